@@ -1,0 +1,538 @@
+#include "designer/Quillstone.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Numbers.h"
+
+namespace quillstone {
+
+namespace {
+const char* const kMainLayout = "MAINLAYOUT";
+} // namespace
+
+double zoomFactor(int32_t level) {
+    static const double kFactors[] = {0.15, 0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0, 5.0};
+    return level >= 0 && level <= 8 ? kFactors[level] : 0.0;
+}
+
+std::string Quillstone::DefaultBuildCode() { return "Q"; }
+
+Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBuildCode()) {}
+
+Quillstone::~Quillstone() {
+    releaseRenderState();
+    if (m_elements) m_elements->Clear();
+}
+
+void Quillstone::notifyChanged(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
+
+// ---------------------------------------------------------------- properties
+
+void Quillstone::SetBorderStyle(int16_t v) {
+    m_borderStyle = v;
+    notifyChanged("BorderStyle");
+}
+void Quillstone::SetEnabled(bool v) {
+    m_enabled = v;
+    setEnabled(v);
+    notifyChanged("Enabled");
+}
+void Quillstone::SetExportUnit(int32_t v) {
+    m_exportUnit = v;
+    notifyChanged("ExportUnit");
+}
+void Quillstone::SetGridSize(int32_t v) {
+    m_gridSize = v;
+    notifyChanged("GridSize");
+}
+void Quillstone::SetBackColor(OleColor v) {
+    m_backColor = v;
+    notifyChanged("BackColor");
+}
+void Quillstone::SetAlignToGrid(bool v) {
+    m_alignToGrid = v;
+    notifyChanged("AlignToGrid");
+}
+void Quillstone::SetShowGrid(bool v) {
+    m_showGrid = v;
+    notifyChanged("ShowGrid");
+}
+void Quillstone::SetCanvasPadding(int16_t v) {
+    m_canvasPadding = v;
+    notifyChanged("CanvasPadding");
+}
+void Quillstone::SetOLEDropMode(int16_t v) {
+    m_oleDropMode = v;
+    setAcceptDrops(v != 0);
+    notifyChanged("OLEDropMode");
+}
+void Quillstone::SetLockUpdate(bool v) {
+    m_lockUpdate = v;
+    notifyChanged("LockUpdate");
+}
+void Quillstone::SetReportFile(const std::string& v) {
+    m_reportFile = v;
+    notifyChanged("ReportFile");
+}
+void Quillstone::SetTempFolder(const std::string& v) {
+    m_tempFolder = v;
+    notifyChanged("TempFolder");
+}
+void Quillstone::SetShowWarning(bool v) {
+    m_showWarning = v;
+    notifyChanged("ShowWarning");
+}
+void Quillstone::SetBuildCode(const std::string& v) {
+    m_buildCode = v;
+    notifyChanged("BuildCode");
+}
+void Quillstone::SetPrintingMode(qReportPrintMode v) {
+    m_printingMode = v;
+    notifyChanged("PrintingMode");
+}
+void Quillstone::SetAllowLockedMovement(bool v) {
+    m_allowLockedMovement = v;
+    notifyChanged("AllowLockedMovement");
+}
+void Quillstone::SetElementItems(ElementCollectionPtr v) {
+    m_elements = std::move(v);
+    m_selection.Clear();
+    m_active.reset();
+}
+
+void Quillstone::SetState(ReportStates v) {
+    if (m_stateApplied && v == m_state) return;
+    m_state = v;
+    if (v == rs_Preview) {
+        ClearSelection();
+        m_active.reset();
+        onEnterPreview();
+        Refresh();
+    } else if (v == rs_Design) {
+        removeDynamicElements();
+        Refresh();
+    }
+    notifyChanged("State");
+    m_stateApplied = true;
+}
+
+void Quillstone::SetZooming(qsl_Zoom v) {
+    const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_zooming = v;
+    notifyChanged("Zooming");
+    if (m_stateApplied && !m_lockUpdate) Refresh();
+    if (gui) QApplication::restoreOverrideCursor();
+}
+
+void Quillstone::removeDynamicElements() {
+    if (!m_elements) return;
+    m_elements->RemoveIf([](const ElementPtr& e) {
+        if (e->DesignMark2() == 0) return false;
+        e->Clear();
+        return true;
+    });
+}
+
+namespace {
+// Keys, defaults and order of the persisted properties.
+const char* const kBorderStyle = "BorderStyle";
+const char* const kEnabled = "Enabled";
+const char* const kExportUnit = "ExportUnit";
+const char* const kGridSize = "GridSize";
+const char* const kState = "State";
+const char* const kZooming = "Zooming";
+const char* const kBackColor = "BackColor";
+const char* const kAlignToGrid = "AlignToGrid";
+const char* const kShowGrid = "ShowGrid";
+const char* const kCanvasPadding = "CanvasPadding";
+const char* const kOLEDropMode = "OLEDropMode";
+const char* const kLockUpdate = "LockUpdate";
+const char* const kReportFile = "ReportFile";
+const char* const kTempFolder = "TempFolder";
+const char* const kShowWarning = "ShowWarning";
+const char* const kBuildCode = "BuildCode";
+const char* const kPrintingMode = "PrintingMode";
+const char* const kAllowLockedMovement = "AllowLockedMovement";
+
+std::string colorText(OleColor c) { return std::to_string(c); }
+OleColor readColor(const PropertyBag& bag, const char* key, OleColor fallback) {
+    if (!bag.Contains(key)) return fallback;
+    double v;
+    if (!parseNumber(bag.Get(key), v)) return fallback;
+    if (v < 0) v += 4294967296.0; // a signed 32-bit colour written by another host
+    if (v < 0 || v > 4294967295.0) return fallback;
+    return static_cast<OleColor>(v);
+}
+} // namespace
+
+void Quillstone::ReadProperties(const PropertyBag& bag) {
+    m_borderStyle = static_cast<int16_t>(bag.ReadProperty(kBorderStyle, int32_t{0}));
+    m_enabled = bag.ReadProperty(kEnabled, true);
+    setEnabled(m_enabled);
+    m_exportUnit = bag.ReadProperty(kExportUnit, int32_t{0});
+    m_gridSize = bag.ReadProperty(kGridSize, int32_t{0});
+    // State and Zooming are recorded, not applied.
+    m_state = static_cast<ReportStates>(bag.ReadProperty(kState, int32_t{rs_Preview}));
+    m_zooming = static_cast<qsl_Zoom>(bag.ReadProperty(kZooming, int32_t{qsl_100}));
+    m_backColor = readColor(bag, kBackColor, kButtonFace);
+    m_alignToGrid = bag.ReadProperty(kAlignToGrid, false);
+    m_showGrid = bag.ReadProperty(kShowGrid, true);
+    m_canvasPadding = static_cast<int16_t>(bag.ReadProperty(kCanvasPadding, int32_t{30}));
+    m_oleDropMode = static_cast<int16_t>(bag.ReadProperty(kOLEDropMode, int32_t{0}));
+    m_lockUpdate = bag.ReadProperty(kLockUpdate, false);
+    m_reportFile = bag.ReadProperty(kReportFile, std::string());
+    m_tempFolder = bag.ReadProperty(kTempFolder, std::string("0"));
+    m_showWarning = bag.ReadProperty(kShowWarning, true);
+    m_buildCode = bag.ReadProperty(kBuildCode, DefaultBuildCode());
+    m_printingMode = static_cast<qReportPrintMode>(bag.ReadProperty(kPrintingMode, int32_t{qpm_Normal}));
+    m_allowLockedMovement = bag.ReadProperty(kAllowLockedMovement, false);
+}
+
+void Quillstone::WriteProperties(PropertyBag& bag) const {
+    bag.WriteProperty(kBorderStyle, int32_t{m_borderStyle}, int32_t{0});
+    bag.WriteProperty(kEnabled, m_enabled, true);
+    bag.WriteProperty(kExportUnit, m_exportUnit, int32_t{0});
+    bag.WriteProperty(kGridSize, m_gridSize, int32_t{0});
+    bag.WriteProperty(kState, int32_t{m_state}, int32_t{rs_Preview});
+    bag.WriteProperty(kZooming, int32_t{m_zooming}, int32_t{qsl_100});
+    bag.WriteProperty(kBackColor, colorText(m_backColor), colorText(kButtonFace));
+    bag.WriteProperty(kAlignToGrid, m_alignToGrid, false);
+    bag.WriteProperty(kShowGrid, m_showGrid, true);
+    bag.WriteProperty(kCanvasPadding, int32_t{m_canvasPadding}, int32_t{30});
+    bag.WriteProperty(kOLEDropMode, int32_t{m_oleDropMode}, int32_t{0});
+    bag.WriteProperty(kLockUpdate, m_lockUpdate, false);
+    bag.WriteProperty(kReportFile, m_reportFile, std::string());
+    bag.WriteProperty(kTempFolder, m_tempFolder, std::string("0"));
+    bag.WriteProperty(kShowWarning, m_showWarning, true);
+    bag.WriteProperty(kBuildCode, m_buildCode, DefaultBuildCode());
+    bag.WriteProperty(kPrintingMode, int32_t{m_printingMode}, int32_t{qpm_Normal});
+    bag.WriteProperty(kAllowLockedMovement, m_allowLockedMovement, false);
+}
+
+// ---------------------------------------------------------------- events
+
+void Quillstone::raiseStatus(int32_t id) {
+    if (m_events) m_events->Status(id);
+}
+void Quillstone::raiseRenderStart() {
+    if (m_events) m_events->RenderStart();
+}
+void Quillstone::raiseRenderEnd() {
+    if (m_events) m_events->RenderEnd();
+}
+
+// ---------------------------------------------------------------- document commands
+
+ElementCollectionPtr Quillstone::ensureElements() {
+    if (!m_elements) {
+        m_elements = std::make_shared<ElementCollection>();
+        m_elements->Add(kMainLayout);
+    }
+    return m_elements;
+}
+
+void Quillstone::AddItem(const std::string& Key) {
+    auto list = ensureElements();
+    list->Add(Key);
+    if (auto e = list->Item(Key)) e->SetParentItems(list);
+}
+
+ElementPtr Quillstone::EditItem(const std::string& Key) {
+    if (Key.empty()) return nullptr;
+    return ensureElements()->Item(Key);
+}
+
+void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
+    if (!m_elements) return;
+    for (const auto& entry : m_selection.Entries())
+        if (auto e = m_elements->Item(entry.Key)) e->SetProperty(Key, Value);
+    if (m_events) m_events->ReportIsDirty();
+}
+
+ValueCollectionPtr Quillstone::GetSelectedElementItems() const {
+    if (!m_elements || m_selection.Empty()) return nullptr;
+    auto list = std::make_shared<ValueCollection>();
+    for (const auto& entry : m_selection.Entries()) list->Add(entry.Key, entry.Key);
+    return list;
+}
+
+std::string Quillstone::getActiveElementKey() const {
+    if (m_active) return m_active->Key();
+    if (!m_selection.Empty()) return m_selection.Entries().front().Key;
+    return std::string();
+}
+
+bool Quillstone::ElementExist(const std::string& Key) const { return m_elements && m_elements->Exist(Key); }
+
+bool Quillstone::ExistElementType(qsComponent WhatElement) const {
+    if (!m_elements) return false;
+    for (const auto& e : *m_elements)
+        if (e->GetInt("TYPE", 0) == WhatElement) return true;
+    return false;
+}
+
+namespace {
+std::string firstOfType(const ElementCollectionPtr& list, int32_t type) {
+    if (!list) return std::string();
+    for (const auto& e : *list)
+        if (!e->GetProperty("TYPE").empty() && e->GetInt("TYPE", 0) == type) return e->Key();
+    return std::string();
+}
+} // namespace
+
+std::string Quillstone::getDataField() const { return firstOfType(m_elements, qsl_DataField); }
+std::string Quillstone::getSummaryField() const { return firstOfType(m_elements, qsl_SummaryField); }
+
+ValueCollectionPtr Quillstone::getDataFieldMembers() const {
+    const std::string field = getDataField();
+    if (field.empty()) return nullptr;
+    auto list = std::make_shared<ValueCollection>();
+    for (const auto& e : *m_elements)
+        if (e->GetProperty("DATASOURCE") == field && e->GetInt("TYPE", 0) != qsl_SummaryField) list->Add(e->Key(), "");
+    return list;
+}
+
+std::string Quillstone::getAvailableName(qsComponent tComponent) {
+    std::string name;
+    if (m_events) m_events->ElementCreating(tComponent, name);
+    if (name.empty()) return std::string();
+    int64_t n = m_elements ? m_elements->Count() : 0;
+    while (ElementExist(name + std::to_string(n))) ++n;
+    return name + std::to_string(n);
+}
+
+bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
+    if (!m_elements || Key.empty() || NewKey.empty()) return false;
+    auto rebuilt = std::make_shared<ElementCollection>();
+    ElementPtr renamed;
+    for (const auto& e : *m_elements) {
+        const std::string name = e->Key();
+        const bool isTarget = equalsNoCase(name, Key);
+        auto copy = cloneElement(*e, isTarget ? NewKey : name);
+        copy->SetDesignMark1(e->DesignMark1());
+        copy->SetDesignMark2(e->DesignMark2());
+        if (equalsNoCase(copy->GetProperty("DATASOURCE"), Key)) copy->SetProperty("DATASOURCE", NewKey);
+        if (isTarget) renamed = copy;
+        rebuilt->AddElement(copy); // a clash with an existing key drops the copy
+    }
+    if (rebuilt->Count() != m_elements->Count() || !renamed) return false;
+    m_elements = rebuilt;
+    // The selection follows the renamed element; other entries keep their keys.
+    for (auto& entry : m_selection.Entries())
+        if (equalsNoCase(entry.Key, Key)) entry.Key = renamed->Key();
+    if (m_active) m_active = m_elements->Item(equalsNoCase(m_active->Key(), Key) ? renamed->Key() : m_active->Key());
+    return true;
+}
+
+bool Quillstone::selectAlone(const std::string& key) {
+    if (!m_elements || equalsNoCase(key, kMainLayout)) return false;
+    auto e = m_elements->Item(key);
+    if (!e) return false;
+    m_selection.Clear();
+    m_selection.Add(*e);
+    return true;
+}
+
+bool Quillstone::ElementSetFocus(const std::string& Key) {
+    if (!m_elements) return false;
+    if (equalsNoCase(Key, kMainLayout)) {
+        if (!m_elements->Exist(Key)) return false;
+        m_selection.Clear();
+        m_active.reset();
+        if (m_events) m_events->DocumentFocus();
+        return true;
+    }
+    if (!selectAlone(Key)) return false;
+    m_active = m_elements->Item(Key);
+    std::string key = m_active->Key();
+    if (m_events) m_events->ElementActivate(key);
+    return true;
+}
+
+bool Quillstone::Delete(const std::string& Key) {
+    if (!m_elements) return false;
+    if (!Key.empty() && !selectAlone(Key)) return false;
+    const auto entries = m_selection.Entries();
+    for (const auto& entry : entries) {
+        std::string key = entry.Key;
+        int16_t cancel = 0;
+        if (m_events) m_events->ElementDeleting(key, cancel);
+        if (cancel == 0 && m_elements->Exist(entry.Key)) {
+            if (auto e = m_elements->Item(entry.Key)) e->Clear();
+            m_elements->Remove(entry.Key);
+        }
+        key = entry.Key;
+        if (m_events) m_events->ElementDeleted(key);
+    }
+    m_selection.Clear();
+    m_active.reset();
+    Refresh();
+    return true;
+}
+
+void Quillstone::BringToFront(const std::string&) {
+    if (!m_elements || m_state != rs_Design) return;
+    for (const auto& entry : m_selection.Entries()) {
+        auto e = m_elements->Item(entry.Key);
+        if (!e || equalsNoCase(e->Key(), kMainLayout)) continue;
+        auto copy = cloneElement(*e, e->Key());
+        copy->SetDesignMark1(e->DesignMark1());
+        copy->SetDesignMark2(e->DesignMark2());
+        m_elements->Remove(entry.Key);
+        m_elements->AddElement(copy);
+        if (m_active == e) m_active = copy;
+    }
+}
+
+void Quillstone::BringToBack(const std::string&) {
+    if (!m_elements || m_state != rs_Design) return;
+    const auto& entries = m_selection.Entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        auto moved = m_elements->Item(it->Key);
+        auto main = m_elements->Item(kMainLayout);
+        if (!moved || !main || moved == main) continue;
+        auto rebuilt = std::make_shared<ElementCollection>();
+        auto copyOf = [this](const ElementPtr& e) {
+            auto c = cloneElement(*e, e->Key());
+            c->SetDesignMark1(e->DesignMark1());
+            c->SetDesignMark2(e->DesignMark2());
+            if (m_active == e) m_active = c;
+            return c;
+        };
+        rebuilt->AddElement(copyOf(main));
+        rebuilt->AddElement(copyOf(moved));
+        for (const auto& e : *m_elements)
+            if (e != main && e != moved) rebuilt->AddElement(copyOf(e));
+        m_elements = rebuilt;
+    }
+}
+
+bool Quillstone::Create(qsComponent Draw) {
+    if (m_state != rs_Design) return false;
+    m_createKind = Draw;
+    setCursor(Qt::CrossCursor);
+    return true;
+}
+
+qsComponent Quillstone::getCreateElement() const { return m_createKind; }
+
+void Quillstone::ResetCreateElement() {
+    m_createKind = qsl_Nothing;
+    unsetCursor();
+}
+
+void Quillstone::AddSystemText(const std::string& Key, const std::string& Value) {
+    if (!m_systemTexts) m_systemTexts = std::make_shared<ValueCollection>();
+    m_systemTexts->Add(Key, Value);
+}
+
+void Quillstone::Clear(bool CImages) {
+    releaseRenderState();
+    if (m_elements) m_elements->Clear();
+    m_elements.reset();
+    if (m_systemTexts) m_systemTexts->Clear();
+    m_systemTexts.reset();
+    m_selection.Clear();
+    m_active.reset();
+    if (CImages) clearImages();
+}
+
+bool Quillstone::CustomValues(const std::string&, const std::string&) { return false; }
+
+// ---------------------------------------------------------------- selection
+
+bool Quillstone::ClearSelection() {
+    m_selection.Clear();
+    return true;
+}
+
+bool Quillstone::SetSelection(const std::string& Key) {
+    if (!m_elements || equalsNoCase(Key, kMainLayout)) return false;
+    auto e = m_elements->Item(Key);
+    if (!e) return false;
+    m_selection.Add(*e);
+    return true;
+}
+
+bool Quillstone::RefreshSelection() {
+    m_selection.MarkDuplicates();
+    if (m_selection.Count() == 1) {
+        std::string key = m_selection.Entries().front().Key;
+        if (m_events) m_events->ElementActivate(key);
+        key = m_selection.Entries().front().Key;
+        if (m_events) m_events->ElementFocus(key);
+    }
+    return true;
+}
+
+void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    if (!m_elements) return;
+    const double f = zoomFactor(m_zooming);
+    if (f <= 0) return;
+    const int32_t l = roundHalfEven(std::min(X1, X2) / f), t = roundHalfEven(std::min(Y1, Y2) / f);
+    const int32_t r = roundHalfEven(std::max(X1, X2) / f), b = roundHalfEven(std::max(Y1, Y2) / f);
+    m_selection.Clear();
+    for (const auto& e : *m_elements) {
+        if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
+        try {
+            if (e->OverlapsBox(l, t, r, b)) m_selection.Add(*e);
+        } catch (const Error&) {
+        }
+    }
+    m_selection.MarkDuplicates();
+    if (m_selection.Count() == 1) {
+        m_active = m_elements->Item(m_selection.Entries().front().Key);
+        std::string key = m_active->Key();
+        if (m_events) m_events->ElementActivate(key);
+        key = m_active->Key();
+        if (m_events) m_events->ElementFocus(key);
+    } else if (m_selection.Count() > 1) {
+        if (m_events) m_events->SelectionEnd();
+    }
+    Refresh();
+}
+
+// ---------------------------------------------------------------- canvas geometry
+
+float Quillstone::getZoomingLevel() const { return static_cast<float>(zoomFactor(m_zooming)); }
+
+bool Quillstone::KeyPressZoom(bool ZoomIn) {
+    int32_t level = m_zooming;
+    if (ZoomIn) {
+        if (level >= 1 && level < 8) ++level;
+    } else {
+        if (level > 1 && level <= 8) --level;
+    }
+    if (level != m_zooming) SetZooming(static_cast<qsl_Zoom>(level));
+    return true;
+}
+
+namespace {
+double screenDpiX() {
+    return 96.0; // layout units are pixels at 96 dpi whatever the desktop says
+}
+int16_t toInt16(double v) {
+    const int32_t r = roundHalfEven(v);
+    return static_cast<int16_t>(std::clamp<int32_t>(r, INT16_MIN, INT16_MAX));
+}
+} // namespace
+
+int16_t Quillstone::PixelToMillimeter(int32_t Pixels) const {
+    return toInt16(roundHalfEvenTo(Pixels * 25.4 / screenDpiX(), 1));
+}
+
+int16_t Quillstone::MillimeterToPixel(double Millimeter) const {
+    return toInt16(roundHalfEvenTo(Millimeter * screenDpiX() / 25.4, 2));
+}
+
+void Quillstone::AdjustView(int32_t x, int32_t y) {
+    m_adjustX = static_cast<int16_t>(static_cast<uint16_t>(x & 0xFFFF));
+    m_adjustY = static_cast<int16_t>(static_cast<uint16_t>(y & 0xFFFF));
+}
+
+} // namespace quillstone

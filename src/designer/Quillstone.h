@@ -1,0 +1,217 @@
+#pragma once
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "designer/QuillstoneEvents.h"
+#include "designer/QuillstoneTypes.h"
+#include "designer/Selection.h"
+#include "model/ElementCollection.h"
+#include "model/ValueCollection.h"
+#include "platform/Color.h"
+#include "platform/Error.h"
+#include "platform/Picture.h"
+#include "platform/PropertyBag.h"
+#include "platform/qRect.h"
+
+namespace quillstone {
+
+class DataItemCollection;
+class ImageCollection;
+class Pages;
+class RenderEngine;
+
+// The designer control. A host places it on a window, builds or loads a layout, hands it data
+// rows and previews, prints, exports and saves the report. The control is a façade: the work is
+// done by the model, the file, render and output engines.
+class Quillstone : public QWidget {
+    Q_OBJECT
+public:
+    explicit Quillstone(QWidget* parent = nullptr);
+    ~Quillstone() override;
+
+    // The key with which saved layouts are enciphered unless the host sets another.
+    static std::string DefaultBuildCode();
+
+    void SetEventSink(QuillstoneEvents* sink) { m_events = sink; }
+    QuillstoneEvents* EventSink() const { return m_events; }
+    // Ambient user mode: false while the control sits in a form designer.
+    void SetUserMode(bool userMode) { m_userMode = userMode; }
+    bool UserMode() const { return m_userMode; }
+
+    // ---- properties ----
+    int16_t BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(int16_t v);
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool v);
+    int32_t ExportUnit() const { return m_exportUnit; }
+    void SetExportUnit(int32_t v);
+    int32_t GridSize() const { return m_gridSize; }
+    void SetGridSize(int32_t v);
+    ReportStates State() const { return m_state; }
+    void SetState(ReportStates v);
+    qsl_Zoom Zooming() const { return m_zooming; }
+    void SetZooming(qsl_Zoom v);
+    OleColor BackColor() const { return m_backColor; }
+    void SetBackColor(OleColor v);
+    bool AlignToGrid() const { return m_alignToGrid; }
+    void SetAlignToGrid(bool v);
+    bool ShowGrid() const { return m_showGrid; }
+    void SetShowGrid(bool v);
+    int16_t CanvasPadding() const { return m_canvasPadding; }
+    void SetCanvasPadding(int16_t v);
+    int16_t OLEDropMode() const { return m_oleDropMode; }
+    void SetOLEDropMode(int16_t v);
+    bool LockUpdate() const { return m_lockUpdate; }
+    void SetLockUpdate(bool v);
+    std::string ReportFile() const { return m_reportFile; }
+    void SetReportFile(const std::string& v);
+    std::string TempFolder() const { return m_tempFolder; }
+    void SetTempFolder(const std::string& v);
+    bool ShowWarning() const { return m_showWarning; }
+    void SetShowWarning(bool v);
+    std::string BuildCode() const { return m_buildCode; }
+    void SetBuildCode(const std::string& v);
+    qReportPrintMode PrintingMode() const { return m_printingMode; }
+    void SetPrintingMode(qReportPrintMode v);
+    bool AllowLockedMovement() const { return m_allowLockedMovement; }
+    void SetAllowLockedMovement(bool v);
+    ElementCollectionPtr ElementItems() const { return m_elements; }
+    void SetElementItems(ElementCollectionPtr v);
+    std::string PrepareTime() const { return m_prepareTime; }
+
+    // Host persistence of the properties above.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+    // ---- document commands ----
+    void AddItem(const std::string& Key);
+    ElementPtr EditItem(const std::string& Key = std::string());
+    void EditItems(const std::string& Key, const std::string& Value);
+    ElementCollectionPtr GetElementItems() const { return m_elements; }
+    ValueCollectionPtr GetSelectedElementItems() const;
+    std::string getActiveElementKey() const;
+    bool ElementExist(const std::string& Key) const;
+    bool ExistElementType(qsComponent WhatElement) const;
+    std::string getDataField() const;
+    std::string getSummaryField() const;
+    ValueCollectionPtr getDataFieldMembers() const;
+    std::string getAvailableName(qsComponent tComponent);
+    bool ElementRename(const std::string& Key, const std::string& NewKey);
+    bool ElementSetFocus(const std::string& Key);
+    bool Delete(const std::string& Key = std::string());
+    void BringToFront(const std::string& Key = std::string());
+    void BringToBack(const std::string& Key = std::string());
+    bool Create(qsComponent Draw);
+    qsComponent getCreateElement() const;
+    void ResetCreateElement();
+    void AddSystemText(const std::string& Key, const std::string& Value);
+    void Clear(bool CImages = true);
+    bool CustomValues(const std::string& Value, const std::string& Key);
+    void GarbageCleaner() {}
+    std::shared_ptr<Error> getLastError() const { return nullptr; }
+
+    // ---- selection ----
+    bool ClearSelection();
+    bool SetSelection(const std::string& Key);
+    bool RefreshSelection();
+    void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+    // ---- canvas geometry ----
+    float getZoomingLevel() const;
+    bool KeyPressZoom(bool ZoomIn);
+    int16_t PixelToMillimeter(int32_t Pixels) const;
+    int16_t MillimeterToPixel(double Millimeter) const;
+    qRect getViewAreaCoordinates() const { return m_viewArea; }
+    void AdjustView(int32_t x, int32_t y);
+    void Alignment(AlignTypes Align);
+    std::shared_ptr<Picture> ExtractCanvasAsPicture();
+
+    // ---- report files and pictures ----
+    bool BuildFile(const std::string& OutName);
+    bool InitialiseReportFile();
+    bool LoadProjectFile(const std::string& FileName);
+    bool AddImage(const std::string& Key, std::shared_ptr<Picture> Image);
+    bool RemoveImage(const std::string& Key);
+    ImageInfo GetImage(const std::string& Key) const;
+    std::shared_ptr<ImageCollection> Images() const { return m_images; }
+
+    // ---- data, rendering, navigation, output ----
+    void AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items);
+    void Refresh();
+    void NextPage();
+    void PreviousPage();
+    void FirstPage();
+    void LastPage();
+    void SetPage(int32_t Page);
+    int32_t CurrentPage() const;
+    int32_t MaxPages() const;
+    std::shared_ptr<Pages> ExportItems();
+    bool PrintContent(const std::string& PrinterName = std::string());
+    // Writes every page to a PDF file; text stays text and fonts are embedded.
+    bool ExportPdf(const std::string& FileName);
+    // The picture of the current preview page (page, padding, frame and background strips).
+    std::shared_ptr<Picture> CurrentPagePicture() const;
+
+    // ---- used inside the library ----
+    void raiseStatus(int32_t id);
+    void raiseRenderStart();
+    void raiseRenderEnd();
+    RenderEngine& renderEngine();
+    const std::shared_ptr<ValueCollection>& SystemTexts() const { return m_systemTexts; }
+    ElementPtr ActiveElement() const { return m_active; }
+    const Selection& CurrentSelection() const { return m_selection; }
+
+signals:
+    // Raised after every property setter so that the host can mark its window as modified.
+    void propertyChanged(const QString& name);
+
+private:
+    ElementCollectionPtr ensureElements();
+    void notifyChanged(const char* name);
+    bool selectAlone(const std::string& key);
+    void removeDynamicElements();
+    void onEnterPreview();
+    void releaseRenderState();
+    void clearImages();
+
+    QuillstoneEvents* m_events = nullptr;
+    bool m_userMode = true;
+
+    int16_t m_borderStyle = 0;
+    bool m_enabled = true;
+    int32_t m_exportUnit = 0;
+    int32_t m_gridSize = 0;
+    ReportStates m_state = rs_Preview;
+    bool m_stateApplied = false;
+    qsl_Zoom m_zooming = qsl_100;
+    OleColor m_backColor = kButtonFace;
+    bool m_alignToGrid = false;
+    bool m_showGrid = true;
+    int16_t m_canvasPadding = 30;
+    int16_t m_oleDropMode = 0;
+    bool m_lockUpdate = false;
+    std::string m_reportFile;
+    std::string m_tempFolder = "0";
+    bool m_showWarning = true;
+    std::string m_buildCode;
+    qReportPrintMode m_printingMode = qpm_Normal;
+    bool m_allowLockedMovement = false;
+    std::string m_prepareTime;
+    qRect m_viewArea;
+    int16_t m_adjustX = 0, m_adjustY = 0;
+
+    ElementCollectionPtr m_elements;
+    std::shared_ptr<ImageCollection> m_images;
+    std::shared_ptr<ValueCollection> m_systemTexts;
+    Selection m_selection;
+    ElementPtr m_active;
+    qsComponent m_createKind = qsl_Nothing;
+    std::shared_ptr<RenderEngine> m_render;
+
+    friend class RenderEngine;
+};
+
+} // namespace quillstone

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "designer/QuillstoneTypes.h"
+
+class QMimeData;
+
+namespace quillstone {
+
+class DataItemCollection;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+// The control's events. A host derives from this class, overrides what it wants and hands it to
+// Quillstone::SetEventSink. Arguments are references so that a handler can change them.
+class QuillstoneEvents {
+public:
+    virtual ~QuillstoneEvents() = default;
+
+    virtual void Status(int32_t& ID) {}
+    virtual void TextRender(std::string& Value) {}
+    virtual void EscapePressed() {}
+    virtual void ElementCreated(std::string& Key) {}
+    virtual void AddDataItems(std::string& SourceKey, std::vector<std::shared_ptr<DataItemCollection>>& tmp) {}
+    virtual void ElementActivate(std::string& Key) {}
+    virtual void SingleStringImport(std::string& FieldKey, std::string& FieldValue) {}
+    virtual void ElementDeleting(std::string& Key, int16_t& Cancel) {}
+    virtual void ElementDeleted(std::string& Key) {}
+    virtual void ElementFocus(std::string& Key) {}
+    virtual void DocumentFocus() {}
+    virtual void ElementMoving(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2, bool& IsSingle) {}
+    virtual void SelectionEnd() {}
+    virtual void ElementCreating(qsComponent& ElementType, std::string& ElementName) {}
+    virtual void SelectionArea(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}
+    virtual void RenderStart() {}
+    virtual void RenderEnd() {}
+    virtual void ReportErrorIssues(int32_t& IssueID) {}
+    virtual void ReportDesignerIssues(int32_t& IssueID) {}
+    virtual void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& x, float& y) {}
+    virtual void UnknownSystemText(std::string& Text) {}
+    virtual void ReportIsDirty() {}
+    virtual void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey, std::string& CustomFormat) {}
+};
+
+#pragma GCC diagnostic pop
+
+} // namespace quillstone

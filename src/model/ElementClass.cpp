@@ -1,0 +1,189 @@
+#include "model/ElementClass.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/ElementCollection.h"
+#include "model/SummaryLayout.h"
+#include "platform/CodePage.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
+
+namespace quillstone {
+
+namespace {
+const char* const kBaseList = "|X1|Y1|Y2|X2|TYPE|PRINTWHERE|ONPRINTER|NAME|";
+const char* const kTextList =
+    "|ALIGNMENT|VALIGNMENT|BOLD|ITALIC|UNDERLINE|FONTSIZE|FONTFACE|UPPERCASE|LOWERCASE|CAPTION|DATASOURCE|"
+    "BACKCOLOR|USEBACKCOLOR|BOTTOMBORDER|RIGHTBORDER|LEFTBORDER|TOPBORDER|AUTOSIZE|AUTOWIDTH|";
+const char* const kImageList =
+    "|ALIGNMENT|VALIGNMENT|CLIPPICTURE|AUTOFIT|DATASOURCE|BOTTOMBORDER|RIGHTBORDER|LEFTBORDER|TOPBORDER|"
+    "USEPROFILEIMAGE|";
+const char* const kBarcodeList = "|ALIGNMENT|VALIGNMENT|DATASOURCE|BOTTOMBORDER|RIGHTBORDER|LEFTBORDER|TOPBORDER|";
+const char* const kBoxList = "|DATASOURCE|BACKCOLOR|USEBACKCOLOR|BOTTOMBORDER|RIGHTBORDER|LEFTBORDER|TOPBORDER|";
+
+bool isGeometryName(const std::string& k) { return k == "X1" || k == "X2" || k == "Y1" || k == "Y2"; }
+} // namespace
+
+void ElementClass::SetKey(const std::string& value) {
+    m_key = value;
+    SetProperty("NAME", value);
+}
+
+std::string ElementClass::Key() const {
+    std::string name = GetProperty("NAME");
+    return name.empty() ? m_key : name;
+}
+
+int32_t ElementClass::geometry(const char* name) const {
+    const std::string text = GetProperty(name, "0");
+    double v;
+    int32_t out;
+    if (!parseNumber(text, v) || !roundToInt32(v, out))
+        throw Error(qerr_TypeMismatch, std::string("Type mismatch: ") + name + " is '" + text + "'");
+    return out;
+}
+
+void ElementClass::setGeometry(const char* name, int32_t v) {
+    if (!m_properties) m_properties = std::make_shared<PropCollClass>();
+    m_properties->SetProperty(name, std::to_string(v));
+    storeCached(name, v);
+}
+
+void ElementClass::storeCached(const std::string& name, int32_t v) {
+    if (name == "X1") m_x1 = m_bounds.Left = v;
+    else if (name == "X2") m_x2 = m_bounds.Right = v;
+    else if (name == "Y1") m_y1 = m_bounds.Top = v;
+    else if (name == "Y2") m_y2 = m_bounds.Bottom = v;
+}
+
+std::shared_ptr<PropCollClass> ElementClass::GetProperties() const {
+    auto copy = std::make_shared<PropCollClass>();
+    if (m_properties && m_properties->Count())
+        for (const auto& item : *m_properties->GetItems()) copy->SetProperty(item->Key(), item->Value());
+    return copy;
+}
+
+bool ElementClass::SetProperty(const std::string& Key, const std::string& Value) {
+    if (!m_properties) m_properties = std::make_shared<PropCollClass>();
+    m_properties->SetProperty(Key, Value);
+    bool ok = true;
+    if (isGeometryName(Key)) {
+        double v;
+        int32_t out;
+        if (parseNumber(Value, v) && roundToInt32(v, out)) storeCached(Key, out);
+        else ok = false;
+    } else if (Key == "DATASOURCE") {
+        alignSummaryField(Value);
+        m_parent.reset();
+    }
+    return ok;
+}
+
+void ElementClass::alignSummaryField(const std::string& dataSource) {
+    auto parent = m_parent.lock();
+    if (!parent || dataSource.empty() || GetInt("TYPE") != qsl_SummaryField) return;
+    try {
+        auto source = parent->Item(dataSource);
+        if (!source) return;
+        const int32_t h = Y2() - Y1();
+        SaveGeometry();
+        SetX1(source->X1());
+        SetX2(source->X2());
+        SetY1(source->Y2() - h);
+        SetY2(source->Y2());
+        shiftContainerMembers(*parent, *this);
+        SaveGeometry();
+    } catch (const Error&) {
+        // Non-numeric geometry ends the rule silently.
+    }
+}
+
+std::string ElementClass::GetProperty(const std::string& Key, const std::string& ValueIfEmpty) const {
+    if (!m_properties) return std::string();
+    const PropertyClass* p = m_properties->Find(Key);
+    if (!p || p->Value().empty()) return ValueIfEmpty;
+    return p->Value();
+}
+
+int32_t ElementClass::GetInt(const std::string& Key, int32_t fallback) const {
+    if (!m_properties) return fallback;
+    const PropertyClass* p = m_properties->Find(Key);
+    if (!p || p->Value().empty()) return fallback;
+    return textToInt(p->Value(), fallback);
+}
+
+double ElementClass::GetDouble(const std::string& Key, double fallback) const {
+    if (!m_properties) return fallback;
+    const PropertyClass* p = m_properties->Find(Key);
+    if (!p || p->Value().empty()) return fallback;
+    return textToDouble(p->Value(), fallback);
+}
+
+void ElementClass::SetFocus() { SetProperty("SETFOCUS", "1"); }
+
+bool ElementClass::HasProperty(const std::string& PropertyName) const {
+    std::string list = kBaseList;
+    switch (GetInt("TYPE", 0)) {
+    case 1: list += kTextList; break;
+    case 3: list += kImageList; break;
+    case 6: list += kBarcodeList; break;
+    case 2: list += kBoxList; break;
+    default: break;
+    }
+    return list.find("|" + toUpperText(PropertyName) + "|") != std::string::npos;
+}
+
+void ElementClass::Clear() {
+    if (m_properties) m_properties->Clear();
+    m_properties.reset();
+    m_parent.reset();
+}
+
+bool ElementClass::IntersectsRect(const qRect& r) const {
+    // Right and bottom edges are exclusive; empty rectangles never intersect.
+    const int32_t left = std::max(m_bounds.Left, r.Left), right = std::min(m_bounds.Right, r.Right);
+    const int32_t top = std::max(m_bounds.Top, r.Top), bottom = std::min(m_bounds.Bottom, r.Bottom);
+    if (m_bounds.Left >= m_bounds.Right || m_bounds.Top >= m_bounds.Bottom) return false;
+    if (r.Left >= r.Right || r.Top >= r.Bottom) return false;
+    return left < right && top < bottom;
+}
+
+bool ElementClass::PtInElement(float x, float y) const {
+    return X1() <= x && x <= X2() && Y1() <= y && y <= Y2();
+}
+
+bool ElementClass::OverlapsBox(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+    // Touching along an edge counts as meeting the box.
+    return left <= X2() && right >= X1() && top <= Y2() && bottom >= Y1();
+}
+
+void ElementClass::SetOnPage(int32_t page) {
+    m_onPage = page;
+    SetProperty("ONPAGE", std::to_string(page));
+}
+
+void ElementClass::SaveGeometry() { m_saved = qRect{X1(), Y1(), X2(), Y2()}; }
+
+std::string ElementClass::SavedCoordinate(const std::string& name) const {
+    if (name == "X1") return std::to_string(m_saved.Left);
+    if (name == "Y1") return std::to_string(m_saved.Top);
+    if (name == "X2") return std::to_string(m_saved.Right);
+    if (name == "Y2") return std::to_string(m_saved.Bottom);
+    return std::string();
+}
+
+std::string ElementClass::GeometryText() const {
+    return std::to_string(X1()) + "-" + std::to_string(Y1()) + "-" + std::to_string(X2()) + "-" + std::to_string(Y2());
+}
+
+std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std::string& key) {
+    auto copy = std::make_shared<ElementClass>(key);
+    if (const auto& props = source.Properties())
+        if (props->Count())
+            for (const auto& item : *props->GetItems()) copy->SetProperty(item->Key(), item->Value());
+    copy->SetKey(key);
+    return copy;
+}
+
+} // namespace quillstone

@@ -1,0 +1,111 @@
+#pragma once
+#include <QFont>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/PropCollClass.h"
+#include "platform/qRect.h"
+
+namespace quillstone {
+
+class ElementCollection;
+
+// Element kinds, stored as decimal text in the property "TYPE".
+enum qsComponent : int32_t {
+    qsl_Nothing = 0,
+    qsl_text = 1,
+    qsl_box = 2,
+    qsl_Image = 3,
+    qsl_DataField = 4,
+    qsl_SummaryField = 5,
+    qsl_Layout = 6,
+    qsl_barcode = 6,
+    qsl_Selection = 99,
+};
+
+// One element of a layout: a box on the page plus a property bag that holds every setting.
+// The bag is authoritative; the geometry getters read it.
+class ElementClass {
+public:
+    ElementClass() = default;
+    explicit ElementClass(const std::string& key) { SetKey(key); }
+
+    // Stores the key and sets "NAME" to it.
+    void SetKey(const std::string& value);
+    // "NAME", or the key the element was created with when "NAME" is empty.
+    std::string Key() const;
+
+    // Geometry, read from the bag; a non-numeric value throws quillstone::Error (13).
+    int32_t Y2() const { return geometry("Y2"); }
+    int32_t Y1() const { return geometry("Y1"); }
+    int32_t X2() const { return geometry("X2"); }
+    int32_t X1() const { return geometry("X1"); }
+    void SetY2(int32_t v) { setGeometry("Y2", v); }
+    void SetY1(int32_t v) { setGeometry("Y1", v); }
+    void SetX2(int32_t v) { setGeometry("X2", v); }
+    void SetX1(int32_t v) { setGeometry("X1", v); }
+
+    // A copy of the bag with the same names, values and order.
+    std::shared_ptr<PropCollClass> GetProperties() const;
+    bool SetProperty(const std::string& Key, const std::string& Value);
+    // The value; ValueIfEmpty when it is empty or absent.
+    std::string GetProperty(const std::string& Key, const std::string& ValueIfEmpty = std::string()) const;
+    void SetFocus();
+    bool HasProperty(const std::string& PropertyName) const;
+    // Clears the bag and releases the parent-list reference.
+    void Clear();
+
+    // --- used inside the library ---
+    // Numeric value of a property with a default for empty or non-numeric text.
+    int32_t GetInt(const std::string& Key, int32_t fallback = 0) const;
+    double GetDouble(const std::string& Key, double fallback = 0.0) const;
+    // "TYPE" as a number; 0 when absent.
+    int32_t Type() const { return GetInt("TYPE", 0); }
+    // The live bag; null when the element has none yet.
+    const std::shared_ptr<PropCollClass>& Properties() const { return m_properties; }
+
+    bool IntersectsRect(const qRect& r) const;
+    bool PtInElement(float x, float y) const;
+    bool OverlapsBox(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    int32_t OnPage() const { return m_onPage; }
+    void SetOnPage(int32_t page);
+    const std::shared_ptr<QFont>& ElementFont() const { return m_font; }
+    void SetElementFont(std::shared_ptr<QFont> f) { m_font = std::move(f); }
+    int16_t DesignMark1() const { return m_designMark1; }
+    void SetDesignMark1(int16_t v) { m_designMark1 = v; }
+    int16_t DesignMark2() const { return m_designMark2; }
+    void SetDesignMark2(int16_t v) { m_designMark2 = v; }
+    void SaveGeometry();
+    std::string SavedCoordinate(const std::string& name) const;
+    std::string GeometryText() const;
+    std::shared_ptr<ElementCollection> ParentItems() const { return m_parent.lock(); }
+    void SetParentItems(const std::shared_ptr<ElementCollection>& parent) { m_parent = parent; }
+    qRect Bounds() const { return m_bounds; }
+
+private:
+    int32_t geometry(const char* name) const;
+    void setGeometry(const char* name, int32_t v);
+    void storeCached(const std::string& name, int32_t v);
+    void alignSummaryField(const std::string& dataSource);
+
+    int32_t m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+    qRect m_saved;
+    qRect m_bounds;
+    std::shared_ptr<QFont> m_font;
+    std::string m_key;
+    int32_t m_onPage = 0;
+    std::shared_ptr<PropCollClass> m_properties;
+    int16_t m_designMark1 = 0;
+    int16_t m_designMark2 = 0;
+    std::weak_ptr<ElementCollection> m_parent;
+};
+
+using ElementPtr = std::shared_ptr<ElementClass>;
+
+} // namespace quillstone
+
+namespace quillstone {
+// A new element under key with the same properties in the same order; no parent reference.
+std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std::string& key);
+} // namespace quillstone

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "model/ValueCollection.h"
+
+namespace quillstone {
+
+// A property bag: named text values, names unique without regard to case, enumerated in the
+// order in which the names were first added.
+class PropCollClass {
+public:
+    // Adds the pair; a name already present is left unchanged.
+    void AddProperty(const std::string& Key, const std::string& Value);
+    // The value of the name; empty when absent.
+    std::string GetProperty(const std::string& Key) const;
+    // Replaces the value in place, or appends the pair when the name is new.
+    void SetProperty(const std::string& Key, const std::string& Value);
+    // The live item list, created empty on first use.
+    std::shared_ptr<ValueCollection> GetItems();
+    // Empties the bag; the next operation starts with a new list.
+    void Clear();
+
+    // Fast lookup used inside the library: null when absent.
+    PropertyClass* Find(const std::string& Key) const;
+    int32_t Count() const { return m_items ? m_items->Count() : 0; }
+
+private:
+    std::shared_ptr<ValueCollection> m_items;
+};
+
+using PropCollPtr = std::shared_ptr<PropCollClass>;
+
+} // namespace quillstone

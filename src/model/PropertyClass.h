@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace quillstone {
+
+class DataItem;
+
+// One named text value of a property bag; also a data cell of a host row.
+class PropertyClass {
+public:
+    PropertyClass() = default;
+    PropertyClass(std::string key, std::string value) : m_key(std::move(key)), m_value(std::move(value)) {}
+
+    const std::string& Key() const { return m_key; }
+    void SetKey(const std::string& v) { m_key = v; }
+    const std::string& Value() const { return m_value; }
+    void SetValue(const std::string& v) { m_value = v; }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(const std::string& v) { m_tag = v; }
+    // The attached data object of a host cell (not saved in files).
+    const std::shared_ptr<DataItem>& TagObject() const { return m_tagObject; }
+    void SetTagObject(std::shared_ptr<DataItem> v) { m_tagObject = std::move(v); }
+
+    // Drops the attached object; the texts stay.
+    void Clear() { m_tagObject.reset(); }
+
+private:
+    std::string m_key;
+    std::string m_value;
+    std::string m_tag;
+    std::shared_ptr<DataItem> m_tagObject;
+};
+
+using PropertyPtr = std::shared_ptr<PropertyClass>;
+
+} // namespace quillstone

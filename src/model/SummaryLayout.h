@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace quillstone {
+
+class ElementClass;
+class ElementCollection;
+
+// Moves the members of a container element (the elements whose "DATASOURCE" names it) by the
+// distance the container moved since its last SaveGeometry, so that they keep their offsets to
+// it. The container's own box is left as it is. Shared by the summary-field alignment of the
+// element model and the summary placement of the render engine.
+void shiftContainerMembers(ElementCollection& elements, ElementClass& container);
+
+} // namespace quillstone

@@ -1,0 +1,18 @@
+#pragma once
+#include <QColor>
+#include <cstdint>
+
+namespace quillstone {
+
+// Colours are 0x00BBGGRR values; a value with the top bit set names a system colour.
+using OleColor = uint32_t;
+
+constexpr OleColor kButtonFace = 0x8000000F;
+constexpr OleColor kButtonShadow = 0x80000010;
+
+// Translates system colours to fixed classic values so that output does not depend on the
+// desktop theme (button face 0xF0F0F0, button shadow 0xA0A0A0).
+uint32_t translateColor(OleColor color);
+QColor toQColor(OleColor color);
+
+} // namespace quillstone

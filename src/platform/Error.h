@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quillstone {
+
+// Classic numeric error codes carried by Error.
+enum ErrorCode : int32_t {
+    qerr_InvalidCall = 5,
+    qerr_SubscriptOutOfRange = 9,
+    qerr_TypeMismatch = 13,
+    qerr_DuplicateKey = 457,
+    qerr_Printer = 482,
+};
+
+// The error a method reports to its caller. Control methods catch it and report through
+// their documented result instead.
+class Error : public std::runtime_error {
+public:
+    Error(int32_t number, const std::string& message) : std::runtime_error(message), m_number(number) {}
+    int32_t Number() const { return m_number; }
+
+private:
+    int32_t m_number;
+};
+
+} // namespace quillstone

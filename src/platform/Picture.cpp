@@ -1,0 +1,44 @@
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <cmath>
+
+namespace quillstone {
+
+namespace {
+// Decoding limit: pictures larger than this are refused rather than allocated.
+constexpr int kMaxPixels = 64 * 1024 * 1024;
+
+std::shared_ptr<Picture> readFrom(QImageReader& reader) {
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxPixels) return nullptr;
+    QImage img = reader.read();
+    if (img.isNull()) return nullptr;
+    return std::make_shared<Picture>(std::move(img));
+}
+} // namespace
+
+std::shared_ptr<Picture> Picture::FromFile(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    return readFrom(reader);
+}
+
+std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return readFrom(reader);
+}
+
+int32_t pixelsToHiMetric(int32_t pixels) { return static_cast<int32_t>(std::lround(pixels * 2540.0 / 96.0)); }
+int32_t hiMetricToPixels(int32_t hiMetric) { return static_cast<int32_t>(std::lround(hiMetric * 96.0 / 2540.0)); }
+
+int32_t Picture::WidthHiMetric() const { return pixelsToHiMetric(Width()); }
+int32_t Picture::HeightHiMetric() const { return pixelsToHiMetric(Height()); }
+
+} // namespace quillstone

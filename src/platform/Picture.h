@@ -1,0 +1,39 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quillstone {
+
+// A decoded picture shared by the image store, the painters and the page model.
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(QImage image) : m_image(std::move(image)) {}
+
+    // Loads BMP, GIF, JPEG or PNG; null when the file cannot be decoded.
+    static std::shared_ptr<Picture> FromFile(const std::string& path);
+    static std::shared_ptr<Picture> FromData(const std::string& bytes);
+
+    int32_t Width() const { return m_image.width(); }
+    int32_t Height() const { return m_image.height(); }
+    // Size in hundredths of a millimetre at 96 pixels per inch.
+    int32_t WidthHiMetric() const;
+    int32_t HeightHiMetric() const;
+    bool IsNull() const { return m_image.isNull(); }
+
+    const QImage& Image() const { return m_image; }
+    QImage& Image() { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+// Pixels and hundredths of a millimetre at the screen resolution of 96 pixels per inch.
+int32_t pixelsToHiMetric(int32_t pixels);
+int32_t hiMetricToPixels(int32_t hiMetric);
+
+} // namespace quillstone

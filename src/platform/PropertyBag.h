@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quillstone {
+
+// Host persistence of the control's design-time properties. Values are kept as text; a value
+// equal to the default passed on writing is not written, and reading a missing key gives the
+// default passed on reading.
+class PropertyBag {
+public:
+    virtual ~PropertyBag() = default;
+
+    virtual bool Contains(const std::string& key) const = 0;
+    virtual std::string Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const std::string& value) = 0;
+    virtual void Erase(const std::string& key) = 0;
+
+    std::string ReadProperty(const std::string& key, const std::string& defaultValue) const;
+    int32_t ReadProperty(const std::string& key, int32_t defaultValue) const;
+    bool ReadProperty(const std::string& key, bool defaultValue) const;
+
+    void WriteProperty(const std::string& key, const std::string& value, const std::string& defaultValue);
+    void WriteProperty(const std::string& key, int32_t value, int32_t defaultValue);
+    void WriteProperty(const std::string& key, bool value, bool defaultValue);
+
+    // Avoid string literals binding to bool.
+    std::string ReadProperty(const std::string& key, const char* defaultValue) const {
+        return ReadProperty(key, std::string(defaultValue));
+    }
+    void WriteProperty(const std::string& key, const char* value, const char* defaultValue) {
+        WriteProperty(key, std::string(value), std::string(defaultValue));
+    }
+};
+
+// The property bag that ships with the library: an ordered record of the keys written.
+class MapPropertyBag : public PropertyBag {
+public:
+    bool Contains(const std::string& key) const override;
+    std::string Get(const std::string& key) const override;
+    void Set(const std::string& key, const std::string& value) override;
+    void Erase(const std::string& key) override;
+
+    size_t Size() const { return m_values.size(); }
+    // Keys in the order they were first written.
+    const std::vector<std::string>& Keys() const { return m_order; }
+
+private:
+    std::map<std::string, std::string> m_values;
+    std::vector<std::string> m_order;
+};
+
+} // namespace quillstone

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace quillstone {
+
+// A rectangle handed in and out of the control.
+struct qRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+};
+
+} // namespace quillstone

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
+#include "platform/KeyedList.h"
+#include "platform/Numbers.h"
+#include "platform/PropertyBag.h"
+
+using namespace quillstone;
+
+TEST(CodePage, WesternTextBecomesSingleBytesAndBack) {
+    const std::string text = "Caf\xC3\xA9 \xE2\x82\xAC 5"; // "Café € 5"
+    const std::string bytes = toCodePageBytes(text);
+    EXPECT_EQ(bytes, std::string("Caf\xE9 \x80 5"));
+    EXPECT_EQ(fromCodePageBytes(bytes), text);
+}
+
+TEST(CodePage, TextOutsideTheCodePageStaysUtf8) {
+    const std::string text = "\xD0\x9F\xD1\x80\xD0\xB8"; // Cyrillic
+    EXPECT_FALSE(fitsCodePage(text));
+    EXPECT_EQ(toCodePageBytes(text), text);
+    EXPECT_EQ(fromCodePageBytes(toCodePageBytes(text)), text);
+}
+
+TEST(CodePage, EveryByteRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(toCodePageBytes(fromCodePageBytes(all)), all);
+}
+
+TEST(CodePage, CaseFoldingCoversLatin1) {
+    EXPECT_TRUE(equalsNoCase("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89")); // Été / éTÉ
+    EXPECT_FALSE(equalsNoCase("\xC3\x97", "\xC3\xB7")); // × is not the capital of ÷
+    EXPECT_EQ(toUpperText("abc\xC3\xA9"), "ABC\xC3\x89");
+}
+
+TEST(KeyedList, KeysIgnoreCaseAndPositionsCloseGaps) {
+    KeyedList<int> list;
+    EXPECT_TRUE(list.Add("One", std::make_shared<int>(1)));
+    EXPECT_TRUE(list.Add("", std::make_shared<int>(2)));
+    EXPECT_TRUE(list.Add("three", std::make_shared<int>(3)));
+    EXPECT_FALSE(list.Add("ONE", std::make_shared<int>(9)));
+    EXPECT_EQ(*list.Item("oNe"), 1);
+    list.Remove(1);
+    EXPECT_EQ(*list.Item(1), 2);
+    EXPECT_EQ(*list.Item("THREE"), 3);
+    EXPECT_EQ(list.IndexOf("three"), 2);
+    EXPECT_THROW(list.Remove("one"), Error);
+    EXPECT_THROW(list.Remove(5), Error);
+    EXPECT_EQ(list.Item(7), nullptr);
+}
+
+TEST(Numbers, TextAndRounding) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{7, "7"}, {-1, "-1"}, {0.5, "0.5"}, {1e20, "1E+20"}, {0.1 + 0.2, "0.3"}, {2.5e-7, "2.5E-07"}};
+    for (const auto& c : cases) EXPECT_EQ(numberText(c.v), c.text) << c.text;
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_DOUBLE_EQ(roundHalfEvenTo(379 / 37.93811 * 10, 2), 99.9);
+    double v;
+    EXPECT_TRUE(parseNumber(" 12.5 ", v));
+    EXPECT_FALSE(parseNumber("12a", v));
+    EXPECT_FALSE(parseNumber("", v));
+    EXPECT_DOUBLE_EQ(leadingNumber("8.5cm"), 8.5);
+}
+
+TEST(PropertyBag, DefaultsAreNotWrittenAndReadBack) {
+    MapPropertyBag bag;
+    bag.WriteProperty("a", int32_t{5}, int32_t{5});
+    bag.WriteProperty("b", true, true);
+    bag.WriteProperty("c", "x", "x");
+    EXPECT_EQ(bag.Size(), 0u);
+    bag.WriteProperty("a", int32_t{7}, int32_t{5});
+    EXPECT_EQ(bag.ReadProperty("a", int32_t{5}), 7);
+    EXPECT_EQ(bag.ReadProperty("missing", int32_t{3}), 3);
+    EXPECT_TRUE(bag.ReadProperty("missing", true));
+}

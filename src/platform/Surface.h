@@ -1,0 +1,118 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Picture.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPaintDevice;
+
+namespace quillstone {
+
+// Text drawing flags (the classic values, so that callers can keep them as numbers).
+enum SurfaceTextFlags : int32_t {
+    st_Left = 0,
+    st_Center = 1,
+    st_Right = 2,
+    st_WordBreak = 16,
+    st_CalcRect = 1024,
+    st_NoPrefix = 2048, // draw "&" as it stands instead of as a mnemonic marker
+};
+
+// The drawing surface every painter draws on: a raster image (design canvas, page bitmap,
+// barcode canvas), a printer page or a PDF page. One unit is one pixel of the image; on a paged
+// device one unit is 1/96 inch (a layout pixel) so that the same drawing code serves both.
+// Measuring and drawing use the same font on the same device, so they agree.
+// All painter state changes are undone when the surface ends.
+class Surface {
+public:
+    // Draws on the image; the image must outlive the surface.
+    explicit Surface(QImage& image);
+    // Draws on a printer or PDF writer page; NewPage() moves to the next page.
+    explicit Surface(QPagedPaintDevice& device);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    bool IsActive() const;  // false when the device could not be opened for painting
+    bool IsPaged() const { return m_paged != nullptr; }
+    // Size of the drawable area in units.
+    int32_t Width() const;
+    int32_t Height() const;
+    // Device pixels per unit (1 on images).
+    double DeviceScale() const { return m_scale; }
+
+    // ---- pen, colours ----
+    void SetDrawWidth(int32_t width); // pen width in units, at least 1
+    int32_t DrawWidth() const { return m_drawWidth; }
+    void SetDrawStyle(int32_t style); // 0 solid, 2 dotted
+    int32_t DrawStyle() const { return m_drawStyle; }
+    void SetForeColor(OleColor c) { m_foreColor = c; }
+    OleColor ForeColor() const { return m_foreColor; }
+    void SetBackColor(OleColor c) { m_backColor = c; }
+    OleColor BackColor() const { return m_backColor; }
+
+    // ---- shapes (coordinates in units) ----
+    // A line from (x1,y1) to (x2,y2), both ends included, in the current pen and the colour.
+    void Line(double x1, double y1, double x2, double y2, OleColor color);
+    // Rectangle outline through the two corners in the current pen.
+    void Box(double x1, double y1, double x2, double y2, OleColor color);
+    // Filled rectangle covering [left, right) x [top, bottom), no outline.
+    void FillRect(double left, double top, double right, double bottom, OleColor color);
+    void SetPixel(int32_t x, int32_t y, OleColor color);
+    // Wipes the whole surface with BackColor().
+    void Clear();
+
+    // ---- text ----
+    void SetFont(const QFont& font); // point size as for a 96-dpi screen
+    void SetFont(const std::string& name, double pointSize, bool bold = false, bool italic = false,
+                 bool underline = false);
+    const QFont& Font() const { return m_font; }
+    double TextWidth(const std::string& text) const;   // one line, units
+    double TextHeight(const std::string& text) const;  // line height times the lines of the text
+    double CurrentX = 0;
+    double CurrentY = 0;
+    // Prints the text at (CurrentX, CurrentY) in ForeColor(); CurrentY moves down one line.
+    void Print(const std::string& text);
+    // Height in units that the text needs when drawn with the flags into a box of this width
+    // (word-wrapped when st_WordBreak is set).
+    int32_t MeasureText(const std::string& text, double width, int32_t flags) const;
+    // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
+    void DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
+
+    // ---- pictures ----
+    // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
+    void PaintPicture(const Picture& picture, double x, double y, double w, double h);
+    void PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy, double sw,
+                      double sh);
+
+    // ---- paged devices ----
+    bool NewPage();
+    // Finishes drawing; the surface cannot be used afterwards.
+    void End();
+
+    // The painter, for drawing code of the platform layer only.
+    QPainter& painter() { return *m_painter; }
+
+private:
+    void applyPen(OleColor color);
+    void applyFont();
+
+    std::unique_ptr<QPainter> m_painter;
+    QImage* m_image = nullptr;
+    QPagedPaintDevice* m_paged = nullptr;
+    double m_scale = 1.0;
+    int32_t m_drawWidth = 1;
+    int32_t m_drawStyle = 0;
+    OleColor m_foreColor = 0;
+    OleColor m_backColor = 0xFFFFFF;
+    QFont m_font;
+};
+
+} // namespace quillstone

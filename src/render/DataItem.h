@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+
+namespace quillstone {
+
+// The display override of one data cell. A cell shows its Caption (text and barcode cells) or
+// the picture named by Value (image cells); a cell without one shows no text.
+class DataItem {
+public:
+    OleColor ForeColor() const { return m_foreColor; }
+    void SetForeColor(OleColor v) { m_foreColor = v; }
+    // 0 means no override.
+    OleColor BackColor() const { return m_backColor; }
+    void SetBackColor(OleColor v) { m_backColor = v; }
+    const std::string& Value() const { return m_value; }
+    void SetValue(const std::string& v) { m_value = v; }
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& v) { m_caption = v; }
+
+private:
+    OleColor m_foreColor = 0;
+    OleColor m_backColor = 0;
+    std::string m_value;
+    std::string m_caption;
+};
+
+using DataItemPtr = std::shared_ptr<DataItem>;
+
+} // namespace quillstone

@@ -1,0 +1,33 @@
+#include "render/PageRecording.h"
+
+#include <string>
+
+#include "model/ElementClass.h"
+#include "render/Pages.h"
+
+namespace quillstone {
+
+bool pageExists(const Pages* pages, int32_t pageNumber) {
+    return pages && pages->Exist(std::to_string(pageNumber));
+}
+
+void recordPageItem(std::shared_ptr<Pages>& pages, int32_t pageNumber, std::shared_ptr<PageItem>& item) {
+    if (!item) return;
+    if (!pages) pages = std::make_shared<Pages>();
+    const std::string key = std::to_string(pageNumber);
+    PagePtr page = pageExists(pages.get(), pageNumber) ? pages->Item(key) : pages->Add(key);
+    page->SubPages()->AddItem(item);
+    item.reset();
+}
+
+void fillBorders(PageItem& item, const ElementClass& element) {
+    item.SetBorderColor(element.GetInt("BORDERCOLOR", 0));
+    item.SetBorderSize(element.GetInt("BORDERSIZE", 0));
+    auto& border = *item.BorderClass();
+    border.SetLeftBorder(element.GetInt("LEFTBORDER", 0) == 1);
+    border.SetTopBorder(element.GetInt("TOPBORDER", 0) == 1);
+    border.SetRightBorder(element.GetInt("RIGHTBORDER", 0) == 1);
+    border.SetBottomBorder(element.GetInt("BOTTOMBORDER", 0) == 1);
+}
+
+} // namespace quillstone

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace quillstone {
+
+// Fill attributes of an exported item.
+class RectItem {
+public:
+    bool FillRect() const { return m_fill; }
+    void SetFillRect(bool v) { m_fill = v; }
+    int32_t BackColor() const { return m_backColor; }
+    void SetBackColor(int32_t v) { m_backColor = v; }
+
+private:
+    bool m_fill = false;
+    int32_t m_backColor = 0;
+};
+
+} // namespace quillstone

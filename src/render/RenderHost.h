@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/ElementCollection.h"
+#include "platform/Color.h"
+
+namespace quillstone {
+
+class ImageCollection;
+class iTextComponent;
+class Surface;
+struct DrawRecord;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+// What the render engine needs from the control that owns it. The control implements it; the
+// engine never sees the control itself.
+class RenderHost {
+public:
+    virtual ~RenderHost() = default;
+
+    virtual bool userMode() const = 0;
+    virtual ElementCollectionPtr elements() const = 0;
+    virtual std::shared_ptr<ImageCollection> images() const = 0;
+    virtual int32_t state() const = 0; // 1 design, 2 preview
+    virtual double zoomFactor() const = 0;
+    virtual int32_t canvasPadding() const = 0;
+    virtual OleColor backColor() const = 0;
+    virtual bool lockUpdate() const = 0;
+    virtual bool showWarning() const = 0;
+    virtual int32_t printingMode() const = 0; // 1 WYSIWYG
+    virtual int32_t adjustX() const = 0;      // print adjustment, millimetres
+    virtual int32_t adjustY() const = 0;
+    virtual void setPrepareTime(const std::string& text) = 0;
+    virtual void renderStart() = 0;
+    virtual void renderEnd() = 0;
+    // The text engine's events (system texts, host formatting).
+    virtual iTextComponent* textEvents() = 0;
+
+    // Design-canvas decoration drawn around the elements (grid, corner marks, margin guides,
+    // selection marks).
+    virtual void paintGrid(Surface& canvas, double scale) {}
+    virtual void paintElementMarks(Surface& canvas, const DrawRecord& record) {}
+    virtual void paintMargins(Surface& canvas, double scale) {}
+    virtual void markSelection(Surface& canvas, double scale) {}
+};
+
+#pragma GCC diagnostic pop
+
+} // namespace quillstone

@@ -1,0 +1,268 @@
+#include "text/clsText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+#include <algorithm>
+
+#include "model/ElementClass.h"
+#include "platform/CodePage.h"
+#include "platform/MessageHook.h"
+#include "platform/Numbers.h"
+#include "platform/Surface.h"
+#include "render/ElementPainter.h"
+#include "render/PageItem.h"
+#include "render/PageRecording.h"
+#include "render/Pages.h"
+#include "text/ExpressionParser.h"
+#include "text/iTextComponent.h"
+
+namespace quillstone {
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+    if (what.empty()) return text;
+    size_t pos = text.find(what);
+    if (pos == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    while (pos != std::string::npos) {
+        out.append(text, from, pos - from);
+        out += with;
+        from = pos + what.size();
+        pos = text.find(what, from);
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+namespace {
+
+const int32_t kDesign = 1;
+const int32_t kPreview = 2;
+
+bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
+
+// Week of the year with Sunday as the first day and the week of 1 January as week 1.
+int weekOfYear(const QDate& date) {
+    const QDate jan1(date.year(), 1, 1);
+    const int jan1Weekday = jan1.dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+    return (date.dayOfYear() - 1 + jan1Weekday) / 7 + 1;
+}
+
+std::string longTimeText(const QTime& time) {
+    // The locale's long time format without its time-zone part.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale::system().toString(time, format.trimmed()).toStdString();
+}
+
+// A single "&" marks a mnemonic when drawn; a field that does not start its ampersands with
+// "&&" has every one doubled so that it shows as typed.
+std::string prepareAmpersands(const std::string& text) {
+    const size_t first = text.find('&');
+    if (first == std::string::npos) return text;
+    if (text.compare(first, 2, "&&") == 0) return text;
+    return replaceAll(text, "&", "&&");
+}
+
+int32_t fontPointSize(const ElementClass& e, const char* fallback, double factor) {
+    const double size = textToDouble(e.GetProperty("FONTSIZE", fallback), textToDouble(fallback));
+    const int32_t rounded = roundHalfEven(size * factor);
+    return std::clamp<int32_t>(rounded, 1, 32767);
+}
+
+OleColor colorValue(const ElementClass& e, const char* key) {
+    const double v = e.GetDouble(key, 0);
+    if (v < 0 || v > 4294967295.0) return 0;
+    return static_cast<OleColor>(v);
+}
+
+} // namespace
+
+std::string clsText::systemFields(const DrawRecord& record, std::string field) const {
+    if (field.find('[') != std::string::npos) {
+        field = replaceAll(field, "[PAGE]", std::to_string(record.PageNumber == 0 ? 1 : record.PageNumber));
+        field = replaceAll(field, "[MAXPAGES]", std::to_string(record.PageCount));
+        // The clock is read only when a time field is present: this runs once per cell.
+        if (contains(field, "[YEAR]") || contains(field, "[HOUR]") || contains(field, "[SECOND]") ||
+            contains(field, "[MINUTE]") || contains(field, "[TIME]") || contains(field, "[DATE]") ||
+            contains(field, "[WEEK]")) {
+            const QDateTime now = QDateTime::currentDateTime();
+            field = replaceAll(field, "[YEAR]", std::to_string(now.date().year()));
+            field = replaceAll(field, "[HOUR]", std::to_string(now.time().hour()));
+            field = replaceAll(field, "[SECOND]", std::to_string(now.time().second()));
+            field = replaceAll(field, "[MINUTE]", std::to_string(now.time().minute()));
+            if (contains(field, "[TIME]")) field = replaceAll(field, "[TIME]", longTimeText(now.time()));
+            if (contains(field, "[DATE]"))
+                field = replaceAll(field, "[DATE]",
+                                   QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString());
+            field = replaceAll(field, "[WEEK]", std::to_string(weekOfYear(now.date())));
+        }
+    }
+    return prepareAmpersands(field);
+}
+
+std::string clsText::ProcessCaption(const DrawRecord& record, const std::string& caption) {
+    if (record.State == kDesign) return caption;
+    if (record.State != kPreview) return std::string();
+
+    std::string text = caption;
+    if (text.find("[$") != std::string::npos) {
+        text = replaceAll(text, "[$CRLF]", "\r\n");
+        text = replaceAll(text, "[$LF]", "\n");
+        text = replaceAll(text, "[$CR]", "\r");
+        text = replaceAll(text, "[$TAB]", "\t");
+    }
+
+    if (text.find('[') != std::string::npos) {
+        // Fields are found in the text as it was; replacements go into a working copy.
+        const std::string source = text;
+        size_t i = 0;
+        while (i < source.size()) {
+            if (source[i] != '[') {
+                ++i;
+                continue;
+            }
+            const size_t close = source.find(']', i + 1);
+            if (close == std::string::npos) {
+                ++i;
+                continue;
+            }
+            const std::string field = source.substr(i, close - i + 1);
+            std::string expanded = systemFields(record, field);
+            std::string value;
+            if (m_events) m_events->InternalProsessText(expanded, value);
+            text = replaceAll(text, field, value);
+            i = close + 1;
+        }
+    }
+
+    if (text.size() >= 2 && text.front() == '{' && text.back() == '}')
+        text = ExpressionParser::EvaluateTemplate(text.substr(1, text.size() - 2));
+
+    if (record.Element) {
+        const int32_t formatType = record.Element->GetInt("FORMATTYPE", 0);
+        if (formatType >= 1 && formatType <= 32767 && m_events) {
+            int32_t type = formatType;
+            std::string key = record.Element->Key();
+            std::string custom = record.Element->GetProperty("CUSTOMFORMAT");
+            m_events->FormatNumber(text, type, key, custom);
+        }
+    }
+    return text;
+}
+
+std::string clsText::displayText(const DrawRecord& record) {
+    const ElementClass& e = *record.Element;
+    std::string text = ProcessCaption(record, e.GetProperty("CAPTION"));
+    if (e.GetInt("UPPERCASE", 0) == 1) text = toUpperText(text);
+    else if (e.GetInt("LOWERCASE", 0) == 1) text = toLowerText(text);
+    return text;
+}
+
+void clsText::recordItem(DrawRecord& record, const std::string& text) {
+    const ElementClass& e = *record.Element;
+    auto item = std::make_shared<PageItem>();
+    item->SetX1(static_cast<float>(record.Left));
+    item->SetY1(static_cast<float>(record.Top));
+    item->SetX2(static_cast<float>(record.Right));
+    item->SetY2(static_cast<float>(record.Bottom));
+    item->SetItemType(PageItem::Text);
+    auto& t = *item->TextElements();
+    t.SetBold(e.GetProperty("BOLD") == "1");
+    t.SetItalic(e.GetProperty("ITALIC") == "1");
+    t.SetUnderline(e.GetProperty("UNDERLINE") == "1");
+    t.SetFontSize(static_cast<float>(textToDouble(e.GetProperty("FONTSIZE", "12"), 12.0)));
+    t.SetFontName(e.GetProperty("FONTFACE", "Arial"));
+    t.SetFontColor(e.GetInt("FONTCOLOR", 0));
+    t.SetHAlign(e.GetInt("ALIGNMENT", 0));
+    t.SetVAlign(e.GetInt("VALIGNMENT", 0));
+    t.SetCaption(replaceAll(text, "&&", "&"));
+    t.SetBackColor(e.GetInt("USEBACKCOLOR", 0) == 1 ? e.GetProperty("BACKCOLOR", "-1") : std::string("-1"));
+    fillBorders(*item, e);
+    if (record.ExportPages) recordPageItem(*record.ExportPages, record.PageNumber, item);
+}
+
+void clsText::DrawElement(DrawRecord& record) {
+    if (!record.Element) return;
+    const ElementClass& e = *record.Element;
+    const std::string text = displayText(record);
+
+    if (!m_virtual && record.Export) {
+        recordItem(record, text);
+        if (record.Canvas) record.Canvas->SetForeColor(0);
+        return;
+    }
+    Surface* canvas = record.Canvas;
+    if (!canvas) return;
+
+    // The canvas keeps its font between elements; it changes only when the element's differs,
+    // so a run of cells in one font shares one set of metrics.
+    const std::string face = e.GetProperty("FONTFACE", "Arial");
+    const int32_t size = fontPointSize(e, "10", m_virtual ? 1.0 : record.Scale);
+    const bool bold = e.GetProperty("BOLD") == "1", italic = e.GetProperty("ITALIC") == "1",
+               underline = e.GetProperty("UNDERLINE") == "1";
+    const QFont& current = canvas->Font();
+    if (current.family() != QString::fromStdString(face) || current.pointSizeF() != size || current.bold() != bold ||
+        current.italic() != italic || current.underline() != underline)
+        canvas->SetFont(face, size, bold, italic, underline);
+    const OleColor color = colorValue(e, "FONTCOLOR");
+    canvas->SetForeColor(color);
+
+    if (record.State == kPreview && !m_virtual) {
+        if (e.GetInt("AUTOWIDTH", 0) == 1) record.Right = record.Left + roundHalfEven(canvas->TextWidth(text));
+        if (record.Painter) record.Painter->BoxFill(record);
+    }
+
+    double left = record.Left, top = record.Top;
+    const double width = record.Right - record.Left;
+    double bottom = record.Bottom;
+
+    int32_t flags = st_WordBreak;
+    const int32_t alignment = e.GetInt("ALIGNMENT", 0);
+    if (alignment == 1) flags |= st_Center;
+    else if (alignment == 2) flags |= st_Right;
+
+    if (m_virtual) {
+        m_measuredHeight = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
+        m_measuredWidth = roundHalfEven(canvas->TextWidth(text));
+        return;
+    }
+
+    const int32_t valign = e.GetInt("VALIGNMENT", 0);
+    if (valign == 1 || valign == 2) {
+        const int32_t h = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
+        if (valign == 2) top = bottom - h;
+        else top = roundHalfEven(top + (bottom - top) / 2.0 - h / 2.0);
+    }
+
+    if (record.BitmapMode) {
+        left += record.OffsetX;
+        top += record.OffsetY;
+        bottom += record.OffsetY;
+    }
+    canvas->DrawText(text, QRectF(left, top, width, bottom - top), flags, color);
+    canvas->SetForeColor(0);
+}
+
+int32_t clsText::MeasureHeight(DrawRecord& record) {
+    if (!record.Element) {
+        showMessage("nothing");
+        return 0;
+    }
+    DrawElement(record);
+    return m_measuredHeight;
+}
+
+int32_t clsText::MeasureWidth(DrawRecord& record) {
+    if (!record.Element) {
+        showMessage("nothing");
+        return 0;
+    }
+    DrawElement(record);
+    return m_measuredWidth;
+}
+
+} // namespace quillstone

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "platform/Surface.h"
+
+using namespace quillstone;
+
+namespace {
+QImage whiteImage(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+bool isColor(const QImage& img, int x, int y, QRgb rgb) { return (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF); }
+// Bounding box of the non-white pixels.
+QRect inked(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
+TEST(Surface, FillRectCoversLeftTopButNotRightBottom) {
+    QImage img = whiteImage(10, 10);
+    {
+        Surface s(img);
+        s.FillRect(2, 3, 5, 7, 0x0000FF); // red in 0x00BBGGRR
+    }
+    EXPECT_TRUE(isColor(img, 2, 3, qRgb(255, 0, 0)));
+    EXPECT_TRUE(isColor(img, 4, 6, qRgb(255, 0, 0)));
+    EXPECT_TRUE(isColor(img, 5, 6, qRgb(255, 255, 255)));
+    EXPECT_TRUE(isColor(img, 4, 7, qRgb(255, 255, 255)));
+}
+
+TEST(Surface, SystemColoursAndHairLines) {
+    QImage img = whiteImage(10, 10);
+    {
+        Surface s(img);
+        s.Line(1, 1, 1, 8, kButtonShadow); // both ends included
+    }
+    EXPECT_TRUE(isColor(img, 1, 1, qRgb(0xA0, 0xA0, 0xA0)));
+    EXPECT_TRUE(isColor(img, 1, 8, qRgb(0xA0, 0xA0, 0xA0)));
+    EXPECT_TRUE(isColor(img, 1, 9, qRgb(255, 255, 255)));
+}
+
+TEST(Surface, MeasuringAgreesWithDrawing) {
+    QImage img = whiteImage(300, 60);
+    Surface s(img);
+    s.SetFont("Arial", 12);
+    const double w = s.TextWidth("Hello world");
+    s.DrawText("Hello world", QRectF(10, 10, 280, 40), st_Left, 0);
+    s.End();
+    const QRect ink = inked(img);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.width(), w, 3.0);
+    EXPECT_GE(ink.left(), 10);
+}
+
+TEST(Surface, WordBreakWrapsInsideTheWidth) {
+    QImage img = whiteImage(120, 200);
+    Surface s(img);
+    s.SetFont("Arial", 10);
+    const std::string text = "alpha beta gamma delta epsilon zeta eta theta";
+    const int32_t oneLine = s.MeasureText("alpha", 100, st_WordBreak);
+    const int32_t wrapped = s.MeasureText(text, 100, st_WordBreak);
+    EXPECT_GE(wrapped, 3 * oneLine);
+    s.DrawText(text, QRectF(0, 0, 100, 200), st_WordBreak, 0);
+    s.End();
+    const QRect ink = inked(img);
+    EXPECT_LT(ink.right(), 100);
+    EXPECT_GE(ink.height(), 2 * oneLine);
+}
+
+TEST(Surface, DoubleAmpersandDrawsOneAmpersand) {
+    QImage a = whiteImage(100, 30), b = whiteImage(100, 30);
+    {
+        Surface s(a);
+        s.DrawText("A&&B", QRectF(0, 0, 100, 30), st_Left, 0);
+    }
+    {
+        Surface s(b);
+        s.DrawText("A&B", QRectF(0, 0, 100, 30), st_Left | st_NoPrefix, 0);
+    }
+    EXPECT_EQ(a, b);
+}
+
+TEST(Surface, PageDeviceUsesLayoutPixels) {
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("t.pdf"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    Surface s(pdf);
+    ASSERT_TRUE(s.IsActive());
+    // A4 is 210 mm wide: 793.7 layout pixels.
+    EXPECT_NEAR(s.Width(), 794, 2);
+    s.SetFont("Arial", 12);
+    QImage img = whiteImage(10, 10);
+    Surface raster(img);
+    raster.SetFont("Arial", 12);
+    EXPECT_NEAR(s.TextWidth("Measure me"), raster.TextWidth("Measure me"), 1.5);
+}

@@ -21,6 +21,7 @@ namespace quillstone {
 class DataItemCollection;
 class ImageCollection;
 class Pages;
+class PrintTarget;
 class RenderEngine;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
@@ -176,6 +177,7 @@ private:
     void onEnterPreview();
     void releaseRenderState();
     void clearImages();
+    bool runPageLoop(PrintTarget* target);
 
     QuillstoneEvents* m_events = nullptr;
     bool m_userMode = true;

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <memory>
+
+#include "designer/Quillstone.h"
+#include "platform/Numbers.h"
+#include "platform/Printer.h"
+#include "render/DataMetric.h"
+#include "render/Pages.h"
+#include "render/RenderEngine.h"
+
+namespace quillstone {
+
+namespace {
+// Paper code and orientation of the printer from the page-setup element.
+int32_t paperCodeOf(const ElementPtr& page) {
+    static const int32_t kCodes[] = {9, 11, 7, 5, 1}; // A4, A5, Executive, Legal, Letter
+    const int32_t name = page ? page->GetInt("PAPERNAME", 0) : 0;
+    return name >= 0 && name <= 4 ? kCodes[name] : 0;
+}
+int32_t orientationOf(const ElementPtr& page) { return page && page->GetInt("ORIENTATION", 0) != 0 ? 2 : 1; }
+
+// Restores the current page, the update lock and the busy flag however printing ends.
+class PrintScope {
+public:
+    PrintScope(Quillstone& q, RenderEngine& engine, bool& lockUpdate)
+        : m_engine(engine), m_lock(lockUpdate), m_savedLock(lockUpdate) {
+        (void)q;
+        m_engine.setPrinting(true);
+        if (auto data = m_engine.dataSet()) m_savedPage = data->CurrentPage();
+        m_lock = false;
+    }
+    ~PrintScope() {
+        if (auto data = m_engine.dataSet()) data->SetCurrentPage(m_savedPage);
+        m_lock = m_savedLock;
+        m_engine.setPrinting(false);
+    }
+
+private:
+    RenderEngine& m_engine;
+    bool& m_lock;
+    bool m_savedLock;
+    int32_t m_savedPage = 0;
+};
+} // namespace
+
+// Runs the drawing pass once per page onto the target (a printer or PDF page), or records page
+// items when target is null. Sheets are started between pages only, so no blank sheet trails.
+bool Quillstone::runPageLoop(PrintTarget* target) {
+    RenderEngine& engine = renderEngine();
+    const auto data = engine.dataSet();
+    const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
+    for (int32_t p = 0; p <= last; ++p) {
+        if (data) data->SetCurrentPage(p);
+        if (target) {
+            if (p > 0 && !target->NewPage()) return false;
+            engine.drawingPass(rt_Paged, &target->surface());
+        } else {
+            engine.drawingPass(rt_Export, nullptr);
+        }
+    }
+    return target ? target->Finish() : true;
+}
+
+bool Quillstone::PrintContent(const std::string& PrinterName) {
+    RenderEngine& engine = renderEngine();
+    bool ok = true;
+    try {
+        PrintScope scope(*this, engine, m_lockUpdate);
+        if (PrinterName.empty()) {
+            if (!engine.exporting()) return true; // nothing to print
+            engine.exportPages() = nullptr;
+            ok = runPageLoop(nullptr);
+        } else {
+            auto page = m_elements ? m_elements->Item("MAINLAYOUT") : nullptr;
+            auto target = PrintTarget::ForPrinter(PrinterName, paperCodeOf(page), orientationOf(page),
+                                                  m_reportFile.empty() ? "Report" : m_reportFile);
+            if (!target) throw Error(qerr_Printer, "Printer error: no printer named '" + PrinterName + "'");
+            ok = runPageLoop(target.get());
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        int32_t issue = qerr_Printer;
+        if (m_events) m_events->ReportErrorIssues(issue);
+    }
+    return ok;
+}
+
+bool Quillstone::ExportPdf(const std::string& FileName) {
+    RenderEngine& engine = renderEngine();
+    bool ok = false;
+    try {
+        PrintScope scope(*this, engine, m_lockUpdate);
+        auto page = m_elements ? m_elements->Item("MAINLAYOUT") : nullptr;
+        auto target = PrintTarget::ForPdf(FileName, paperCodeOf(page), orientationOf(page), "Report");
+        ok = target && runPageLoop(target.get());
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        int32_t issue = qerr_Printer;
+        if (m_events) m_events->ReportErrorIssues(issue);
+    }
+    return ok;
+}
+
+std::shared_ptr<Pages> Quillstone::ExportItems() {
+    RenderEngine& engine = renderEngine();
+    engine.setExporting(true, m_printingMode == qpm_Wysiwyg);
+    PrintContent(std::string());
+    std::shared_ptr<Pages> pages = engine.exportPages();
+    engine.setExporting(false, false);
+    engine.exportPages() = nullptr;
+    if (!pages || pages->Count() == 0) return nullptr;
+    return pages;
+}
+
+} // namespace quillstone

@@ -1,0 +1,188 @@
+#include "output/ElementPainters.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "barcode/BarCode.h"
+#include "files/ImageCollection.h"
+#include "platform/Color.h"
+#include "platform/Numbers.h"
+#include "platform/Surface.h"
+#include "render/PageItem.h"
+#include "render/PageRecording.h"
+
+namespace quillstone {
+
+namespace {
+
+// The record's box in surface units: moved by the offsets when drawing into the page bitmap.
+QRectF targetBox(const DrawRecord& r) {
+    const double dx = r.BitmapMode ? r.OffsetX : 0, dy = r.BitmapMode ? r.OffsetY : 0;
+    return QRectF(QPointF(r.Left + dx, r.Top + dy), QPointF(r.Right + dx, r.Bottom + dy));
+}
+
+double toMillimetres(double pixels) { return roundHalfEvenTo(pixels / 37.93811 * 10, 2); }
+
+std::shared_ptr<PageItem> newItem(const DrawRecord& r, int32_t type) {
+    auto item = std::make_shared<PageItem>();
+    item->SetX1(static_cast<float>(r.Left));
+    item->SetY1(static_cast<float>(r.Top));
+    item->SetX2(static_cast<float>(r.Right));
+    item->SetY2(static_cast<float>(r.Bottom));
+    item->SetItemType(type);
+    return item;
+}
+
+void file(DrawRecord& r, std::shared_ptr<PageItem> item) {
+    fillBorders(*item, *r.Element);
+    if (r.ExportPages) recordPageItem(*r.ExportPages, r.PageNumber, item);
+}
+
+// Where a picture of this size goes inside the box: 0 left/top, 1 centred, 2 right/bottom.
+QPointF placeInside(const QRectF& box, double w, double h, int32_t hAlign, int32_t vAlign) {
+    double x = box.left(), y = box.top();
+    if (hAlign == 1) x = box.left() + box.width() / 2 - w / 2;
+    else if (hAlign == 2) x = box.right() - w;
+    if (vAlign == 1) y = box.top() + box.height() / 2 - h / 2;
+    else if (vAlign == 2) y = box.bottom() - h;
+    return QPointF(std::round(x), std::round(y));
+}
+
+// Paints the picture at (pos, w x h); with clipping only the part inside the box, unscaled.
+void paintPlaced(Surface& s, const Picture& picture, const QRectF& box, const QPointF& pos, double w, double h,
+                 bool clip, double scale, bool smooth) {
+    if (w < 1 || h < 1) return;
+    if (!clip) {
+        s.PaintPicture(picture, pos.x(), pos.y(), w, h, smooth);
+        return;
+    }
+    const QRectF visible = QRectF(pos, QSizeF(w, h)).intersected(box);
+    if (visible.width() < 1 || visible.height() < 1) return;
+    const double sx = (visible.left() - pos.x()) / scale, sy = (visible.top() - pos.y()) / scale;
+    s.PaintPicture(picture, visible.left(), visible.top(), visible.width(), visible.height(), sx, sy,
+                   visible.width() / scale, visible.height() / scale, smooth);
+}
+
+} // namespace
+
+void ElementPainters::BoxFill(DrawRecord& r) {
+    const ElementClass& e = *r.Element;
+    const bool filled = e.GetInt("USEBACKCOLOR", 0) == 1;
+    const OleColor back = static_cast<OleColor>(e.GetDouble("BACKCOLOR", 16777215));
+    if (r.Export) {
+        auto item = newItem(r, PageItem::Rectangle);
+        item->RectItem()->SetFillRect(filled);
+        if (filled) item->RectItem()->SetBackColor(static_cast<int32_t>(back));
+        file(r, std::move(item));
+        return;
+    }
+    if (!filled || !r.Canvas) return;
+    const QRectF box = targetBox(r);
+    r.Canvas->FillRect(box.left(), box.top(), box.right(), box.bottom(), r.DrawNormally ? back : kButtonFace);
+}
+
+void ElementPainters::Borders(DrawRecord& r) {
+    if (r.Export || !r.Canvas) return;
+    const ElementClass& e = *r.Element;
+    const int32_t size = e.GetInt("BORDERSIZE", 0);
+    if (size <= 0) return;
+    // On screen the width follows the zoom; on a page device units are already layout pixels.
+    const double w = std::max(1.0, std::floor(size * r.Scale));
+    const OleColor color = static_cast<OleColor>(e.GetDouble("BORDERCOLOR", 0));
+    const QRectF b = targetBox(r);
+    Surface& s = *r.Canvas;
+    if (e.GetInt("LEFTBORDER", 0) == 1) s.FillRect(b.left(), b.top(), b.left() + w, b.bottom(), color);
+    if (e.GetInt("TOPBORDER", 0) == 1) s.FillRect(b.left(), b.top(), b.right(), b.top() + w, color);
+    if (e.GetInt("RIGHTBORDER", 0) == 1) s.FillRect(b.right() - w, b.top(), b.right(), b.bottom(), color);
+    if (e.GetInt("BOTTOMBORDER", 0) == 1) s.FillRect(b.left(), b.bottom() - w, b.right(), b.bottom(), color);
+}
+
+void ElementPainters::Image(DrawRecord& r) {
+    const ElementClass& e = *r.Element;
+    if (!r.Images) return;
+    const PicturePtr picture = r.Images->Lookup(e.GetProperty("IMAGEKEY"));
+    if (!picture || picture->IsNull()) return;
+    const QRectF box = targetBox(r);
+    const bool autoFit = e.GetInt("AUTOFIT", 0) == 1;
+    const double w = autoFit ? box.width() : picture->Width() * r.Scale;
+    const double h = autoFit ? box.height() : picture->Height() * r.Scale;
+    const QPointF pos = placeInside(box, w, h, e.GetInt("ALIGNMENT", 0), e.GetInt("VALIGNMENT", 0));
+    if (r.Export) {
+        auto item = newItem(r, PageItem::Image);
+        auto& im = *item->ImageItem();
+        im.SetImageX1(static_cast<float>(toMillimetres(pos.x())));
+        im.SetImageY1(static_cast<float>(toMillimetres(pos.y())));
+        im.SetAutoFit(autoFit);
+        im.SetImageUrl(e.GetProperty("IMGPATH"));
+        im.SetImageHC(picture);
+        im.SetPictureWidth(roundHalfEven(w));
+        im.SetPictureHeight(roundHalfEven(h));
+        file(r, std::move(item));
+        return;
+    }
+    if (!r.Canvas) return;
+    paintPlaced(*r.Canvas, *picture, box, pos, w, h, e.GetInt("CLIPPICTURE", 0) == 1, r.Scale > 0 ? r.Scale : 1.0,
+                true);
+}
+
+void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
+    const ElementClass& e = *r.Element;
+    BarCode code;
+    code.SetDrawCanvas(std::make_shared<QImage>());
+    code.SetWorkCanvas(std::make_shared<QImage>());
+    code.SetAddLabel(e.GetInt("BARLABEL", 0) == 1);
+    code.SetCaption(text);
+    code.SetPrinterOptimize(e.GetInt("BAROPTIMIZED", 0) == 1);
+    code.SetBarHeight(e.GetInt("BARHEIGHT", 0));
+    code.SetBackColor(static_cast<OleColor>(e.GetDouble("BACKCOLOR", 16777215)));
+    code.SetBarCodeType(e.GetInt("BARTYPE", 0));
+    code.SetIsActive(true);
+    if (!code.Run()) return;
+    const PicturePtr picture = code.BarCodeImage();
+    if (!picture || picture->Width() < 1 || picture->Height() < 1) return;
+    const QRectF box = targetBox(r);
+    // One module is one layout pixel; the zoom scales it like everything else.
+    const double w = picture->Width() * r.Scale, h = picture->Height() * r.Scale;
+    const QPointF pos = placeInside(box, w, h, e.GetInt("ALIGNMENT", 0), e.GetInt("VALIGNMENT", 0));
+    if (r.Export) {
+        auto item = newItem(r, PageItem::Barcode);
+        auto& bc = *item->BarCodeClass();
+        bc.SetImageX1(roundHalfEven(toMillimetres(pos.x())));
+        bc.SetImageY1(roundHalfEven(toMillimetres(pos.y())));
+        bc.SetImageHC(picture);
+        bc.SetPictureWidth(picture->Width());
+        bc.SetPictureHeight(picture->Height());
+        file(r, std::move(item));
+        return;
+    }
+    if (!r.Canvas) return;
+    // Bars stay sharp: no smoothing between modules.
+    r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
+}
+
+void ElementPainters::FieldFrame(DrawRecord& r) {
+    if (r.Export || !r.Canvas || r.State != 1 || !r.DrawNormally) return;
+    Surface& s = *r.Canvas;
+    const QRectF b = targetBox(r);
+    const int32_t oldStyle = s.DrawStyle();
+    // A sunken frame: shadow outside, a dotted light line inside, a shadow line at the bottom.
+    s.SetDrawStyle(0);
+    s.Box(b.left() + 2, b.top() + 2, b.right() - 2, b.bottom() - 2, kButtonShadow);
+    s.SetDrawStyle(2);
+    s.Box(b.left() + 1, b.top() + 1, b.right() - 1, b.bottom() - 1, kButtonFace);
+    s.SetDrawStyle(0);
+    s.Line(b.left(), b.bottom() - 1, b.right() - 1, b.bottom() - 1, kButtonShadow);
+    if (r.Element->Type() == qsl_DataField) {
+        const double row = r.Element->GetDouble("DATAFIELDHEIGHT", 1) * r.Scale;
+        if (row >= 1 && b.height() > row) {
+            const double y = std::round(b.top() + row);
+            s.Line(b.left() + 2, y, b.right() - 2, y, kButtonShadow);
+            s.SetDrawStyle(2);
+            s.Line(b.left() + 2, y + 1, b.right() - 2, y + 1, kButtonFace);
+        }
+    }
+    s.SetDrawStyle(oldStyle);
+}
+
+} // namespace quillstone

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "render/ElementPainter.h"
+
+namespace quillstone {
+
+// The painters of boxes, borders, images, barcodes and data-field frames. Each draws on the
+// record's surface at the record's box (moved by the page-bitmap offsets in bitmap mode), or,
+// while exporting, records a page item instead.
+class ElementPainters : public ElementPainter {
+public:
+    void BoxFill(DrawRecord& record) override;
+    void Borders(DrawRecord& record) override;
+    void Image(DrawRecord& record) override;
+    void Barcode(DrawRecord& record, const std::string& text) override;
+    void FieldFrame(DrawRecord& record) override;
+};
+
+} // namespace quillstone

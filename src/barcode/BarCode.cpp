@@ -23,12 +23,11 @@ constexpr int kPrinterGap = 2;
 // kCode39Chars, 43 is the start/stop character "*".
 const char* const kCode39Chars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 const char* const kCode39Patterns[44] = {
-    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101",
-    "100100100", "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000",
-    "000001101", "100001100", "001001100", "000011100", "100000011", "001000011", "101000010", "000010011",
-    "100010010", "001010010", "000000111", "100000110", "001000110", "000010110", "110000001", "011000001",
-    "111000000", "010010001", "110010000", "011010000", "010000101", "110000100", "011000100", "010101000",
-    "010100010", "010001010", "000101010", "010010100"};
+    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101", "100100100",
+    "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000", "000001101", "100001100",
+    "001001100", "000011100", "100000011", "001000011", "101000010", "000010011", "100010010", "001010010", "000000111",
+    "100000110", "001000110", "000010110", "110000001", "011000001", "111000000", "010010001", "110010000", "011010000",
+    "010000101", "110000100", "011000100", "010101000", "010100010", "010001010", "000101010", "010010100"};
 
 // Interleaved 2 of 5: five elements per digit, 2 of 5 wide.
 const char* const kI25Patterns[10] = {"00110", "10001", "01001", "11000", "00101",
@@ -141,11 +140,20 @@ bool BarCode::Encode(int32_t barCodeType, const std::string& caption, std::strin
     if (caption.empty()) return false;
     bool ok = false;
     switch (barCodeType) {
-    case kCode39: ok = encodeCode39(caption, pattern, text); break;
-    case kInterleaved2of5: ok = encodeInterleaved2of5(caption, pattern, text); break;
-    case kCode128: ok = encodeCode128B(caption, pattern, text); break;
-    case kCodabar: ok = encodeCodabar(caption, pattern, text); break;
-    default: break;
+    case kCode39:
+        ok = encodeCode39(caption, pattern, text);
+        break;
+    case kInterleaved2of5:
+        ok = encodeInterleaved2of5(caption, pattern, text);
+        break;
+    case kCode128:
+        ok = encodeCode128B(caption, pattern, text);
+        break;
+    case kCodabar:
+        ok = encodeCodabar(caption, pattern, text);
+        break;
+    default:
+        break;
     }
     if (!ok) pattern.clear(), text.clear();
     return ok;
@@ -159,7 +167,8 @@ bool BarCode::Run() {
     const bool twoWidths = m_barCodeType != kCode128;
     const int gap = m_printerOptimize ? kPrinterGap : 0;
     int64_t x = kQuietZone;
-    for (size_t i = 0; i < pattern.size(); ++i) x += elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
+    for (size_t i = 0; i < pattern.size(); ++i)
+        x += elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
     const int64_t width = x + kQuietZone;
 
     const int32_t barHeight = std::max<int32_t>(0, m_barHeight);

@@ -1,14 +1,133 @@
 #include "designer/Quillstone.h"
+#include "render/DataItemCollection.h"
+#include "render/RenderEngine.h"
+#include "render/RenderHost.h"
+#include "text/iTextComponent.h"
 
 namespace quillstone {
 
-// The render engine fills these in; until then a refresh only raises its two events.
-void Quillstone::Refresh() {
-    raiseRenderStart();
-    raiseRenderEnd();
+RenderEngine& Quillstone::renderEngine() {
+    if (!m_render) {
+        // The engine sees the control only through this adapter. A class local to a member
+        // function has the member's access, so the adapter can read the control's state.
+        class Host final : public RenderHost, public iTextComponent {
+        public:
+            explicit Host(Quillstone& q) : m_q(q) {}
+            bool userMode() const override { return m_q.m_userMode; }
+            ElementCollectionPtr elements() const override { return m_q.m_elements; }
+            std::shared_ptr<ImageCollection> images() const override { return m_q.m_images; }
+            int32_t state() const override { return m_q.m_state; }
+            double zoomFactor() const override { return quillstone::zoomFactor(m_q.m_zooming); }
+            int32_t canvasPadding() const override { return m_q.m_canvasPadding; }
+            OleColor backColor() const override { return m_q.m_backColor; }
+            bool lockUpdate() const override { return m_q.m_lockUpdate; }
+            bool showWarning() const override { return m_q.m_showWarning; }
+            int32_t printingMode() const override { return m_q.m_printingMode; }
+            int32_t adjustX() const override { return m_q.m_adjustX; }
+            int32_t adjustY() const override { return m_q.m_adjustY; }
+            void setPrepareTime(const std::string& text) override { m_q.m_prepareTime = text; }
+            void renderStart() override { m_q.raiseRenderStart(); }
+            void renderEnd() override { m_q.raiseRenderEnd(); }
+            iTextComponent* textEvents() override { return this; }
+
+            // iTextComponent: the text engine's events become the control's.
+            void ProsessText(std::string& Text) override {
+                if (m_q.m_events) m_q.m_events->UnknownSystemText(Text);
+            }
+            void FormatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey,
+                              std::string& CustomFormat) override {
+                if (!m_q.m_events) return;
+                NumberFormat type = static_cast<NumberFormat>(FormatType);
+                m_q.m_events->FormatNumber(Text, type, ElementKey, CustomFormat);
+                FormatType = type;
+            }
+            void InternalProsessText(std::string& Text, std::string& Value) override {
+                if (m_q.m_systemTexts)
+                    if (auto entry = m_q.m_systemTexts->Item(Text)) {
+                        Value = entry->Value();
+                        return;
+                    }
+                std::string shown = Text;
+                if (m_q.m_events) m_q.m_events->TextRender(shown);
+                Value = shown;
+            }
+
+        private:
+            Quillstone& m_q;
+        };
+        m_render = std::make_shared<RenderEngine>(std::make_unique<Host>(*this));
+    }
+    return *m_render;
 }
 
-void Quillstone::onEnterPreview() {}
-void Quillstone::releaseRenderState() {}
+void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items) {
+    renderEngine().setDataRows(std::move(Items));
+}
+
+void Quillstone::Refresh() { renderEngine().refresh(); }
+
+void Quillstone::onEnterPreview() { renderEngine().resetForPreview(); }
+
+void Quillstone::releaseRenderState() {
+    if (m_render) m_render->release();
+}
+
+std::shared_ptr<Picture> Quillstone::CurrentPagePicture() const { return m_render ? m_render->pagePicture() : nullptr; }
+
+std::shared_ptr<Picture> Quillstone::ExtractCanvasAsPicture() { return renderEngine().extractCanvas(); }
+
+// ---------------------------------------------------------------- navigation
+
+namespace {
+// The data set while one exists; navigation does nothing without it.
+DataMetric* currentData(const std::shared_ptr<RenderEngine>& engine) {
+    return engine && engine->dataSet() ? engine->dataSet().get() : nullptr;
+}
+} // namespace
+
+void Quillstone::NextPage() {
+    DataMetric* data = currentData(m_render);
+    if (!data) return;
+    data->SetCurrentPage(std::min(data->CurrentPage() + 1, data->getMaxPages()));
+    Refresh();
+}
+
+void Quillstone::PreviousPage() {
+    DataMetric* data = currentData(m_render);
+    if (!data) return;
+    data->SetCurrentPage(std::max(data->CurrentPage() - 1, 0));
+    Refresh();
+}
+
+void Quillstone::FirstPage() {
+    DataMetric* data = currentData(m_render);
+    if (!data) return;
+    data->SetCurrentPage(0);
+    Refresh();
+}
+
+void Quillstone::LastPage() {
+    DataMetric* data = currentData(m_render);
+    if (!data) return;
+    data->SetCurrentPage(data->getMaxPages());
+    Refresh();
+}
+
+void Quillstone::SetPage(int32_t Page) {
+    DataMetric* data = currentData(m_render);
+    if (!data) return;
+    data->SetCurrentPage(std::min(Page, data->getMaxPages()));
+    Refresh();
+}
+
+int32_t Quillstone::CurrentPage() const {
+    const DataMetric* data = currentData(m_render);
+    return data ? data->CurrentPage() + 1 : 0;
+}
+
+int32_t Quillstone::MaxPages() const {
+    DataMetric* data = currentData(m_render);
+    return data ? data->getMaxPages() + 1 : 0;
+}
 
 } // namespace quillstone

@@ -1,0 +1,567 @@
+#include "render/RenderEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "model/SummaryLayout.h"
+#include "platform/CodePage.h"
+#include "platform/Error.h"
+#include "platform/MessageHook.h"
+#include "platform/Numbers.h"
+#include "platform/Surface.h"
+#include "render/DataItemCollection.h"
+#include "render/ElementPainter.h"
+#include "render/Pages.h"
+#include "render/RenderHost.h"
+#include "text/clsText.h"
+
+namespace quillstone {
+
+namespace {
+
+const int32_t kDesign = 1;
+const int32_t kPreview = 2;
+const int32_t kText = 1, kBox = 2, kImage = 3, kDataField = 4, kSummaryField = 5, kBarcode = 6;
+const char* const kMainLayout = "MAINLAYOUT";
+const char* const kRowPrefix = "ITEM-";
+const char* const kSummaryPrefix = "_DYNCPY";
+const OleColor kWhite = 0xFFFFFF;
+// Pictures larger than this on either side are refused rather than allocated.
+const int32_t kMaxPictureSide = 32767;
+const int64_t kMaxPicturePixels = 256LL * 1024 * 1024;
+
+ElementPainter& noPainter() {
+    static ElementPainter none; // paints nothing; stateless
+    return none;
+}
+
+bool isMemberOf(const ElementClass& e, const std::string& key) {
+    return equalsNoCase(e.GetProperty("DATASOURCE"), key);
+}
+
+std::string rowCopyKey(int32_t slot, int32_t member) {
+    return kRowPrefix + std::to_string(slot) + "-" + std::to_string(member);
+}
+
+int32_t scaled(double v, double scale) { return roundHalfEven(v * scale); }
+
+bool pictureSizeOk(int64_t w, int64_t h) {
+    return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+}
+
+void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
+    copy.SetProperty(key, templ.GetProperty(key));
+}
+
+} // namespace
+
+RenderEngine::RenderEngine(std::unique_ptr<RenderHost> host) : m_host(std::move(host)) {}
+RenderEngine::~RenderEngine() = default;
+
+void RenderEngine::SetPainter(std::shared_ptr<ElementPainter> painter) { m_painter = std::move(painter); }
+
+void RenderEngine::setDataRows(std::vector<std::shared_ptr<DataItemCollection>> rows) {
+    m_rows = std::move(rows);
+    m_hasRows = true;
+}
+
+void RenderEngine::resetForPreview() {
+    if (m_data) m_data->Clear();
+    m_data.reset();
+    m_members.clear();
+    m_dataBuilt = false;
+    m_pageFilled = false;
+}
+
+void RenderEngine::release() {
+    resetForPreview();
+    m_pagePicture.reset();
+    m_canvas = QImage();
+    m_exportPages.reset();
+}
+
+void RenderEngine::setExporting(bool exporting, bool wysiwyg) {
+    m_exporting = exporting;
+    m_wysiwygExport = exporting && wysiwyg;
+}
+
+clsText& RenderEngine::textEngine() {
+    if (!m_text) m_text = std::make_unique<clsText>(m_host->textEvents());
+    return *m_text;
+}
+
+Surface& RenderEngine::measuringSurface() {
+    if (!m_measureSurface) {
+        m_measureImage = QImage(1, 1, QImage::Format_RGB32);
+        m_measureSurface = std::make_unique<Surface>(m_measureImage);
+    }
+    return *m_measureSurface;
+}
+
+// ---------------------------------------------------------------- data set and layout
+
+void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
+    if (!m_hasRows) return;
+    const int32_t rowCount = static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
+    for (const auto& field : *elements) {
+        if (field->Type() != kDataField) continue;
+        if (m_data) m_data->Clear();
+        m_data = std::make_shared<DataMetric>();
+        const std::string key = field->Key();
+        m_data->SetDataSet(key);
+        int32_t columns = 0;
+        std::vector<ElementPtr> members;
+        for (const auto& e : *elements) {
+            if (!isMemberOf(*e, key)) continue;
+            ++columns;
+            if (e->Type() != kSummaryField) members.push_back(e);
+        }
+        m_data->InitialiseDataSetCols(columns, rowCount);
+        for (const auto& m : members) {
+            if (m->GetProperty("DATAKEY", "0") == "0") m->SetProperty("DATAKEY", m->GetProperty("CAPTION"));
+            m_data->AddColumn(m->GetProperty("DATAKEY"), *elements);
+        }
+        for (int32_t i = 0; i < rowCount; ++i) m_data->addRow(m_rows[static_cast<size_t>(i)].get(), *elements);
+        m_data->fileSelf(key);
+    }
+}
+
+void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
+    m_data->SetSummaryFieldHeight(0);
+    m_data->SetSummaryFieldName(std::string());
+    // The templates as they stand; copies are appended while walking them.
+    std::vector<ElementPtr> templates(elements->begin(), elements->end());
+    std::vector<int32_t> rowTops;
+    int32_t fieldTop = 0, rowHeight = 1;
+    ElementPtr summary;
+    for (const auto& e : templates) {
+        try {
+            if (e->Type() == kDataField) {
+                const int32_t top = e->Y1();
+                const int32_t areaHeight = e->Y2() - top;
+                const int32_t rowH = roundHalfEven(e->GetDouble("DATAFIELDHEIGHT", 1));
+                // Rows per page never drops below one, nor a zero row height divides by zero.
+                const int32_t perPage = std::clamp(areaHeight / std::max(rowH, 1), 1, kMaxRowsPerPage);
+                m_data->SetMaxFieldsPerPage(perPage);
+                m_data->SetDataSet(e->Key());
+                const std::string key = e->Key();
+                m_members.clear();
+                for (const auto& m : templates)
+                    if (m->Type() != kSummaryField && isMemberOf(*m, key)) m_members.push_back(m);
+                std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
+                for (const auto& m : m_members) {
+                    m->SetProperty("VISIBLE", "0");
+                    int32_t y1 = 0, y2 = 0;
+                    try {
+                        y1 = m->Y1();
+                        y2 = m->Y2();
+                    } catch (const Error&) {
+                    }
+                    offsets.emplace_back(y1, y2);
+                }
+                rowTops.assign(static_cast<size_t>(perPage) + 1, top);
+                int32_t running = top;
+                for (int32_t r = 1; r <= perPage; ++r) {
+                    for (size_t n = 0; n < m_members.size(); ++n) {
+                        auto copy = cloneElement(*m_members[n], rowCopyKey(r, static_cast<int32_t>(n)));
+                        copy->SetProperty("VISIBLE", "0");
+                        copy->SetProperty("DATAFIELD", "1");
+                        copy->SetY1(running + offsets[n].first);
+                        copy->SetY2(running + offsets[n].second);
+                        copy->SetProperty("LINE", std::to_string(r));
+                        copy->SetDesignMark2(-1);
+                        elements->AddElement(copy);
+                    }
+                    rowTops[static_cast<size_t>(r)] = running + rowH;
+                    running += rowH;
+                }
+                fieldTop = top;
+                rowHeight = rowH;
+            } else if (e->Type() == kSummaryField) {
+                m_data->SetSummaryFieldName(e->Key());
+                m_data->SetSummaryFieldHeight(e->Y2() - e->Y1());
+                summary = e;
+            }
+        } catch (const Error&) {
+            // An element with unreadable geometry takes no part in the layout.
+        }
+    }
+    if (summary && !rowTops.empty()) placeSummary(elements, summary, rowTops, fieldTop, rowHeight);
+}
+
+void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                                const std::vector<int32_t>& rowTops, int32_t fieldTop, int32_t rowHeight) {
+    const std::string key = summary->Key();
+    const std::string copyKey = kSummaryPrefix + key;
+    std::vector<ElementPtr> group{summary};
+    for (const auto& e : *elements)
+        if (e != summary && isMemberOf(*e, key)) group.push_back(e);
+    ElementPtr summaryCopy;
+    for (const auto& e : group) {
+        e->SetProperty("VISIBLE", "0");
+        const std::string k = e->Key();
+        m_data->SummaryFields()->Add(k, k);
+        auto copy = cloneElement(*e, kSummaryPrefix + k);
+        copy->SetDesignMark2(-1);
+        if (e == summary) summaryCopy = copy;
+        else copy->SetProperty("DATASOURCE", copyKey);
+        elements->AddElement(copy);
+    }
+    m_data->SetSummaryFieldName(copyKey);
+
+    const int32_t rows = m_data->MaxFields();
+    const int32_t perPage = std::max(m_data->MaxFieldsPerPage(), 1);
+    const int32_t onLastPage = rows % perPage;
+    const int32_t height = m_data->SummaryFieldHeight();
+    int32_t top;
+    if (onLastPage == 0) {
+        // The page after the last full data page holds no rows yet: the summary starts its data
+        // area there. Sending it one page further would leave that page blank.
+        m_data->SetSummaryOnPage(m_data->getMaxPages());
+        top = rowTops[0];
+    } else if ((perPage - onLastPage) * rowHeight < height) {
+        m_data->SetSummaryOnPage(m_data->getMaxPages() + 1);
+        m_data->SetSummaryOnNewPage(true);
+        top = fieldTop;
+    } else {
+        m_data->SetSummaryOnPage(m_data->getMaxPages());
+        top = rowTops[static_cast<size_t>(onLastPage)];
+    }
+    try {
+        summaryCopy->SaveGeometry();
+        summaryCopy->SetY1(top);
+        summaryCopy->SetY2(top + height);
+        shiftContainerMembers(*elements, *summaryCopy);
+    } catch (const Error&) {
+        // A summary with unreadable geometry stays where it was drawn.
+    }
+}
+
+void RenderEngine::hideDataBound(const ElementCollectionPtr& elements) {
+    for (const auto& e : *elements)
+        if (!e->GetProperty("DATASOURCE").empty()) e->SetProperty("VISIBLE", "0");
+}
+
+void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
+    const int32_t perPage = m_data->MaxFieldsPerPage();
+    const int64_t first = static_cast<int64_t>(m_data->CurrentPage()) * perPage;
+    const auto& columns = m_data->getColumns();
+    for (int32_t r = 1; r <= perPage; ++r) {
+        const int64_t row = first + r;
+        for (const auto& column : *columns) {
+            const int32_t n = textToInt(column->Value(), -1);
+            auto cell = elements->Item(rowCopyKey(r, n));
+            if (!cell) continue;
+            try {
+                if (row < 1 || row > m_data->MaxFields()) {
+                    cell->SetProperty("VISIBLE", "0");
+                    continue;
+                }
+                const DataItemPtr item = m_data->GetProperty(n, static_cast<int32_t>(row));
+                const ElementClass* templ =
+                    n >= 0 && static_cast<size_t>(n) < m_members.size() ? m_members[static_cast<size_t>(n)].get() : nullptr;
+                const int32_t type = cell->Type();
+                if (type == kImage) {
+                    if (item && !item->Value().empty()) cell->SetProperty("IMAGEKEY", item->Value());
+                    else if (templ) restoreFrom(*cell, *templ, "IMAGEKEY"); // no picture carried over
+                } else if (type == kText || type == kBarcode) {
+                    cell->SetProperty("CAPTION", item ? item->Caption() : std::string());
+                }
+                if (item && item->BackColor() != 0) {
+                    cell->SetProperty("USEBACKCOLOR", "1");
+                    cell->SetProperty("BACKCOLOR", std::to_string(item->BackColor()));
+                } else if (templ) {
+                    // A colour of one row does not carry over to the row shown next in this slot.
+                    restoreFrom(*cell, *templ, "USEBACKCOLOR");
+                    restoreFrom(*cell, *templ, "BACKCOLOR");
+                }
+                cell->SetDesignMark2(-1);
+                cell->SetProperty("VISIBLE", "1");
+            } catch (const std::exception&) {
+                // A cell that cannot be filled keeps what it showed.
+            }
+        }
+    }
+    if (const auto& summary = m_data->SummaryFields()) {
+        const char* visible = m_data->CurrentPage() == m_data->SummaryOnPage() ? "1" : "0";
+        for (const auto& entry : *summary)
+            if (auto copy = elements->Item(kSummaryPrefix + entry->Key())) copy->SetProperty("VISIBLE", visible);
+    }
+}
+
+// ---------------------------------------------------------------- drawing pass
+
+void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
+    const ElementCollectionPtr elements = m_host->elements();
+    if (!m_host->userMode() || !elements) return;
+    const bool preview = m_host->state() == kPreview;
+    const bool timed = preview && !m_printing;
+    const auto started = std::chrono::steady_clock::now();
+
+    if (preview && !m_dataBuilt) {
+        m_pageCount = 1;
+        if (!m_data) {
+            buildDataSet(elements);
+            if (m_data) buildDataLayout(elements);
+        }
+        m_dataBuilt = m_data != nullptr;
+    }
+    if (preview) {
+        if (!m_data) hideDataBound(elements);
+        else fillCurrentPage(elements);
+        m_pageFilled = true;
+    }
+
+    const double scale = target == rt_Paged ? 1.0 : m_host->zoomFactor();
+    std::unique_ptr<Surface> canvasSurface;
+    if (target == rt_Canvas) {
+        auto main = elements->Item(kMainLayout);
+        const int64_t w = main ? scaled(main->GetDouble("WIDTH", 0), scale) : 0;
+        const int64_t h = main ? scaled(main->GetDouble("HEIGHT", 0), scale) : 0;
+        if (!m_host->lockUpdate() && pictureSizeOk(w, h) && (m_canvas.width() != w || m_canvas.height() != h))
+            m_canvas = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+        if (!m_canvas.isNull()) {
+            canvasSurface = std::make_unique<Surface>(m_canvas);
+            canvasSurface->SetBackColor(kWhite);
+            canvasSurface->Clear();
+        }
+        surface = canvasSurface.get();
+    }
+
+    if (!m_host->lockUpdate()) {
+        const bool design = m_host->state() == kDesign;
+        if (design && surface) m_host->paintGrid(*surface, scale);
+        drawElements(elements, target, surface, scale);
+        if (design && surface) {
+            m_host->paintMargins(*surface, scale);
+            m_host->markSelection(*surface, scale);
+        }
+    }
+
+    if (timed) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f", seconds);
+        m_host->setPrepareTime(text);
+    }
+}
+
+void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface,
+                                double scale) {
+    const int32_t state = m_host->state();
+    const bool preview = state == kPreview;
+    const bool exporting = m_exporting || target == rt_Export;
+    if (!exporting && !surface) return;
+
+    int32_t position = 0;
+    bool everyPage = true;
+    if (preview && m_data) {
+        const int32_t last = m_data->getMaxPages();
+        m_pageCount = m_data->PageCount();
+        const int32_t current = m_data->CurrentPage();
+        position = -1;
+        if (current == last) position = 2;
+        if (current == 0) position = 1;
+        everyPage = last == 0;
+    }
+    const bool onPaper = target == rt_Paged || exporting;
+
+    DrawRecord base;
+    base.Export = exporting;
+    base.Canvas = exporting ? nullptr : surface;
+    base.Scale = scale;
+    base.Images = m_host->images();
+    base.BitmapMode = target == rt_PageBitmap && !exporting;
+    if (base.BitmapMode) base.OffsetX = base.OffsetY = roundHalfEven(m_host->canvasPadding() * scale);
+    base.AdjustX = m_host->adjustX();
+    base.AdjustY = m_host->adjustY();
+    base.State = state;
+    base.Printing = target == rt_Paged;
+    base.PageNumber = preview && m_data ? m_data->CurrentPage() + 1 : 0;
+    base.PageCount = m_pageCount;
+    base.Target = exporting ? rt_Export : target;
+    base.ExportPages = &m_exportPages;
+    base.Painter = m_painter ? m_painter.get() : &noPainter();
+    // Print adjustment, millimetres to layout pixels, on paper only.
+    const int32_t shiftX = target == rt_Paged ? roundHalfEven(base.AdjustX * 96.0 / 25.4) : 0;
+    const int32_t shiftY = target == rt_Paged ? roundHalfEven(base.AdjustY * 96.0 / 25.4) : 0;
+    const bool warn = state == kDesign && m_host->showWarning() && surface && !exporting;
+
+    const ElementPtr main = elements->Item(kMainLayout);
+    for (const auto& e : *elements) {
+        if (e == main) continue;
+        try {
+            if (preview) {
+                const int32_t where = e->GetInt("PRINTWHERE", 0);
+                if (!(where == 0 || everyPage || where == position)) continue;
+                if (onPaper && e->GetInt("ONPRINTER", 0) == 0 && !(m_exporting && m_wysiwygExport)) continue;
+            }
+            DrawRecord record = base;
+            record.Element = e;
+            record.DrawNormally = e->GetInt("HIDDEN", 0) != 1;
+            if (preview && e->GetInt("AUTOSIZE", 0) == 1 && e->GetInt("VISIBLE", 1) != 0) {
+                // Grow to the text at 100 %; the element keeps its new height and never shrinks.
+                clsText measure(m_host->textEvents());
+                measure.SetIsVirtualMode(true);
+                DrawRecord m = record;
+                m.Canvas = &measuringSurface();
+                m.Left = e->X1();
+                m.Top = e->Y1();
+                m.Right = e->X2();
+                m.Bottom = e->Y2();
+                const int32_t needed = measure.MeasureHeight(m);
+                e->SetY2(e->Y1() + std::max(needed, e->Y2() - e->Y1()));
+            }
+            record.Left = scaled(e->X1(), scale) + shiftX;
+            record.Top = scaled(e->Y1(), scale) + shiftY;
+            record.Right = scaled(e->X2(), scale) + shiftX;
+            record.Bottom = scaled(e->Y2(), scale) + shiftY;
+            paintElement(record);
+            if (state == kDesign && surface && !exporting) m_host->paintElementMarks(*surface, record);
+            if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
+                surface->SetDrawWidth(2);
+                surface->Box(record.Left, record.Top, record.Right, record.Bottom, 255);
+                surface->SetDrawWidth(1);
+            }
+        } catch (const std::exception&) {
+            // An element that cannot be drawn is passed over; the rest of the page still draws.
+        }
+    }
+}
+
+void RenderEngine::paintElement(DrawRecord& record) {
+    const ElementClass& e = *record.Element;
+    if (record.State == kPreview) {
+        if (e.GetInt("VISIBLE", 1) == 0) return;
+    } else if (e.GetInt("HIDDEN", 0) == 1) {
+        return;
+    }
+    ElementPainter& painter = *record.Painter;
+    switch (e.Type()) {
+    case kBox: painter.BoxFill(record); break;
+    case kText:
+        if (record.State == kDesign) painter.BoxFill(record);
+        textEngine().DrawElement(record);
+        break;
+    case kImage:
+        painter.BoxFill(record);
+        painter.Image(record);
+        break;
+    case kDataField:
+    case kSummaryField: painter.FieldFrame(record); break;
+    case kBarcode: {
+        painter.BoxFill(record);
+        const std::string text = textEngine().ProcessCaption(record, e.GetProperty("CAPTION"));
+        painter.Barcode(record, text);
+        break;
+    }
+    default: break;
+    }
+    if (!record.Export) painter.Borders(record);
+}
+
+bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e,
+                                  const DrawRecord& record, double scale) const {
+    const std::string source = e.GetProperty("DATASOURCE");
+    if (!source.empty()) {
+        if (auto container = elements->Item(source)) {
+            const int32_t left = scaled(container->X1(), scale);
+            const int32_t top = scaled(container->Y1(), scale);
+            const int32_t right = scaled(container->X2(), scale);
+            const int32_t bottom =
+                e.Type() == kSummaryField || container->Type() == kSummaryField
+                    ? scaled(container->Y2(), scale)
+                    : scaled(container->Y1() + container->GetDouble("DATAFIELDHEIGHT", 1), scale);
+            if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;
+        }
+    }
+    auto main = elements->Item(kMainLayout);
+    if (!main) return false;
+    const int32_t left = scaled(main->GetDouble("MARGINLEFT", 0), scale);
+    const int32_t top = scaled(main->GetDouble("MARGINTOP", 0), scale);
+    const int32_t right = scaled(main->GetDouble("WIDTH", 0) - main->GetDouble("MARGINRIGHT", 0), scale);
+    const int32_t bottom = scaled(main->GetDouble("HEIGHT", 0) - main->GetDouble("MARGINBOTTOM", 0), scale);
+    return record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom;
+}
+
+// ---------------------------------------------------------------- pictures and export
+
+void RenderEngine::render(RenderTarget target, Surface* surface) {
+    m_host->renderStart();
+    drawingPass(target, surface);
+    m_host->renderEnd();
+}
+
+void RenderEngine::refresh() {
+    if (m_host->state() == kPreview) renderPagePicture();
+    else render(rt_Canvas);
+}
+
+bool RenderEngine::renderPagePicture() {
+    const double zoom = m_host->zoomFactor();
+    const int64_t pad = roundHalfEven(m_host->canvasPadding() * zoom);
+    double pageW = 10, pageH = 10;
+    if (auto elements = m_host->elements())
+        if (auto main = elements->Item(kMainLayout)) {
+            pageW = main->GetDouble("WIDTH", 10);
+            pageH = main->GetDouble("HEIGHT", 10);
+        }
+    const int64_t w = static_cast<int64_t>(scaled(pageW, zoom)) + 2 * pad;
+    const int64_t h = static_cast<int64_t>(scaled(pageH, zoom)) + 2 * pad;
+    QImage image;
+    if (pictureSizeOk(w, h)) image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (image.isNull()) {
+        showMessage("feil i RefreshPreviewControl");
+        return false;
+    }
+    const OleColor back = m_host->backColor();
+    {
+        Surface page(image);
+        page.FillRect(0, 0, w, h, back);
+        page.FillRect(pad, pad, w - pad, h - pad, kWhite);
+        render(rt_PageBitmap, &page);
+        // Nothing drawn outside the page stays: the strips around it are painted again.
+        page.FillRect(0, 0, w, pad, back);
+        page.FillRect(0, h - pad, w, h, back);
+        page.FillRect(0, 0, pad, h, back);
+        page.FillRect(w - pad, 0, w, h, back);
+        page.SetDrawWidth(1);
+        page.SetDrawStyle(0);
+        page.Box(pad - 1, pad - 1, w - pad, h - pad, 0);
+    }
+    m_pagePicture = std::make_shared<Picture>(std::move(image));
+    return true;
+}
+
+PicturePtr RenderEngine::extractCanvas() {
+    render(rt_Canvas);
+    if (m_canvas.isNull()) return nullptr;
+    return std::make_shared<Picture>(m_canvas.copy());
+}
+
+std::shared_ptr<Pages> RenderEngine::exportAllPages(bool wysiwyg) {
+    setExporting(true, wysiwyg);
+    m_exportPages = std::make_shared<Pages>();
+    const bool preview = m_host->state() == kPreview;
+    if (preview && !m_data) drawingPass(rt_Export); // builds the data set when there are rows
+    if (m_data) {
+        const int32_t keep = m_data->CurrentPage();
+        m_exportPages = std::make_shared<Pages>();
+        const int32_t last = m_data->getMaxPages();
+        for (int32_t p = 0; p <= last; ++p) {
+            m_data->SetCurrentPage(p);
+            drawingPass(rt_Export);
+        }
+        m_data->SetCurrentPage(keep);
+    } else {
+        m_exportPages = std::make_shared<Pages>();
+        drawingPass(rt_Export);
+    }
+    setExporting(false, false);
+    auto pages = std::move(m_exportPages);
+    m_exportPages.reset();
+    return pages && pages->Count() > 0 ? pages : nullptr;
+}
+
+} // namespace quillstone

@@ -1,0 +1,115 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ElementCollection.h"
+#include "platform/Picture.h"
+#include "render/DataMetric.h"
+#include "render/DrawRecord.h"
+
+namespace quillstone {
+
+class clsText;
+class DataItemCollection;
+class ElementPainter;
+class Pages;
+class RenderHost;
+class Surface;
+
+// Expands a layout with the host's rows into row copies ("ITEM-r-n") and a placed summary copy
+// ("_DYNCPY..."), fills the copies of the current page and draws the page. One drawing pass
+// serves the design canvas, the preview page picture, printer and PDF pages and the page-item
+// export. The engine reaches its control only through RenderHost.
+class RenderEngine {
+public:
+    explicit RenderEngine(std::unique_ptr<RenderHost> host);
+    ~RenderEngine();
+    RenderEngine(const RenderEngine&) = delete;
+    RenderEngine& operator=(const RenderEngine&) = delete;
+
+    RenderHost& host() { return *m_host; }
+
+    // The painters of boxes, borders, images, barcodes and field frames; without one those
+    // kinds are passed over.
+    void SetPainter(std::shared_ptr<ElementPainter> painter);
+
+    // The host's rows for the next preview.
+    void setDataRows(std::vector<std::shared_ptr<DataItemCollection>> rows);
+    bool hasDataRows() const { return m_hasRows; }
+    // Entering the preview: the data set is dropped and rebuilt by the next preview pass.
+    void resetForPreview();
+    // Drops the data set and the pictures.
+    void release();
+    const DataMetricPtr& dataSet() const { return m_data; }
+
+    // One drawing pass onto the target. rt_Canvas and rt_PageBitmap draw on the engine's own
+    // canvas or on the given surface; rt_Paged needs the page surface; rt_Export draws nothing
+    // and records into exportPages().
+    void drawingPass(RenderTarget target, Surface* surface = nullptr);
+    // RenderStart, one pass, RenderEnd.
+    void render(RenderTarget target, Surface* surface = nullptr);
+    // The control's Refresh: a canvas render in the design state, the page picture in preview.
+    void refresh();
+    // Builds the preview page picture (padding, white page, frame, background strips); false
+    // when the picture cannot be made ("feil i RefreshPreviewControl" is shown).
+    bool renderPagePicture();
+    PicturePtr pagePicture() const { return m_pagePicture; }
+    // Redraws the canvas without the page-bitmap offsets and returns a copy of it.
+    PicturePtr extractCanvas();
+    const QImage& canvasImage() const { return m_canvas; }
+
+    // What "[MAXPAGES]" shows for this control.
+    int32_t pageCount() const { return m_pageCount; }
+
+    // Export and printing state of the passes.
+    void setExporting(bool exporting, bool wysiwyg);
+    bool exporting() const { return m_exporting; }
+    void setPrinting(bool printing) { m_printing = printing; }
+    bool printing() const { return m_printing; }
+    std::shared_ptr<Pages>& exportPages() { return m_exportPages; }
+    // Records every page (0 .. last page index) into a new page collection, leaving the
+    // current page as it was; null when nothing was recorded.
+    std::shared_ptr<Pages> exportAllPages(bool wysiwyg);
+
+private:
+    void buildDataSet(const ElementCollectionPtr& elements);
+    void buildDataLayout(const ElementCollectionPtr& elements);
+    void placeSummary(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                      const std::vector<int32_t>& rowTops, int32_t fieldTop, int32_t rowHeight);
+    void hideDataBound(const ElementCollectionPtr& elements);
+    void fillCurrentPage(const ElementCollectionPtr& elements);
+    void drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface, double scale);
+    void paintElement(DrawRecord& record);
+    bool placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
+                        double scale) const;
+    clsText& textEngine();
+    Surface& measuringSurface();
+
+    std::unique_ptr<RenderHost> m_host;
+    std::shared_ptr<ElementPainter> m_painter;
+    std::vector<std::shared_ptr<DataItemCollection>> m_rows;
+    bool m_hasRows = false;
+    DataMetricPtr m_data;
+    bool m_dataBuilt = false;
+    bool m_pageFilled = false;
+    bool m_exporting = false;
+    bool m_wysiwygExport = false;
+    bool m_printing = false;
+    int32_t m_pageCount = 1;
+    // The data field's members by member index: the templates of the row copies.
+    std::vector<ElementPtr> m_members;
+    std::shared_ptr<Pages> m_exportPages;
+    QImage m_canvas;
+    PicturePtr m_pagePicture;
+    std::unique_ptr<clsText> m_text;
+    QImage m_measureImage;
+    std::unique_ptr<Surface> m_measureSurface;
+};
+
+// Row slots of one page never exceed this, whatever a layout file says.
+constexpr int32_t kMaxRowsPerPage = 10000;
+
+} // namespace quillstone

@@ -1,0 +1,186 @@
+#include <QRegularExpression>
+
+#include "RenderFixture.h"
+#include "render/Pages.h"
+
+using namespace quillstone;
+using namespace quillstone::test;
+
+namespace {
+QRgb rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+const QRgb kFace = 0xF0F0F0; // button face, the control's default BackColor
+const QRgb kWhitePx = 0xFFFFFF;
+
+bool anyPixel(const QImage& img, const QRect& area, QRgb color) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (rgb(img, x, y) == color) return true;
+    return false;
+}
+bool allPixels(const QImage& img, const QRect& area, QRgb color) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (rgb(img, x, y) != color) return false;
+    return true;
+}
+
+// The text items of one exported page, as captions.
+std::vector<std::string> captionsOn(const std::shared_ptr<Pages>& pages, const std::string& page) {
+    std::vector<std::string> out;
+    if (!pages || !pages->Exist(page)) return out;
+    for (const auto& item : *pages->Item(page)->SubPages())
+        if (item->ItemType() == 1) out.push_back(item->TextElements()->Caption());
+    return out;
+}
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+} // namespace
+
+using Preview = ReportFixture;
+
+TEST_F(Preview, PagePictureHasPaddingWhitePageFrameAndStrips) {
+    add("HELLO", 1, 10, 10, 200, 40)->SetProperty("CAPTION", "Hello");
+    // Text that starts left of the page: what lands in the padding is painted over.
+    add("OUT", 1, -40, 100, 200, 130)->SetProperty("CAPTION", "WWWWWWWWWWWW");
+    preview();
+    auto picture = q.CurrentPagePicture();
+    ASSERT_NE(picture, nullptr);
+    const QImage& img = picture->Image();
+    ASSERT_EQ(img.width(), 400 + 2 * 30);
+    ASSERT_EQ(img.height(), 300 + 2 * 30);
+    EXPECT_EQ(rgb(img, 0, 0), kFace);
+    EXPECT_EQ(rgb(img, 459, 359), kFace);
+    // One-pixel black frame just outside the page area [30, 430) x [30, 330).
+    for (auto [x, y] : {std::pair{29, 200}, {430, 200}, {200, 29}, {200, 330}, {29, 29}, {430, 330}})
+        EXPECT_EQ(rgb(img, x, y), 0u) << x << "," << y;
+    EXPECT_EQ(rgb(img, 28, 200), kFace);
+    EXPECT_EQ(rgb(img, 431, 200), kFace);
+    EXPECT_EQ(rgb(img, 300, 300), kWhitePx);
+    // The caption is drawn inside the page at its offset.
+    EXPECT_TRUE(anyPixel(img, QRect(40, 40, 190, 30), 0));
+    // Ink of the outlying text is inside the page only; the left strip is clean.
+    EXPECT_TRUE(anyPixel(img, QRect(30, 130, 100, 30), 0));
+    EXPECT_TRUE(allPixels(img, QRect(0, 120, 29, 40), kFace));
+}
+
+TEST_F(Preview, PaddingFollowsTheZoom) {
+    q.SetZooming(qsl_50);
+    preview();
+    auto picture = q.CurrentPagePicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 200 + 2 * 15);
+    EXPECT_EQ(picture->Height(), 150 + 2 * 15);
+}
+
+TEST_F(Preview, APictureThatCannotBeMadeIsReportedAndTheOldOneStays) {
+    preview();
+    auto before = q.CurrentPagePicture();
+    ASSERT_NE(before, nullptr);
+    MessageLog messages;
+    q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "1000000000");
+    q.Refresh();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"feil i RefreshPreviewControl"});
+    EXPECT_EQ(q.CurrentPagePicture(), before);
+}
+
+TEST_F(Preview, RenderEventsAndPrepareTime) {
+    EXPECT_EQ(q.PrepareTime(), "");
+    events.renderStart = events.renderEnd = 0;
+    preview();
+    EXPECT_EQ(events.renderStart, 1);
+    EXPECT_EQ(events.renderEnd, 1);
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d{4}$").match(QString::fromStdString(q.PrepareTime())).hasMatch())
+        << q.PrepareTime();
+}
+
+TEST_F(Preview, EachControlShowsItsOwnPageCount) {
+    // Two reports side by side: 45 rows (5 pages) and 25 rows (3 pages).
+    member("C", "name");
+    add("FOOT", 1, 0, 250, 200, 270)->SetProperty("CAPTION", "[PAGE] of [MAXPAGES]");
+    rows(45);
+    Quillstone other;
+    other.SetState(rs_Design);
+    other.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "300");
+    other.AddItem("DF");
+    auto df = other.EditItem("DF");
+    for (auto [k, v] : {std::pair{"TYPE", "4"}, {"Y1", "100"}, {"Y2", "200"}, {"DATAFIELDHEIGHT", "10"}})
+        df->SetProperty(k, v);
+    other.AddItem("FOOT");
+    auto foot = other.EditItem("FOOT");
+    for (auto [k, v] : {std::pair{"TYPE", "1"}, {"Y2", "20"}, {"X2", "100"}, {"CAPTION", "[PAGE] of [MAXPAGES]"}})
+        foot->SetProperty(k, v);
+    std::vector<std::shared_ptr<DataItemCollection>> list(25, std::make_shared<DataItemCollection>());
+    other.AddDataItems(list);
+
+    preview();
+    other.SetState(rs_Preview);
+    q.SetPage(2);
+    EXPECT_EQ(q.renderEngine().pageCount(), 5);
+    EXPECT_EQ(other.renderEngine().pageCount(), 3);
+    auto mine = q.renderEngine().exportAllPages(true);
+    EXPECT_TRUE(contains(captionsOn(mine, "3"), "3 of 5"));
+    EXPECT_TRUE(contains(captionsOn(mine, "5"), "5 of 5"));
+    EXPECT_EQ(q.CurrentPage(), 3); // the export leaves the current page as it was
+    auto theirs = other.renderEngine().exportAllPages(true);
+    EXPECT_TRUE(contains(captionsOn(theirs, "3"), "3 of 3"));
+}
+
+TEST_F(Preview, ExportRecordsRowsPerPageAndHonoursOnPrinter) {
+    member("C", "name")->SetProperty("ONPRINTER", "1");
+    add("SCREENONLY", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "screen");
+    rows(12);
+    preview();
+    auto normal = q.renderEngine().exportAllPages(false);
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->Count(), 2);
+    EXPECT_EQ(captionsOn(normal, "2"), (std::vector<std::string>{"Row 11", "Row 12"}));
+    EXPECT_FALSE(contains(captionsOn(normal, "1"), "screen"));
+    auto wysiwyg = q.renderEngine().exportAllPages(true);
+    EXPECT_TRUE(contains(captionsOn(wysiwyg, "1"), "screen"));
+    // A row item's box is the slot's box in millimetres.
+    int found = 0;
+    for (const auto& item : *wysiwyg->Item("1")->SubPages())
+        if (item->TextElements()->Caption() == "Row 1") {
+            ++found;
+            EXPECT_FLOAT_EQ(item->Y1(), 26.36f); // 100 px
+        }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(Preview, DesignStateExportsCaptionsAsTypedUnderPageZero) {
+    add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "[PAGE] {1+1}");
+    auto pages = q.renderEngine().exportAllPages(true);
+    EXPECT_EQ(captionsOn(pages, "0"), std::vector<std::string>{"[PAGE] {1+1}"});
+}
+
+TEST_F(Preview, AutoSizeGrowsButNeverShrinks) {
+    auto grow = add("GROW", 1, 0, 0, 60, 10);
+    grow->SetProperty("CAPTION", "several words that cannot fit on one short line");
+    grow->SetProperty("AUTOSIZE", "1");
+    auto keep = add("KEEP", 1, 100, 0, 300, 80);
+    keep->SetProperty("CAPTION", "short");
+    keep->SetProperty("AUTOSIZE", "1");
+    preview();
+    EXPECT_GT(grow->Y2(), 40);
+    EXPECT_EQ(keep->Y2(), 80);
+}
+
+TEST_F(Preview, PlacementWarningsOutlineMisplacedElementsInRed) {
+    auto page = q.EditItem("MAINLAYOUT");
+    for (const char* m : {"MARGINLEFT", "MARGINTOP", "MARGINRIGHT", "MARGINBOTTOM"}) page->SetProperty(m, "20");
+    add("INSIDE", 2, 50, 50, 80, 80);
+    add("OVERMARGIN", 2, 5, 50, 40, 80);
+    member("ROW", "name", 100, 150)->SetY2(30); // taller than the first row slot
+    auto picture = q.ExtractCanvasAsPicture();
+    ASSERT_NE(picture, nullptr);
+    const QImage& img = picture->Image();
+    ASSERT_EQ(img.width(), 400);
+    const QRgb red = 0xFF0000; // colour value 255
+    EXPECT_FALSE(anyPixel(img, QRect(49, 49, 33, 33), red));
+    EXPECT_TRUE(anyPixel(img, QRect(4, 49, 38, 33), red));
+    EXPECT_TRUE(anyPixel(img, QRect(99, 99, 53, 33), red));
+    q.SetShowWarning(false);
+    picture = q.ExtractCanvasAsPicture();
+    EXPECT_FALSE(anyPixel(picture->Image(), QRect(0, 0, 400, 300), red));
+}

@@ -1,4 +1,5 @@
 #include "designer/Quillstone.h"
+#include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
 #include "render/RenderHost.h"
@@ -56,6 +57,7 @@ RenderEngine& Quillstone::renderEngine() {
             Quillstone& m_q;
         };
         m_render = std::make_shared<RenderEngine>(std::make_unique<Host>(*this));
+        m_render->SetPainter(std::make_shared<ElementPainters>());
     }
     return *m_render;
 }

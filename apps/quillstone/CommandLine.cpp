@@ -1,0 +1,455 @@
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "platform/Numbers.h"
+#include "platform/Printer.h"
+#include "quillstone.h"
+#include "render/DataItem.h"
+#include "render/DataItemCollection.h"
+#include "render/Page.h"
+#include "render/PageItems.h"
+#include "render/Pages.h"
+
+namespace quillstone::cli {
+
+namespace {
+
+struct CliError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const char* const kUsage =
+    "usage:\n"
+    "  quillstone render REPORT [--data ROWS.json] [--pdf OUT.pdf] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "  quillstone export REPORT [--data ROWS.json] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
+    "  quillstone print REPORT [--data ROWS.json] --printer NAME [--key KEY]\n"
+    "  quillstone printers\n"
+    "  quillstone info REPORT [--key KEY]\n"
+    "REPORT is a report file or a bare layout text. ROWS.json is an array of rows, each an object\n"
+    "from column key to a value (a string or number, or an object with \"caption\", \"value\" and\n"
+    "\"backColor\").\n";
+
+// Options of one command line: "--name value" pairs and bare flags.
+struct Options {
+    std::string command;
+    std::string report;
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> flags;
+
+    std::optional<std::string> get(const std::string& name) const {
+        auto it = values.find(name);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+Options parse(const std::vector<std::string>& args) {
+    static const std::map<std::string, bool> kKnown = {
+        {"--data", true}, {"--pdf", true},      {"--png", true},     {"--zoom", true}, {"--key", true},
+        {"--json", true}, {"--printer", true},  {"--wysiwyg", false}};
+    Options o;
+    if (args.empty()) throw CliError("missing command");
+    o.command = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0) {
+            auto it = kKnown.find(a);
+            if (it == kKnown.end()) throw CliError("unknown option " + a);
+            if (it->second) {
+                if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
+                o.values[a] = args[++i];
+            } else {
+                o.flags[a] = true;
+            }
+        } else if (o.report.empty()) {
+            o.report = a;
+        } else {
+            throw CliError("unexpected argument '" + a + "'");
+        }
+    }
+    return o;
+}
+
+bool terminal() { return isatty(fileno(stderr)) != 0; }
+
+void progress(const char* what, int32_t done, int32_t total) {
+    if (!terminal()) return;
+    std::fprintf(stderr, "\r%s %d/%d", what, done, total);
+    if (done == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+// Collects the library's short messages ("err", ...) so that they become one error line.
+struct MessageCollector {
+    std::vector<std::string> messages;
+    MessageHandler previous;
+    MessageCollector() {
+        previous = setMessageHandler(MessageHandler{[this](const std::string& t) { messages.push_back(t); },
+                                                    [](const std::string&, const std::string&) { return true; }});
+    }
+    ~MessageCollector() { setMessageHandler(previous); }
+};
+
+// The host side of the control's events: number formatting for captions that ask for it.
+struct HostEvents : QuillstoneEvents {
+    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
+        double v;
+        if (!parseNumber(Value, v)) return;
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        int decimals = 2;
+        if (ValueType == nf_Custom) {
+            const auto dot = CustomFormat.find('.');
+            decimals = dot == std::string::npos ? 0 : static_cast<int>(CustomFormat.size() - dot - 1);
+        }
+        std::string text = en.toString(v, 'f', decimals).toStdString();
+        if (ValueType == nf_Currency && !CustomFormat.empty()) text = CustomFormat + " " + text;
+        if (ValueType == nf_Number || ValueType == nf_Currency || ValueType == nf_Custom) Value = text;
+    }
+};
+
+std::string readAll(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.exists()) throw CliError("no such file: " + path);
+    if (!f.open(QIODevice::ReadOnly)) throw CliError("cannot read " + path + ": " + f.errorString().toStdString());
+    return f.readAll().toStdString();
+}
+
+bool isContainer(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(9);
+    return head.size() == 9 && static_cast<unsigned char>(head[0]) == 7 && head[1] == 0 && head.mid(2) == "SYSTEM3";
+}
+
+// Loads the report into the control; pictures named by relative paths are found beside it.
+void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
+    if (o.report.empty()) throw CliError("missing REPORT argument");
+    readAll(o.report); // exists and is readable
+    if (auto key = o.get("--key")) q.SetBuildCode(*key);
+    MessageCollector messages;
+    const QFileInfo info(QString::fromStdString(o.report));
+    const QString previousDir = QDir::currentPath();
+    QDir::setCurrent(info.absolutePath());
+    bool ok;
+    if (isContainer(o.report)) {
+        q.SetTempFolder(QDir(work.path()).filePath(QString()).toStdString() + "/");
+        q.SetReportFile(info.absoluteFilePath().toStdString());
+        ok = q.InitialiseReportFile();
+    } else {
+        ok = q.LoadProjectFile(info.absoluteFilePath().toStdString());
+    }
+    QDir::setCurrent(previousDir);
+    if (!ok) throw CliError("cannot read report file " + o.report);
+    auto elements = q.GetElementItems();
+    if (!elements || elements->Count() <= 1 || !messages.messages.empty()) {
+        if (isContainer(o.report))
+            throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
+        throw CliError("report " + o.report + " holds no layout elements");
+    }
+}
+
+std::string cellText(const QJsonValue& v) {
+    if (v.isString()) return v.toString().toStdString();
+    if (v.isDouble()) return numberText(v.toDouble());
+    if (v.isBool()) return v.toBool() ? "true" : "false";
+    return std::string();
+}
+
+// Reads ROWS.json into rows of cells; a string or number is shown as it is, an object may give
+// caption, value (an image key) and backColor. Numeric columns also get a "[SUM:KEY]" system
+// text holding their total.
+std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const std::string& path) {
+    const std::string text = readAll(path);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw CliError("bad JSON in " + path + " at offset " + std::to_string(error.offset) + ": " +
+                       error.errorString().toStdString());
+    if (!doc.isArray()) throw CliError("bad data in " + path + ": expected an array of rows");
+    std::vector<std::shared_ptr<DataItemCollection>> rows;
+    std::map<std::string, double> sums;
+    std::map<std::string, bool> numeric;
+    std::vector<std::string> order;
+    int index = 0;
+    for (const QJsonValue& rowValue : doc.array()) {
+        ++index;
+        if (!rowValue.isObject())
+            throw CliError("bad data in " + path + ": row " + std::to_string(index) + " is not an object");
+        auto row = std::make_shared<DataItemCollection>();
+        const QJsonObject obj = rowValue.toObject();
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            const std::string key = it.key().toStdString();
+            if (!numeric.count(key)) {
+                numeric[key] = true;
+                order.push_back(key);
+            }
+            auto item = std::make_shared<DataItem>();
+            std::string value;
+            if (it.value().isObject()) {
+                const QJsonObject cell = it.value().toObject();
+                item->SetCaption(cellText(cell.value("caption")));
+                item->SetValue(cellText(cell.value("value")));
+                if (cell.contains("backColor")) {
+                    const QJsonValue bc = cell.value("backColor");
+                    double c = 0;
+                    if (bc.isDouble()) c = bc.toDouble();
+                    else if (bc.isString()) {
+                        QString s = bc.toString();
+                        bool okc = false;
+                        if (s.startsWith('#') && s.size() == 7) {
+                            const uint rgb = s.mid(1).toUInt(&okc, 16);
+                            c = okc ? ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF) : 0;
+                        } else {
+                            c = s.toDouble(&okc);
+                        }
+                        if (!okc) throw CliError("bad backColor in " + path + " row " + std::to_string(index));
+                    }
+                    item->SetBackColor(static_cast<OleColor>(c));
+                }
+                value = item->Caption();
+            } else if (it.value().isNull()) {
+                row->Add(key, "");
+                numeric[key] = false;
+                continue;
+            } else {
+                value = cellText(it.value());
+                item->SetCaption(value);
+                item->SetValue(value);
+            }
+            double number;
+            if (parseNumber(value, number)) sums[key] += number;
+            else if (!value.empty()) numeric[key] = false;
+            row->Add(key, value)->SetTagObject(item);
+        }
+        rows.push_back(row);
+    }
+    for (const auto& key : order)
+        if (numeric[key]) q.AddSystemText("[SUM:" + key + "]", numberText(roundHalfEvenTo(sums[key], 10)));
+    return rows;
+}
+
+// Writes through a temporary name and renames, so a failed run leaves no half file.
+void writeFileAtomically(const std::string& path, const QByteArray& data) {
+    QSaveFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly)) throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
+    f.write(data);
+    if (!f.commit()) throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
+}
+
+std::string temporarySibling(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.absoluteDir().exists()) throw CliError("cannot write " + path + ": no such folder");
+    return info.absoluteDir().filePath("." + info.fileName() + ".part").toStdString();
+}
+
+void renameInto(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        std::remove(from.c_str());
+        throw CliError("cannot write " + to);
+    }
+}
+
+void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
+    loadReport(q, o, work);
+    if (auto data = o.get("--data")) q.AddDataItems(loadRows(q, *data));
+    q.SetState(rs_Preview);
+}
+
+int32_t pageCount(const Quillstone& q) { return std::max<int32_t>(1, q.MaxPages()); }
+
+int render(const Options& o) {
+    if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
+    QTemporaryDir work;
+    Quillstone q;
+    HostEvents events;
+    q.SetEventSink(&events);
+    if (auto zoom = o.get("--zoom")) {
+        const int32_t level = textToInt(*zoom, -1);
+        if (level < 0 || level > 8) throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
+        q.SetZooming(static_cast<qsl_Zoom>(level));
+    }
+    prepare(q, o, work);
+    const int32_t pages = pageCount(q);
+    if (auto pdf = o.get("--pdf")) {
+        const std::string part = temporarySibling(*pdf);
+        if (!q.ExportPdf(part)) {
+            std::remove(part.c_str());
+            throw CliError("cannot write " + *pdf);
+        }
+        renameInto(part, *pdf);
+        std::printf("wrote %s (%d page%s)\n", pdf->c_str(), pages, pages == 1 ? "" : "s");
+    }
+    if (auto prefix = o.get("--png")) {
+        for (int32_t p = 0; p < pages; ++p) {
+            progress("rendering page", p + 1, pages);
+            q.SetPage(p);
+            auto picture = q.CurrentPagePicture();
+            if (!picture || picture->IsNull()) throw CliError("page " + std::to_string(p + 1) + " could not be drawn");
+            const std::string out = *prefix + "-" + std::to_string(p + 1) + ".png";
+            const std::string part = temporarySibling(out);
+            if (!picture->Image().save(QString::fromStdString(part), "PNG")) {
+                std::remove(part.c_str());
+                throw CliError("cannot write " + out);
+            }
+            renameInto(part, out);
+            std::printf("wrote %s\n", out.c_str());
+        }
+    }
+    return 0;
+}
+
+QJsonObject itemJson(PageItem& item) {
+    static const char* const kKinds[] = {"rectangle", "text", "image", "", "barcode"};
+    QJsonObject o;
+    const int32_t kind = item.ItemType();
+    o["kind"] = kind >= 0 && kind <= 4 ? kKinds[kind] : "unknown";
+    o["box"] = QJsonObject{{"x1", item.X1()}, {"y1", item.Y1()}, {"x2", item.X2()}, {"y2", item.Y2()}};
+    auto border = item.BorderClass();
+    o["border"] = QJsonObject{{"size", item.BorderSize()},
+                              {"color", item.BorderColor()},
+                              {"left", border->LeftBorder()},
+                              {"top", border->TopBorder()},
+                              {"right", border->RightBorder()},
+                              {"bottom", border->BottomBorder()}};
+    if (kind == PageItem::Text) {
+        auto t = item.TextElements();
+        o["text"] = QJsonObject{{"caption", QString::fromStdString(t->Caption())},
+                                {"font", QString::fromStdString(t->FontName())},
+                                {"size", t->FontSize()},
+                                {"bold", t->Bold()},
+                                {"italic", t->Italic()},
+                                {"underline", t->Underline()},
+                                {"color", t->FontColor()},
+                                {"hAlign", t->HAlign()},
+                                {"vAlign", t->VAlign()},
+                                {"backColor", QString::fromStdString(t->BackColor())}};
+    } else if (kind == PageItem::Rectangle) {
+        auto r = item.RectItem();
+        QJsonObject rect{{"fill", r->FillRect()}};
+        if (r->FillRect()) rect["backColor"] = static_cast<qint64>(r->BackColor());
+        o["rect"] = rect;
+    } else if (kind == PageItem::Image) {
+        auto im = item.ImageItem();
+        o["image"] = QJsonObject{{"x", im->ImageX1()},
+                                 {"y", im->ImageY1()},
+                                 {"widthPx", im->PictureWidth()},
+                                 {"heightPx", im->PictureHeight()},
+                                 {"autoFit", im->AutoFit()},
+                                 {"url", QString::fromStdString(im->ImageUrl())}};
+    } else if (kind == PageItem::Barcode) {
+        auto b = item.BarCodeClass();
+        o["barcode"] = QJsonObject{{"x", b->ImageX1()},
+                                   {"y", b->ImageY1()},
+                                   {"widthPx", b->PictureWidth()},
+                                   {"heightPx", b->PictureHeight()}};
+    }
+    return o;
+}
+
+int exportItems(const Options& o) {
+    QTemporaryDir work;
+    Quillstone q;
+    HostEvents events;
+    q.SetEventSink(&events);
+    if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
+    prepare(q, o, work);
+    auto pages = q.ExportItems();
+    QJsonArray pagesJson;
+    if (pages) {
+        for (const auto& page : *pages) {
+            QJsonArray items;
+            for (const auto& item : *page->SubPages()) items.append(itemJson(*item));
+            pagesJson.append(QJsonObject{{"page", QString::fromStdString(page->Key())}, {"items", items}});
+        }
+    }
+    const QByteArray json = QJsonDocument(QJsonObject{{"unit", "mm"}, {"pages", pagesJson}}).toJson();
+    if (auto out = o.get("--json")) {
+        writeFileAtomically(*out, json);
+        std::printf("wrote %s (%lld page%s)\n", out->c_str(), static_cast<long long>(pagesJson.size()),
+                    pagesJson.size() == 1 ? "" : "s");
+    } else {
+        std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+    }
+    return 0;
+}
+
+int print(const Options& o) {
+    auto name = o.get("--printer");
+    if (!name || name->empty()) throw CliError("print needs --printer NAME (see: quillstone printers)");
+    QTemporaryDir work;
+    Quillstone q;
+    HostEvents events;
+    q.SetEventSink(&events);
+    prepare(q, o, work);
+    struct Errors : HostEvents {
+        int32_t issue = 0;
+        void ReportErrorIssues(int32_t& id) override { issue = id; }
+    } errors;
+    q.SetEventSink(&errors);
+    if (!q.PrintContent(*name))
+        throw CliError("printing on '" + *name + "' failed (printer error " + std::to_string(errors.issue) +
+                       "; installed printers: quillstone printers)");
+    std::printf("printed %d page%s on %s\n", pageCount(q), pageCount(q) == 1 ? "" : "s", name->c_str());
+    return 0;
+}
+
+int printers() {
+    for (const auto& n : installedPrinters()) std::printf("%s\n", n.c_str());
+    return 0;
+}
+
+int info(const Options& o) {
+    QTemporaryDir work;
+    Quillstone q;
+    q.SetState(rs_Design);
+    loadReport(q, o, work);
+    for (const auto& e : *q.GetElementItems()) {
+        std::printf("%s\n", e->Key().c_str());
+        if (const auto& props = e->Properties())
+            if (props->Count())
+                for (const auto& p : *props->GetItems()) std::printf("  %s = %s\n", p->Key().c_str(), p->Value().c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args) {
+    try {
+        if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+            std::fputs(kUsage, args.empty() ? stderr : stdout);
+            return args.empty() ? 2 : 0;
+        }
+        const Options o = parse(args);
+        if (o.command == "render") return render(o);
+        if (o.command == "export") return exportItems(o);
+        if (o.command == "print") return print(o);
+        if (o.command == "printers") return printers();
+        if (o.command == "info") return info(o);
+        throw CliError("unknown command '" + o.command + "'");
+    } catch (const CliError& e) {
+        std::fprintf(stderr, "quillstone: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillstone: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace quillstone::cli

@@ -97,7 +97,7 @@ bool loadLayoutText(Quillstone& control, const std::string& text, bool picturesF
         for (const auto& item : *items) {
             if (item->Key() == "NAME") {
                 current = item->Value();
-                control.AddItem(current);
+                if (!current.empty()) control.AddItem(current); // an unnamed element is never made
                 continue;
             }
             auto e = control.EditItem(current);

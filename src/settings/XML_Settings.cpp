@@ -22,8 +22,9 @@ struct Child {
 // ">" with no other "<" in between; a block is such an opening tag up to the first matching
 // closing tag after it. Text outside blocks, unmatched tags and empty blocks are passed over.
 // Closing tags are indexed once, so no input makes the walk re-scan the text per tag.
+// keepEmpty also hands over blocks with nothing between their tags.
 template <typename Emit, typename Tick>
-void walkBlocks(std::string_view upper, Emit emit, Tick tick) {
+void walkBlocks(std::string_view upper, bool keepEmpty, Emit emit, Tick tick) {
     const size_t n = upper.size();
     std::unordered_map<std::string_view, std::vector<size_t>> closings;
     for (size_t i = upper.find("</"); i != std::string_view::npos; i = upper.find("</", i + 1)) {
@@ -49,7 +50,7 @@ void walkBlocks(std::string_view upper, Emit emit, Tick tick) {
         if (it != closings.end()) {
             const auto& list = it->second;
             auto c = std::lower_bound(list.begin(), list.end(), gt + 1);
-            if (c != list.end() && *c > gt + 1) {
+            if (c != list.end() && (keepEmpty || *c > gt + 1)) {
                 emit(Child{name, gt + 1, *c});
                 pos = *c + name.size() + 3;
                 continue;
@@ -130,7 +131,7 @@ ValueCollectionPtr XML_Settings::ExtractBlock(const std::string& name) {
 
     auto result = std::make_shared<ValueCollection>();
     walkBlocks(
-        innerUpper,
+        innerUpper, false,
         [&](const Child& c) {
             auto item = result->Add(std::string(), std::string(inner.substr(c.innerBegin, c.innerEnd - c.innerBegin)));
             item->SetTag(std::string(c.name));
@@ -146,8 +147,10 @@ ValueCollectionPtr XML_Settings::ExtractBlock(const std::string& name) {
 ValueCollectionPtr XML_Settings::SplitBlock(const std::string& text) {
     auto result = std::make_shared<ValueCollection>();
     const std::string upper = upperSameLength(text);
+    // Empty values are kept: the writer stores an empty property as "<X></X>", and it must load
+    // back in its place in the bag.
     walkBlocks(
-        upper,
+        upper, true,
         [&](const Child& c) {
             if (c.name.empty()) return; // an unnamed pair could never be looked up
             result->Add(std::string(c.name), text.substr(c.innerBegin, c.innerEnd - c.innerBegin));

@@ -37,8 +37,8 @@ public:
     // The inner texts of the blocks inside the first block called name, in document order (each
     // item unkeyed, its Tag the child's tag name); null when there is no such block.
     ValueCollectionPtr ExtractBlock(const std::string& name);
-    // Tag name (upper case) to inner text for each block in text; a repeated tag keeps its first
-    // value.
+    // Tag name (upper case) to inner text for each block in text, empty blocks included; a
+    // repeated tag keeps its first value.
     ValueCollectionPtr SplitBlock(const std::string& text);
     static std::string RemoveEmptyLines(const std::string& text);
     // Replaces the block called name, or adds it, with text as its content.

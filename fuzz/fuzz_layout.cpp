@@ -1,0 +1,66 @@
+// Loads arbitrary text as a layout file into a designer control. When the loaded document can
+// be saved, the saved report must load back into the same elements and properties.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "designer/Quillstone.h"
+#include "platform/MessageHook.h"
+
+using namespace quillstone;
+
+namespace {
+QTemporaryDir* g_root = nullptr;
+Quillstone* g_first = nullptr;
+Quillstone* g_second = nullptr;
+
+bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) {
+    if (!a || !b) return !a == !b;
+    if (a->Count() != b->Count()) return false;
+    for (int32_t i = 1; i <= a->Count(); ++i) {
+        auto x = a->Item(i), y = b->Item(i);
+        if (x->Key() != y->Key()) return false;
+        const int32_t n = x->Properties() ? x->Properties()->Count() : 0;
+        if (n != (y->Properties() ? y->Properties()->Count() : 0)) return false;
+        if (!n) continue;
+        auto xs = x->Properties()->GetItems(), ys = y->Properties()->GetItems();
+        for (int32_t k = 1; k <= n; ++k)
+            if (xs->Item(k)->Value() != ys->Item(k)->Value() || !equalsNoCase(xs->Item(k)->Key(), ys->Item(k)->Key()))
+                return false;
+    }
+    return true;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    setMessageHandler(MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
+    g_root = new QTemporaryDir();
+    g_first = new Quillstone();
+    g_second = new Quillstone();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string layout = g_root->filePath("layout.FF").toStdString();
+    const std::string report = g_root->filePath("report.bin").toStdString();
+    {
+        QFile f(QString::fromStdString(layout));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) abort();
+        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    g_first->Clear();
+    g_first->LoadProjectFile(layout);
+    if (g_first->BuildFile(report)) {
+        g_second->Clear();
+        g_second->SetReportFile(report);
+        if (!g_second->InitialiseReportFile()) abort();
+        if (!sameDocument(g_first->GetElementItems(), g_second->GetElementItems())) abort();
+    }
+    return 0;
+}

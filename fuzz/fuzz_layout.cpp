@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/Quillstone.h"
+#include "platform/CodePage.h"
 #include "platform/MessageHook.h"
 
 using namespace quillstone;
@@ -18,22 +19,20 @@ QTemporaryDir* g_root = nullptr;
 Quillstone* g_first = nullptr;
 Quillstone* g_second = nullptr;
 
-bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) {
-    if (!a || !b) return !a == !b;
-    if (a->Count() != b->Count()) return false;
-    for (int32_t i = 1; i <= a->Count(); ++i) {
-        auto x = a->Item(i), y = b->Item(i);
-        if (x->Key() != y->Key()) return false;
-        const int32_t n = x->Properties() ? x->Properties()->Count() : 0;
-        if (n != (y->Properties() ? y->Properties()->Count() : 0)) return false;
-        if (!n) continue;
-        auto xs = x->Properties()->GetItems(), ys = y->Properties()->GetItems();
-        for (int32_t k = 1; k <= n; ++k)
-            if (xs->Item(k)->Value() != ys->Item(k)->Value() || !equalsNoCase(xs->Item(k)->Key(), ys->Item(k)->Key()))
-                return false;
+// Elements, keys and non-empty properties in order. An empty value reads like an absent one, and
+// the loader's picture step may add empty picture properties to an element on either load.
+std::string dump(const ElementCollectionPtr& list) {
+    std::string out;
+    if (!list) return out;
+    for (const auto& e : *list) {
+        out += "[" + toUpperText(e->Key()) + "]";
+        if (e->Properties() && e->Properties()->Count())
+            for (const auto& p : *e->Properties()->GetItems())
+                if (!p->Value().empty()) out += toUpperText(p->Key()) + "=" + p->Value() + ";";
     }
-    return true;
+    return out;
 }
+bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) { return dump(a) == dump(b); }
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

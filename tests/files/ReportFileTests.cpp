@@ -1,0 +1,349 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "designer/Quillstone.h"
+#include "files/ImageCollection.h"
+#include "files/PictureKey.h"
+#include "platform/MessageHook.h"
+#include "settings/EncryptClass.h"
+
+using namespace quillstone;
+
+namespace {
+
+struct Entry {
+    std::string fileName, name;
+    int32_t type = 0;
+    std::string data;
+};
+
+// Reads a container by hand, independently of the library's reader.
+std::vector<Entry> readContainer(const QString& path, std::string* identifier = nullptr) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    const std::string b(raw.constData(), static_cast<size_t>(raw.size()));
+    size_t pos = 0;
+    auto u16 = [&] {
+        const size_t v = static_cast<unsigned char>(b.at(pos)) | (static_cast<unsigned char>(b.at(pos + 1)) << 8);
+        pos += 2;
+        return v;
+    };
+    auto text = [&] {
+        const size_t n = u16();
+        std::string s = b.substr(pos, n);
+        pos += n;
+        return s;
+    };
+    auto i32 = [&] {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b.at(pos + static_cast<size_t>(i)));
+        pos += 4;
+        return static_cast<int32_t>(v);
+    };
+    const std::string id = text();
+    if (identifier) *identifier = id;
+    EXPECT_EQ(text(), "") << "report files carry an empty check text";
+    std::vector<Entry> out;
+    while (pos < b.size()) {
+        Entry e;
+        e.fileName = text();
+        const int32_t size = i32();
+        e.name = text();
+        e.type = i32();
+        e.data = b.substr(pos, static_cast<size_t>(size));
+        pos += static_cast<size_t>(size);
+        out.push_back(e);
+    }
+    return out;
+}
+
+class StatusRecorder : public QuillstoneEvents {
+public:
+    void Status(int32_t& ID) override { ids.push_back(ID); }
+    std::vector<int32_t> ids;
+};
+
+// The document of a control as text: element keys and their properties in order.
+std::string dump(const Quillstone& q) {
+    std::string out;
+    if (!q.GetElementItems()) return out;
+    for (const auto& e : *q.GetElementItems()) {
+        out += "[" + e->Key() + "]";
+        if (e->Properties() && e->Properties()->Count())
+            for (const auto& p : *e->Properties()->GetItems()) out += " " + p->Key() + "=" + p->Value() + ";";
+        out += "\n";
+    }
+    return out;
+}
+
+class ReportFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        QDir(m_root.path()).mkpath("pics");
+        m_old = setMessageHandler(MessageHandler{[this](const std::string& t) { messages.push_back(t); }, nullptr});
+    }
+    void TearDown() override { setMessageHandler(m_old); }
+    std::string path(const QString& rel) const { return m_root.filePath(rel).toStdString(); }
+    std::string picture(const QString& name, int w, int h, const char* format = "PNG") {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        EXPECT_TRUE(img.save(m_root.filePath("pics/" + name), format));
+        return path("pics/" + name);
+    }
+    void addImageElement(Quillstone& q, const std::string& key, const std::string& imagePath) {
+        q.AddItem(key);
+        auto e = q.EditItem(key);
+        e->SetProperty("TYPE", "3");
+        e->SetProperty("X1", "10");
+        e->SetProperty("IMAGEPATH", imagePath);
+    }
+    std::unique_ptr<Quillstone> load(const std::string& file, const std::string& buildCode = Quillstone::DefaultBuildCode()) {
+        auto q = std::make_unique<Quillstone>();
+        q->SetBuildCode(buildCode);
+        q->SetReportFile(file);
+        EXPECT_TRUE(q->InitialiseReportFile());
+        return q;
+    }
+
+    QTemporaryDir m_root;
+    MessageHandler m_old;
+    std::vector<std::string> messages;
+};
+
+const std::string kSmallest = "<ELEMENTS>\r\n\r\n<CONTROL>\r\n<NAME>MAINLAYOUT</NAME>\r\n</CONTROL>\r\n\r\n</ELEMENTS>\r\n";
+
+TEST_F(ReportFileTest, SmallestDocumentIsOneProjectEntryOfSevenLines) {
+    Quillstone q;
+    StatusRecorder status;
+    q.SetEventSink(&status);
+    q.SetBuildCode("");
+    ASSERT_TRUE(q.BuildFile(path("plain.rpt")));
+    EXPECT_EQ(status.ids, (std::vector<int32_t>{0, 100, 200, 300, 400, 500}));
+    std::string id;
+    auto entries = readContainer(m_root.filePath("plain.rpt"), &id);
+    EXPECT_EQ(id, "SYSTEM3");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].fileName, "_file1.FF");
+    EXPECT_EQ(entries[0].name, "PROJECT");
+    EXPECT_EQ(entries[0].type, 1);
+    EXPECT_EQ(entries[0].data, kSmallest);
+
+    // With the default key the entry holds the enciphered text, which decodes to the same lines.
+    Quillstone coded;
+    EXPECT_EQ(coded.BuildCode(), "Q");
+    ASSERT_TRUE(coded.BuildFile(path("coded.rpt")));
+    entries = readContainer(m_root.filePath("coded.rpt"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].data.find("ELEMENTS"), std::string::npos);
+    ASSERT_GE(entries[0].data.size(), 2u);
+    EXPECT_EQ(entries[0].data.substr(entries[0].data.size() - 2), "\r\n");
+    EncryptClass cipher;
+    EXPECT_EQ(cipher.DecodeString(entries[0].data, "Q") + "\r\n", kSmallest);
+}
+
+TEST_F(ReportFileTest, SaveThenLoadGivesTheSameDocument) {
+    for (const std::string code : {std::string(), Quillstone::DefaultBuildCode(), std::string("another key")}) {
+        SCOPED_TRACE("BuildCode '" + code + "'");
+        Quillstone q;
+        q.SetBuildCode(code);
+        q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "794");
+        for (int i = 0; i < 5; ++i) {
+            const std::string key = "Text" + std::to_string(i);
+            q.AddItem(key);
+            auto e = q.EditItem(key);
+            e->SetProperty("TYPE", "1");
+            e->SetProperty("Y1", std::to_string(i * 20));
+            e->SetProperty("CAPTION", i == 2 ? "a <b> and\r\na line break, </X> too" : "Caption " + std::to_string(i));
+            e->SetProperty("EMPTY", "");
+            e->SetProperty("UNICODE", "\xCE\xA9 \xE2\x82\xAC caf\xC3\xA9 \xC3\x83\xC2\xA9");
+        }
+        const std::string before = dump(q);
+        ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+        auto loaded = load(path("r.rpt"), code);
+        EXPECT_EQ(dump(*loaded), before);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(ReportFileTest, AnotherBuildCodeLoadsNoElements) {
+    Quillstone q;
+    q.SetBuildCode("right");
+    q.AddItem("Box1");
+    ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+    for (const std::string code : {std::string("wrong"), std::string()}) {
+        auto loaded = load(path("r.rpt"), code);
+        EXPECT_FALSE(loaded->ElementExist("Box1"));
+    }
+    EXPECT_TRUE(load(path("r.rpt"), "right")->ElementExist("Box1"));
+}
+
+TEST_F(ReportFileTest, EmbeddedPicturesShareOneEntryPerPath) {
+    const std::string shared = picture("shared.png", 100, 50);
+    const std::string other = picture("other.bmp", 8, 4, "BMP");
+    Quillstone q;
+    q.EditItem("MAINLAYOUT")->SetProperty("INCIMAGE", "1");
+    addImageElement(q, "Img1", shared);
+    addImageElement(q, "Img2", other);
+    addImageElement(q, "Img3", shared);
+    ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+
+    auto entries = readContainer(m_root.filePath("r.rpt"));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].name, "PROJECT");
+    const QRegularExpression keyForm("^GUID\\{\\d+\\}$");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(entries[i].type, 2);
+        EXPECT_TRUE(keyForm.match(QString::fromStdString(entries[i].name)).hasMatch()) << entries[i].name;
+        EXPECT_EQ(entries[i].fileName, entries[i].name + ".jpg");
+    }
+    QFile source(QString::fromStdString(shared));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entries[0].data, source.readAll().toStdString()) << "picture bytes are copied unchanged";
+
+    // The document now names the pictures by key.
+    auto img1 = q.EditItem("Img1"), img2 = q.EditItem("Img2"), img3 = q.EditItem("Img3");
+    EXPECT_EQ(img1->GetProperty("IMAGEPATH"), entries[0].name);
+    EXPECT_EQ(img1->GetProperty("IMAGEKEY"), entries[0].name);
+    EXPECT_EQ(img3->GetProperty("IMAGEKEY"), entries[0].name);
+    EXPECT_EQ(img2->GetProperty("IMAGEKEY"), entries[1].name);
+
+    auto loaded = load(path("r.rpt"));
+    EXPECT_EQ(dump(*loaded), dump(q));
+    const ImageInfo info = loaded->GetImage(entries[0].name);
+    ASSERT_TRUE(info.Picture);
+    EXPECT_EQ(info.Width, 100);
+    EXPECT_EQ(info.Height, 50);
+    EXPECT_TRUE(loaded->GetImage(entries[1].name).Picture);
+    EXPECT_EQ(loaded->Images()->Count(), 2);
+
+    // Saving the loaded report again keeps its pictures although their files are gone.
+    ASSERT_TRUE(loaded->BuildFile(path("again.rpt")));
+    auto again = load(path("again.rpt"));
+    const ImageInfo kept = again->GetImage(again->EditItem("Img1")->GetProperty("IMAGEKEY"));
+    ASSERT_TRUE(kept.Picture);
+    EXPECT_EQ(kept.Width, 100);
+}
+
+TEST_F(ReportFileTest, PicturesKeptByPathAreReadFromDisk) {
+    const std::string shared = picture("shared.png", 30, 20);
+    Quillstone q;
+    addImageElement(q, "Img1", shared);
+    addImageElement(q, "Img2", shared);
+    addImageElement(q, "Gone", path("pics/missing.png"));
+    ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+    EXPECT_EQ(readContainer(m_root.filePath("r.rpt")).size(), 1u) << "no picture entries without INCIMAGE 1";
+    EXPECT_EQ(q.EditItem("Img1")->GetProperty("IMAGEPATH"), shared);
+
+    auto loaded = load(path("r.rpt"));
+    auto img1 = loaded->EditItem("Img1"), img2 = loaded->EditItem("Img2"), gone = loaded->EditItem("Gone");
+    EXPECT_EQ(img1->GetProperty("IMAGEPATH"), shared);
+    EXPECT_EQ(img1->GetProperty("IMAGEKEY"), pathPictureKey(shared));
+    EXPECT_EQ(img2->GetProperty("IMAGEKEY"), img1->GetProperty("IMAGEKEY"));
+    EXPECT_EQ(loaded->Images()->Count(), 1);
+    EXPECT_EQ(loaded->GetImage(pathPictureKey(shared)).Width, 30);
+    EXPECT_TRUE(gone->HasProperty("X1"));
+    EXPECT_EQ(gone->GetProperty("IMAGEPATH", "?"), "?") << "an unloadable picture empties path and key";
+    EXPECT_EQ(gone->GetProperty("IMAGEKEY", "?"), "?");
+}
+
+TEST_F(ReportFileTest, ValueHoldingItsClosingTagIsRefused) {
+    for (const std::string value : {"x</CAPTION>y", "x</caption>", "</CONTROL>", "a</ELEMENTS>"}) {
+        SCOPED_TRACE(value);
+        Quillstone q;
+        q.AddItem("T");
+        q.EditItem("T")->SetProperty("CAPTION", value);
+        EXPECT_FALSE(q.BuildFile(path("bad.rpt")));
+        EXPECT_FALSE(QFile::exists(m_root.filePath("bad.rpt")));
+    }
+    Quillstone q;
+    q.AddItem("T");
+    q.EditItem("T")->SetProperty("CONTROL", "1"); // a property that would end its element's block
+    EXPECT_FALSE(q.BuildFile(path("bad.rpt")));
+}
+
+TEST_F(ReportFileTest, LoadingTwiceKeepsOneElementPerNameWithTheSecondValues) {
+    Quillstone q;
+    q.AddItem("T");
+    q.EditItem("T")->SetProperty("CAPTION", "first");
+    ASSERT_TRUE(q.BuildFile(path("one.rpt")));
+    q.EditItem("T")->SetProperty("CAPTION", "second");
+    ASSERT_TRUE(q.BuildFile(path("two.rpt")));
+    auto loaded = load(path("one.rpt"));
+    loaded->SetReportFile(path("two.rpt"));
+    ASSERT_TRUE(loaded->InitialiseReportFile());
+    EXPECT_EQ(loaded->GetElementItems()->Count(), 2);
+    EXPECT_EQ(loaded->EditItem("T")->GetProperty("CAPTION"), "second");
+}
+
+TEST_F(ReportFileTest, BadInputs) {
+    auto writeFile = [&](const QString& name, const std::string& bytes) {
+        QFile f(m_root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+    // A value before any NAME: the loader stops, the message "err" is shown, earlier elements stay.
+    writeFile("bad.FF", "<ELEMENTS><CONTROL><X1>1</X1></CONTROL></ELEMENTS>");
+    Quillstone q;
+    EXPECT_FALSE(q.LoadProjectFile(path("bad.FF")));
+    EXPECT_TRUE(messages.empty());
+
+    Quillstone plain;
+    plain.SetBuildCode("");
+    plain.AddItem("Keep");
+    ASSERT_TRUE(plain.BuildFile(path("ok.rpt")));
+    // Swap the layout for one that fails after its first element, keeping the container format.
+    {
+        QFile f(m_root.filePath("ok.rpt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        std::string bytes = f.readAll().toStdString();
+        const std::string bad = "<ELEMENTS><CONTROL><NAME>Early</NAME></CONTROL><CONTROL>"
+                                "<NAME></NAME><X1>1</X1></CONTROL></ELEMENTS>";
+        const size_t header = 2 + 7 + 2;
+        std::string rec = bytes.substr(header, 2 + 9);
+        std::string out = bytes.substr(0, header) + rec;
+        const uint32_t n = static_cast<uint32_t>(bad.size());
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
+        out += std::string("\x07\x00PROJECT\x01\x00\x00\x00", 13) + bad;
+        writeFile("err.rpt", out);
+    }
+    Quillstone reader;
+    reader.SetBuildCode("");
+    reader.SetReportFile(path("err.rpt"));
+    EXPECT_TRUE(reader.InitialiseReportFile());
+    EXPECT_EQ(messages, std::vector<std::string>{"err"});
+    EXPECT_TRUE(reader.ElementExist("Early"));
+
+    // Not a container, a missing file, another identifier: false and the document unchanged.
+    writeFile("text.rpt", "just some text");
+    for (const std::string file : {path("text.rpt"), path("missing.rpt"), std::string()}) {
+        Quillstone r;
+        r.SetReportFile(file);
+        EXPECT_FALSE(r.InitialiseReportFile());
+        EXPECT_FALSE(r.GetElementItems());
+    }
+}
+
+TEST_F(ReportFileTest, WorkingFilesAreRemoved) {
+    QDir(m_root.path()).mkpath("work");
+    const std::string pic = picture("p.png", 4, 4);
+    Quillstone q;
+    q.SetTempFolder(path("work")); // without a trailing separator
+    q.EditItem("MAINLAYOUT")->SetProperty("INCIMAGE", "1");
+    addImageElement(q, "Img", pic);
+    ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+    EXPECT_TRUE(QDir(m_root.filePath("work")).isEmpty());
+    q.Clear();
+    q.SetReportFile(path("r.rpt"));
+    ASSERT_TRUE(q.InitialiseReportFile());
+    EXPECT_TRUE(QDir(m_root.filePath("work")).isEmpty());
+    EXPECT_TRUE(q.ElementExist("Img"));
+    EXPECT_EQ(QDir(m_root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 3) << "pics, work, r.rpt";
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "designer/Quillstone.h"
+#include "platform/Printer.h"
+#include "render/DataItem.h"
+#include "render/DataItemCollection.h"
+#include "render/Page.h"
+#include "render/PageItem.h"
+#include "render/PageItems.h"
+#include "render/Pages.h"
+
+using namespace quillstone;
+
+namespace {
+
+struct Issues : QuillstoneEvents {
+    std::vector<int32_t> errors;
+    void ReportErrorIssues(int32_t& id) override { errors.push_back(id); }
+};
+
+// Runs a program and returns its standard output; the test fails when it cannot run.
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not run";
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    const QString info = run("pdfinfo", {path});
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// 25 rows at 10 per page, a footer with the page number, a barcode on every page.
+class PrintedReport : public ::testing::Test {
+protected:
+    Quillstone q;
+    Issues issues;
+
+    void SetUp() override {
+        q.SetEventSink(&issues);
+        q.SetState(rs_Design);
+        auto page = q.EditItem("MAINLAYOUT");
+        page->SetProperty("WIDTH", "794");
+        page->SetProperty("HEIGHT", "1123");
+        add("DF", 4, 40, 100, 700, 400)->SetProperty("DATAFIELDHEIGHT", "30");
+        auto col = add("Name", 1, 40, 5, 400, 25);
+        col->SetProperty("DATASOURCE", "DF");
+        col->SetProperty("DATAKEY", "name");
+        add("Footer", 1, 40, 1000, 700, 1030)->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES]");
+        auto code = add("Code", 6, 40, 420, 400, 520);
+        code->SetProperty("CAPTION", "QS-42");
+        code->SetProperty("BARTYPE", "2");
+        code->SetProperty("BARHEIGHT", "60");
+        code->SetProperty("BACKCOLOR", "16777215");
+        auto screenOnly = add("ScreenNote", 1, 500, 1000, 700, 1030);
+        screenOnly->SetProperty("CAPTION", "only on screen");
+        screenOnly->SetProperty("ONPRINTER", "0");
+        std::vector<std::shared_ptr<DataItemCollection>> rows;
+        for (int i = 1; i <= 25; ++i) {
+            auto row = std::make_shared<DataItemCollection>();
+            auto item = std::make_shared<DataItem>();
+            item->SetCaption("Customer " + std::to_string(i));
+            row->Add("name", item->Caption())->SetTagObject(item);
+            rows.push_back(row);
+        }
+        q.AddDataItems(rows);
+        q.SetState(rs_Preview);
+    }
+    ElementPtr add(const std::string& key, int type, int x1, int y1, int x2, int y2) {
+        q.AddItem(key);
+        auto e = q.EditItem(key);
+        e->SetProperty("TYPE", std::to_string(type));
+        e->SetProperty("ONPRINTER", "1");
+        e->SetX1(x1);
+        e->SetY1(y1);
+        e->SetX2(x2);
+        e->SetY2(y2);
+        return e;
+    }
+};
+
+} // namespace
+
+TEST_F(PrintedReport, NavigationStopsAtTheEnds) {
+    EXPECT_EQ(q.MaxPages(), 3);
+    EXPECT_EQ(q.CurrentPage(), 1);
+    q.PreviousPage();
+    EXPECT_EQ(q.CurrentPage(), 1);
+    for (int i = 0; i < 3; ++i) q.NextPage();
+    EXPECT_EQ(q.CurrentPage(), 3);
+    q.FirstPage();
+    EXPECT_EQ(q.CurrentPage(), 1);
+    q.LastPage();
+    EXPECT_EQ(q.CurrentPage(), 3);
+    q.SetPage(1);
+    EXPECT_EQ(q.CurrentPage(), 2);
+    q.SetPage(99);
+    EXPECT_EQ(q.CurrentPage(), 3);
+}
+
+TEST_F(PrintedReport, PdfHasOnePagePerReportPageWithTheRowTexts) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    q.SetPage(1);
+    ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains("Customer 1\n") || text.contains("Customer 1 "));
+    EXPECT_TRUE(text.contains("Customer 25"));
+    EXPECT_TRUE(text.contains("Page 3 of 3"));
+    EXPECT_FALSE(text.contains("only on screen")); // ONPRINTER 0 stays off paper
+    const QString fonts = run("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString(); // fonts embedded
+    EXPECT_EQ(q.CurrentPage(), 2); // the page current before stays current
+    EXPECT_TRUE(issues.errors.empty());
+}
+
+TEST_F(PrintedReport, UnknownPrinterRaises482) {
+    EXPECT_FALSE(q.PrintContent("no such printer here"));
+    const auto printers = installedPrinters();
+    if (!printers.empty()) {
+        // Letter case counts in printer names.
+        QString other = QString::fromStdString(printers.front());
+        other = other == other.toUpper() ? other.toLower() : other.toUpper();
+        EXPECT_FALSE(q.PrintContent(other.toStdString()));
+    }
+    ASSERT_FALSE(issues.errors.empty());
+    for (int32_t id : issues.errors) EXPECT_EQ(id, 482);
+}
+
+TEST_F(PrintedReport, EmptyPrinterNameOutsideAnExportPrintsNothing) {
+    EXPECT_TRUE(q.PrintContent(""));
+    EXPECT_TRUE(issues.errors.empty());
+}
+
+TEST_F(PrintedReport, PrintsOnARealQueue) {
+    // scripts/setup-printer.sh adds this CUPS queue (cups-pdf writes each job to ~/PDF).
+    const auto printers = installedPrinters();
+    if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end())
+        GTEST_SKIP() << "no QuillstonePDF print queue (scripts/setup-printer.sh needs root)";
+    const QString out = QDir(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir)).filePath("PDF");
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    q.SetReportFile("quillstone-print-test");
+    q.SetPage(2);
+    ASSERT_TRUE(q.PrintContent("QuillstonePDF"));
+    EXPECT_EQ(q.CurrentPage(), 3);
+    QString printed;
+    for (int i = 0; i < 300 && printed.isEmpty(); ++i) {
+        QThread::msleep(100);
+        for (const QString& f : QDir(out).entryList({"*.pdf"}, QDir::Files))
+            if (!before.contains(f)) printed = QDir(out).filePath(f);
+    }
+    ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF into " << out.toStdString();
+    QThread::msleep(300); // let the backend finish writing
+    EXPECT_EQ(pdfPages(printed), 3); // three sheets, no trailing blank one
+    // The print system re-renders the job, so only check that glyphs arrived on paper.
+    EXPECT_GE(run("pdffonts", {printed}).split('\n', Qt::SkipEmptyParts).size(), 3);
+    QFile::remove(printed);
+}
+
+TEST_F(PrintedReport, ExportFilesItemsUnderPageNumbers) {
+    q.SetPage(1);
+    auto pages = q.ExportItems();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->Count(), 3);
+    EXPECT_NE(pages->Item("1"), nullptr);
+    EXPECT_NE(pages->Item("3"), nullptr);
+    EXPECT_EQ(q.CurrentPage(), 2);
+    // Every barcode item follows its rectangle item; the screen-only text is left out.
+    auto items = pages->Item("1")->SubPages();
+    int barcodes = 0;
+    for (int32_t i = 1; i <= items->Count(); ++i) {
+        auto item = items->Item(i);
+        if (item->ItemType() == PageItem::Barcode) {
+            ++barcodes;
+            ASSERT_GT(i, 1);
+            EXPECT_EQ(items->Item(i - 1)->ItemType(), PageItem::Rectangle);
+            EXPECT_GT(item->BarCodeClass()->PictureWidth(), 0);
+        }
+        if (item->ItemType() == PageItem::Text) EXPECT_NE(item->TextElements()->Caption(), "only on screen");
+    }
+    EXPECT_EQ(barcodes, 1);
+    // In WYSIWYG mode the screen-only element is exported too.
+    q.SetPrintingMode(qpm_Wysiwyg);
+    auto all = q.ExportItems();
+    bool found = false;
+    for (const auto& item : *all->Item("1")->SubPages())
+        if (item->ItemType() == PageItem::Text && item->TextElements()->Caption() == "only on screen") found = true;
+    EXPECT_TRUE(found);
+    // An earlier collection stays as it was.
+    EXPECT_EQ(pages->Count(), 3);
+}
+
+TEST_F(PrintedReport, PreviewBarcodeDecodes) {
+    auto picture = q.CurrentPagePicture();
+    ASSERT_NE(picture, nullptr);
+    QTemporaryDir dir;
+    const QString png = dir.filePath("page.png");
+    ASSERT_TRUE(picture->Image().save(png));
+    const QString decoded = run("zbarimg", {"--raw", "-q", png});
+    EXPECT_EQ(decoded.trimmed(), "QS-42");
+}
+
+TEST(Export, DesignStateFilesUnderPageZeroAndHiddenReportsGiveNothing) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    q.AddItem("Box");
+    auto box = q.EditItem("Box");
+    box->SetProperty("TYPE", "2");
+    box->SetProperty("ONPRINTER", "1");
+    box->SetProperty("X2", "10");
+    box->SetProperty("Y2", "10");
+    auto pages = q.ExportItems();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_NE(pages->Item("0"), nullptr);
+    EXPECT_EQ(pages->Item("0")->SubPages()->Item(1)->ItemType(), PageItem::Rectangle);
+    box->SetProperty("HIDDEN", "1");
+    EXPECT_EQ(q.ExportItems(), nullptr);
+}

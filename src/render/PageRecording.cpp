@@ -16,6 +16,10 @@ void recordPageItem(std::shared_ptr<Pages>& pages, int32_t pageNumber, std::shar
     if (!pages) pages = std::make_shared<Pages>();
     const std::string key = std::to_string(pageNumber);
     PagePtr page = pageExists(pages.get(), pageNumber) ? pages->Item(key) : pages->Add(key);
+    // The export is the page's creator: it names the page after its number so hosts can
+    // read it back while walking the pages.
+    page->SetKey(key);
+    page->SetPageIndex(pageNumber);
     page->SubPages()->AddItem(item);
     item.reset();
 }

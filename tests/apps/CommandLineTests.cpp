@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "designer/Quillstone.h"
+
+using namespace quillstone;
+
+namespace {
+
+const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
+const QString kExample = QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/");
+
+struct Result {
+    int code = -1;
+    QString out, err;
+};
+
+Result runCli(const QStringList& args) {
+    QProcess p;
+    p.start(kProgram, args);
+    Result r;
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << "quillstone did not finish";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// A failed run: exit code 1 (never a crash) and exactly one line on standard error.
+void expectOneLineError(const Result& r, const QString& mentions) {
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^quillstone: "));
+    ASSERT_EQ(lines.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(mentions)) << lines[0].toStdString();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return f.fileName();
+}
+
+} // namespace
+
+TEST(CommandLine, RendersTheSampleToPdfAndPngs) {
+    QTemporaryDir dir;
+    const Result r = runCli({"render", kExample + "order-summary.qsl", "--data", kExample + "rows.json", "--pdf",
+                                 dir.filePath("out.pdf"), "--png", dir.filePath("page")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("out.pdf")));
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(QFile::exists(dir.filePath(QString("page-%1.png").arg(p))));
+    EXPECT_FALSE(QFile::exists(dir.filePath("page-4.png")));
+    EXPECT_TRUE(QDir(dir.path()).entryList({".*.part"}, QDir::Files | QDir::Hidden).isEmpty());
+    // The barcode in the PNG output reads back with an independent decoder.
+    QProcess zbar;
+    zbar.start("zbarimg", {"--raw", "-q", dir.filePath("page-2.png")});
+    ASSERT_TRUE(zbar.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), "QS-2026-0042");
+}
+
+TEST(CommandLine, ExportsPageItemsAsJson) {
+    QTemporaryDir dir;
+    const Result r = runCli({"export", kExample + "order-summary.qsl", "--data", kExample + "rows.json", "--json",
+                                 dir.filePath("items.json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(dir.filePath("items.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(doc["unit"].toString(), "mm");
+    const QJsonArray pages = doc["pages"].toArray();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].toObject()["page"].toString(), "1");
+    bool sawRow = false, sawTotal = false;
+    for (const auto& page : pages)
+        for (const auto& item : page.toObject()["items"].toArray()) {
+            const QString caption = item.toObject()["text"].toObject()["caption"].toString();
+            sawRow |= caption == "Tent pegs";
+            sawTotal |= caption.startsWith("EUR ");
+        }
+    EXPECT_TRUE(sawRow);
+    EXPECT_TRUE(sawTotal);
+}
+
+TEST(CommandLine, ErrorsAreOneClearLine) {
+    QTemporaryDir dir;
+    const QString layout = kExample + "order-summary.qsl";
+    const QString badJson = writeFile(dir, "bad.json", "[{\"ITEM\": 1,}");
+    const QString notRows = writeFile(dir, "obj.json", "{\"ITEM\": 1}");
+    const QString empty = writeFile(dir, "empty.qsl", "no layout in here");
+    // A report file saved under one key and read with another.
+    Quillstone q;
+    ASSERT_TRUE(q.LoadProjectFile(layout.toStdString()));
+    q.SetBuildCode("secret");
+    q.SetTempFolder(dir.path().toStdString() + "/");
+    const QString keyed = dir.filePath("keyed.qsr");
+    ASSERT_TRUE(q.BuildFile(keyed.toStdString()));
+
+    struct Case {
+        const char* why;
+        QStringList args;
+        QString mentions;
+    } cases[] = {
+        {"missing report", {"render", dir.filePath("none.qsl"), "--pdf", dir.filePath("x.pdf")}, "no such file"},
+        {"wrong key", {"info", keyed, "--key", "other"}, "wrong --key"},
+        {"bad JSON", {"render", layout, "--data", badJson, "--pdf", dir.filePath("x.pdf")}, "bad JSON"},
+        {"rows not an array", {"render", layout, "--data", notRows, "--pdf", dir.filePath("x.pdf")}, "array"},
+        {"no layout", {"info", empty}, "no layout"},
+        {"unwritable output", {"render", layout, "--pdf", dir.filePath("missing/dir/x.pdf")}, "cannot write"},
+        {"unwritable json", {"export", layout, "--json", "/proc/quillstone.json"}, "cannot write"},
+        {"unknown option", {"render", layout, "--colour", "red"}, "unknown option"},
+        {"unknown command", {"draw", layout}, "unknown command"},
+        {"bad zoom", {"render", layout, "--png", dir.filePath("p"), "--zoom", "12"}, "--zoom"},
+        {"no printer", {"print", layout, "--printer", "No Such Printer"}, "printing on 'No Such Printer' failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        expectOneLineError(runCli(c.args), c.mentions);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf"))); // no half file from the failed runs
+    // The right key reads it.
+    const Result ok = runCli({"info", keyed, "--key", "secret"});
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.out.contains("TotalValue"));
+}

@@ -51,7 +51,8 @@ bool pictureSizeOk(int64_t w, int64_t h) {
 }
 
 void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
-    copy.SetProperty(key, templ.GetProperty(key));
+    std::string value = templ.GetProperty(key);
+    if (copy.GetProperty(key) != value) copy.SetProperty(key, value);
 }
 
 } // namespace

@@ -47,13 +47,18 @@ std::unique_ptr<Quillstone> makeReport() {
     page->SetProperty("HEIGHT", "1123");
     q->AddItem("TITLE");
     auto title = q->EditItem("TITLE");
-    for (auto [k, v] : {std::pair{"TYPE", "1"}, {"X1", "40"}, {"Y1", "20"}, {"X2", "700"}, {"Y2", "50"},
-                        {"CAPTION", "Page [PAGE] of [MAXPAGES]"}, {"FONTSIZE", "14"}})
+    for (auto [k, v] : {std::pair{"TYPE", "1"},
+                        {"X1", "40"},
+                        {"Y1", "20"},
+                        {"X2", "700"},
+                        {"Y2", "50"},
+                        {"CAPTION", "Page [PAGE] of [MAXPAGES]"},
+                        {"FONTSIZE", "14"}})
         title->SetProperty(k, v);
     q->AddItem("DF");
     auto df = q->EditItem("DF");
-    for (auto [k, v] : {std::pair{"TYPE", "4"}, {"X1", "40"}, {"Y1", "80"}, {"X2", "760"}, {"Y2", "1080"},
-                        {"DATAFIELDHEIGHT", "25"}})
+    for (auto [k, v] :
+         {std::pair{"TYPE", "4"}, {"X1", "40"}, {"Y1", "80"}, {"X2", "760"}, {"Y2", "1080"}, {"DATAFIELDHEIGHT", "25"}})
         df->SetProperty(k, v);
     for (int c = 0; c < kColumns; ++c) {
         const std::string key = "C" + std::to_string(c);

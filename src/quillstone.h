@@ -2,6 +2,7 @@
 // Everything a host needs: the designer control, its events and types, and the public classes
 // reachable through it.
 
+#include "barcode/BarCode.h"
 #include "designer/Quillstone.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"

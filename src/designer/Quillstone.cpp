@@ -536,3 +536,96 @@ void Quillstone::AdjustView(int32_t x, int32_t y) {
 }
 
 } // namespace quillstone
+
+namespace quillstone {
+
+// Lines the selection up on a reference element, gives it the reference's size, or centres the
+// selected group on the page. Only geometry changes; the selection entries follow the elements.
+void Quillstone::Alignment(AlignTypes Align) {
+    if (!m_elements || m_state == rs_Preview) return;
+    auto page = m_elements->Item(kMainLayout);
+    const int32_t pageW = page ? page->GetInt("WIDTH", 0) : 0;
+    const int32_t pageH = page ? page->GetInt("HEIGHT", 0) : 0;
+    auto& entries = m_selection.Entries();
+    auto elementOf = [this](const Selection::Entry& s) { return m_elements->Item(s.Key); };
+    try {
+        const Selection::Entry* ref = nullptr;
+        int32_t best = 0;
+        auto pick = [&](int32_t start, auto value, bool smaller) {
+            best = start;
+            for (const auto& s : entries) {
+                const int32_t v = value(s);
+                if (smaller ? v < best : v > best) {
+                    best = v;
+                    ref = &s;
+                }
+            }
+        };
+        switch (Align) {
+        case qsl_AlignLeft: pick(pageW, [](const Selection::Entry& s) { return s.X1; }, true); break;
+        case qsl_Aligntop: pick(pageH, [](const Selection::Entry& s) { return s.Y1; }, true); break;
+        case qsl_Alignright: pick(0, [](const Selection::Entry& s) { return s.X2; }, false); break;
+        case qsl_Alignbottom: pick(0, [](const Selection::Entry& s) { return s.Y2; }, false); break;
+        case qsl_SameHeightAsMax: pick(0, [](const Selection::Entry& s) { return s.Height; }, false); break;
+        case qsl_SameWidthAsMax: pick(0, [](const Selection::Entry& s) { return s.Width; }, false); break;
+        case qsl_SameHeightAsmin: pick(pageH, [](const Selection::Entry& s) { return s.Height; }, true); break;
+        case qsl_SameWidthAsmin: pick(pageW, [](const Selection::Entry& s) { return s.Width; }, true); break;
+        default: break;
+        }
+        ElementPtr refElement = ref ? elementOf(*ref) : nullptr;
+        const std::string refKey = ref ? ref->Key : std::string();
+        if (Align <= qsl_Alignbottom && refElement) {
+            const int32_t r = Align == qsl_AlignLeft ? refElement->X1()
+                              : Align == qsl_Aligntop ? refElement->Y1()
+                              : Align == qsl_Alignright ? refElement->X2()
+                                                        : refElement->Y2();
+            for (auto& s : entries) {
+                if (s.Key == refKey) continue;
+                auto e = elementOf(s);
+                if (!e) continue;
+                if (Align == qsl_AlignLeft) e->SetX1(r), e->SetX2(r + s.Width);
+                else if (Align == qsl_Aligntop) e->SetY1(r), e->SetY2(r + s.Height);
+                else if (Align == qsl_Alignright) e->SetX1(r - s.Width), e->SetX2(r);
+                else e->SetY1(r - s.Height), e->SetY2(r);
+                m_selection.Update(*e);
+            }
+        } else if (Align >= qsl_SameHeightAsMax && Align <= qsl_SameWidthAsmin && refElement) {
+            const bool height = Align == qsl_SameHeightAsMax || Align == qsl_SameHeightAsmin;
+            const int32_t size = height ? refElement->Y2() - refElement->Y1() : refElement->X2() - refElement->X1();
+            for (auto& s : entries) {
+                if (s.Key == refKey) continue;
+                auto e = elementOf(s);
+                if (!e) continue;
+                if (height) e->SetY2(s.Y1 + size);
+                else e->SetX2(s.X1 + size);
+                m_selection.Update(*e);
+            }
+        } else if ((Align == qsl_CenterHoriontal || Align == qsl_Centervertical) && !entries.empty()) {
+            const bool horizontal = Align == qsl_CenterHoriontal;
+            const int32_t p = horizontal ? pageW : pageH;
+            int32_t smallest = p, largest = 0;
+            const Selection::Entry* first = nullptr;
+            for (const auto& s : entries) {
+                const int32_t lo = horizontal ? s.X1 : s.Y1, hi = horizontal ? s.X2 : s.Y2;
+                if (lo < smallest) smallest = lo, first = &s;
+                if (hi > largest) largest = hi;
+            }
+            if (first) {
+                const int32_t l = roundHalfEven(p / 2.0 - (largest - smallest) / 2.0);
+                const int32_t d = (horizontal ? first->X1 : first->Y1) - l;
+                for (auto& s : entries) {
+                    auto e = elementOf(s);
+                    if (!e) continue;
+                    if (horizontal) e->SetX1(s.X1 - d), e->SetX2(s.X1 - d + s.Width);
+                    else e->SetY1(s.Y1 - d), e->SetY2(s.Y1 - d + s.Height);
+                    m_selection.Update(*e);
+                }
+            }
+        }
+    } catch (const Error&) {
+        // An element with non-numeric geometry ends the command.
+    }
+    Refresh();
+}
+
+} // namespace quillstone

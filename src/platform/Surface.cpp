@@ -202,15 +202,19 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
     m_painter->restore();
 }
 
-void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h) {
+void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0) return;
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image());
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy,
-                           double sw, double sh) {
+                           double sw, double sh, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image(), QRectF(sx, sy, sw, sh));
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 bool Surface::NewPage() {

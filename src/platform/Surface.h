@@ -88,9 +88,10 @@ public:
 
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
-    void PaintPicture(const Picture& picture, double x, double y, double w, double h);
+    // smooth = false keeps hard edges between pixels (barcode modules).
+    void PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth = true);
     void PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy, double sw,
-                      double sh);
+                      double sh, bool smooth = true);
 
     // ---- paged devices ----
     bool NewPage();

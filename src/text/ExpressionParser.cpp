@@ -57,8 +57,10 @@ std::string tokenAt(const std::string& text, size_t& pos) {
         int depth = 1;
         size_t i = pos + 1;
         for (; i < text.size() && depth > 0; ++i) {
-            if (text[i] == '(') ++depth;
-            else if (text[i] == ')') --depth;
+            if (text[i] == '(')
+                ++depth;
+            else if (text[i] == ')')
+                --depth;
         }
         pos = i; // an unclosed parenthesis takes the rest of the text
         return text.substr(start, pos - start);
@@ -71,8 +73,10 @@ std::string tokenAt(const std::string& text, size_t& pos) {
     size_t i = pos;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '(') ++depth;
-        else if (c == ')') --depth;
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
         if (depth <= 0 && isOperator(c)) {
             if ((c == '+' || c == '-') && endsInExponentMark(text, start, i)) continue;
             break;
@@ -98,8 +102,7 @@ bool isOp(const std::string& t, char a, char b) { return t.size() == 1 && (t[0] 
 
 // One left-to-right operator pass: each operator of the level combines its neighbours into the
 // left one. Linear in the number of tokens.
-template <typename Combine>
-void reducePass(std::vector<std::string>& tokens, char opA, char opB, Combine combine) {
+template <typename Combine> void reducePass(std::vector<std::string>& tokens, char opA, char opB, Combine combine) {
     std::vector<std::string> out;
     out.reserve(tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -122,8 +125,10 @@ std::vector<std::string> splitArguments(const std::string& args) {
     int depth = 0;
     size_t from = 0;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == '(') ++depth;
-        else if (args[i] == ')') --depth;
+        if (args[i] == '(')
+            ++depth;
+        else if (args[i] == ')')
+            --depth;
         else if (args[i] == ',' && depth == 0) {
             parts.push_back(args.substr(from, i - from));
             from = i + 1;
@@ -134,22 +139,36 @@ std::vector<std::string> splitArguments(const std::string& args) {
 }
 
 bool functionValue(const std::string& name, double x, double& out) {
-    if (name == "sin") out = std::sin(x);
-    else if (name == "cos") out = std::cos(x);
-    else if (name == "tan") out = std::tan(x);
-    else if (name == "asin") out = std::asin(x);
-    else if (name == "acos") out = std::acos(x);
-    else if (name == "atan") out = std::atan(x);
-    else if (name == "int") out = std::floor(x);
-    else if (name == "frac") out = x - std::floor(x);
-    else if (name == "log") out = std::log10(x);
-    else if (name == "ln") out = std::log(x);
-    else if (name == "abs") out = std::fabs(x);
-    else if (name == "sign") out = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
-    else if (name == "sqrt") out = std::sqrt(x);
+    if (name == "sin")
+        out = std::sin(x);
+    else if (name == "cos")
+        out = std::cos(x);
+    else if (name == "tan")
+        out = std::tan(x);
+    else if (name == "asin")
+        out = std::asin(x);
+    else if (name == "acos")
+        out = std::acos(x);
+    else if (name == "atan")
+        out = std::atan(x);
+    else if (name == "int")
+        out = std::floor(x);
+    else if (name == "frac")
+        out = x - std::floor(x);
+    else if (name == "log")
+        out = std::log10(x);
+    else if (name == "ln")
+        out = std::log(x);
+    else if (name == "abs")
+        out = std::fabs(x);
+    else if (name == "sign")
+        out = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+    else if (name == "sqrt")
+        out = std::sqrt(x);
     else if (name == "rnd") {
         // A generator of its own per call, seeded from the clock: nothing is shared between reports.
-        std::mt19937_64 gen(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+        std::mt19937_64 gen(
+            static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         out = std::floor(unit(gen) * x);
     } else
@@ -164,7 +183,7 @@ double callFunctionAt(const std::string& callText, int depth) {
     if (open == std::string::npos) throw Error(qerr_InvalidCall, "not a function call: " + callText);
     const size_t close = callText.rfind(')');
     const std::string args = close != std::string::npos && close > open ? callText.substr(open + 1, close - open - 1)
-                                                                          : callText.substr(open + 1);
+                                                                        : callText.substr(open + 1);
     std::string call = callText.substr(0, open + 1);
     bool first = true;
     for (const std::string& piece : splitArguments(args)) {
@@ -189,7 +208,8 @@ double evaluateAt(const std::string& text, int depth) {
 
     for (std::string& t : tokens) {
         t = trimmed(t);
-        if (IsNameStart(t)) t = numberText(t.find('(') != std::string::npos ? callFunctionAt(t, depth) : ValueOfName(t));
+        if (IsNameStart(t))
+            t = numberText(t.find('(') != std::string::npos ? callFunctionAt(t, depth) : ValueOfName(t));
     }
     for (std::string& t : tokens) {
         if (t.empty() || t[0] != '(') continue;

@@ -225,3 +225,26 @@ TEST_F(Document, RubberBandSelection) {
     EXPECT_EQ(events.log[0], "Activate B");
     EXPECT_EQ(events.log[1], "Focus B");
 }
+
+TEST_F(Document, AlignmentCommands) {
+    q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "800");
+    q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "1000");
+    add("A", 1, 40, 0, 80, 10);
+    add("B", 1, 10, 20, 30, 30);
+    add("C", 1, 25, 40, 125, 50);
+    for (const char* k : {"A", "B", "C"}) q.SetSelection(k);
+    q.Alignment(qsl_AlignLeft);
+    EXPECT_EQ(q.EditItem("A")->GeometryText(), "10-0-50-10");
+    EXPECT_EQ(q.EditItem("B")->GeometryText(), "10-20-30-30");
+    EXPECT_EQ(q.EditItem("C")->GeometryText(), "10-40-110-50");
+    q.Alignment(qsl_SameWidthAsMax);
+    EXPECT_EQ(q.EditItem("A")->X2(), 110);
+    EXPECT_EQ(q.EditItem("B")->X2(), 110);
+    // The group spans 10..110: centred on 800 it spans 350..450.
+    q.Alignment(qsl_CenterHoriontal);
+    EXPECT_EQ(q.EditItem("B")->X1(), 350);
+    EXPECT_EQ(q.EditItem("C")->X2(), 450);
+    q.SetState(rs_Preview);
+    q.Alignment(qsl_AlignLeft);
+    EXPECT_EQ(q.EditItem("B")->X1(), 350);
+}

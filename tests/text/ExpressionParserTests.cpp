@@ -31,6 +31,8 @@ const TemplateCase kTemplates[] = {
     {"subtraction associates to the left, also from a negative value", "2-3-4", "-5"},
     {"remainder rounds its operands half to even first (8 mod 3)", "7.6%3", "2"},
     {"remainder of integers", "7%3", "1"},
+    {"a half rounds to the even neighbour before the remainder", "2.5%2", "0"},
+    {"the remainder takes the sign of the dividend", "(0-7)%3", "-1"},
     {"remainder binds before addition", "1+2%2", "1"},
     {"multiplication binds before remainder", "7%3*2", "1"},
     {"parentheses first", "(1+2)*3", "9"},

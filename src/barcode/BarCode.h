@@ -1,0 +1,85 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Picture.h"
+
+namespace quillstone {
+
+// Turns a caption into a one-dimensional barcode picture: Code 39, Interleaved 2 of 5, Code 128
+// (character set B) or Codabar. The caller sets the properties and a canvas, calls Run() and
+// takes BarCodeImage(). One canvas unit is one module: narrow elements are 1 unit, wide 3.
+class BarCode {
+public:
+    // Stored and handed back; the encoders do not draw on it.
+    std::shared_ptr<QImage> WorkCanvas() const { return m_workCanvas; }
+    void SetWorkCanvas(std::shared_ptr<QImage> canvas) { m_workCanvas = std::move(canvas); }
+
+    // True: bars and label in black; false: in the button-face system colour.
+    bool IsActive() const { return m_isActive; }
+    void SetIsActive(bool value) { m_isActive = value; }
+
+    OleColor BackColor() const { return m_backColor; }
+    void SetBackColor(OleColor value) { m_backColor = value; }
+
+    // Height of the bars in canvas units; the label goes below them.
+    int32_t BarHeight() const { return m_barHeight; }
+    void SetBarHeight(int32_t value) { m_barHeight = value; }
+
+    // 0 Code 39, 1 Interleaved 2 of 5, 2 Code 128, 3 Codabar.
+    int32_t BarCodeType() const { return m_barCodeType; }
+    void SetBarCodeType(int32_t value) { m_barCodeType = value; }
+
+    // Print the encoded caption centred under the bars.
+    bool AddLabel() const { return m_addLabel; }
+    void SetAddLabel(bool value) { m_addLabel = value; }
+
+    // Widen every space by 2 units to make up for ink spreading on paper.
+    bool PrinterOptimize() const { return m_printerOptimize; }
+    void SetPrinterOptimize(bool value) { m_printerOptimize = value; }
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& value) { m_caption = value; }
+
+    // The canvas that Run() resizes to the measured size and draws on.
+    std::shared_ptr<QImage> DrawCanvas() const { return m_drawCanvas; }
+    void SetDrawCanvas(std::shared_ptr<QImage> canvas) { m_drawCanvas = std::move(canvas); }
+
+    // The picture of the last successful Run(); null before the first.
+    std::shared_ptr<Picture> BarCodeImage() const { return m_image; }
+
+    // Encodes the caption in the chosen symbology and draws it. False (and the previous picture
+    // stays) without a canvas, with an empty caption, a character outside the symbology's set or
+    // an unknown type.
+    bool Run();
+
+    // Element widths of the last successful run, one digit per element, bar first, quiet zones
+    // excluded: 0 narrow / 1 wide for the two-width symbologies, modules 1-4 for Code 128.
+    const std::string& EncodedPattern() const { return m_pattern; }
+    // The text the last successful run encoded and labelled (upper case for Code 39, with the
+    // padding "0" for Interleaved 2 of 5).
+    const std::string& EncodedText() const { return m_text; }
+
+    // Encoding only: the element-width string and encoded text of a caption, false when the
+    // caption cannot be encoded in the symbology.
+    static bool Encode(int32_t barCodeType, const std::string& caption, std::string& pattern, std::string& text);
+
+private:
+    std::shared_ptr<QImage> m_workCanvas;
+    std::shared_ptr<QImage> m_drawCanvas;
+    std::shared_ptr<Picture> m_image;
+    bool m_isActive = true;
+    OleColor m_backColor = 0xFFFFFF;
+    int32_t m_barHeight = 40;
+    int32_t m_barCodeType = 0;
+    bool m_addLabel = false;
+    bool m_printerOptimize = false;
+    std::string m_caption;
+    std::string m_pattern;
+    std::string m_text;
+};
+
+} // namespace quillstone

@@ -5,6 +5,7 @@
 
 #include "model/PropertyClass.h"
 #include "platform/KeyedList.h"
+#include "render/DataItem.h"
 
 namespace quillstone {
 

@@ -4,8 +4,7 @@ namespace quillstone {
 
 PageItem::PageItem()
     : m_border(std::make_shared<::quillstone::BorderClass>()), m_rect(std::make_shared<::quillstone::RectItem>()),
-      m_image(std::make_shared<::quillstone::ImageItem>()),
-      m_barcode(std::make_shared<::quillstone::BarCodeClass>()) {}
+      m_image(std::make_shared<::quillstone::ImageItem>()), m_barcode(std::make_shared<::quillstone::BarCodeClass>()) {}
 
 const std::shared_ptr<::quillstone::BorderClass>& PageItem::BorderClass() {
     if (!m_border) m_border = std::make_shared<::quillstone::BorderClass>();

@@ -7,9 +7,7 @@
 
 namespace quillstone {
 
-bool pageExists(const Pages* pages, int32_t pageNumber) {
-    return pages && pages->Exist(std::to_string(pageNumber));
-}
+bool pageExists(const Pages* pages, int32_t pageNumber) { return pages && pages->Exist(std::to_string(pageNumber)); }
 
 void recordPageItem(std::shared_ptr<Pages>& pages, int32_t pageNumber, std::shared_ptr<PageItem>& item) {
     if (!item) return;

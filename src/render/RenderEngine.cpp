@@ -51,7 +51,8 @@ bool pictureSizeOk(int64_t w, int64_t h) {
 }
 
 void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
-    copy.SetProperty(key, templ.GetProperty(key));
+    std::string value = templ.GetProperty(key);
+    if (copy.GetProperty(key) != value) copy.SetProperty(key, value);
 }
 
 } // namespace
@@ -204,8 +205,10 @@ void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const Elem
         m_data->SummaryFields()->Add(k, k);
         auto copy = cloneElement(*e, kSummaryPrefix + k);
         copy->SetDesignMark2(-1);
-        if (e == summary) summaryCopy = copy;
-        else copy->SetProperty("DATASOURCE", copyKey);
+        if (e == summary)
+            summaryCopy = copy;
+        else
+            copy->SetProperty("DATASOURCE", copyKey);
         elements->AddElement(copy);
     }
     m_data->SetSummaryFieldName(copyKey);
@@ -259,12 +262,15 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
                     continue;
                 }
                 const DataItemPtr item = m_data->GetProperty(n, static_cast<int32_t>(row));
-                const ElementClass* templ =
-                    n >= 0 && static_cast<size_t>(n) < m_members.size() ? m_members[static_cast<size_t>(n)].get() : nullptr;
+                const ElementClass* templ = n >= 0 && static_cast<size_t>(n) < m_members.size()
+                                                ? m_members[static_cast<size_t>(n)].get()
+                                                : nullptr;
                 const int32_t type = cell->Type();
                 if (type == kImage) {
-                    if (item && !item->Value().empty()) cell->SetProperty("IMAGEKEY", item->Value());
-                    else if (templ) restoreFrom(*cell, *templ, "IMAGEKEY"); // no picture carried over
+                    if (item && !item->Value().empty())
+                        cell->SetProperty("IMAGEKEY", item->Value());
+                    else if (templ)
+                        restoreFrom(*cell, *templ, "IMAGEKEY"); // no picture carried over
                 } else if (type == kText || type == kBarcode) {
                     cell->SetProperty("CAPTION", item ? item->Caption() : std::string());
                 }
@@ -308,8 +314,10 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
         m_dataBuilt = m_data != nullptr;
     }
     if (preview) {
-        if (!m_data) hideDataBound(elements);
-        else fillCurrentPage(elements);
+        if (!m_data)
+            hideDataBound(elements);
+        else
+            fillCurrentPage(elements);
         m_pageFilled = true;
     }
 
@@ -439,7 +447,9 @@ void RenderEngine::paintElement(DrawRecord& record) {
     }
     ElementPainter& painter = *record.Painter;
     switch (e.Type()) {
-    case kBox: painter.BoxFill(record); break;
+    case kBox:
+        painter.BoxFill(record);
+        break;
     case kText:
         if (record.State == kDesign) painter.BoxFill(record);
         textEngine().DrawElement(record);
@@ -449,30 +459,32 @@ void RenderEngine::paintElement(DrawRecord& record) {
         painter.Image(record);
         break;
     case kDataField:
-    case kSummaryField: painter.FieldFrame(record); break;
+    case kSummaryField:
+        painter.FieldFrame(record);
+        break;
     case kBarcode: {
         painter.BoxFill(record);
         const std::string text = textEngine().ProcessCaption(record, e.GetProperty("CAPTION"));
         painter.Barcode(record, text);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (!record.Export) painter.Borders(record);
 }
 
-bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e,
-                                  const DrawRecord& record, double scale) const {
+bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
+                                  double scale) const {
     const std::string source = e.GetProperty("DATASOURCE");
     if (!source.empty()) {
         if (auto container = elements->Item(source)) {
             const int32_t left = scaled(container->X1(), scale);
             const int32_t top = scaled(container->Y1(), scale);
             const int32_t right = scaled(container->X2(), scale);
-            const int32_t bottom =
-                e.Type() == kSummaryField || container->Type() == kSummaryField
-                    ? scaled(container->Y2(), scale)
-                    : scaled(container->Y1() + container->GetDouble("DATAFIELDHEIGHT", 1), scale);
+            const int32_t bottom = e.Type() == kSummaryField || container->Type() == kSummaryField
+                                       ? scaled(container->Y2(), scale)
+                                       : scaled(container->Y1() + container->GetDouble("DATAFIELDHEIGHT", 1), scale);
             if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;
         }
     }
@@ -494,8 +506,10 @@ void RenderEngine::render(RenderTarget target, Surface* surface) {
 }
 
 void RenderEngine::refresh() {
-    if (m_host->state() == kPreview) renderPagePicture();
-    else render(rt_Canvas);
+    if (m_host->state() == kPreview)
+        renderPagePicture();
+    else
+        render(rt_Canvas);
 }
 
 bool RenderEngine::renderPagePicture() {

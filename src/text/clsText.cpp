@@ -157,8 +157,10 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
 std::string clsText::displayText(const DrawRecord& record) {
     const ElementClass& e = *record.Element;
     std::string text = ProcessCaption(record, e.GetProperty("CAPTION"));
-    if (e.GetInt("UPPERCASE", 0) == 1) text = toUpperText(text);
-    else if (e.GetInt("LOWERCASE", 0) == 1) text = toLowerText(text);
+    if (e.GetInt("UPPERCASE", 0) == 1)
+        text = toUpperText(text);
+    else if (e.GetInt("LOWERCASE", 0) == 1)
+        text = toLowerText(text);
     return text;
 }
 
@@ -222,8 +224,10 @@ void clsText::DrawElement(DrawRecord& record) {
 
     int32_t flags = st_WordBreak;
     const int32_t alignment = e.GetInt("ALIGNMENT", 0);
-    if (alignment == 1) flags |= st_Center;
-    else if (alignment == 2) flags |= st_Right;
+    if (alignment == 1)
+        flags |= st_Center;
+    else if (alignment == 2)
+        flags |= st_Right;
 
     if (m_virtual) {
         m_measuredHeight = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
@@ -234,8 +238,10 @@ void clsText::DrawElement(DrawRecord& record) {
     const int32_t valign = e.GetInt("VALIGNMENT", 0);
     if (valign == 1 || valign == 2) {
         const int32_t h = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
-        if (valign == 2) top = bottom - h;
-        else top = roundHalfEven(top + (bottom - top) / 2.0 - h / 2.0);
+        if (valign == 2)
+            top = bottom - h;
+        else
+            top = roundHalfEven(top + (bottom - top) / 2.0 - h / 2.0);
     }
 
     if (record.BitmapMode) {

@@ -16,9 +16,7 @@ namespace quillstone::test {
 struct PaintLog : ElementPainter {
     std::vector<std::string> painted;
     void Borders(DrawRecord& record) override { painted.push_back(record.Element->Key()); }
-    bool has(const std::string& key) const {
-        return std::find(painted.begin(), painted.end(), key) != painted.end();
-    }
+    bool has(const std::string& key) const { return std::find(painted.begin(), painted.end(), key) != painted.end(); }
 };
 
 struct EventLog : QuillstoneEvents {

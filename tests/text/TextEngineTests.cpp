@@ -144,7 +144,9 @@ TEST(TextDrawing, HorizontalAndVerticalAlignment) {
         char h; // 'l', 'c', 'r'
         char v; // 't', 'm', 'b'
     };
-    const Case cases[] = {{"0", "0", 'l', 't'}, {"1", "1", 'c', 'm'}, {"2", "2", 'r', 'b'},
+    const Case cases[] = {{"0", "0", 'l', 't'},
+                          {"1", "1", 'c', 'm'},
+                          {"2", "2", 'r', 'b'},
                           {"7", "0", 'l', 't'}}; // an unknown alignment is left
     const int w = 120, h = 60;
     for (const auto& c : cases) {
@@ -226,10 +228,15 @@ TEST(TextExport, PageItemCarriesTheRenderedTextAndAttributes) {
     Host host;
     clsText text(&host);
     std::shared_ptr<Pages> pages;
-    auto e = textElement("Tom && [PAGE]",
-                         {{"BOLD", "1"}, {"ALIGNMENT", "2"}, {"VALIGNMENT", "1"}, {"FONTCOLOR", "255"},
-                          {"USEBACKCOLOR", "1"}, {"BACKCOLOR", "65280"}, {"BORDERSIZE", "2"}, {"LEFTBORDER", "1"},
-                          {"UPPERCASE", "1"}});
+    auto e = textElement("Tom && [PAGE]", {{"BOLD", "1"},
+                                           {"ALIGNMENT", "2"},
+                                           {"VALIGNMENT", "1"},
+                                           {"FONTCOLOR", "255"},
+                                           {"USEBACKCOLOR", "1"},
+                                           {"BACKCOLOR", "65280"},
+                                           {"BORDERSIZE", "2"},
+                                           {"LEFTBORDER", "1"},
+                                           {"UPPERCASE", "1"}});
     DrawRecord r = recordFor(e, nullptr, 0, 0);
     r.Left = 379;
     r.Right = 758;

@@ -273,6 +273,16 @@ void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
 
 int32_t pageCount(const Quillstone& q) { return std::max<int32_t>(1, q.MaxPages()); }
 
+// Elements print only when their ONPRINTER is set; say so when some of the layout stays off paper.
+void noteScreenOnly(const Quillstone& q) {
+    int count = 0;
+    for (const auto& e : *q.GetElementItems())
+        if (e->DesignMark2() == 0 && !equalsNoCase(e->Key(), "MAINLAYOUT") && e->GetInt("ONPRINTER", 0) == 0) ++count;
+    if (count)
+        std::fprintf(stderr, "note: %d element%s without ONPRINTER=1 stay%s off paper\n", count, count == 1 ? "" : "s",
+                     count == 1 ? "s" : "");
+}
+
 int render(const Options& o) {
     if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
     QTemporaryDir work;
@@ -287,6 +297,7 @@ int render(const Options& o) {
     prepare(q, o, work);
     const int32_t pages = pageCount(q);
     if (auto pdf = o.get("--pdf")) {
+        noteScreenOnly(q);
         const std::string part = temporarySibling(*pdf);
         if (!q.ExportPdf(part)) {
             std::remove(part.c_str());
@@ -397,6 +408,7 @@ int print(const Options& o) {
     HostEvents events;
     q.SetEventSink(&events);
     prepare(q, o, work);
+    noteScreenOnly(q);
     struct Errors : HostEvents {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -215,6 +216,16 @@ void Quillstone::WriteProperties(PropertyBag& bag) const {
 }
 
 // ---------------------------------------------------------------- events
+
+void Quillstone::keyPressEvent(QKeyEvent* event) {
+    // Escape reaches the host only while it runs in user mode, not inside a form designer.
+    if (event->key() == Qt::Key_Escape && m_userMode && m_events) {
+        m_events->EscapePressed();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void Quillstone::raiseStatus(int32_t id) {
     if (m_events) m_events->Status(id);

@@ -165,6 +165,9 @@ public:
     ElementPtr ActiveElement() const { return m_active; }
     const Selection& CurrentSelection() const { return m_selection; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     // Raised after every property setter so that the host can mark its window as modified.
     void propertyChanged(const QString& name);

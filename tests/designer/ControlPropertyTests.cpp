@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "designer/Quillstone.h"
 
@@ -133,4 +134,19 @@ TEST(ControlProperties, LeavingPreviewDropsDynamicElements) {
     q.SetState(rs_Design);
     EXPECT_TRUE(q.ElementExist("Keep"));
     EXPECT_FALSE(q.ElementExist("ITEM-1-0"));
+}
+
+TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
+    struct Keys : QuillstoneEvents {
+        int escapes = 0;
+        void EscapePressed() override { ++escapes; }
+    } keys;
+    Quillstone q;
+    q.SetEventSink(&keys);
+    QTest::keyClick(&q, Qt::Key_Escape);
+    EXPECT_EQ(keys.escapes, 1);
+    q.SetUserMode(false);
+    QTest::keyClick(&q, Qt::Key_Escape);
+    QTest::keyClick(&q, Qt::Key_A);
+    EXPECT_EQ(keys.escapes, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,7 @@ private:
     void releaseRenderState();
     void clearImages();
     bool runPageLoop(PrintTarget* target);
+    bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open);
 
     QuillstoneEvents* m_events = nullptr;
     bool m_userMode = true;

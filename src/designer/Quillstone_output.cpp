@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "designer/Quillstone.h"
@@ -22,9 +23,7 @@ int32_t orientationOf(const ElementPtr& page) { return page && page->GetInt("ORI
 // Restores the current page, the update lock and the busy flag however printing ends.
 class PrintScope {
 public:
-    PrintScope(Quillstone& q, RenderEngine& engine, bool& lockUpdate)
-        : m_engine(engine), m_lock(lockUpdate), m_savedLock(lockUpdate) {
-        (void)q;
+    PrintScope(RenderEngine& engine, bool& lockUpdate) : m_engine(engine), m_lock(lockUpdate), m_savedLock(lockUpdate) {
         m_engine.setPrinting(true);
         if (auto data = m_engine.dataSet()) m_savedPage = data->CurrentPage();
         m_lock = false;
@@ -61,21 +60,20 @@ bool Quillstone::runPageLoop(PrintTarget* target) {
     return target ? target->Finish() : true;
 }
 
-bool Quillstone::PrintContent(const std::string& PrinterName) {
+// Runs the page loop onto the target that open() makes from the page element, or records page
+// items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; the current
+// page, the update lock and the busy flag are restored either way.
+bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open) {
     RenderEngine& engine = renderEngine();
-    bool ok = true;
+    bool ok = false;
     try {
-        PrintScope scope(*this, engine, m_lockUpdate);
-        if (PrinterName.empty()) {
-            if (!engine.exporting()) return true; // nothing to print
+        PrintScope scope(engine, m_lockUpdate);
+        if (!open) {
             engine.exportPages() = nullptr;
             ok = runPageLoop(nullptr);
         } else {
-            auto page = m_elements ? m_elements->Item("MAINLAYOUT") : nullptr;
-            auto target = PrintTarget::ForPrinter(PrinterName, paperCodeOf(page), orientationOf(page),
-                                                  m_reportFile.empty() ? "Report" : m_reportFile);
-            if (!target) throw Error(qerr_Printer, "Printer error: no printer named '" + PrinterName + "'");
-            ok = runPageLoop(target.get());
+            auto target = open(m_elements ? m_elements->Item("MAINLAYOUT") : nullptr);
+            ok = target && runPageLoop(target.get());
         }
     } catch (const std::exception&) {
         ok = false;
@@ -87,22 +85,22 @@ bool Quillstone::PrintContent(const std::string& PrinterName) {
     return ok;
 }
 
+bool Quillstone::PrintContent(const std::string& PrinterName) {
+    if (PrinterName.empty()) {
+        if (!renderEngine().exporting()) return true; // nothing to print
+        return printPages(nullptr);
+    }
+    const std::string document = m_reportFile.empty() ? "Report" : m_reportFile;
+    return printPages([&](const ElementPtr& page) {
+        // An unknown name (letter case counts) gives no target: the printer error.
+        return PrintTarget::ForPrinter(PrinterName, paperCodeOf(page), orientationOf(page), document);
+    });
+}
+
 bool Quillstone::ExportPdf(const std::string& FileName) {
-    RenderEngine& engine = renderEngine();
-    bool ok = false;
-    try {
-        PrintScope scope(*this, engine, m_lockUpdate);
-        auto page = m_elements ? m_elements->Item("MAINLAYOUT") : nullptr;
-        auto target = PrintTarget::ForPdf(FileName, paperCodeOf(page), orientationOf(page), "Report");
-        ok = target && runPageLoop(target.get());
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok) {
-        int32_t issue = qerr_Printer;
-        if (m_events) m_events->ReportErrorIssues(issue);
-    }
-    return ok;
+    return printPages([&](const ElementPtr& page) {
+        return PrintTarget::ForPdf(FileName, paperCodeOf(page), orientationOf(page), "Report");
+    });
 }
 
 std::shared_ptr<Pages> Quillstone::ExportItems() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
+#include <QKeyEvent>
 
 #include "designer/Quillstone.h"
 
@@ -143,10 +143,14 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
     } keys;
     Quillstone q;
     q.SetEventSink(&keys);
-    QTest::keyClick(&q, Qt::Key_Escape);
+    auto press = [&q](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&q, &event);
+    };
+    press(Qt::Key_Escape);
     EXPECT_EQ(keys.escapes, 1);
+    press(Qt::Key_A);
     q.SetUserMode(false);
-    QTest::keyClick(&q, Qt::Key_Escape);
-    QTest::keyClick(&q, Qt::Key_A);
+    press(Qt::Key_Escape);
     EXPECT_EQ(keys.escapes, 1);
 }

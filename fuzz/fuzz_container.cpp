@@ -17,7 +17,8 @@ QTemporaryDir* g_root = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setMessageHandler(MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
+    setMessageHandler(
+        MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
     g_root = new QTemporaryDir();
     return 0;
 }

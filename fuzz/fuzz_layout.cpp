@@ -38,7 +38,8 @@ bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    setMessageHandler(MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
+    setMessageHandler(
+        MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
     g_root = new QTemporaryDir();
     g_first = new Quillstone();
     g_second = new Quillstone();

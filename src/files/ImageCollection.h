@@ -13,7 +13,8 @@ class ImageCollection {
 public:
     // Stores the picture under lookupKey (without one when empty); a lookup key already
     // present stores nothing and returns null.
-    std::shared_ptr<InternalImage> Add(std::shared_ptr<Picture> picture, const std::string& key, const std::string& lookupKey);
+    std::shared_ptr<InternalImage> Add(std::shared_ptr<Picture> picture, const std::string& key,
+                                       const std::string& lookupKey);
     std::shared_ptr<InternalImage> Item(int32_t position) const { return m_items.Item(position); }
     std::shared_ptr<InternalImage> Item(const std::string& key) const { return m_items.Item(key); }
     int32_t Count() const { return m_items.Count(); }

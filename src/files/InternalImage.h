@@ -10,7 +10,8 @@ namespace quillstone {
 class InternalImage {
 public:
     InternalImage() = default;
-    InternalImage(std::shared_ptr<Picture> picture, std::string key) : m_picture(std::move(picture)), m_key(std::move(key)) {}
+    InternalImage(std::shared_ptr<Picture> picture, std::string key)
+        : m_picture(std::move(picture)), m_key(std::move(key)) {}
 
     const std::string& Key() const { return m_key; }
     void SetKey(const std::string& v) { m_key = v; }

@@ -28,7 +28,7 @@ std::string pathPictureKey(const std::string& path) { return "GUID{" + std::to_s
 bool isPictureKey(const std::string& text) { return text.size() >= 5 && equalsNoCase(text.substr(0, 5), "GUID{"); }
 
 PicturePtr loadPictureFile(const std::string& path) {
-    if (path.empty()) return nullptr;
+    if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
     const QFileInfo info(QString::fromStdString(path));
     if (!info.isFile() || info.size() <= 0) return nullptr;
     return Picture::FromFile(path);

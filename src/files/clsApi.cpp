@@ -1,7 +1,7 @@
 #include "files/clsApi.h"
 
-#include <QFile>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 

@@ -86,8 +86,10 @@ int32_t clsCRC::Value() const {
 }
 
 void clsCRC::SetValue(int32_t v) {
-    if (m_algorithm == 1) m_crc32 = ~static_cast<uint32_t>(v);
-    else m_crc16 = static_cast<uint16_t>(v & 0xFFFF);
+    if (m_algorithm == 1)
+        m_crc32 = ~static_cast<uint32_t>(v);
+    else
+        m_crc16 = static_cast<uint16_t>(v & 0xFFFF);
 }
 
 int32_t crc32OfText(const std::string& text) {

@@ -20,8 +20,8 @@ public:
     // Writes the container (replacing any older file whole); the written length, or -1.
     int32_t CreateFile(const std::string& containerPath, const std::string& check, bool& success);
     // Unpacks into folder; count = files written, -1 on failure.
-    void ExtractFiles(const std::string& containerPath, const std::string& folder, bool write,
-                      const std::string& check, bool ask, int32_t& count);
+    void ExtractFiles(const std::string& containerPath, const std::string& folder, bool write, const std::string& check,
+                      bool ask, int32_t& count);
     // The file name of the first entry with this name and type; empty when none.
     std::string ExtractFileName(const std::string& name, int32_t type) const;
 
@@ -41,8 +41,8 @@ private:
         std::string name;
         int32_t type = 0;
     };
-    int32_t extract(const std::string& containerPath, const std::string& folder, bool write,
-                    const std::string& check, bool ask);
+    int32_t extract(const std::string& containerPath, const std::string& folder, bool write, const std::string& check,
+                    bool ask);
 
     std::string m_identifier;
     std::vector<Entry> m_added;

@@ -11,22 +11,14 @@ namespace {
 
 // Sixteen fixed permutations of 0..15. Fixed forever: saved files depend on them.
 constexpr uint8_t kSBox[16][16] = {
-    {11, 2, 6, 0, 5, 9, 15, 10, 7, 8, 12, 3, 14, 13, 4, 1},
-    {3, 2, 7, 15, 14, 13, 1, 5, 11, 0, 4, 9, 10, 12, 8, 6},
-    {2, 10, 5, 12, 7, 0, 8, 9, 11, 15, 3, 6, 14, 1, 4, 13},
-    {9, 3, 11, 5, 7, 6, 13, 14, 10, 8, 2, 1, 15, 4, 0, 12},
-    {7, 11, 14, 2, 3, 8, 10, 1, 6, 12, 4, 13, 0, 9, 5, 15},
-    {4, 13, 2, 12, 11, 3, 7, 1, 15, 8, 14, 5, 10, 6, 9, 0},
-    {5, 9, 12, 3, 0, 13, 1, 6, 15, 2, 8, 11, 10, 14, 7, 4},
-    {8, 1, 13, 0, 10, 6, 4, 15, 5, 9, 12, 14, 11, 2, 7, 3},
-    {14, 11, 1, 4, 8, 12, 2, 7, 10, 13, 9, 6, 15, 5, 3, 0},
-    {3, 0, 12, 1, 14, 6, 2, 5, 10, 15, 9, 13, 7, 4, 8, 11},
-    {10, 5, 0, 9, 13, 3, 15, 1, 12, 2, 11, 8, 4, 7, 14, 6},
-    {14, 0, 9, 1, 6, 5, 10, 3, 15, 8, 2, 12, 4, 13, 7, 11},
-    {1, 15, 5, 6, 9, 14, 4, 7, 8, 13, 2, 3, 12, 10, 0, 11},
-    {7, 14, 13, 3, 10, 11, 4, 15, 9, 0, 6, 1, 2, 5, 12, 8},
-    {3, 13, 12, 0, 4, 7, 6, 11, 15, 9, 10, 2, 14, 8, 5, 1},
-    {7, 3, 11, 5, 1, 2, 0, 9, 14, 8, 4, 10, 6, 13, 15, 12},
+    {11, 2, 6, 0, 5, 9, 15, 10, 7, 8, 12, 3, 14, 13, 4, 1}, {3, 2, 7, 15, 14, 13, 1, 5, 11, 0, 4, 9, 10, 12, 8, 6},
+    {2, 10, 5, 12, 7, 0, 8, 9, 11, 15, 3, 6, 14, 1, 4, 13}, {9, 3, 11, 5, 7, 6, 13, 14, 10, 8, 2, 1, 15, 4, 0, 12},
+    {7, 11, 14, 2, 3, 8, 10, 1, 6, 12, 4, 13, 0, 9, 5, 15}, {4, 13, 2, 12, 11, 3, 7, 1, 15, 8, 14, 5, 10, 6, 9, 0},
+    {5, 9, 12, 3, 0, 13, 1, 6, 15, 2, 8, 11, 10, 14, 7, 4}, {8, 1, 13, 0, 10, 6, 4, 15, 5, 9, 12, 14, 11, 2, 7, 3},
+    {14, 11, 1, 4, 8, 12, 2, 7, 10, 13, 9, 6, 15, 5, 3, 0}, {3, 0, 12, 1, 14, 6, 2, 5, 10, 15, 9, 13, 7, 4, 8, 11},
+    {10, 5, 0, 9, 13, 3, 15, 1, 12, 2, 11, 8, 4, 7, 14, 6}, {14, 0, 9, 1, 6, 5, 10, 3, 15, 8, 2, 12, 4, 13, 7, 11},
+    {1, 15, 5, 6, 9, 14, 4, 7, 8, 13, 2, 3, 12, 10, 0, 11}, {7, 14, 13, 3, 10, 11, 4, 15, 9, 0, 6, 1, 2, 5, 12, 8},
+    {3, 13, 12, 0, 4, 7, 6, 11, 15, 9, 10, 2, 14, 8, 5, 1}, {7, 3, 11, 5, 1, 2, 0, 9, 14, 8, 4, 10, 6, 13, 15, 12},
 };
 
 // The notch of each S-box: when a position's K1 reaches it, the next position steps too.
@@ -57,9 +49,7 @@ const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01
 } // namespace
 
 void EncryptClass::setKey(const std::string& keyBytes, bool schedule) {
-    auto keyByte = [&](size_t i) -> uint8_t {
-        return i < keyBytes.size() ? static_cast<uint8_t>(keyBytes[i]) : 0;
-    };
+    auto keyByte = [&](size_t i) -> uint8_t { return i < keyBytes.size() ? static_cast<uint8_t>(keyBytes[i]) : 0; };
     uint8_t material[32];
     if (schedule) {
         // Mixing pass over 256 entries, keyed by the whole key; entries 1..32 give the nibbles.
@@ -176,13 +166,20 @@ std::string EncryptClass::DecodeStr64(const std::string& text) {
     int bits = 0;
     for (char ch : text) {
         int v;
-        if (ch >= 'A' && ch <= 'Z') v = ch - 'A';
-        else if (ch >= 'a' && ch <= 'z') v = ch - 'a' + 26;
-        else if (ch >= '0' && ch <= '9') v = ch - '0' + 52;
-        else if (ch == '+') v = 62;
-        else if (ch == '/') v = 63;
-        else if (ch == '=') break;
-        else continue;
+        if (ch >= 'A' && ch <= 'Z')
+            v = ch - 'A';
+        else if (ch >= 'a' && ch <= 'z')
+            v = ch - 'a' + 26;
+        else if (ch >= '0' && ch <= '9')
+            v = ch - '0' + 52;
+        else if (ch == '+')
+            v = 62;
+        else if (ch == '/')
+            v = 63;
+        else if (ch == '=')
+            break;
+        else
+            continue;
         acc = (acc << 6) | static_cast<uint32_t>(v);
         bits += 6;
         if (bits >= 8) {

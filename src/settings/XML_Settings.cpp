@@ -23,8 +23,7 @@ struct Child {
 // closing tag after it. Text outside blocks, unmatched tags and empty blocks are passed over.
 // Closing tags are indexed once, so no input makes the walk re-scan the text per tag.
 // keepEmpty also hands over blocks with nothing between their tags.
-template <typename Emit, typename Tick>
-void walkBlocks(std::string_view upper, bool keepEmpty, Emit emit, Tick tick) {
+template <typename Emit, typename Tick> void walkBlocks(std::string_view upper, bool keepEmpty, Emit emit, Tick tick) {
     const size_t n = upper.size();
     std::unordered_map<std::string_view, std::vector<size_t>> closings;
     for (size_t i = upper.find("</"); i != std::string_view::npos; i = upper.find("</", i + 1)) {
@@ -62,8 +61,8 @@ void walkBlocks(std::string_view upper, bool keepEmpty, Emit emit, Tick tick) {
 
 struct Block {
     bool found = false;
-    size_t start = 0;    // the opening tag
-    size_t end = 0;      // just after the closing tag
+    size_t start = 0; // the opening tag
+    size_t end = 0;   // just after the closing tag
     size_t innerBegin = 0;
     size_t innerEnd = 0;
 };
@@ -176,12 +175,13 @@ std::string XML_Settings::RemoveEmptyLines(const std::string& text) {
 
 void XML_Settings::InsertGroup(const std::string& text, const std::string& name) {
     const Block block = findBlock(m_upper, name);
-    if (block.found)
-        SetContents(RemoveEmptyLines(m_contents.substr(0, block.start) + m_contents.substr(block.end)));
+    if (block.found) SetContents(RemoveEmptyLines(m_contents.substr(0, block.start) + m_contents.substr(block.end)));
     const std::string tag = upperSameLength(name);
     std::string group;
-    if (upperSameLength(text).find("<" + tag + ">") != std::string::npos) group = text + kCrLf;
-    else group = "<" + tag + ">" + kCrLf + text + kCrLf + "</" + tag + ">";
+    if (upperSameLength(text).find("<" + tag + ">") != std::string::npos)
+        group = text + kCrLf;
+    else
+        group = "<" + tag + ">" + kCrLf + text + kCrLf + "</" + tag + ">";
     SetContents(m_contents + kCrLf + group);
 }
 

@@ -216,7 +216,8 @@ TEST_F(ContainerTest, OverwriteQuestionAndTruncation) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(readBytes(path("out/x.txt")), "an old and much longer content");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Overwrite existing file?|File with this name 'x.txt' is already in use. Overwrite existing file?");
+    EXPECT_EQ(asked[0],
+              "Overwrite existing file?|File with this name 'x.txt' is already in use. Overwrite existing file?");
     answer = true;
     p.ExtractFiles(spath("c.bin"), spath("out"), true, "", true, count);
     EXPECT_EQ(count, 1);

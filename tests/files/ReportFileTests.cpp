@@ -103,7 +103,8 @@ protected:
         e->SetProperty("X1", "10");
         e->SetProperty("IMAGEPATH", imagePath);
     }
-    std::unique_ptr<Quillstone> load(const std::string& file, const std::string& buildCode = Quillstone::DefaultBuildCode()) {
+    std::unique_ptr<Quillstone> load(const std::string& file,
+                                     const std::string& buildCode = Quillstone::DefaultBuildCode()) {
         auto q = std::make_unique<Quillstone>();
         q->SetBuildCode(buildCode);
         q->SetReportFile(file);
@@ -116,7 +117,8 @@ protected:
     std::vector<std::string> messages;
 };
 
-const std::string kSmallest = "<ELEMENTS>\r\n\r\n<CONTROL>\r\n<NAME>MAINLAYOUT</NAME>\r\n</CONTROL>\r\n\r\n</ELEMENTS>\r\n";
+const std::string kSmallest =
+    "<ELEMENTS>\r\n\r\n<CONTROL>\r\n<NAME>MAINLAYOUT</NAME>\r\n</CONTROL>\r\n\r\n</ELEMENTS>\r\n";
 
 TEST_F(ReportFileTest, SmallestDocumentIsOneProjectEntryOfSevenLines) {
     Quillstone q;

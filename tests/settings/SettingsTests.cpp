@@ -20,7 +20,7 @@ std::vector<std::string> values(const ValueCollectionPtr& list) {
 TEST(TaggedText, BlocksAreFoundWithoutRegardToCaseAndKeepTheirCase) {
     XML_Settings s;
     const std::string text = "junk <elements>\r\n<control><Name>Box</Name></CONTROL>\r\n"
-                  "<CONTROL><NAME>Two</NAME></CONTROL>text<CONTROL></CONTROL></Elements> tail";
+                             "<CONTROL><NAME>Two</NAME></CONTROL>text<CONTROL></CONTROL></Elements> tail";
     s.SetContents(text);
     auto blocks = s.ExtractBlock("Elements");
     EXPECT_EQ(values(blocks), (std::vector<std::string>{"<Name>Box</Name>", "<NAME>Two</NAME>"}))
@@ -82,8 +82,9 @@ TEST(TaggedText, RecentFilesAndGroups) {
     XML_Settings reread;
     reread.SetFileName(file);
     EXPECT_EQ(reread.ExtractRecent(), (std::vector<std::string>{"a.rpt", "c.rpt", "b.rpt"}));
-    EXPECT_EQ(reread.GetContents(), "<RECENTFILES>\r\n<FILE>a.rpt</FILE>\r\n<FILE>c.rpt</FILE>\r\n<FILE>b.rpt</FILE>\r\n"
-                                    "</RECENTFILES>\r\n");
+    EXPECT_EQ(reread.GetContents(),
+              "<RECENTFILES>\r\n<FILE>a.rpt</FILE>\r\n<FILE>c.rpt</FILE>\r\n<FILE>b.rpt</FILE>\r\n"
+              "</RECENTFILES>\r\n");
 
     // A group is replaced, not repeated; a text naming the group's tag is taken as the group.
     reread.InsertGroup("x", "OPTIONS");

@@ -74,6 +74,7 @@ void buildReport(Quillstone& q, int rows) {
         e->SetY2(22);
         e->SetProperty("DATASOURCE", "Rows");
         e->SetProperty("DATAKEY", key);
+        e->SetProperty("ONPRINTER", "1");
     }
     std::vector<std::shared_ptr<DataItemCollection>> data;
     data.reserve(static_cast<size_t>(rows));

@@ -36,11 +36,12 @@ std::string ElementClass::Key() const {
 }
 
 int32_t ElementClass::geometry(const char* name) const {
-    const std::string text = GetProperty(name, "0");
+    const PropertyClass* p = m_properties ? m_properties->Find(name) : nullptr;
+    if (!p || p->Value().empty()) return 0;
     double v;
     int32_t out;
-    if (!parseNumber(text, v) || !roundToInt32(v, out))
-        throw Error(qerr_TypeMismatch, std::string("Type mismatch: ") + name + " is '" + text + "'");
+    if (!parseNumber(p->Value(), v) || !roundToInt32(v, out))
+        throw Error(qerr_TypeMismatch, std::string("Type mismatch: ") + name + " is '" + p->Value() + "'");
     return out;
 }
 
@@ -99,21 +100,21 @@ void ElementClass::alignSummaryField(const std::string& dataSource) {
     }
 }
 
-std::string ElementClass::GetProperty(const std::string& Key, const std::string& ValueIfEmpty) const {
+std::string ElementClass::GetProperty(std::string_view Key, std::string_view ValueIfEmpty) const {
     if (!m_properties) return std::string();
     const PropertyClass* p = m_properties->Find(Key);
-    if (!p || p->Value().empty()) return ValueIfEmpty;
+    if (!p || p->Value().empty()) return std::string(ValueIfEmpty);
     return p->Value();
 }
 
-int32_t ElementClass::GetInt(const std::string& Key, int32_t fallback) const {
+int32_t ElementClass::GetInt(std::string_view Key, int32_t fallback) const {
     if (!m_properties) return fallback;
     const PropertyClass* p = m_properties->Find(Key);
     if (!p || p->Value().empty()) return fallback;
     return textToInt(p->Value(), fallback);
 }
 
-double ElementClass::GetDouble(const std::string& Key, double fallback) const {
+double ElementClass::GetDouble(std::string_view Key, double fallback) const {
     if (!m_properties) return fallback;
     const PropertyClass* p = m_properties->Find(Key);
     if (!p || p->Value().empty()) return fallback;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/PropCollClass.h"
 #include "platform/qRect.h"
@@ -50,7 +51,7 @@ public:
     std::shared_ptr<PropCollClass> GetProperties() const;
     bool SetProperty(const std::string& Key, const std::string& Value);
     // The value; ValueIfEmpty when it is empty or absent.
-    std::string GetProperty(const std::string& Key, const std::string& ValueIfEmpty = std::string()) const;
+    std::string GetProperty(std::string_view Key, std::string_view ValueIfEmpty = {}) const;
     void SetFocus();
     bool HasProperty(const std::string& PropertyName) const;
     // Clears the bag and releases the parent-list reference.
@@ -58,8 +59,8 @@ public:
 
     // --- used inside the library ---
     // Numeric value of a property with a default for empty or non-numeric text.
-    int32_t GetInt(const std::string& Key, int32_t fallback = 0) const;
-    double GetDouble(const std::string& Key, double fallback = 0.0) const;
+    int32_t GetInt(std::string_view Key, int32_t fallback = 0) const;
+    double GetDouble(std::string_view Key, double fallback = 0.0) const;
     // "TYPE" as a number; 0 when absent.
     int32_t Type() const { return GetInt("TYPE", 0); }
     // The live bag; null when the element has none yet.

@@ -4,10 +4,7 @@ namespace quillstone {
 
 void PropCollClass::AddProperty(const std::string& Key, const std::string& Value) { GetItems()->Add(Key, Value); }
 
-PropertyClass* PropCollClass::Find(const std::string& Key) const {
-    if (!m_items) return nullptr;
-    return m_items->Item(Key).get();
-}
+PropertyClass* PropCollClass::Find(std::string_view Key) const { return m_items ? m_items->Find(Key) : nullptr; }
 
 std::string PropCollClass::GetProperty(const std::string& Key) const {
     const PropertyClass* p = Find(Key);

@@ -22,7 +22,7 @@ public:
     void Clear();
 
     // Fast lookup used inside the library: null when absent.
-    PropertyClass* Find(const std::string& Key) const;
+    PropertyClass* Find(std::string_view Key) const;
     int32_t Count() const { return m_items ? m_items->Count() : 0; }
 
 private:

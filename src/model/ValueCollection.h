@@ -23,6 +23,8 @@ public:
     std::shared_ptr<PropertyClass> Item(const std::string& Key) const { return m_items.Item(Key); }
     std::shared_ptr<PropertyClass> Item(const char* Key) const { return m_items.Item(std::string(Key)); }
     int32_t Count() const { return m_items.Count(); }
+    // The item under the key without sharing ownership; null when absent.
+    PropertyClass* Find(std::string_view Key) const { return m_items.Find(Key); }
 
     // Throws quillstone::Error for a position or key that does not exist.
     void Remove(int32_t position) { m_items.Remove(position); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace quillstone {
 // Case-insensitive hashing and comparison of UTF-8 keys (ASCII and Latin-1 letters) without
 // building folded copies.
 struct NoCaseHash {
-    size_t operator()(const std::string& s) const noexcept {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept {
         size_t h = 1469598103934665603ull;
         bool afterC3 = false;
         for (char ch : s) {
@@ -33,7 +35,8 @@ struct NoCaseHash {
     }
 };
 struct NoCaseEqual {
-    bool operator()(const std::string& a, const std::string& b) const noexcept {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
         if (a.size() != b.size()) return false;
         bool afterC3 = false;
         for (size_t i = 0; i < a.size(); ++i) {
@@ -94,10 +97,11 @@ public:
     // returns false.
     bool Add(const std::string& key, Ptr item) {
         if (!key.empty()) {
-            if (m_index.count(key)) return false;
-            m_index.emplace(key, m_entries.size());
+            if (IndexOf(key)) return false;
+            if (m_indexed) m_index.emplace(key, m_entries.size());
         }
         m_entries.push_back(Entry{key, std::move(item)});
+        if (!m_indexed && m_entries.size() > kLinearLimit) rebuildIndex();
         return true;
     }
 
@@ -106,19 +110,32 @@ public:
         if (position < 1 || static_cast<size_t>(position) > m_entries.size()) return nullptr;
         return m_entries[static_cast<size_t>(position) - 1].item;
     }
-    Ptr Item(const std::string& key) const {
+    Ptr Item(std::string_view key) const {
         const int32_t p = IndexOf(key);
         return p ? m_entries[static_cast<size_t>(p) - 1].item : nullptr;
     }
-    Ptr Item(const char* key) const { return Item(std::string(key)); }
+    Ptr Item(const std::string& key) const { return Item(std::string_view(key)); }
+    Ptr Item(const char* key) const { return Item(std::string_view(key)); }
 
     // 1-based position of the key, 0 when absent.
-    int32_t IndexOf(const std::string& key) const {
+    int32_t IndexOf(std::string_view key) const {
         if (key.empty() || m_entries.empty()) return 0;
+        if (!m_indexed) {
+            // Small lists (an element's properties) are scanned: contiguous keys beat hashing.
+            const NoCaseEqual equal;
+            for (size_t i = 0; i < m_entries.size(); ++i)
+                if (m_entries[i].key.size() == key.size() && equal(m_entries[i].key, key)) return static_cast<int32_t>(i + 1);
+            return 0;
+        }
         auto it = m_index.find(key);
         return it == m_index.end() ? 0 : static_cast<int32_t>(it->second + 1);
     }
-    bool Exist(const std::string& key) const { return IndexOf(key) != 0; }
+    // The item under key without sharing ownership; null when absent. For hot lookups.
+    T* Find(std::string_view key) const {
+        const int32_t p = IndexOf(key);
+        return p ? m_entries[static_cast<size_t>(p) - 1].item.get() : nullptr;
+    }
+    bool Exist(std::string_view key) const { return IndexOf(key) != 0; }
 
     int32_t Count() const { return static_cast<int32_t>(m_entries.size()); }
 
@@ -151,6 +168,7 @@ public:
     void Clear() {
         m_entries.clear();
         m_index.clear();
+        m_indexed = false;
     }
 
     const std::string& KeyAt(int32_t position) const { return m_entries.at(static_cast<size_t>(position) - 1).key; }
@@ -161,6 +179,10 @@ public:
 
 private:
     void eraseAt(size_t i) {
+        if (!m_indexed) {
+            m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
         if (!m_entries[i].key.empty()) m_index.erase(m_entries[i].key);
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
         if (i == m_entries.size()) return; // the last item: no position moved
@@ -169,11 +191,15 @@ private:
     }
     void rebuildIndex() {
         m_index.clear();
+        m_indexed = m_entries.size() > kLinearLimit;
+        if (!m_indexed) return;
         for (size_t i = 0; i < m_entries.size(); ++i)
             if (!m_entries[i].key.empty()) m_index.emplace(m_entries[i].key, i);
     }
 
+    static constexpr size_t kLinearLimit = 24;
     std::vector<Entry> m_entries;
+    bool m_indexed = false; // the hash index exists only for lists longer than kLinearLimit
     std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_index;
 };
 

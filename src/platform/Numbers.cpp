@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,15 @@ size_t scanNumber(const std::string& s, size_t i) {
 } // namespace
 
 bool parseNumber(const std::string& text, double& value) {
+    // Plain integers, by far the most common property values, without the general scanner.
+    if (!text.empty() && text.size() < 16) {
+        int64_t n = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (r.ec == std::errc() && r.ptr == text.data() + text.size()) {
+            value = static_cast<double>(n);
+            return true;
+        }
+    }
     size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     const size_t end = scanNumber(text, i);

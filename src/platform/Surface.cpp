@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QPen>
 #include <QString>
 #include <algorithm>
@@ -143,23 +144,30 @@ void Surface::applyFont() {
     QFont f = m_font;
     if (m_font.pointSizeF() > 0) f.setPointSizeF(m_font.pointSizeF() * 96.0 / m_painter->device()->logicalDpiY());
     m_painter->setFont(f);
+    m_metrics.reset();
+    m_raw.reset();
+}
+
+const QFontMetricsF& Surface::metrics() const {
+    if (!m_metrics) m_metrics = std::make_unique<QFontMetricsF>(m_painter->font(), m_painter->device());
+    return *m_metrics;
 }
 
 double Surface::TextWidth(const std::string& text) const {
     if (!m_painter->isActive()) return 0;
-    return QFontMetricsF(m_painter->font(), m_painter->device()).horizontalAdvance(qstr(text));
+    return metrics().horizontalAdvance(qstr(text));
 }
 
 double Surface::TextHeight(const std::string& text) const {
     if (!m_painter->isActive()) return 0;
-    const QFontMetricsF fm(m_painter->font(), m_painter->device());
+    const QFontMetricsF& fm = metrics();
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return fm.height() * lines;
 }
 
 void Surface::Print(const std::string& text) {
     if (!IsActive()) return;
-    const QFontMetricsF fm(m_painter->font(), m_painter->device());
+    const QFontMetricsF& fm = metrics();
     m_painter->setPen(toQColor(m_foreColor));
     m_painter->drawText(QPointF(CurrentX, CurrentY + fm.ascent()), qstr(text));
     CurrentY += fm.height();
@@ -167,7 +175,7 @@ void Surface::Print(const std::string& text) {
 
 int32_t Surface::MeasureText(const std::string& text, double width, int32_t flags) const {
     if (!m_painter->isActive()) return 0;
-    const QFontMetricsF fm(m_painter->font(), m_painter->device());
+    const QFontMetricsF& fm = metrics();
     const QString s = qstr(text);
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     if (!multiLine && !needsMnemonics(s, flags) && (!(flags & st_WordBreak) || fm.horizontalAdvance(s) <= width))
@@ -176,30 +184,36 @@ int32_t Surface::MeasureText(const std::string& text, double width, int32_t flag
     return static_cast<int32_t>(std::ceil(r.height()));
 }
 
+double Surface::quickWidth(const QString& text) const {
+    if (!m_raw) m_raw = std::make_unique<QRawFont>(QRawFont::fromFont(m_painter->font()));
+    if (!m_raw->isValid()) return metrics().horizontalAdvance(text);
+    double w = 0;
+    const auto glyphs = m_raw->glyphIndexesForString(text);
+    for (const QPointF& a : m_raw->advancesForGlyphIndexes(glyphs)) w += a.x();
+    return w;
+}
+
 void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color) {
     if (!IsActive() || text.empty()) return;
     const QString s = qstr(text);
     m_painter->setPen(toQColor(color));
-    const QFontMetricsF fm(m_painter->font(), m_painter->device());
+    const QFontMetricsF& fm = metrics();
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-    if (!multiLine && !needsMnemonics(s, flags)) {
-        const double w = fm.horizontalAdvance(s);
-        if (w <= rect.width()) {
-            // Fast path: one line that fits needs no layout.
+    if (!multiLine && !needsMnemonics(s, flags) && fm.height() <= rect.height()) {
+        // Fast path: one line that fits is drawn at its position without a layout, and shaped
+        // only once. The fit test sums the glyph advances without shaping; kerning moves a line
+        // by a fraction of a pixel at most, which the margin covers.
+        const double w = quickWidth(s);
+        if (w + 1.0 <= rect.width()) {
             double x = rect.left();
             if (flags & st_Center) x = rect.left() + (rect.width() - w) / 2;
             else if (flags & st_Right) x = rect.right() - w;
-            const double baseline = rect.top() + fm.ascent();
-            if (fm.height() <= rect.height()) {
-                m_painter->drawText(QPointF(x, baseline), s);
-                return;
-            }
+            m_painter->drawText(QPointF(x, rect.top() + fm.ascent()), s);
+            return;
         }
     }
-    m_painter->save();
-    m_painter->setClipRect(rect, Qt::IntersectClip);
+    // Qt lays the text out in the box and clips only what would spill out of it.
     m_painter->drawText(rect, qtFlags(flags), s);
-    m_painter->restore();
 }
 
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth) {

@@ -9,6 +9,9 @@
 #include "platform/Color.h"
 #include "platform/Picture.h"
 
+class QFontMetricsF;
+class QRawFont;
+class QString;
 class QPainter;
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -104,6 +107,8 @@ public:
 private:
     void applyPen(OleColor color);
     void applyFont();
+    const QFontMetricsF& metrics() const;
+    double quickWidth(const QString& text) const;
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
@@ -114,6 +119,9 @@ private:
     OleColor m_foreColor = 0;
     OleColor m_backColor = 0xFFFFFF;
     QFont m_font;
+    // Metrics of the applied font on this device, looked up once per font.
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable std::unique_ptr<QRawFont> m_raw;
 };
 
 } // namespace quillstone

@@ -77,3 +77,26 @@ TEST(PropertyBag, DefaultsAreNotWrittenAndReadBack) {
     EXPECT_EQ(bag.ReadProperty("missing", int32_t{3}), 3);
     EXPECT_TRUE(bag.ReadProperty("missing", true));
 }
+
+TEST(KeyedList, LongListsKeepKeysAndPositionsThroughRemovals) {
+    // Short lists are scanned and long ones indexed; both must answer alike.
+    KeyedList<int> list;
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(list.Add("Key" + std::to_string(i), std::make_shared<int>(i)));
+    EXPECT_FALSE(list.Add("KEY39", std::make_shared<int>(0)));
+    list.Remove("key0");
+    list.Remove(10); // Key10 after the first removal
+    list.RemoveIf([](const std::shared_ptr<int>& v) { return *v % 2 == 1; });
+    for (int i = 2; i < 40; i += 2) {
+        if (i == 10) {
+            EXPECT_EQ(list.Item("key10"), nullptr);
+            continue;
+        }
+        ASSERT_NE(list.Item("KEY" + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(*list.Item(list.IndexOf("key" + std::to_string(i))), i);
+    }
+    EXPECT_EQ(list.Count(), 18);
+    while (list.Count() > 3) list.Remove(1);
+    EXPECT_EQ(*list.Item("key38"), 38);
+    EXPECT_TRUE(list.Add("key2", std::make_shared<int>(2)));
+    EXPECT_EQ(list.IndexOf("KEY2"), 4);
+}

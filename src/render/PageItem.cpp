@@ -2,9 +2,9 @@
 
 namespace quillstone {
 
-PageItem::PageItem()
-    : m_border(std::make_shared<::quillstone::BorderClass>()), m_rect(std::make_shared<::quillstone::RectItem>()),
-      m_image(std::make_shared<::quillstone::ImageItem>()), m_barcode(std::make_shared<::quillstone::BarCodeClass>()) {}
+// The attribute objects come into being on first read, so an export of many text items does
+// not carry four empty objects per item; to a caller every item has all of them.
+PageItem::PageItem() = default;
 
 const std::shared_ptr<::quillstone::BorderClass>& PageItem::BorderClass() {
     if (!m_border) m_border = std::make_shared<::quillstone::BorderClass>();

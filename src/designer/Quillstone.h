@@ -166,8 +166,11 @@ public:
     ElementPtr ActiveElement() const { return m_active; }
     const Selection& CurrentSelection() const { return m_selection; }
 
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 signals:
     // Raised after every property setter so that the host can mark its window as modified.

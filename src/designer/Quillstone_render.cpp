@@ -1,4 +1,6 @@
 #include "designer/Quillstone.h"
+
+#include <QPainter>
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
@@ -66,7 +68,36 @@ void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> I
     renderEngine().setDataRows(std::move(Items));
 }
 
-void Quillstone::Refresh() { renderEngine().refresh(); }
+void Quillstone::Refresh() {
+    renderEngine().refresh();
+    update(); // the widget shows the new canvas or page at its next paint
+}
+
+// Shows what the last render produced: the page picture in the preview state, the design canvas
+// framed by the padding otherwise. Interaction and scrolling belong to the canvas views.
+void Quillstone::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_backColor));
+    if (!m_render) return;
+    if (m_state == rs_Preview) {
+        if (const auto& page = m_render->pagePicture()) painter.drawImage(QPoint(0, 0), page->Image());
+        return;
+    }
+    const QImage& canvas = m_render->canvasImage();
+    if (canvas.isNull()) return;
+    const int pad = m_canvasPadding;
+    painter.drawImage(QPoint(pad, pad), canvas);
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(pad - 1, pad - 1, canvas.width() + 1, canvas.height() + 1));
+}
+
+QSize Quillstone::sizeHint() const {
+    if (m_render && m_state == rs_Preview)
+        if (const auto& page = m_render->pagePicture()) return page->Image().size();
+    if (m_render && !m_render->canvasImage().isNull())
+        return m_render->canvasImage().size() + QSize(2 * m_canvasPadding, 2 * m_canvasPadding);
+    return QSize(640, 480);
+}
 
 void Quillstone::onEnterPreview() { renderEngine().resetForPreview(); }
 

@@ -154,3 +154,27 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
     press(Qt::Key_Escape);
     EXPECT_EQ(keys.escapes, 1);
 }
+
+TEST(ControlWidget, ShowsThePageOnScreen) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    auto page = q.EditItem("MAINLAYOUT");
+    page->SetProperty("WIDTH", "200");
+    page->SetProperty("HEIGHT", "100");
+    q.AddItem("Box");
+    auto box = q.EditItem("Box");
+    box->SetProperty("TYPE", "2");
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255"); // red
+    box->SetProperty("X1", "10");
+    box->SetProperty("Y1", "10");
+    box->SetProperty("X2", "60");
+    box->SetProperty("Y2", "40");
+    q.SetState(rs_Preview);
+    q.resize(q.sizeHint());
+    const QImage shown = q.grab().toImage();
+    const int pad = q.CanvasPadding();
+    EXPECT_EQ(shown.pixelColor(pad + 20, pad + 20), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(pad + 100, pad + 60), QColor(255, 255, 255)); // the white page
+    EXPECT_EQ(shown.pixelColor(3, 3), QColor(0xF0, 0xF0, 0xF0));              // the background
+}

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <set>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -230,4 +231,79 @@ TEST(Export, DesignStateFilesUnderPageZeroAndHiddenReportsGiveNothing) {
     EXPECT_EQ(pages->Item("0")->SubPages()->Item(1)->ItemType(), PageItem::Rectangle);
     box->SetProperty("HIDDEN", "1");
     EXPECT_EQ(q.ExportItems(), nullptr);
+}
+
+// One element of every kind, on every target.
+TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    auto page = q.EditItem("MAINLAYOUT");
+    page->SetProperty("WIDTH", "400");
+    page->SetProperty("HEIGHT", "300");
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 255));
+    q.AddImage("logo", std::make_shared<Picture>(logo));
+    auto add = [&](const std::string& key, int type, int x1, int y1, int x2, int y2) {
+        q.AddItem(key);
+        auto e = q.EditItem(key);
+        e->SetProperty("TYPE", std::to_string(type));
+        e->SetProperty("ONPRINTER", "1");
+        e->SetX1(x1);
+        e->SetY1(y1);
+        e->SetX2(x2);
+        e->SetY2(y2);
+        return e;
+    };
+    add("Text", 1, 10, 10, 200, 30)->SetProperty("CAPTION", "Every kind");
+    auto box = add("Box", 2, 10, 40, 60, 60);
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "65280"); // green
+    add("Image", 3, 10, 70, 50, 90)->SetProperty("IMAGEKEY", "logo");
+    auto code = add("Code", 6, 100, 40, 390, 120);
+    code->SetProperty("CAPTION", "KIND-6");
+    code->SetProperty("BARTYPE", "0");
+    code->SetProperty("BARHEIGHT", "50");
+    add("Rows", 4, 10, 130, 390, 250)->SetProperty("DATAFIELDHEIGHT", "20");
+    auto cell = add("Cell", 1, 10, 2, 200, 18);
+    cell->SetProperty("DATASOURCE", "Rows");
+    cell->SetProperty("DATAKEY", "v");
+    add("Sum", 5, 10, 260, 390, 290);
+    add("SumText", 1, 20, 262, 200, 280)->SetProperty("DATASOURCE", "Sum");
+    q.EditItem("SumText")->SetProperty("CAPTION", "Summary line");
+    std::vector<std::shared_ptr<DataItemCollection>> rows;
+    for (int i = 1; i <= 3; ++i) {
+        auto row = std::make_shared<DataItemCollection>();
+        auto item = std::make_shared<DataItem>();
+        item->SetCaption("Data row " + std::to_string(i));
+        row->Add("v", item->Caption())->SetTagObject(item);
+        rows.push_back(row);
+    }
+    q.AddDataItems(rows);
+    q.SetState(rs_Preview);
+
+    // Preview: each kind left its colour in its box.
+    auto picture = q.CurrentPagePicture();
+    ASSERT_NE(picture, nullptr);
+    const QImage& shown = picture->Image();
+    const int pad = q.CanvasPadding();
+    EXPECT_EQ(shown.pixelColor(pad + 30, pad + 50), QColor(0, 255, 0));
+    EXPECT_EQ(shown.pixelColor(pad + 30, pad + 80), QColor(0, 0, 255));
+    QTemporaryDir dir;
+    ASSERT_TRUE(shown.save(dir.filePath("preview.png")));
+    EXPECT_EQ(run("zbarimg", {"--raw", "-q", dir.filePath("preview.png")}).trimmed(), "KIND-6");
+
+    // Paper: the texts are text, the picture and the barcode are images.
+    const QString pdf = dir.filePath("kinds.pdf");
+    ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+    const QString text = run("pdftotext", {pdf, "-"});
+    for (const char* t : {"Every kind", "Data row 1", "Data row 3", "Summary line"})
+        EXPECT_TRUE(text.contains(t)) << t;
+    EXPECT_GE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 4); // header + 2 images
+
+    // Export: rectangles, texts, the image and the barcode.
+    auto pages = q.ExportItems();
+    ASSERT_NE(pages, nullptr);
+    std::set<int32_t> kinds;
+    for (const auto& item : *pages->Item("1")->SubPages()) kinds.insert(item->ItemType());
+    EXPECT_EQ(kinds, (std::set<int32_t>{PageItem::Rectangle, PageItem::Text, PageItem::Image, PageItem::Barcode}));
 }

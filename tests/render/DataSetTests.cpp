@@ -121,20 +121,24 @@ TEST(DataMetric, LastPageIndex) {
         int rows, perPage;
         bool summaryPage;
         int last;
+        const char* summary = "_DYNCPYSUM";
     };
     const Case cases[] = {
         {"25 rows at 10: pages 0..2", 25, 10, false, 2},
         {"20 rows at 10: the third page exists for the summary", 20, 10, false, 2},
-        {"no rows: one page", 0, 10, false, 0},
+        {"20 rows at 10 without a summary: no blank third page", 20, 10, false, 1, ""},
+        {"25 rows at 10 without a summary: pages 0..2", 25, 10, false, 2, ""},
+        {"no rows: one page", 0, 10, false, 0, ""},
         {"no rows with a summary page", 0, 10, true, 1},
         {"rows per page never set (printing's empty set) does not divide by zero", 0, 0, false, 0},
-        {"rows per page never set with rows", 3, 0, false, 3},
+        {"rows per page never set with rows", 3, 0, false, 3, ""},
     };
     for (const auto& c : cases) {
         DataMetric data;
         data.InitialiseDataSetCols(1, c.rows);
         data.SetMaxFieldsPerPage(c.perPage);
         data.SetSummaryOnNewPage(c.summaryPage);
+        data.SetSummaryFieldName(c.summary);
         EXPECT_EQ(data.getMaxPages(), c.last) << c.why;
         EXPECT_EQ(data.PageCount(), c.last + 1) << c.why;
     }

@@ -163,7 +163,7 @@ TEST_F(Pagination, ADataFieldLowerThanItsRowStillHasOneSlot) {
     member("C", "name");
     rows(3);
     preview();
-    EXPECT_EQ(q.MaxPages(), 4);
+    EXPECT_EQ(q.MaxPages(), 3); // one row a page, and no blank page after the last
     EXPECT_EQ(shownRows(), expectedRows(1, 1));
 }
 

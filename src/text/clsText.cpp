@@ -157,10 +157,11 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
 std::string clsText::displayText(const DrawRecord& record) {
     const ElementClass& e = *record.Element;
     std::string text = ProcessCaption(record, e.GetProperty("CAPTION"));
+    // Shown text changes case in every script, not only in the Latin letters keys fold.
     if (e.GetInt("UPPERCASE", 0) == 1)
-        text = toUpperText(text);
+        text = QString::fromStdString(text).toUpper().toStdString();
     else if (e.GetInt("LOWERCASE", 0) == 1)
-        text = toLowerText(text);
+        text = QString::fromStdString(text).toLower().toStdString();
     return text;
 }
 

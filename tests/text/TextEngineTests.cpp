@@ -131,10 +131,15 @@ TEST(CaptionPipeline, CaseConversion) {
     clsText text;
     auto e = textElement("Grüße", {{"UPPERCASE", "1"}});
     DrawRecord r = recordFor(e, nullptr, 10, 10);
-    EXPECT_EQ(text.displayText(r), "GRÜßE");
+    EXPECT_EQ(text.displayText(r), "GRÜSSE");
     e->SetProperty("UPPERCASE", "0");
     e->SetProperty("LOWERCASE", "1");
     EXPECT_EQ(text.displayText(r), "grüße");
+    e->SetProperty("CAPTION", "Σοφία");
+    EXPECT_EQ(text.displayText(r), "σοφία");
+    e->SetProperty("LOWERCASE", "0");
+    e->SetProperty("UPPERCASE", "1");
+    EXPECT_EQ(text.displayText(r), "ΣΟΦΊΑ");
 }
 
 TEST(TextDrawing, HorizontalAndVerticalAlignment) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/Quillstone.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
@@ -37,13 +38,7 @@ struct Document : ::testing::Test {
         events.log.clear();
     }
     void add(const std::string& key, int type = 1, int x1 = 0, int y1 = 0, int x2 = 10, int y2 = 10) {
-        q.AddItem(key);
-        auto e = q.EditItem(key);
-        e->SetProperty("TYPE", std::to_string(type));
-        e->SetX1(x1);
-        e->SetY1(y1);
-        e->SetX2(x2);
-        e->SetY2(y2);
+        test::addElement(q, key, type, x1, y1, x2, y2);
     }
     std::vector<std::string> order() const {
         std::vector<std::string> keys;

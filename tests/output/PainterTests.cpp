@@ -10,27 +10,16 @@
 #include "render/PageItems.h"
 #include "render/Page.h"
 #include "render/Pages.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
+using test::inked;
 
 namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 
-QImage white(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
 QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
-// Bounding box of the pixels that are not white.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (at(img, x, y) != kWhite) r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 struct Painting {
     QImage image;
@@ -39,7 +28,7 @@ struct Painting {
     std::shared_ptr<Pages> pages;
     DrawRecord record;
     Painting(int w, int h, const ElementPtr& element, int left, int top, int right, int bottom)
-        : image(white(w, h)), surface(image) {
+        : image(test::whiteImage(w, h)), surface(image) {
         record.Element = element;
         record.Canvas = &surface;
         record.Left = left;

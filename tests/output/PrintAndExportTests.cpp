@@ -17,6 +17,7 @@
 #include "render/PageItem.h"
 #include "render/PageItems.h"
 #include "render/Pages.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
@@ -27,16 +28,7 @@ struct Issues : QuillstoneEvents {
     void ReportErrorIssues(int32_t& id) override { errors.push_back(id); }
 };
 
-// Runs a program and returns its standard output; the test fails when it cannot run.
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not run";
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString run(const QString& program, const QStringList& args) { return test::runProgram(program, args); }
 
 int pdfPages(const QString& path) {
     const QString info = run("pdfinfo", {path});
@@ -82,14 +74,8 @@ protected:
         q.SetState(rs_Preview);
     }
     ElementPtr add(const std::string& key, int type, int x1, int y1, int x2, int y2) {
-        q.AddItem(key);
-        auto e = q.EditItem(key);
-        e->SetProperty("TYPE", std::to_string(type));
+        auto e = test::addElement(q, key, type, x1, y1, x2, y2);
         e->SetProperty("ONPRINTER", "1");
-        e->SetX1(x1);
-        e->SetY1(y1);
-        e->SetX2(x2);
-        e->SetY2(y2);
         return e;
     }
 };
@@ -244,14 +230,8 @@ TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
     logo.fill(QColor(0, 0, 255));
     q.AddImage("logo", std::make_shared<Picture>(logo));
     auto add = [&](const std::string& key, int type, int x1, int y1, int x2, int y2) {
-        q.AddItem(key);
-        auto e = q.EditItem(key);
-        e->SetProperty("TYPE", std::to_string(type));
+        auto e = test::addElement(q, key, type, x1, y1, x2, y2);
         e->SetProperty("ONPRINTER", "1");
-        e->SetX1(x1);
-        e->SetY1(y1);
-        e->SetX2(x2);
-        e->SetY2(y2);
         return e;
     };
     add("Text", 1, 10, 10, 200, 30)->SetProperty("CAPTION", "Every kind");

@@ -4,24 +4,15 @@
 #include <QTemporaryDir>
 
 #include "platform/Surface.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
+using test::inked;
+using test::whiteImage;
+
 namespace {
-QImage whiteImage(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
 bool isColor(const QImage& img, int x, int y, QRgb rgb) { return (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF); }
-// Bounding box of the non-white pixels.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
-    return r;
-}
 } // namespace
 
 TEST(Surface, FillRectCoversLeftTopButNotRightBottom) {

@@ -5,6 +5,7 @@
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
 #include "render/DataMetric.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
@@ -24,14 +25,7 @@ ElementCollection layoutWithMembers(const std::vector<std::string>& dataKeys) {
     return list;
 }
 
-struct MessageLog {
-    std::vector<std::string> texts;
-    MessageHandler previous;
-    MessageLog() {
-        previous = setMessageHandler({[this](const std::string& t) { texts.push_back(t); }, nullptr});
-    }
-    ~MessageLog() { setMessageHandler(previous); }
-};
+using test::MessageLog;
 } // namespace
 
 TEST(DataItemCollection, CellsWithoutKeyAreReachableByPositionOnly) {

@@ -9,6 +9,7 @@
 #include "render/DataItemCollection.h"
 #include "render/ElementPainter.h"
 #include "render/RenderEngine.h"
+#include "support/TestSupport.h"
 
 namespace quillstone::test {
 
@@ -25,14 +26,6 @@ struct EventLog : QuillstoneEvents {
     void RenderEnd() override { ++renderEnd; }
 };
 
-struct MessageLog {
-    std::vector<std::string> texts;
-    MessageHandler previous;
-    MessageLog() {
-        previous = setMessageHandler({[this](const std::string& t) { texts.push_back(t); }, nullptr});
-    }
-    ~MessageLog() { setMessageHandler(previous); }
-};
 
 // A control in the design state with a page, a data field "DF" (data area y 100..200, rows of
 // 10, so 10 rows per page) and helpers to add members, a summary and rows.
@@ -53,14 +46,7 @@ protected:
     }
 
     ElementPtr add(const std::string& key, int type, int x1, int y1, int x2, int y2) {
-        q.AddItem(key);
-        auto e = q.EditItem(key);
-        e->SetProperty("TYPE", std::to_string(type));
-        e->SetX1(x1);
-        e->SetY1(y1);
-        e->SetX2(x2);
-        e->SetY2(y2);
-        return e;
+        return addElement(q, key, type, x1, y1, x2, y2);
     }
     // A text member of the data field; its box is an offset inside one row.
     ElementPtr member(const std::string& key, const std::string& dataKey, int x1 = 0, int x2 = 100) {

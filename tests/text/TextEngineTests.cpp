@@ -8,6 +8,7 @@
 #include "platform/Surface.h"
 #include "render/Pages.h"
 #include "text/clsText.h"
+#include "support/TestSupport.h"
 #include "text/iTextComponent.h"
 
 using namespace quillstone;
@@ -31,20 +32,9 @@ struct Host : iTextComponent {
     }
 };
 
-QImage whiteImage(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
+using test::whiteImage;
 
-// Bounding box of the inked (non-white) pixels.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
-    return r;
-}
+using test::inked;
 
 ElementPtr textElement(const std::string& caption, std::map<std::string, std::string> props = {}) {
     auto e = std::make_shared<ElementClass>("T");

@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the test programs.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "designer/Quillstone.h"
+#include "platform/MessageHook.h"
+
+namespace quillstone::test {
+
+// A white RGB32 image of the size.
+inline QImage whiteImage(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+// Bounding box of the pixels that are not white; empty when nothing was drawn.
+inline QRect inked(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Adds an element of the kind with its box to the control's layout.
+inline ElementPtr addElement(Quillstone& q, const std::string& key, int type, int x1, int y1, int x2, int y2) {
+    q.AddItem(key);
+    auto e = q.EditItem(key);
+    e->SetProperty("TYPE", std::to_string(type));
+    e->SetX1(x1);
+    e->SetY1(y1);
+    e->SetX2(x2);
+    e->SetY2(y2);
+    return e;
+}
+
+// Records the library's short messages while it lives.
+struct MessageLog {
+    std::vector<std::string> texts;
+    MessageHandler previous;
+    MessageLog() {
+        previous = setMessageHandler({[this](const std::string& t) { texts.push_back(t); }, nullptr});
+    }
+    ~MessageLog() { setMessageHandler(previous); }
+};
+
+// Runs a program and returns its standard output; the test fails when it does not finish.
+inline QString runProgram(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not run";
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace quillstone::test

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <set>
@@ -286,4 +287,30 @@ TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
     std::set<int32_t> kinds;
     for (const auto& item : *pages->Item("1")->SubPages()) kinds.insert(item->ItemType());
     EXPECT_EQ(kinds, (std::set<int32_t>{PageItem::Rectangle, PageItem::Text, PageItem::Image, PageItem::Barcode}));
+}
+
+TEST(Paper, PrintAdjustmentShiftsOnlyPaperOutput) {
+    // The text's left edge in the PDF, in points, with and without a 10 mm adjustment.
+    auto leftEdge = [](int adjustMm) {
+        Quillstone q;
+        q.SetState(rs_Design);
+        auto page = q.EditItem("MAINLAYOUT");
+        page->SetProperty("WIDTH", "794");
+        page->SetProperty("HEIGHT", "1123");
+        auto t = test::addElement(q, "T", 1, 96, 96, 400, 120); // one inch from the corner
+        t->SetProperty("CAPTION", "Marker");
+        t->SetProperty("ONPRINTER", "1");
+        q.AdjustView(adjustMm, 0);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("a.pdf");
+        EXPECT_TRUE(q.ExportPdf(pdf.toStdString()));
+        const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression word("xMin=\"([0-9.]+)\"[^>]*>Marker<");
+        const auto m = word.match(html);
+        EXPECT_TRUE(m.hasMatch()) << html.toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double plain = leftEdge(0), moved = leftEdge(10);
+    EXPECT_NEAR(plain, 72.0, 2.0);                 // layout pixels measured from the paper's corner
+    EXPECT_NEAR(moved - plain, 10 / 25.4 * 72, 1.0); // 10 mm to the right
 }

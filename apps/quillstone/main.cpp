@@ -21,7 +21,16 @@
 
 using namespace quillstone;
 
+namespace {
+// The program speaks in one-line errors of its own; Qt's warnings about the environment (no
+// runtime folder, no display) are not for its users.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "quillstone: %s\n", qPrintable(text));
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

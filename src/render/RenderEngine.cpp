@@ -544,6 +544,8 @@ bool RenderEngine::renderPagePicture() {
         page.SetDrawStyle(0);
         page.Box(pad - 1, pad - 1, w - pad, h - pad, 0);
     }
+    m_host->paintPageShadow(image, QRect(QPoint(static_cast<int>(pad - 1), static_cast<int>(pad - 1)),
+                                         QPoint(static_cast<int>(w - pad), static_cast<int>(h - pad))));
     m_pagePicture = std::make_shared<Picture>(std::move(image));
     return true;
 }

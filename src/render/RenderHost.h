@@ -6,6 +6,9 @@
 #include "model/ElementCollection.h"
 #include "platform/Color.h"
 
+class QImage;
+class QRect;
+
 namespace quillstone {
 
 class ImageCollection;
@@ -46,6 +49,8 @@ public:
     virtual void paintElementMarks(Surface& canvas, const DrawRecord& record) {}
     virtual void paintMargins(Surface& canvas, double scale) {}
     virtual void markSelection(Surface& canvas, double scale) {}
+    // The drop shadow around the page of the preview picture; page is the page frame.
+    virtual void paintPageShadow(QImage& picture, const QRect& page) {}
 };
 
 #pragma GCC diagnostic pop

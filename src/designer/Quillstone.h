@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/CanvasPainter.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"
 #include "designer/Selection.h"
@@ -220,6 +221,7 @@ private:
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;
+    CanvasPainter m_canvasPainter;
 
     friend class RenderEngine;
 };

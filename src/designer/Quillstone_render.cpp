@@ -1,11 +1,12 @@
 #include "designer/Quillstone.h"
 
-#include <QPainter>
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
+#include "render/DrawRecord.h"
 #include "render/RenderEngine.h"
 #include "render/RenderHost.h"
 #include "text/iTextComponent.h"
+#include <QPainter>
 
 namespace quillstone {
 
@@ -32,6 +33,21 @@ RenderEngine& Quillstone::renderEngine() {
             void renderStart() override { m_q.raiseRenderStart(); }
             void renderEnd() override { m_q.raiseRenderEnd(); }
             iTextComponent* textEvents() override { return this; }
+
+            // Design-canvas decoration; the engine calls these in the design state only.
+            void paintGrid(Surface& canvas, double scale) override {
+                if (m_q.m_showGrid) m_q.m_canvasPainter.paintGrid(canvas, scale, m_q.m_gridSize);
+            }
+            void paintElementMarks(Surface& canvas, const DrawRecord& r) override {
+                CanvasPainter::paintCornerMarks(canvas, r.Left, r.Top, r.Right, r.Bottom);
+            }
+            void paintMargins(Surface& canvas, double scale) override {
+                if (!m_q.m_elements) return;
+                if (auto page = m_q.m_elements->Item("MAINLAYOUT")) CanvasPainter::paintMargins(canvas, *page, scale);
+            }
+            void markSelection(Surface& canvas, double scale) override {
+                if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);
+            }
 
             // iTextComponent: the text engine's events become the control's.
             void ProsessText(std::string& Text) override {

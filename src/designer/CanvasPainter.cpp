@@ -43,8 +43,10 @@ void CanvasPainter::paintGrid(Surface& surface, double factor, int32_t gridSize)
     // that holds a few rows and columns of dots is blended over the page in one fill instead.
     if (step != m_tileStep || m_tile.isNull()) {
         const int32_t span = step * std::max(1, kTileSpan / step);
-        m_tile = QImage(span, span, QImage::Format_ARGB32_Premultiplied);
-        m_tile.fill(Qt::transparent);
+        // The canvas is cleared white before the grid, so an opaque tile is copied rather than
+        // blended.
+        m_tile = QImage(span, span, QImage::Format_RGB32);
+        m_tile.fill(Qt::white);
         const QRgb dot = toQColor(kButtonShadow).rgba();
         for (int32_t y = 0; y < span; y += step)
             for (int32_t x = 0; x < span; x += step) m_tile.setPixel(x, y, dot);
@@ -55,16 +57,20 @@ void CanvasPainter::paintGrid(Surface& surface, double factor, int32_t gridSize)
 }
 
 void CanvasPainter::paintCornerMarks(Surface& canvas, int32_t l, int32_t t, int32_t r, int32_t b) {
-    const OleColor c = 0;
-    const int32_t d = kCornerMark - 1; // both ends of a line are drawn
-    canvas.Line(l, t, l + d, t, c);
-    canvas.Line(l, t, l, t + d, c);
-    canvas.Line(r, t, r - d, t, c);
-    canvas.Line(r, t, r, t + d, c);
-    canvas.Line(r, b, r - d, b, c);
-    canvas.Line(r, b, r, b - d, c);
-    canvas.Line(l, b, l + d, b, c);
-    canvas.Line(l, b, l, b - d, c);
+    if (!canvas.IsActive()) return;
+    // Eight one-pixel-wide strips per element, filled without pen changes: a canvas of
+    // hundreds of elements draws thousands of them on every redraw.
+    QPainter& p = canvas.painter();
+    const QColor c(Qt::black);
+    const int32_t n = kCornerMark;
+    p.fillRect(QRect(l, t, n, 1), c);
+    p.fillRect(QRect(l, t, 1, n), c);
+    p.fillRect(QRect(r - n + 1, t, n, 1), c);
+    p.fillRect(QRect(r, t, 1, n), c);
+    p.fillRect(QRect(r - n + 1, b, n, 1), c);
+    p.fillRect(QRect(r, b - n + 1, 1, n), c);
+    p.fillRect(QRect(l, b, n, 1), c);
+    p.fillRect(QRect(l, b - n + 1, 1, n), c);
 }
 
 void CanvasPainter::paintMargins(Surface& canvas, const ElementClass& page, double factor) {

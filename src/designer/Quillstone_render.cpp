@@ -86,6 +86,7 @@ void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> I
 
 void Quillstone::Refresh() {
     renderEngine().refresh();
+    updateViewArea();
     update(); // the widget shows the new canvas or page at its next paint
 }
 
@@ -101,10 +102,21 @@ void Quillstone::paintEvent(QPaintEvent*) {
     }
     const QImage& canvas = m_render->canvasImage();
     if (canvas.isNull()) return;
-    const int pad = m_canvasPadding;
-    painter.drawImage(QPoint(pad, pad), canvas);
+    const QPoint origin(m_canvasPadding - m_scroll.X, m_canvasPadding - m_scroll.Y);
+    painter.drawImage(origin, canvas);
     painter.setPen(Qt::black);
-    painter.drawRect(QRect(pad - 1, pad - 1, canvas.width() + 1, canvas.height() + 1));
+    painter.drawRect(QRect(origin - QPoint(1, 1), canvas.size() + QSize(1, 1)));
+    // The outline of the gesture in progress is drawn over the canvas, so the canvas itself
+    // needs no redraw while the mouse moves.
+    if (m_gesture.Drag != 0 && m_gesture.Work.InUse) {
+        CRect r = m_gesture.Work;
+        r.NormalizeRect();
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(origin + QPoint(r.Left, r.Top), QSize(r.hWidth(), r.hHeight())));
+    }
 }
 
 QSize Quillstone::sizeHint() const {

@@ -124,6 +124,7 @@ void Quillstone::SetState(ReportStates v) {
 void Quillstone::SetZooming(qsl_Zoom v) {
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (v != m_zooming) m_scroll = {}; // a new zoom starts at the page's origin
     m_zooming = v;
     notifyChanged("Zooming");
     if (m_stateApplied && !m_lockUpdate) Refresh();
@@ -483,28 +484,10 @@ bool Quillstone::RefreshSelection() {
 
 void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     if (!m_elements) return;
-    const double f = zoomFactor(m_zooming);
-    if (f <= 0) return;
-    const int32_t l = roundHalfEven(std::min(X1, X2) / f), t = roundHalfEven(std::min(Y1, Y2) / f);
-    const int32_t r = roundHalfEven(std::max(X1, X2) / f), b = roundHalfEven(std::max(Y1, Y2) / f);
-    m_selection.Clear();
-    for (const auto& e : *m_elements) {
-        if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
-        try {
-            if (e->OverlapsBox(l, t, r, b)) m_selection.Add(*e);
-        } catch (const Error&) {
-        }
-    }
-    m_selection.MarkDuplicates();
-    if (m_selection.Count() == 1) {
-        m_active = m_elements->Item(m_selection.Entries().front().Key);
-        std::string key = m_active->Key();
-        if (m_events) m_events->ElementActivate(key);
-        key = m_active->Key();
-        if (m_events) m_events->ElementFocus(key);
-    } else if (m_selection.Count() > 1) {
-        if (m_events) m_events->SelectionEnd();
-    }
+    CRect band;
+    band.Left = X1, band.Top = Y1, band.Right = X2, band.Bottom = Y2;
+    selectInBand(band);
+    if (m_createKind == qsl_Nothing) unsetCursor();
     Refresh();
 }
 

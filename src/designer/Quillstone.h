@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "designer/CanvasGeometry.h"
+#include "designer/CanvasPainter.h"
+#include "designer/Interaction.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"
 #include "designer/Selection.h"
@@ -171,6 +174,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // Raised after every property setter so that the host can mark its window as modified.
@@ -185,6 +192,17 @@ private:
     void releaseRenderState();
     void clearImages();
     bool runPageLoop(PrintTarget* target);
+    // Canvas interaction (Quillstone_mouse.cpp).
+    canvas::Point canvasPoint(const QPoint& widgetPoint) const;
+    int32_t snapped(double v) const;
+    canvas::Size currentCanvasSize() const;
+    void setScroll(canvas::Point scroll);
+    void updateViewArea();
+    void startMove(const ElementPtr& hit, canvas::Point p);
+    void selectInBand(const CRect& band);
+    void finishCreation();
+    void finishMove();
+    void raiseMoving(const std::string& key, bool single);
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open);
 
     QuillstoneEvents* m_events = nullptr;
@@ -220,6 +238,9 @@ private:
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;
+    CanvasPainter m_canvasPainter;
+    GestureState m_gesture;
+    canvas::Point m_scroll; // view offset over the canvas, canvas pixels
 
     friend class RenderEngine;
 };

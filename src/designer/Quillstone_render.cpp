@@ -1,11 +1,12 @@
 #include "designer/Quillstone.h"
 
-#include <QPainter>
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
+#include "render/DrawRecord.h"
 #include "render/RenderEngine.h"
 #include "render/RenderHost.h"
 #include "text/iTextComponent.h"
+#include <QPainter>
 
 namespace quillstone {
 
@@ -32,6 +33,21 @@ RenderEngine& Quillstone::renderEngine() {
             void renderStart() override { m_q.raiseRenderStart(); }
             void renderEnd() override { m_q.raiseRenderEnd(); }
             iTextComponent* textEvents() override { return this; }
+
+            // Design-canvas decoration; the engine calls these in the design state only.
+            void paintGrid(Surface& canvas, double scale) override {
+                if (m_q.m_showGrid) m_q.m_canvasPainter.paintGrid(canvas, scale, m_q.m_gridSize);
+            }
+            void paintElementMarks(Surface& canvas, const DrawRecord& r) override {
+                CanvasPainter::paintCornerMarks(canvas, r.Left, r.Top, r.Right, r.Bottom);
+            }
+            void paintMargins(Surface& canvas, double scale) override {
+                if (!m_q.m_elements) return;
+                if (auto page = m_q.m_elements->Item("MAINLAYOUT")) CanvasPainter::paintMargins(canvas, *page, scale);
+            }
+            void markSelection(Surface& canvas, double scale) override {
+                if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);
+            }
 
             // iTextComponent: the text engine's events become the control's.
             void ProsessText(std::string& Text) override {
@@ -70,6 +86,7 @@ void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> I
 
 void Quillstone::Refresh() {
     renderEngine().refresh();
+    updateViewArea();
     update(); // the widget shows the new canvas or page at its next paint
 }
 
@@ -85,10 +102,21 @@ void Quillstone::paintEvent(QPaintEvent*) {
     }
     const QImage& canvas = m_render->canvasImage();
     if (canvas.isNull()) return;
-    const int pad = m_canvasPadding;
-    painter.drawImage(QPoint(pad, pad), canvas);
+    const QPoint origin(m_canvasPadding - m_scroll.X, m_canvasPadding - m_scroll.Y);
+    painter.drawImage(origin, canvas);
     painter.setPen(Qt::black);
-    painter.drawRect(QRect(pad - 1, pad - 1, canvas.width() + 1, canvas.height() + 1));
+    painter.drawRect(QRect(origin - QPoint(1, 1), canvas.size() + QSize(1, 1)));
+    // The outline of the gesture in progress is drawn over the canvas, so the canvas itself
+    // needs no redraw while the mouse moves.
+    if (m_gesture.Drag != 0 && m_gesture.Work.InUse) {
+        CRect r = m_gesture.Work;
+        r.NormalizeRect();
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(origin + QPoint(r.Left, r.Top), QSize(r.hWidth(), r.hHeight())));
+    }
 }
 
 QSize Quillstone::sizeHint() const {

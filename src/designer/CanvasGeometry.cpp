@@ -1,0 +1,165 @@
+#include "designer/CanvasGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/ElementClass.h"
+#include "platform/CodePage.h"
+#include "platform/Error.h"
+#include "platform/Numbers.h"
+
+namespace quillstone::canvas {
+
+namespace {
+const char* const kMainLayout = "MAINLAYOUT";
+}
+
+int32_t gridStep(double factor, int32_t gridSize) { return roundHalfEven(factor * gridSize); }
+
+int32_t snap(double value, double factor, int32_t gridSize, bool alignToGrid, bool snapToGrid) {
+    double v = value;
+    const int32_t g = gridStep(factor, gridSize);
+    // A step below one pixel has no grid lines to snap to.
+    if (snapToGrid && alignToGrid && g >= 1) {
+        const int32_t r = roundHalfEven(v) % g;
+        v = r <= g / 2.0 ? v - r : v + g - r;
+    }
+    return std::max(0, roundHalfEven(v));
+}
+
+Size canvasSize(const ElementCollection& elements, double factor) {
+    double w = 10, h = 10;
+    if (auto main = elements.Item(kMainLayout)) {
+        w = main->GetDouble("WIDTH", 10);
+        h = main->GetDouble("HEIGHT", 10);
+    }
+    return {roundHalfEven(w * factor), roundHalfEven(h * factor)};
+}
+
+std::string sizeSignature(double factor, Size size) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%g|%d|%d", factor, size.Width, size.Height);
+    return text;
+}
+
+namespace {
+bool contains(const ElementClass& e, double x, double y) {
+    try {
+        return e.X1() <= x && x <= e.X2() && e.Y1() <= y && y <= e.Y2();
+    } catch (const Error&) {
+        return false; // geometry that is not a number cannot be hit
+    }
+}
+} // namespace
+
+ElementPtr hitTest(const ElementCollection& elements, const ElementPtr& active, double canvasX, double canvasY,
+                   double factor) {
+    const double f = factor > 0 ? factor : 1.0;
+    const double x = canvasX / f, y = canvasY / f;
+    if (active && !equalsNoCase(active->Key(), kMainLayout) && elements.Item(active->Key()) == active &&
+        contains(*active, x, y))
+        return active;
+    for (int32_t i = elements.Count(); i >= 1; --i) {
+        ElementPtr e = elements.Item(i);
+        if (!e || equalsNoCase(e->Key(), kMainLayout)) continue;
+        if (contains(*e, x, y)) return e;
+    }
+    return nullptr;
+}
+
+Point handleCentre(const CRect& r, int32_t index) {
+    const int32_t midX = r.Left + (r.Right - r.Left) / 2, midY = r.Top + (r.Bottom - r.Top) / 2;
+    switch (index) {
+    case 0:
+        return {r.Left, r.Top};
+    case 1:
+        return {midX, r.Top};
+    case 2:
+        return {r.Right, r.Top};
+    case 3:
+        return {r.Right, midY};
+    case 4:
+        return {r.Right, r.Bottom};
+    case 5:
+        return {midX, r.Bottom};
+    case 6:
+        return {r.Left, r.Bottom};
+    case 7:
+        return {r.Left, midY};
+    default:
+        return {r.Left, r.Top};
+    }
+}
+
+Point handleOrigin(const CRect& rect, int32_t index) {
+    const Point c = handleCentre(rect, index);
+    return {c.X - kHandleSize / 2, c.Y - kHandleSize / 2};
+}
+
+int32_t handleAt(const CRect& rect, int32_t x, int32_t y) {
+    for (int32_t i = 0; i < kHandleCount; ++i) {
+        const Point o = handleOrigin(rect, i);
+        if (x >= o.X && x < o.X + kHandleSize && y >= o.Y && y < o.Y + kHandleSize) return i;
+    }
+    return -1;
+}
+
+void dragHandle(CRect& r, int32_t index, int32_t x, int32_t y) {
+    switch (index) {
+    case 0:
+        r.Left = x, r.Top = y;
+        break;
+    case 1:
+        r.Top = y;
+        break;
+    case 2:
+        r.Right = x, r.Top = y;
+        break;
+    case 3:
+        r.Right = x;
+        break;
+    case 4:
+        r.Right = x, r.Bottom = y;
+        break;
+    case 5:
+        r.Bottom = y;
+        break;
+    case 6:
+        r.Left = x, r.Bottom = y;
+        break;
+    case 7:
+        r.Left = x;
+        break;
+    default:
+        break;
+    }
+}
+
+Size scrollRange(Size canvas, Size viewport, int32_t padding) {
+    const int64_t w = int64_t{canvas.Width} + 2 * int64_t{padding} - viewport.Width;
+    const int64_t h = int64_t{canvas.Height} + 2 * int64_t{padding} - viewport.Height;
+    return {static_cast<int32_t>(std::clamp<int64_t>(w, 0, INT32_MAX)),
+            static_cast<int32_t>(std::clamp<int64_t>(h, 0, INT32_MAX))};
+}
+
+Point clampScroll(Point scroll, Size canvas, Size viewport, int32_t padding) {
+    const Size range = scrollRange(canvas, viewport, padding);
+    return {std::clamp(scroll.X, 0, range.Width), std::clamp(scroll.Y, 0, range.Height)};
+}
+
+Point toCanvas(Point widget, Point scroll, int32_t padding) {
+    return {widget.X - padding + scroll.X, widget.Y - padding + scroll.Y};
+}
+
+qRect visibleArea(Size canvas, Size viewport, int32_t padding, Point scroll) {
+    const Point topLeft = toCanvas({0, 0}, scroll, padding);
+    qRect r;
+    r.Left = std::clamp(topLeft.X, 0, canvas.Width);
+    r.Top = std::clamp(topLeft.Y, 0, canvas.Height);
+    r.Right = std::clamp(topLeft.X + viewport.Width, 0, canvas.Width);
+    r.Bottom = std::clamp(topLeft.Y + viewport.Height, 0, canvas.Height);
+    return r;
+}
+
+} // namespace quillstone::canvas

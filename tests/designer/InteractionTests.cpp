@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "designer/Quillstone.h"
+#include "support/TestSupport.h"
+
+using namespace quillstone;
+
+namespace {
+struct Recorder : QuillstoneEvents {
+    std::vector<std::string> log;
+    std::string baseName;
+    void ElementActivate(std::string& key) override { log.push_back("Activate " + key); }
+    void ElementFocus(std::string& key) override { log.push_back("Focus " + key); }
+    void DocumentFocus() override { log.push_back("DocumentFocus"); }
+    void SelectionEnd() override { log.push_back("SelectionEnd"); }
+    void SelectionArea(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) override {
+        log.push_back("Area " + box(x1, y1, x2, y2));
+    }
+    void ElementMoving(std::string& key, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, bool& single) override {
+        log.push_back("Moving " + key + " " + box(x1, y1, x2, y2) + (single ? " single" : " several"));
+    }
+    void ElementCreating(qsComponent& type, std::string& name) override {
+        log.push_back("Creating " + std::to_string(type));
+        name = baseName;
+    }
+    void ElementCreated(std::string& key) override { log.push_back("Created " + key); }
+    static std::string box(int32_t a, int32_t b, int32_t c, int32_t d) {
+        return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
+    }
+    bool has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    int count(const std::string& prefix) const {
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+};
+
+// A shown control with a 300 x 300 page and four elements; points are given in layout units and
+// mapped through the padding (and the zoom) to the widget.
+struct Mouse : ::testing::Test {
+    Quillstone q;
+    Recorder events;
+    void SetUp() override {
+        q.resize(420, 420);
+        q.SetState(rs_Design);
+        auto page = q.EditItem("MAINLAYOUT");
+        page->SetProperty("WIDTH", "300");
+        page->SetProperty("HEIGHT", "300");
+        test::addElement(q, "A", 1, 10, 10, 50, 50);
+        test::addElement(q, "B", 2, 30, 30, 80, 80);
+        test::addElement(q, "Hidden", 2, 100, 100, 150, 150)->SetProperty("HIDDEN", "1");
+        test::addElement(q, "Locked", 2, 200, 200, 250, 250)->SetProperty("LOCKED", "1");
+        q.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
+        q.Refresh();
+        q.SetEventSink(&events);
+    }
+    QPoint at(int x, int y) const {
+        const double f = q.getZoomingLevel();
+        return QPoint(q.CanvasPadding() + static_cast<int>(x * f), q.CanvasPadding() + static_cast<int>(y * f));
+    }
+    void click(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(&q, Qt::LeftButton, mods, at(x, y));
+    }
+    void drag(int x1, int y1, int x2, int y2, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(&q, button, Qt::NoModifier, at(x1, y1));
+        QTest::mouseMove(&q, at((x1 + x2) / 2, (y1 + y2) / 2));
+        QTest::mouseMove(&q, at(x2, y2));
+        QTest::mouseRelease(&q, button, Qt::NoModifier, at(x2, y2));
+    }
+    std::vector<std::string> selected() const {
+        std::vector<std::string> keys;
+        for (const auto& e : q.CurrentSelection().Entries()) keys.push_back(e.Key);
+        return keys;
+    }
+    std::array<int32_t, 4> boxOf(const std::string& key) {
+        auto e = q.EditItem(key);
+        return {e->X1(), e->Y1(), e->X2(), e->Y2()};
+    }
+};
+} // namespace
+
+TEST_F(Mouse, ClickHitsEdgesTopmostAndTheActiveElementFirst) {
+    click(50, 20); // right edge of A
+    EXPECT_EQ(selected(), std::vector<std::string>{"A"});
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Activate A", "Focus A"}));
+    click(40, 40); // overlap, but A is active
+    EXPECT_EQ(q.getActiveElementKey(), "A");
+    click(70, 80); // bottom edge of B; a plain click selects it alone
+    EXPECT_EQ(q.getActiveElementKey(), "B");
+    EXPECT_EQ(selected(), std::vector<std::string>{"B"});
+    click(40, 40); // overlap, B active and topmost
+    EXPECT_EQ(q.getActiveElementKey(), "B");
+    EXPECT_EQ(selected(), std::vector<std::string>{"B"});
+}
+
+TEST_F(Mouse, HiddenElementOrEmptyPageStartsARubberBand) {
+    click(20, 20);
+    events.log.clear();
+    click(120, 120);
+    EXPECT_EQ(events.log, std::vector<std::string>{"DocumentFocus"});
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(q.getActiveElementKey(), "");
+}
+
+TEST_F(Mouse, ShiftClickAddsAndToggles) {
+    click(20, 20);
+    events.log.clear();
+    click(70, 70, Qt::ShiftModifier);
+    EXPECT_EQ(events.log, std::vector<std::string>{"DocumentFocus"}) << "a second element is no activation";
+    EXPECT_EQ(selected(), (std::vector<std::string>{"A", "B"}));
+    events.log.clear();
+    click(70, 70, Qt::ShiftModifier); // toggles B off; A alone gets the focus
+    EXPECT_EQ(selected(), std::vector<std::string>{"A"});
+    EXPECT_EQ(events.log, std::vector<std::string>{"Activate A"});
+    click(20, 20, Qt::ControlModifier); // other modifiers change nothing
+    EXPECT_EQ(selected(), std::vector<std::string>{"A"});
+}
+
+TEST_F(Mouse, RubberBandSelectsWhatItMeets) {
+    drag(160, 10, 190, 40); // only the page under the band
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(events.count("SelectionEnd"), 0);
+    EXPECT_EQ(events.count("Activate"), 0);
+
+    events.log.clear();
+    drag(5, 5, 90, 160); // A, B and the hidden element
+    EXPECT_EQ(selected(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(events.has("Area 5,5,90,160"));
+    EXPECT_EQ(events.log.back(), "SelectionEnd");
+
+    events.log.clear();
+    q.SetZooming(qsl_200);
+    drag(195, 195, 260, 260); // one element: activation, band corners in page units
+    EXPECT_EQ(selected(), std::vector<std::string>{"Locked"});
+    EXPECT_TRUE(events.has("Area 195,195,260,260"));
+    EXPECT_TRUE(events.has("Activate Locked"));
+    EXPECT_TRUE(events.has("Focus Locked"));
+}
+
+TEST_F(Mouse, DraggingMovesTheSelectionWithSnapping) {
+    drag(20, 20, 33, 27);
+    EXPECT_EQ(boxOf("A"), (std::array{23, 17, 63, 57}));
+    EXPECT_TRUE(events.has("Moving A 23,17,63,57 single"));
+
+    q.SetGridSize(10);
+    q.SetAlignToGrid(true);
+    drag(30, 30, 44, 36); // snapped points 30,30 -> 40,40: the displacement is 10, 10
+    EXPECT_EQ(boxOf("A"), (std::array{33, 27, 73, 67}));
+    EXPECT_TRUE(events.has("Moving A 33,27,73,67 single"));
+
+    // Two selected elements move together; a locked one among several stays.
+    click(78, 78, Qt::ShiftModifier);
+    click(210, 210, Qt::ShiftModifier);
+    ASSERT_EQ(selected().size(), 3u);
+    events.log.clear();
+    drag(50, 30, 60, 40);
+    EXPECT_EQ(boxOf("A"), (std::array{43, 37, 83, 77}));
+    EXPECT_EQ(boxOf("B"), (std::array{40, 40, 90, 90}));
+    EXPECT_EQ(boxOf("Locked"), (std::array{200, 200, 250, 250}));
+    EXPECT_GT(events.count("Moving"), 0);
+    // B lies on top of A at the press point, so B is the grabbed element the events name.
+    EXPECT_EQ(events.count("Moving B"), events.count("Moving"));
+    EXPECT_TRUE(events.has("Moving B 40,40,90,90 several"));
+}
+
+TEST_F(Mouse, LockedElementAloneDoesNotMove) {
+    click(210, 210);
+    events.log.clear();
+    drag(210, 210, 240, 240);
+    EXPECT_EQ(boxOf("Locked"), (std::array{200, 200, 250, 250}));
+    EXPECT_EQ(events.count("Moving"), 0);
+}
+
+TEST_F(Mouse, HandlesResizeTheActiveElementButNotALockedOne) {
+    click(20, 20);
+    drag(50, 50, 70, 60); // handle 4, bottom-right
+    EXPECT_EQ(boxOf("A"), (std::array{10, 10, 70, 60}));
+    EXPECT_TRUE(events.has("Moving A 10,10,70,60 single"));
+    drag(10, 35, 0, 35); // handle 7, left middle
+    EXPECT_EQ(boxOf("A"), (std::array{0, 10, 70, 60}));
+    drag(35, 10, 35, 80); // handle 1 dragged past the bottom: normalised
+    EXPECT_EQ(boxOf("A"), (std::array{0, 60, 70, 80}));
+
+    click(210, 210);
+    events.log.clear();
+    drag(250, 250, 280, 280);
+    EXPECT_EQ(boxOf("Locked"), (std::array{200, 200, 250, 250}));
+    EXPECT_EQ(events.count("Moving"), 0);
+}
+
+TEST_F(Mouse, DraggingAfterCreateAddsANamedElement) {
+    events.baseName = "Text";
+    ASSERT_TRUE(q.Create(qsl_text));
+    drag(160, 170, 120, 190);        // dragged to the left: normalised
+    const std::string key = "Text5"; // five elements with the page
+    ASSERT_TRUE(q.ElementExist(key));
+    EXPECT_EQ(events.log.front(), "Creating 1");
+    EXPECT_EQ(events.log.back(), "Created " + key);
+    EXPECT_EQ(q.getCreateElement(), qsl_Nothing) << "drawing ends create mode";
+    EXPECT_EQ(q.getActiveElementKey(), key);
+    auto e = q.EditItem(key);
+    std::vector<std::string> names, values;
+    for (const auto& p : *e->Properties()->GetItems()) names.push_back(p->Key()), values.push_back(p->Value());
+    EXPECT_EQ(names, (std::vector<std::string>{"NAME", "X1", "X2", "Y1", "Y2", "TYPE", "BGCOLOR"}));
+    EXPECT_EQ(values, (std::vector<std::string>{key, "120", "160", "170", "190", "1", "16711680"}));
+
+    // At 200 % the outline is converted back to page units; a taken number is skipped.
+    q.SetZooming(qsl_200);
+    test::addElement(q, "Text7", 1, 0, 0, 1, 1);
+    ASSERT_TRUE(q.Create(qsl_box));
+    drag(160, 100, 190, 120);
+    ASSERT_TRUE(q.ElementExist("Text8"));
+    EXPECT_EQ(boxOf("Text8"), (std::array{160, 100, 190, 120}));
+}
+
+TEST_F(Mouse, CreationWithoutANameGetsAGeneratedKey) {
+    ASSERT_TRUE(q.Create(qsl_box));
+    drag(160, 160, 190, 190);
+    ASSERT_EQ(events.log.back().rfind("Created GUID{", 0), 0u) << events.log.back();
+    const std::string key = events.log.back().substr(8);
+    EXPECT_EQ(key.back(), '}');
+    EXPECT_TRUE(q.ElementExist(key));
+    EXPECT_EQ(q.EditItem(key)->GetProperty("TYPE"), "2");
+}
+
+TEST_F(Mouse, RightButtonPansTheView) {
+    q.resize(200, 200);
+    const qRect before = q.getViewAreaCoordinates();
+    EXPECT_EQ((std::array{before.Left, before.Top, before.Right, before.Bottom}), (std::array{0, 0, 170, 170}));
+    QTest::mousePress(&q, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
+    QTest::mouseMove(&q, QPoint(110, 130));
+    QTest::mouseRelease(&q, Qt::RightButton, Qt::NoModifier, QPoint(110, 130));
+    const qRect after = q.getViewAreaCoordinates();
+    // Scrolled by (40, 20): the view starts 10 pixels into the page across and still above it.
+    EXPECT_EQ((std::array{after.Left, after.Top, after.Right, after.Bottom}), (std::array{10, 0, 210, 190}));
+    // A click now lands 40, 20 further into the page.
+    QTest::mouseClick(&q, Qt::LeftButton, Qt::NoModifier, QPoint(30 + 10, 30 + 30));
+    EXPECT_EQ(q.getActiveElementKey(), "B"); // canvas (50, 50): A and B overlap, B is on top
+    q.SetZooming(qsl_200);
+    EXPECT_EQ(q.getViewAreaCoordinates().Left, 0) << "a new zoom starts at the origin";
+}
+
+TEST_F(Mouse, NothingOutsideUserModeOrTheDesignState) {
+    q.SetUserMode(false);
+    click(20, 20);
+    EXPECT_TRUE(selected().empty());
+    q.SetUserMode(true);
+    q.SetState(rs_Preview);
+    q.SetEventSink(&events);
+    events.log.clear();
+    click(20, 20);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_TRUE(events.log.empty());
+}

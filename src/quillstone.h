@@ -3,6 +3,7 @@
 // reachable through it.
 
 #include "barcode/BarCode.h"
+#include "designer/CRect.h"
 #include "designer/Quillstone.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/Numbers.h"
+#include "preview/ReportPreview.h"
 
 namespace quillstone {
 
@@ -22,7 +23,12 @@ double zoomFactor(int32_t level) {
 
 std::string Quillstone::DefaultBuildCode() { return "Q"; }
 
-Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBuildCode()) {}
+Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBuildCode()) {
+    // The embedded page viewer shows rendered pages in the preview state.
+    m_preview = new ReportPreview(this);
+    m_preview->SetBackColor(m_backColor);
+    m_preview->hide();
+}
 
 Quillstone::~Quillstone() {
     releaseRenderState();
@@ -52,6 +58,7 @@ void Quillstone::SetGridSize(int32_t v) {
 }
 void Quillstone::SetBackColor(OleColor v) {
     m_backColor = v;
+    m_preview->SetBackColor(v);
     notifyChanged("BackColor");
 }
 void Quillstone::SetAlignToGrid(bool v) {
@@ -112,9 +119,15 @@ void Quillstone::SetState(ReportStates v) {
         ClearSelection();
         m_active.reset();
         onEnterPreview();
+        if (m_userMode) {
+            m_preview->setGeometry(rect());
+            m_preview->show();
+        }
         Refresh();
     } else if (v == rs_Design) {
         removeDynamicElements();
+        m_preview->hide();
+        m_preview->ClearPicture();
         Refresh();
     }
     notifyChanged("State");

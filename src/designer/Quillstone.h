@@ -27,6 +27,7 @@ class ImageCollection;
 class Pages;
 class PrintTarget;
 class RenderEngine;
+class ReportPreview;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
 // rows and previews, prints, exports and saves the report. The control is a façade: the work is
@@ -159,6 +160,8 @@ public:
     bool ExportPdf(const std::string& FileName);
     // The picture of the current preview page (page, padding, frame and background strips).
     std::shared_ptr<Picture> CurrentPagePicture() const;
+    // The embedded page viewer that shows the current page in the preview state.
+    ReportPreview* ReportPreview1() const { return m_preview; }
 
     // ---- used inside the library ----
     void raiseStatus(int32_t id);
@@ -238,6 +241,7 @@ private:
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;
+    ReportPreview* m_preview = nullptr; // owned by the widget tree
     CanvasPainter m_canvasPainter;
     GestureState m_gesture;
     canvas::Point m_scroll; // view offset over the canvas, canvas pixels

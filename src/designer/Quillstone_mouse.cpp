@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "designer/Quillstone.h"
+#include "preview/ReportPreview.h"
 #include "files/PictureKey.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -41,6 +42,7 @@ void Quillstone::updateViewArea() {
 
 void Quillstone::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (m_preview) m_preview->setGeometry(rect());
     setScroll(m_scroll); // a larger view may need less scrolling
 }
 

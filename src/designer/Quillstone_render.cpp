@@ -1,4 +1,6 @@
 #include "designer/Quillstone.h"
+#include "preview/ReportPreview.h"
+#include "preview/clsShadow.h"
 
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
@@ -48,6 +50,10 @@ RenderEngine& Quillstone::renderEngine() {
             void markSelection(Surface& canvas, double scale) override {
                 if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);
             }
+            void paintPageShadow(QImage& picture, const QRect& page) override {
+                // Just outside the frame, so the frame line stays as drawn.
+                clsShadow::ShadowWindow(picture, page.left(), page.top(), page.right() + 1, page.bottom() + 1);
+            }
 
             // iTextComponent: the text engine's events become the control's.
             void ProsessText(std::string& Text) override {
@@ -86,6 +92,8 @@ void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> I
 
 void Quillstone::Refresh() {
     renderEngine().refresh();
+    if (m_state == rs_Preview)
+        if (const auto& page = m_render->pagePicture()) m_preview->SetPicture(page);
     updateViewArea();
     update(); // the widget shows the new canvas or page at its next paint
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "designer/Quillstone.h"
+#include "preview/ReportPreview.h"
 
 using namespace quillstone;
 
@@ -177,4 +178,18 @@ TEST(ControlWidget, ShowsThePageOnScreen) {
     EXPECT_EQ(shown.pixelColor(pad + 20, pad + 20), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(pad + 100, pad + 60), QColor(255, 255, 255)); // the white page
     EXPECT_EQ(shown.pixelColor(3, 3), QColor(0xF0, 0xF0, 0xF0));              // the background
+}
+
+TEST(ControlWidget, TheEmbeddedViewerShowsPagesOnlyInPreview) {
+    Quillstone q;
+    q.resize(300, 200);
+    q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "100");
+    q.SetState(rs_Preview);
+    ASSERT_NE(q.ReportPreview1(), nullptr);
+    EXPECT_FALSE(q.ReportPreview1()->isHidden());
+    ASSERT_NE(q.ReportPreview1()->GetPicture(), nullptr);
+    EXPECT_EQ(q.ReportPreview1()->GetPicture()->Width(), q.CurrentPagePicture()->Width());
+    EXPECT_EQ(q.ReportPreview1()->geometry(), q.rect());
+    q.SetState(rs_Design);
+    EXPECT_TRUE(q.ReportPreview1()->isHidden());
 }

@@ -55,7 +55,11 @@ TEST_F(Preview, PagePictureHasPaddingWhitePageFrameAndStrips) {
     for (auto [x, y] : {std::pair{29, 200}, {430, 200}, {200, 29}, {200, 330}, {29, 29}, {430, 330}})
         EXPECT_EQ(rgb(img, x, y), 0u) << x << "," << y;
     EXPECT_EQ(rgb(img, 28, 200), kFace);
-    EXPECT_EQ(rgb(img, 431, 200), kFace);
+    // A four-pixel shadow right of and below the frame, darkest next to it; none on the left.
+    EXPECT_EQ(rgb(img, 431, 200), 0x383838u); // 0xF0 * 60 / 256
+    EXPECT_EQ(rgb(img, 200, 331), 0x383838u);
+    EXPECT_EQ(rgb(img, 434, 200), 0xE1E1E1u); // 0xF0 * 240 / 256
+    EXPECT_EQ(rgb(img, 435, 200), kFace);
     EXPECT_EQ(rgb(img, 300, 300), kWhitePx);
     // The caption is drawn inside the page at its offset.
     EXPECT_TRUE(anyPixel(img, QRect(40, 40, 190, 30), 0));

@@ -1,5 +1,6 @@
 // Loads arbitrary text as a layout file into a designer control. When the loaded document can
 // be saved, the saved report must load back into the same elements and properties.
+#include "FuzzSupport.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,7 @@ bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    setMessageHandler(
-        MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
+    initialiseFuzzing(argc, argv);
     g_root = new QTemporaryDir();
     g_first = new Quillstone();
     g_second = new Quillstone();

@@ -1,6 +1,7 @@
 // Loads arbitrary text as a layout, hands it a few data rows and renders it: the preview of every
 // page, the page-item export and the design canvas. Whatever the layout says, rendering must end
 // without a crash, a hang or an unbounded allocation.
+#include "FuzzSupport.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,10 +37,7 @@ std::vector<std::shared_ptr<DataItemCollection>> someRows() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    setMessageHandler(
-        MessageHandler{[](const std::string&) {}, [](const std::string&, const std::string&) { return true; }});
+    initialiseFuzzing(argc, argv);
     g_root = new QTemporaryDir();
     return 0;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The common main of the benchmark programs: a QApplication on the offscreen platform, then the
+// registered benchmarks.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+inline int runBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

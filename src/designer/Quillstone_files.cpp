@@ -11,6 +11,7 @@
 #include "files/ReportLayout.h"
 #include "files/clsApi.h"
 #include "files/noxPacker.h"
+#include "platform/CodePage.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "settings/EncryptClass.h"
@@ -61,12 +62,7 @@ void removeFile(const std::string& path) { QFile::remove(QString::fromStdString(
 
 std::string upperExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
-    return dot == std::string::npos ? std::string() : upperSameLength(path.substr(dot + 1));
-}
-
-std::string fileNamePart(const std::string& path) {
-    const size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return dot == std::string::npos ? std::string() : toUpperText(path.substr(dot + 1));
 }
 
 // Stores the picture file of an image element: under its IMAGEKEY, or under the key derived from
@@ -212,8 +208,8 @@ bool Quillstone::InitialiseReportFile() {
     for (const auto& path : *files) {
         const std::string ext = upperExtension(path);
         if (ext == "GIF" || ext == "JPG" || ext == "JPEG" || ext == "BMP") {
-            const std::string name = fileNamePart(path);
-            const size_t open = upperSameLength(name).find("GUID{");
+            const std::string name = fileNameOfPath(path);
+            const size_t open = toUpperText(name).find("GUID{");
             const size_t close = open == std::string::npos ? std::string::npos : name.find('}', open);
             if (close != std::string::npos)
                 if (auto picture = loadPictureFile(path)) AddImage(name.substr(open, close - open + 1), picture);

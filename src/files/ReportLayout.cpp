@@ -10,7 +10,7 @@ std::string buildLayoutText(const ElementCollection& elements) {
         text += "\r\n<CONTROL>\r\n";
         if (const auto& bag = element->Properties(); bag && bag->Count()) {
             for (const auto& item : *bag->GetItems()) {
-                const std::string name = upperSameLength(item->Key());
+                const std::string name = toUpperText(item->Key());
                 text += '<';
                 text += name;
                 text += '>';
@@ -31,11 +31,11 @@ bool layoutIsStorable(const ElementCollection& elements, std::string* problem) {
         const auto& bag = element->Properties();
         if (!bag || !bag->Count()) continue;
         for (const auto& item : *bag->GetItems()) {
-            const std::string name = upperSameLength(item->Key());
+            const std::string name = toUpperText(item->Key());
             bool ok = !name.empty() && name.find_first_of("<>") == std::string::npos && name != "CONTROL" &&
                       name != "ELEMENTS";
             if (ok && item->Value().find("</") != std::string::npos) {
-                const std::string value = upperSameLength(item->Value());
+                const std::string value = toUpperText(item->Value());
                 ok = value.find("</" + name + ">") == std::string::npos &&
                      value.find("</CONTROL>") == std::string::npos && value.find("</ELEMENTS>") == std::string::npos;
             }

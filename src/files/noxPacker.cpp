@@ -19,12 +19,6 @@ constexpr qint64 kChunk = 64 * 1024;
 
 QString qpath(const std::string& p) { return QString::fromStdString(p); }
 
-// The text after the last "/" or "\".
-std::string afterLastSeparator(const std::string& path) {
-    const size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 bool appendCounted(QByteArray& out, const std::string& text) {
     const std::string bytes = toCodePageBytes(text);
     if (bytes.size() > 0xFFFF) return false;
@@ -105,8 +99,13 @@ bool readHeader(const std::string& path, std::string& identifier, std::string& c
 
 } // namespace
 
+std::string fileNameOfPath(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
 std::string plainEntryFileName(const std::string& name) {
-    std::string plain = afterLastSeparator(name);
+    std::string plain = fileNameOfPath(name);
     if (plain.empty() || plain == "." || plain == "..") return std::string();
     for (unsigned char c : plain)
         if (c < 0x20 || c == 0x7F) return std::string();
@@ -137,7 +136,7 @@ int32_t noxPacker::CreateFile(const std::string& containerPath, const std::strin
         const qint64 size = source.size();
         if (size > std::numeric_limits<int32_t>::max()) return -1;
         QByteArray record;
-        if (!appendCounted(record, afterLastSeparator(entry.path))) return -1;
+        if (!appendCounted(record, fileNameOfPath(entry.path))) return -1;
         appendInt32(record, static_cast<int32_t>(size));
         if (!appendCounted(record, entry.name)) return -1;
         appendInt32(record, entry.type);
@@ -237,7 +236,7 @@ int32_t noxPacker::extract(const std::string& containerPath, const std::string& 
 
 std::string noxPacker::ExtractFileName(const std::string& name, int32_t type) const {
     for (const Entry& e : m_added)
-        if (e.name == name && e.type == type) return afterLastSeparator(e.path);
+        if (e.name == name && e.type == type) return fileNameOfPath(e.path);
     return std::string();
 }
 

@@ -6,6 +6,9 @@
 
 namespace quillstone {
 
+// The file name of a path: the text after its last "/" or "\".
+std::string fileNameOfPath(const std::string& path);
+
 // A simple multi-file container: an identifier and a check text, then one record per packed
 // file (file name, size, logical name, type) followed by the file's bytes. Integers are
 // little-endian, texts are 16-bit-counted code page bytes.

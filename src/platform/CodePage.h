@@ -15,6 +15,8 @@ bool fitsCodePage(const std::string& text);
 
 // Letter case folding for ASCII and Latin-1 letters, on UTF-8 text.
 std::string foldCase(const std::string& text);
+// Upper and lower case keep every byte position, so a tag found in the upper-cased text sits at
+// the same place in the original.
 std::string toUpperText(const std::string& text);
 std::string toLowerText(const std::string& text);
 bool equalsNoCase(const std::string& a, const std::string& b);

@@ -1,5 +1,7 @@
 #include "settings/XML_Settings.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -69,7 +71,7 @@ struct Block {
 
 Block findBlock(const std::string& upper, const std::string& name, size_t from = 0) {
     Block b;
-    const std::string tag = upperSameLength(name);
+    const std::string tag = toUpperText(name);
     const std::string open = "<" + tag + ">", close = "</" + tag + ">";
     const size_t o = upper.find(open, from);
     if (o == std::string::npos) return b;
@@ -85,23 +87,6 @@ Block findBlock(const std::string& upper, const std::string& name, size_t from =
 
 } // namespace
 
-std::string upperSameLength(const std::string& text) {
-    std::string out = text;
-    bool afterC3 = false;
-    for (char& ch : out) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (afterC3) {
-            if (c >= 0xA0 && c <= 0xBE && c != 0xB7) ch = static_cast<char>(c - 0x20);
-            afterC3 = false;
-        } else if (c == 0xC3) {
-            afterC3 = true;
-        } else if (c >= 'a' && c <= 'z') {
-            ch = static_cast<char>(c - 32);
-        }
-    }
-    return out;
-}
-
 void XML_Settings::SetFileName(const std::string& path) {
     m_fileName = path;
     clsApi api;
@@ -110,7 +95,7 @@ void XML_Settings::SetFileName(const std::string& path) {
 
 void XML_Settings::SetContents(const std::string& text) {
     m_contents = text;
-    m_upper = upperSameLength(text);
+    m_upper = toUpperText(text);
 }
 
 bool XML_Settings::Save() {
@@ -145,7 +130,7 @@ ValueCollectionPtr XML_Settings::ExtractBlock(const std::string& name) {
 
 ValueCollectionPtr XML_Settings::SplitBlock(const std::string& text) {
     auto result = std::make_shared<ValueCollection>();
-    const std::string upper = upperSameLength(text);
+    const std::string upper = toUpperText(text);
     // Empty values are kept: the writer stores an empty property as "<X></X>", and it must load
     // back in its place in the bag.
     walkBlocks(
@@ -176,9 +161,9 @@ std::string XML_Settings::RemoveEmptyLines(const std::string& text) {
 void XML_Settings::InsertGroup(const std::string& text, const std::string& name) {
     const Block block = findBlock(m_upper, name);
     if (block.found) SetContents(RemoveEmptyLines(m_contents.substr(0, block.start) + m_contents.substr(block.end)));
-    const std::string tag = upperSameLength(name);
+    const std::string tag = toUpperText(name);
     std::string group;
-    if (upperSameLength(text).find("<" + tag + ">") != std::string::npos)
+    if (toUpperText(text).find("<" + tag + ">") != std::string::npos)
         group = text + kCrLf;
     else
         group = "<" + tag + ">" + kCrLf + text + kCrLf + "</" + tag + ">";

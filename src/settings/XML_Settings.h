@@ -60,8 +60,4 @@ private:
     int32_t m_maxElements = 0;
 };
 
-// Upper case of ASCII and Latin-1 letters of UTF-8 text that keeps every byte position, so a tag
-// found in the upper-cased text sits at the same place in the original.
-std::string upperSameLength(const std::string& text);
-
 } // namespace quillstone

@@ -244,6 +244,15 @@ void Quillstone::keyPressEvent(QKeyEvent* event) {
 void Quillstone::raiseStatus(int32_t id) {
     if (m_events) m_events->Status(id);
 }
+// ElementActivate, then ElementFocus, each with its own copy of the key (a handler may change it).
+void Quillstone::raiseActivateAndFocus(const std::string& key) {
+    if (!m_events) return;
+    std::string activated = key;
+    m_events->ElementActivate(activated);
+    std::string focused = key;
+    m_events->ElementFocus(focused);
+}
+
 void Quillstone::raiseRenderStart() {
     if (m_events) m_events->RenderStart();
 }
@@ -486,12 +495,7 @@ bool Quillstone::SetSelection(const std::string& Key) {
 
 bool Quillstone::RefreshSelection() {
     m_selection.MarkDuplicates();
-    if (m_selection.Count() == 1) {
-        std::string key = m_selection.Entries().front().Key;
-        if (m_events) m_events->ElementActivate(key);
-        key = m_selection.Entries().front().Key;
-        if (m_events) m_events->ElementFocus(key);
-    }
+    if (m_selection.Count() == 1) raiseActivateAndFocus(m_selection.Entries().front().Key);
     return true;
 }
 

@@ -165,6 +165,7 @@ public:
 
     // ---- used inside the library ----
     void raiseStatus(int32_t id);
+    void raiseActivateAndFocus(const std::string& key);
     void raiseRenderStart();
     void raiseRenderEnd();
     RenderEngine& renderEngine();

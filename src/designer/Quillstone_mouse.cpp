@@ -145,16 +145,12 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
         // A plain click makes the element the only one selected; adding is what Shift is for.
         if (!m_selection.Empty()) m_selection.Clear();
         m_selection.Add(*hit);
-        if (m_events) m_events->ElementActivate(key);
-        key = hit->Key();
-        if (m_events) m_events->ElementFocus(key);
+        raiseActivateAndFocus(key);
         startMove(hit, p);
     } else {
         m_selection.Add(*hit);
         if (m_selection.Count() == 1) {
-            if (m_events) m_events->ElementActivate(key);
-            key = hit->Key();
-            if (m_events) m_events->ElementFocus(key);
+            raiseActivateAndFocus(key);
             startMove(hit, p);
         } else if (m_events) {
             m_events->DocumentFocus();
@@ -308,10 +304,7 @@ void Quillstone::selectInBand(const CRect& bandIn) {
     m_selection.MarkDuplicates();
     if (m_selection.Count() == 1) {
         m_active = m_elements->Item(m_selection.Entries().front().Key);
-        std::string key = m_active->Key();
-        if (m_events) m_events->ElementActivate(key);
-        key = m_active->Key();
-        if (m_events) m_events->ElementFocus(key);
+        raiseActivateAndFocus(m_active->Key());
     } else if (m_selection.Count() > 1) {
         if (m_events) m_events->SelectionEnd();
     }

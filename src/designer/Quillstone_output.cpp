@@ -46,6 +46,7 @@ private:
 // items when target is null. Sheets are started between pages only, so no blank sheet trails.
 bool Quillstone::runPageLoop(PrintTarget* target) {
     RenderEngine& engine = renderEngine();
+    engine.prepareData();
     const auto data = engine.dataSet();
     const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
     for (int32_t p = 0; p <= last; ++p) {

@@ -298,6 +298,17 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
 
 // ---------------------------------------------------------------- drawing pass
 
+void RenderEngine::prepareData() {
+    const ElementCollectionPtr elements = m_host->elements();
+    if (!m_host->userMode() || !elements || m_host->state() != kPreview || m_dataBuilt) return;
+    m_pageCount = 1;
+    if (!m_data) {
+        buildDataSet(elements);
+        if (m_data) buildDataLayout(elements);
+    }
+    m_dataBuilt = m_data != nullptr;
+}
+
 void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements) return;
@@ -305,14 +316,7 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     const bool timed = preview && !m_printing;
     const auto started = std::chrono::steady_clock::now();
 
-    if (preview && !m_dataBuilt) {
-        m_pageCount = 1;
-        if (!m_data) {
-            buildDataSet(elements);
-            if (m_data) buildDataLayout(elements);
-        }
-        m_dataBuilt = m_data != nullptr;
-    }
+    if (preview) prepareData();
     if (preview) {
         if (!m_data)
             hideDataBound(elements);
@@ -554,30 +558,6 @@ PicturePtr RenderEngine::extractCanvas() {
     render(rt_Canvas);
     if (m_canvas.isNull()) return nullptr;
     return std::make_shared<Picture>(m_canvas.copy());
-}
-
-std::shared_ptr<Pages> RenderEngine::exportAllPages(bool wysiwyg) {
-    setExporting(true, wysiwyg);
-    m_exportPages = std::make_shared<Pages>();
-    const bool preview = m_host->state() == kPreview;
-    if (preview && !m_data) drawingPass(rt_Export); // builds the data set when there are rows
-    if (m_data) {
-        const int32_t keep = m_data->CurrentPage();
-        m_exportPages = std::make_shared<Pages>();
-        const int32_t last = m_data->getMaxPages();
-        for (int32_t p = 0; p <= last; ++p) {
-            m_data->SetCurrentPage(p);
-            drawingPass(rt_Export);
-        }
-        m_data->SetCurrentPage(keep);
-    } else {
-        m_exportPages = std::make_shared<Pages>();
-        drawingPass(rt_Export);
-    }
-    setExporting(false, false);
-    auto pages = std::move(m_exportPages);
-    m_exportPages.reset();
-    return pages && pages->Count() > 0 ? pages : nullptr;
 }
 
 } // namespace quillstone

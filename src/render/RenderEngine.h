@@ -49,6 +49,9 @@ public:
     // canvas or on the given surface; rt_Paged needs the page surface; rt_Export draws nothing
     // and records into exportPages().
     void drawingPass(RenderTarget target, Surface* surface = nullptr);
+    // In the preview state, builds the data set and the row copies once per preview, so that a
+    // page loop knows the pages before it draws the first one.
+    void prepareData();
     // RenderStart, one pass, RenderEnd.
     void render(RenderTarget target, Surface* surface = nullptr);
     // The control's Refresh: a canvas render in the design state, the page picture in preview.
@@ -70,9 +73,6 @@ public:
     void setPrinting(bool printing) { m_printing = printing; }
     bool printing() const { return m_printing; }
     std::shared_ptr<Pages>& exportPages() { return m_exportPages; }
-    // Records every page (0 .. last page index) into a new page collection, leaving the
-    // current page as it was; null when nothing was recorded.
-    std::shared_ptr<Pages> exportAllPages(bool wysiwyg);
 
 private:
     void buildDataSet(const ElementCollectionPtr& elements);

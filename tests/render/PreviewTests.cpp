@@ -122,11 +122,13 @@ TEST_F(Preview, EachControlShowsItsOwnPageCount) {
     q.SetPage(2);
     EXPECT_EQ(q.renderEngine().pageCount(), 5);
     EXPECT_EQ(other.renderEngine().pageCount(), 3);
-    auto mine = q.renderEngine().exportAllPages(true);
+    q.SetPrintingMode(qpm_Wysiwyg);
+    other.SetPrintingMode(qpm_Wysiwyg);
+    auto mine = q.ExportItems();
     EXPECT_TRUE(contains(captionsOn(mine, "3"), "3 of 5"));
     EXPECT_TRUE(contains(captionsOn(mine, "5"), "5 of 5"));
     EXPECT_EQ(q.CurrentPage(), 3); // the export leaves the current page as it was
-    auto theirs = other.renderEngine().exportAllPages(true);
+    auto theirs = other.ExportItems();
     EXPECT_TRUE(contains(captionsOn(theirs, "3"), "3 of 3"));
 }
 
@@ -135,12 +137,13 @@ TEST_F(Preview, ExportRecordsRowsPerPageAndHonoursOnPrinter) {
     add("SCREENONLY", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "screen");
     rows(12);
     preview();
-    auto normal = q.renderEngine().exportAllPages(false);
+    auto normal = q.ExportItems();
     ASSERT_NE(normal, nullptr);
     EXPECT_EQ(normal->Count(), 2);
     EXPECT_EQ(captionsOn(normal, "2"), (std::vector<std::string>{"Row 11", "Row 12"}));
     EXPECT_FALSE(contains(captionsOn(normal, "1"), "screen"));
-    auto wysiwyg = q.renderEngine().exportAllPages(true);
+    q.SetPrintingMode(qpm_Wysiwyg);
+    auto wysiwyg = q.ExportItems();
     EXPECT_TRUE(contains(captionsOn(wysiwyg, "1"), "screen"));
     // A row item's box is the slot's box in millimetres.
     int found = 0;
@@ -154,7 +157,8 @@ TEST_F(Preview, ExportRecordsRowsPerPageAndHonoursOnPrinter) {
 
 TEST_F(Preview, DesignStateExportsCaptionsAsTypedUnderPageZero) {
     add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "[PAGE] {1+1}");
-    auto pages = q.renderEngine().exportAllPages(true);
+    q.SetPrintingMode(qpm_Wysiwyg);
+    auto pages = q.ExportItems();
     EXPECT_EQ(captionsOn(pages, "0"), std::vector<std::string>{"[PAGE] {1+1}"});
 }
 

@@ -55,8 +55,10 @@ void BM_QtFloor500(benchmark::State& state) {
         p.setFont(font);
         for (int i = 0; i < kElements; ++i) {
             const int x = 20 + (i % 5) * 150, y = 20 + (i / 5) * 11;
-            if (i % 4 == 0) p.fillRect(QRect(x, y, 140, 10), Qt::white);
-            else p.drawText(QPointF(x, y + 8), QString("Field %1").arg(i));
+            if (i % 4 == 0)
+                p.fillRect(QRect(x, y, 140, 10), Qt::white);
+            else
+                p.drawText(QPointF(x, y + 8), QString("Field %1").arg(i));
         }
     }
 }

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstring>
 #include <string>
@@ -100,8 +100,9 @@ long peakRssKiB() {
 void BM_PdfQtFloor(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) qtFloor(static_cast<int>(state.range(0)), dir.filePath("floor.pdf"));
-    state.counters["pages/s"] = benchmark::Counter(static_cast<double>((state.range(0) + kRowsPerPage - 1) / kRowsPerPage),
-                                                   benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(static_cast<double>((state.range(0) + kRowsPerPage - 1) / kRowsPerPage),
+                           benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_PdfQtFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
 

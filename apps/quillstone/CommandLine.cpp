@@ -60,9 +60,9 @@ struct Options {
 };
 
 Options parse(const std::vector<std::string>& args) {
-    static const std::map<std::string, bool> kKnown = {
-        {"--data", true}, {"--pdf", true},      {"--png", true},     {"--zoom", true}, {"--key", true},
-        {"--json", true}, {"--printer", true},  {"--wysiwyg", false}};
+    static const std::map<std::string, bool> kKnown = {{"--data", true},    {"--pdf", true},     {"--png", true},
+                                                       {"--zoom", true},    {"--key", true},     {"--json", true},
+                                                       {"--printer", true}, {"--wysiwyg", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -158,8 +158,7 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     if (!ok) throw CliError("cannot read report file " + o.report);
     auto elements = q.GetElementItems();
     if (!elements || elements->Count() <= 1 || !messages.messages.empty()) {
-        if (isContainer(o.report))
-            throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
+        if (isContainer(o.report)) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
     }
 }
@@ -208,7 +207,8 @@ std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const s
                 if (cell.contains("backColor")) {
                     const QJsonValue bc = cell.value("backColor");
                     double c = 0;
-                    if (bc.isDouble()) c = bc.toDouble();
+                    if (bc.isDouble())
+                        c = bc.toDouble();
                     else if (bc.isString()) {
                         QString s = bc.toString();
                         bool okc = false;
@@ -233,8 +233,10 @@ std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const s
                 item->SetValue(value);
             }
             double number;
-            if (parseNumber(value, number)) sums[key] += number;
-            else if (!value.empty()) numeric[key] = false;
+            if (parseNumber(value, number))
+                sums[key] += number;
+            else if (!value.empty())
+                numeric[key] = false;
             row->Add(key, value)->SetTagObject(item);
         }
         rows.push_back(row);
@@ -332,12 +334,9 @@ QJsonObject itemJson(PageItem& item) {
     o["kind"] = kind >= 0 && kind <= 4 ? kKinds[kind] : "unknown";
     o["box"] = QJsonObject{{"x1", item.X1()}, {"y1", item.Y1()}, {"x2", item.X2()}, {"y2", item.Y2()}};
     auto border = item.BorderClass();
-    o["border"] = QJsonObject{{"size", item.BorderSize()},
-                              {"color", item.BorderColor()},
-                              {"left", border->LeftBorder()},
-                              {"top", border->TopBorder()},
-                              {"right", border->RightBorder()},
-                              {"bottom", border->BottomBorder()}};
+    o["border"] =
+        QJsonObject{{"size", item.BorderSize()},  {"color", item.BorderColor()},    {"left", border->LeftBorder()},
+                    {"top", border->TopBorder()}, {"right", border->RightBorder()}, {"bottom", border->BottomBorder()}};
     if (kind == PageItem::Text) {
         auto t = item.TextElements();
         o["text"] = QJsonObject{{"caption", QString::fromStdString(t->Caption())},
@@ -365,10 +364,8 @@ QJsonObject itemJson(PageItem& item) {
                                  {"url", QString::fromStdString(im->ImageUrl())}};
     } else if (kind == PageItem::Barcode) {
         auto b = item.BarCodeClass();
-        o["barcode"] = QJsonObject{{"x", b->ImageX1()},
-                                   {"y", b->ImageY1()},
-                                   {"widthPx", b->PictureWidth()},
-                                   {"heightPx", b->PictureHeight()}};
+        o["barcode"] = QJsonObject{
+            {"x", b->ImageX1()}, {"y", b->ImageY1()}, {"widthPx", b->PictureWidth()}, {"heightPx", b->PictureHeight()}};
     }
     return o;
 }
@@ -435,7 +432,8 @@ int info(const Options& o) {
         std::printf("%s\n", e->Key().c_str());
         if (const auto& props = e->Properties())
             if (props->Count())
-                for (const auto& p : *props->GetItems()) std::printf("  %s = %s\n", p->Key().c_str(), p->Value().c_str());
+                for (const auto& p : *props->GetItems())
+                    std::printf("  %s = %s\n", p->Key().c_str(), p->Value().c_str());
     }
     return 0;
 }

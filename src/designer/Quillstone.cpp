@@ -573,31 +573,60 @@ void Quillstone::Alignment(AlignTypes Align) {
             }
         };
         switch (Align) {
-        case qsl_AlignLeft: pick(pageW, [](const Selection::Entry& s) { return s.X1; }, true); break;
-        case qsl_Aligntop: pick(pageH, [](const Selection::Entry& s) { return s.Y1; }, true); break;
-        case qsl_Alignright: pick(0, [](const Selection::Entry& s) { return s.X2; }, false); break;
-        case qsl_Alignbottom: pick(0, [](const Selection::Entry& s) { return s.Y2; }, false); break;
-        case qsl_SameHeightAsMax: pick(0, [](const Selection::Entry& s) { return s.Height; }, false); break;
-        case qsl_SameWidthAsMax: pick(0, [](const Selection::Entry& s) { return s.Width; }, false); break;
-        case qsl_SameHeightAsmin: pick(pageH, [](const Selection::Entry& s) { return s.Height; }, true); break;
-        case qsl_SameWidthAsmin: pick(pageW, [](const Selection::Entry& s) { return s.Width; }, true); break;
-        default: break;
+        case qsl_AlignLeft:
+            pick(
+                pageW, [](const Selection::Entry& s) { return s.X1; }, true);
+            break;
+        case qsl_Aligntop:
+            pick(
+                pageH, [](const Selection::Entry& s) { return s.Y1; }, true);
+            break;
+        case qsl_Alignright:
+            pick(
+                0, [](const Selection::Entry& s) { return s.X2; }, false);
+            break;
+        case qsl_Alignbottom:
+            pick(
+                0, [](const Selection::Entry& s) { return s.Y2; }, false);
+            break;
+        case qsl_SameHeightAsMax:
+            pick(
+                0, [](const Selection::Entry& s) { return s.Height; }, false);
+            break;
+        case qsl_SameWidthAsMax:
+            pick(
+                0, [](const Selection::Entry& s) { return s.Width; }, false);
+            break;
+        case qsl_SameHeightAsmin:
+            pick(
+                pageH, [](const Selection::Entry& s) { return s.Height; }, true);
+            break;
+        case qsl_SameWidthAsmin:
+            pick(
+                pageW, [](const Selection::Entry& s) { return s.Width; }, true);
+            break;
+        default:
+            break;
         }
         ElementPtr refElement = ref ? elementOf(*ref) : nullptr;
         const std::string refKey = ref ? ref->Key : std::string();
         if (Align <= qsl_Alignbottom && refElement) {
-            const int32_t r = Align == qsl_AlignLeft ? refElement->X1()
-                              : Align == qsl_Aligntop ? refElement->Y1()
+            const int32_t r = Align == qsl_AlignLeft    ? refElement->X1()
+                              : Align == qsl_Aligntop   ? refElement->Y1()
                               : Align == qsl_Alignright ? refElement->X2()
                                                         : refElement->Y2();
             for (auto& s : entries) {
                 if (s.Key == refKey) continue;
                 auto e = elementOf(s);
                 if (!e) continue;
-                if (Align == qsl_AlignLeft) e->SetX1(r), e->SetX2(r + s.Width);
-                else if (Align == qsl_Aligntop) e->SetY1(r), e->SetY2(r + s.Height);
-                else if (Align == qsl_Alignright) e->SetX1(r - s.Width), e->SetX2(r);
-                else e->SetY1(r - s.Height), e->SetY2(r);
+                if (Align == qsl_AlignLeft)
+                    e->SetX1(r), e->SetX2(r + s.Width);
+                else if (Align == qsl_Aligntop)
+                    e->SetY1(r), e->SetY2(r + s.Height);
+                else if (Align == qsl_Alignright)
+                    e->SetX1(r - s.Width), e->SetX2(r);
+                else
+                    e->SetY1(r - s.Height), e->SetY2(r);
                 m_selection.Update(*e);
             }
         } else if (Align >= qsl_SameHeightAsMax && Align <= qsl_SameWidthAsmin && refElement) {
@@ -607,8 +636,10 @@ void Quillstone::Alignment(AlignTypes Align) {
                 if (s.Key == refKey) continue;
                 auto e = elementOf(s);
                 if (!e) continue;
-                if (height) e->SetY2(s.Y1 + size);
-                else e->SetX2(s.X1 + size);
+                if (height)
+                    e->SetY2(s.Y1 + size);
+                else
+                    e->SetX2(s.X1 + size);
                 m_selection.Update(*e);
             }
         } else if ((Align == qsl_CenterHoriontal || Align == qsl_Centervertical) && !entries.empty()) {
@@ -627,8 +658,10 @@ void Quillstone::Alignment(AlignTypes Align) {
                 for (auto& s : entries) {
                     auto e = elementOf(s);
                     if (!e) continue;
-                    if (horizontal) e->SetX1(s.X1 - d), e->SetX2(s.X1 - d + s.Width);
-                    else e->SetY1(s.Y1 - d), e->SetY2(s.Y1 - d + s.Height);
+                    if (horizontal)
+                        e->SetX1(s.X1 - d), e->SetX2(s.X1 - d + s.Width);
+                    else
+                        e->SetY1(s.Y1 - d), e->SetY2(s.Y1 - d + s.Height);
                     m_selection.Update(*e);
                 }
             }

@@ -40,10 +40,12 @@ public:
     virtual void RenderEnd() {}
     virtual void ReportErrorIssues(int32_t& IssueID) {}
     virtual void ReportDesignerIssues(int32_t& IssueID) {}
-    virtual void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& x, float& y) {}
+    virtual void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& x,
+                             float& y) {}
     virtual void UnknownSystemText(std::string& Text) {}
     virtual void ReportIsDirty() {}
-    virtual void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey, std::string& CustomFormat) {}
+    virtual void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
+                              std::string& CustomFormat) {}
 };
 
 #pragma GCC diagnostic pop

@@ -5,10 +5,10 @@
 #include <QResizeEvent>
 
 #include "designer/Quillstone.h"
-#include "preview/ReportPreview.h"
 #include "files/PictureKey.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "preview/ReportPreview.h"
 
 namespace quillstone {
 

@@ -59,7 +59,8 @@ void Selection::MarkDuplicates() {
     HashTable table;
     table.SetMaxSize(static_cast<int32_t>(m_entries.size()) * 5);
     for (auto& e : m_entries) {
-        const std::string key = std::to_string(e.X1) + std::to_string(e.Y1) + std::to_string(e.X2) + std::to_string(e.Y2);
+        const std::string key =
+            std::to_string(e.X1) + std::to_string(e.Y1) + std::to_string(e.X2) + std::to_string(e.Y2);
         bool found = false;
         table.IsInCollection(key, std::string(), false, found);
         e.SkipMarks = found;

@@ -52,10 +52,14 @@ void ElementClass::setGeometry(const char* name, int32_t v) {
 }
 
 void ElementClass::storeCached(const std::string& name, int32_t v) {
-    if (name == "X1") m_x1 = m_bounds.Left = v;
-    else if (name == "X2") m_x2 = m_bounds.Right = v;
-    else if (name == "Y1") m_y1 = m_bounds.Top = v;
-    else if (name == "Y2") m_y2 = m_bounds.Bottom = v;
+    if (name == "X1")
+        m_x1 = m_bounds.Left = v;
+    else if (name == "X2")
+        m_x2 = m_bounds.Right = v;
+    else if (name == "Y1")
+        m_y1 = m_bounds.Top = v;
+    else if (name == "Y2")
+        m_y2 = m_bounds.Bottom = v;
 }
 
 std::shared_ptr<PropCollClass> ElementClass::GetProperties() const {
@@ -72,8 +76,10 @@ bool ElementClass::SetProperty(const std::string& Key, const std::string& Value)
     if (isGeometryName(Key)) {
         double v;
         int32_t out;
-        if (parseNumber(Value, v) && roundToInt32(v, out)) storeCached(Key, out);
-        else ok = false;
+        if (parseNumber(Value, v) && roundToInt32(v, out))
+            storeCached(Key, out);
+        else
+            ok = false;
     } else if (Key == "DATASOURCE") {
         alignSummaryField(Value);
         m_parent.reset();
@@ -126,11 +132,20 @@ void ElementClass::SetFocus() { SetProperty("SETFOCUS", "1"); }
 bool ElementClass::HasProperty(const std::string& PropertyName) const {
     std::string list = kBaseList;
     switch (GetInt("TYPE", 0)) {
-    case 1: list += kTextList; break;
-    case 3: list += kImageList; break;
-    case 6: list += kBarcodeList; break;
-    case 2: list += kBoxList; break;
-    default: break;
+    case 1:
+        list += kTextList;
+        break;
+    case 3:
+        list += kImageList;
+        break;
+    case 6:
+        list += kBarcodeList;
+        break;
+    case 2:
+        list += kBoxList;
+        break;
+    default:
+        break;
     }
     return list.find("|" + toUpperText(PropertyName) + "|") != std::string::npos;
 }
@@ -150,9 +165,7 @@ bool ElementClass::IntersectsRect(const qRect& r) const {
     return left < right && top < bottom;
 }
 
-bool ElementClass::PtInElement(float x, float y) const {
-    return X1() <= x && x <= X2() && Y1() <= y && y <= Y2();
-}
+bool ElementClass::PtInElement(float x, float y) const { return X1() <= x && x <= X2() && Y1() <= y && y <= Y2(); }
 
 bool ElementClass::OverlapsBox(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     // Touching along an edge counts as meeting the box.

@@ -33,10 +33,7 @@ public:
     bool AddElement(const std::shared_ptr<ElementClass>& element);
     bool Exist(const std::string& Key) const { return m_items.Exist(Key); }
     int32_t IndexOf(const std::string& Key) const { return m_items.IndexOf(Key); }
-    template <typename Pred>
-    int32_t RemoveIf(Pred pred) {
-        return m_items.RemoveIf(pred);
-    }
+    template <typename Pred> int32_t RemoveIf(Pred pred) { return m_items.RemoveIf(pred); }
 
 private:
     KeyedList<ElementClass> m_items;

@@ -77,13 +77,16 @@ std::string HashTable::GetValue(const std::string& Key) {
 }
 
 std::string HashTable::ReturnKey() const {
-    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].key : std::string();
+    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].key
+                                                             : std::string();
 }
 std::string HashTable::ReturnValue() const {
-    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].value : std::string();
+    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].value
+                                                             : std::string();
 }
 std::string HashTable::ReturnTag() const {
-    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].tag : std::string();
+    return m_position < static_cast<int32_t>(m_slots.size()) ? m_slots[static_cast<size_t>(m_position)].tag
+                                                             : std::string();
 }
 
 void HashTable::DeleteKey(const std::string& Key) {

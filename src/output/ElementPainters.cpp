@@ -42,10 +42,14 @@ void file(DrawRecord& r, std::shared_ptr<PageItem> item) {
 // Where a picture of this size goes inside the box: 0 left/top, 1 centred, 2 right/bottom.
 QPointF placeInside(const QRectF& box, double w, double h, int32_t hAlign, int32_t vAlign) {
     double x = box.left(), y = box.top();
-    if (hAlign == 1) x = box.left() + box.width() / 2 - w / 2;
-    else if (hAlign == 2) x = box.right() - w;
-    if (vAlign == 1) y = box.top() + box.height() / 2 - h / 2;
-    else if (vAlign == 2) y = box.bottom() - h;
+    if (hAlign == 1)
+        x = box.left() + box.width() / 2 - w / 2;
+    else if (hAlign == 2)
+        x = box.right() - w;
+    if (vAlign == 1)
+        y = box.top() + box.height() / 2 - h / 2;
+    else if (vAlign == 2)
+        y = box.bottom() - h;
     return QPointF(std::round(x), std::round(y));
 }
 

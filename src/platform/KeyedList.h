@@ -62,8 +62,7 @@ struct NoCaseEqual {
 // The one keyed collection of the library: items in insertion order, reachable by 1-based
 // position or by a key compared without regard to letter case. Items without a key are
 // reachable by position only. Range-for walks the items in order.
-template <typename T>
-class KeyedList {
+template <typename T> class KeyedList {
 public:
     using Ptr = std::shared_ptr<T>;
 
@@ -124,7 +123,8 @@ public:
             // Small lists (an element's properties) are scanned: contiguous keys beat hashing.
             const NoCaseEqual equal;
             for (size_t i = 0; i < m_entries.size(); ++i)
-                if (m_entries[i].key.size() == key.size() && equal(m_entries[i].key, key)) return static_cast<int32_t>(i + 1);
+                if (m_entries[i].key.size() == key.size() && equal(m_entries[i].key, key))
+                    return static_cast<int32_t>(i + 1);
             return 0;
         }
         auto it = m_index.find(key);
@@ -153,8 +153,7 @@ public:
     void Remove(const char* key) { Remove(std::string(key)); }
 
     // Removes every item the predicate accepts, in one pass.
-    template <typename Pred>
-    int32_t RemoveIf(Pred pred) {
+    template <typename Pred> int32_t RemoveIf(Pred pred) {
         const size_t before = m_entries.size();
         std::vector<Entry> kept;
         kept.reserve(before);

@@ -11,12 +11,23 @@ namespace quillstone {
 namespace {
 bool pageSizeFor(int32_t code, QPageSize& out) {
     switch (code) {
-    case 9: out = QPageSize(QPageSize::A4); return true;
-    case 11: out = QPageSize(QPageSize::A5); return true;
-    case 7: out = QPageSize(QPageSize::Executive); return true;
-    case 5: out = QPageSize(QPageSize::Legal); return true;
-    case 1: out = QPageSize(QPageSize::Letter); return true;
-    default: return false;
+    case 9:
+        out = QPageSize(QPageSize::A4);
+        return true;
+    case 11:
+        out = QPageSize(QPageSize::A5);
+        return true;
+    case 7:
+        out = QPageSize(QPageSize::Executive);
+        return true;
+    case 5:
+        out = QPageSize(QPageSize::Legal);
+        return true;
+    case 1:
+        out = QPageSize(QPageSize::Letter);
+        return true;
+    default:
+        return false;
     }
 }
 QPageLayout::Orientation orientationFor(int32_t o) { return o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait; }

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QRawFont>
 #include <QPen>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,12 @@ QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_c
 
 int qtFlags(int32_t flags) {
     int f = Qt::AlignTop;
-    if (flags & st_Center) f |= Qt::AlignHCenter;
-    else if (flags & st_Right) f |= Qt::AlignRight;
-    else f |= Qt::AlignLeft;
+    if (flags & st_Center)
+        f |= Qt::AlignHCenter;
+    else if (flags & st_Right)
+        f |= Qt::AlignRight;
+    else
+        f |= Qt::AlignLeft;
     if (flags & st_WordBreak) f |= Qt::TextWordWrap;
     if (!(flags & st_NoPrefix)) f |= Qt::TextShowMnemonic;
     return f;
@@ -101,7 +104,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color) {
 void Surface::Box(double x1, double y1, double x2, double y2, OleColor color) {
     if (!IsActive()) return;
     applyPen(color);
-    m_painter->drawRect(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
+    m_painter->drawRect(
+        QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void Surface::FillRect(double left, double top, double right, double bottom, OleColor color) {
@@ -118,7 +122,8 @@ void Surface::Clear() {
     if (!IsActive()) return;
     m_painter->save();
     m_painter->resetTransform();
-    m_painter->fillRect(QRect(0, 0, m_painter->device()->width(), m_painter->device()->height()), toQColor(m_backColor));
+    m_painter->fillRect(QRect(0, 0, m_painter->device()->width(), m_painter->device()->height()),
+                        toQColor(m_backColor));
     m_painter->restore();
     CurrentX = CurrentY = 0;
 }
@@ -206,8 +211,10 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
         const double w = quickWidth(s);
         if (w + 1.0 <= rect.width()) {
             double x = rect.left();
-            if (flags & st_Center) x = rect.left() + (rect.width() - w) / 2;
-            else if (flags & st_Right) x = rect.right() - w;
+            if (flags & st_Center)
+                x = rect.left() + (rect.width() - w) / 2;
+            else if (flags & st_Right)
+                x = rect.right() - w;
             m_painter->drawText(QPointF(x, rect.top() + fm.ascent()), s);
             return;
         }

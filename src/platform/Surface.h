@@ -43,7 +43,7 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    bool IsActive() const;  // false when the device could not be opened for painting
+    bool IsActive() const; // false when the device could not be opened for painting
     bool IsPaged() const { return m_paged != nullptr; }
     // Size of the drawable area in units.
     int32_t Width() const;
@@ -77,8 +77,8 @@ public:
     void SetFont(const std::string& name, double pointSize, bool bold = false, bool italic = false,
                  bool underline = false);
     const QFont& Font() const { return m_font; }
-    double TextWidth(const std::string& text) const;   // one line, units
-    double TextHeight(const std::string& text) const;  // line height times the lines of the text
+    double TextWidth(const std::string& text) const;  // one line, units
+    double TextHeight(const std::string& text) const; // line height times the lines of the text
     double CurrentX = 0;
     double CurrentY = 0;
     // Prints the text at (CurrentX, CurrentY) in ForeColor(); CurrentY moves down one line.

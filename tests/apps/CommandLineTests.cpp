@@ -57,7 +57,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 TEST(CommandLine, RendersTheSampleToPdfAndPngs) {
     QTemporaryDir dir;
     const Result r = runCli({"render", kExample + "order-summary.qsl", "--data", kExample + "rows.json", "--pdf",
-                                 dir.filePath("out.pdf"), "--png", dir.filePath("page")});
+                             dir.filePath("out.pdf"), "--png", dir.filePath("page")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("out.pdf")));
     for (int p = 1; p <= 3; ++p) EXPECT_TRUE(QFile::exists(dir.filePath(QString("page-%1.png").arg(p))));
@@ -73,7 +73,7 @@ TEST(CommandLine, RendersTheSampleToPdfAndPngs) {
 TEST(CommandLine, ExportsPageItemsAsJson) {
     QTemporaryDir dir;
     const Result r = runCli({"export", kExample + "order-summary.qsl", "--data", kExample + "rows.json", "--json",
-                                 dir.filePath("items.json")});
+                             dir.filePath("items.json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     QFile f(dir.filePath("items.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

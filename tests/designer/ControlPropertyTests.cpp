@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QKeyEvent>
+#include <QSignalSpy>
 
 #include "designer/Quillstone.h"
 #include "preview/ReportPreview.h"
@@ -63,11 +63,10 @@ TEST(ControlProperties, ChangedValuesRoundTripInOrder) {
     q.SetAllowLockedMovement(true);
     MapPropertyBag bag;
     q.WriteProperties(bag);
-    EXPECT_EQ(bag.Keys(), (std::vector<std::string>{"BorderStyle", "Enabled", "ExportUnit", "GridSize", "State",
-                                                   "Zooming", "BackColor", "AlignToGrid", "ShowGrid", "CanvasPadding",
-                                                   "OLEDropMode", "LockUpdate", "ReportFile", "TempFolder",
-                                                   "ShowWarning", "BuildCode", "PrintingMode",
-                                                   "AllowLockedMovement"}));
+    EXPECT_EQ(bag.Keys(), (std::vector<std::string>{
+                              "BorderStyle", "Enabled", "ExportUnit", "GridSize", "State", "Zooming", "BackColor",
+                              "AlignToGrid", "ShowGrid", "CanvasPadding", "OLEDropMode", "LockUpdate", "ReportFile",
+                              "TempFolder", "ShowWarning", "BuildCode", "PrintingMode", "AllowLockedMovement"}));
     Quillstone r;
     r.ReadProperties(bag);
     EXPECT_EQ(r.BorderStyle(), 1);
@@ -177,7 +176,7 @@ TEST(ControlWidget, ShowsThePageOnScreen) {
     const int pad = q.CanvasPadding();
     EXPECT_EQ(shown.pixelColor(pad + 20, pad + 20), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(pad + 100, pad + 60), QColor(255, 255, 255)); // the white page
-    EXPECT_EQ(shown.pixelColor(3, 3), QColor(0xF0, 0xF0, 0xF0));              // the background
+    EXPECT_EQ(shown.pixelColor(3, 3), QColor(0xF0, 0xF0, 0xF0));             // the background
 }
 
 TEST(ControlWidget, TheEmbeddedViewerShowsPagesOnlyInPreview) {

@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
     control.EditItems("BOLD", "1");
     control.SetSelection("Keep");
     control.Delete();
-    const std::vector<std::string> expected = {"Creating", "Activate Text1", "Dirty", "Deleting Text1", "Deleted Text1",
-                                               "Deleting Keep", "Deleted Keep", "RenderStart", "RenderEnd"};
+    const std::vector<std::string> expected = {"Creating",       "Activate Text1", "Dirty",
+                                               "Deleting Text1", "Deleted Text1",  "Deleting Keep",
+                                               "Deleted Keep",   "RenderStart",    "RenderEnd"};
     if (events.seen != expected || control.GetElementItems()->Count() != 2) {
         for (const auto& s : events.seen) std::fprintf(stderr, "event: %s\n", s.c_str());
         std::fprintf(stderr, "host: unexpected events\n");

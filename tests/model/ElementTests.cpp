@@ -60,9 +60,9 @@ TEST(ElementClass, HasPropertyByType) {
         const char* name;
         bool expected;
     } cases[] = {
-        {1, "caption", true}, {2, "caption", false}, {2, "BACKCOLOR", true}, {3, "CLIPPICTURE", true},
-        {6, "ALIGNMENT", true}, {4, "DATASOURCE", false}, {5, "NAME", true}, {0, "NAME", true},
-        {1, "X", false},       {1, "AUTOWIDTH", true},
+        {1, "caption", true},   {2, "caption", false},    {2, "BACKCOLOR", true}, {3, "CLIPPICTURE", true},
+        {6, "ALIGNMENT", true}, {4, "DATASOURCE", false}, {5, "NAME", true},      {0, "NAME", true},
+        {1, "X", false},        {1, "AUTOWIDTH", true},
     };
     for (const auto& c : cases) {
         ElementClass e("E");

@@ -6,9 +6,9 @@
 #include "model/ElementClass.h"
 #include "output/ElementPainters.h"
 #include "platform/Surface.h"
+#include "render/Page.h"
 #include "render/PageItem.h"
 #include "render/PageItems.h"
-#include "render/Page.h"
 #include "render/Pages.h"
 #include "support/TestSupport.h"
 
@@ -19,7 +19,6 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 
 QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
-
 
 struct Painting {
     QImage image;
@@ -71,8 +70,12 @@ TEST(Painters, BoxFillUsesBackColourOrButtonFaceForHiddenElements) {
 }
 
 TEST(Painters, FourBorderStripsOverlapInTheCorners) {
-    auto e = element({{"BORDERSIZE", "3"}, {"BORDERCOLOR", "0"}, {"LEFTBORDER", "1"}, {"TOPBORDER", "1"},
-                      {"RIGHTBORDER", "1"}, {"BOTTOMBORDER", "1"}});
+    auto e = element({{"BORDERSIZE", "3"},
+                      {"BORDERCOLOR", "0"},
+                      {"LEFTBORDER", "1"},
+                      {"TOPBORDER", "1"},
+                      {"RIGHTBORDER", "1"},
+                      {"BOTTOMBORDER", "1"}});
     Painting p(20, 20, e, 5, 5, 15, 15); // 10 pixels wide
     p.painters.Borders(p.record);
     for (int y = 5; y < 15; ++y)
@@ -112,7 +115,8 @@ TEST(Painters, ImageAlignmentAndClipping) {
         {"1", "0", "1", QRect(10, 10, 20, 10)}, // clipped to the element
     };
     for (const auto& c : cases) {
-        auto e = element({{"IMAGEKEY", "pic"}, {"ALIGNMENT", c.align}, {"VALIGNMENT", c.valign}, {"CLIPPICTURE", c.clip}});
+        auto e =
+            element({{"IMAGEKEY", "pic"}, {"ALIGNMENT", c.align}, {"VALIGNMENT", c.valign}, {"CLIPPICTURE", c.clip}});
         Painting p(60, 60, e, 10, 10, 30, 40);
         p.record.Images = images;
         p.painters.Image(p.record);

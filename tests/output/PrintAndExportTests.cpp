@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <set>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 
 #include "designer/Quillstone.h"
@@ -113,7 +113,7 @@ TEST_F(PrintedReport, PdfHasOnePagePerReportPageWithTheRowTexts) {
     EXPECT_FALSE(text.contains("only on screen")); // ONPRINTER 0 stays off paper
     const QString fonts = run("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("yes")) << fonts.toStdString(); // fonts embedded
-    EXPECT_EQ(q.CurrentPage(), 2); // the page current before stays current
+    EXPECT_EQ(q.CurrentPage(), 2);                             // the page current before stays current
     EXPECT_TRUE(issues.errors.empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(PrintedReport, PrintsOnARealQueue) {
             if (!before.contains(f)) printed = QDir(out).filePath(f);
     }
     ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF into " << out.toStdString();
-    QThread::msleep(300); // let the backend finish writing
+    QThread::msleep(300);            // let the backend finish writing
     EXPECT_EQ(pdfPages(printed), 3); // three sheets, no trailing blank one
     // The print system re-renders the job, so only check that glyphs arrived on paper.
     EXPECT_GE(run("pdffonts", {printed}).split('\n', Qt::SkipEmptyParts).size(), 3);
@@ -277,8 +277,7 @@ TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
     const QString pdf = dir.filePath("kinds.pdf");
     ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
     const QString text = run("pdftotext", {pdf, "-"});
-    for (const char* t : {"Every kind", "Data row 1", "Data row 3", "Summary line"})
-        EXPECT_TRUE(text.contains(t)) << t;
+    for (const char* t : {"Every kind", "Data row 1", "Data row 3", "Summary line"}) EXPECT_TRUE(text.contains(t)) << t;
     EXPECT_GE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 4); // header + 2 images
 
     // Export: rectangles, texts, the image and the barcode.
@@ -311,6 +310,6 @@ TEST(Paper, PrintAdjustmentShiftsOnlyPaperOutput) {
         return m.captured(1).toDouble();
     };
     const double plain = leftEdge(0), moved = leftEdge(10);
-    EXPECT_NEAR(plain, 72.0, 2.0);                 // layout pixels measured from the paper's corner
+    EXPECT_NEAR(plain, 72.0, 2.0);                   // layout pixels measured from the paper's corner
     EXPECT_NEAR(moved - plain, 10 / 25.4 * 72, 1.0); // 10 mm to the right
 }

@@ -29,7 +29,7 @@ TEST(CodePage, EveryByteRoundTrips) {
 
 TEST(CodePage, CaseFoldingCoversLatin1) {
     EXPECT_TRUE(equalsNoCase("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89")); // Été / éTÉ
-    EXPECT_FALSE(equalsNoCase("\xC3\x97", "\xC3\xB7")); // × is not the capital of ÷
+    EXPECT_FALSE(equalsNoCase("\xC3\x97", "\xC3\xB7"));                  // × is not the capital of ÷
     EXPECT_EQ(toUpperText("abc\xC3\xA9"), "ABC\xC3\x89");
 }
 

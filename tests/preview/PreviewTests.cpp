@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "preview/ReportPreview.h"
 #include "preview/cDropShadowBlt.h"

@@ -26,7 +26,6 @@ struct EventLog : QuillstoneEvents {
     void RenderEnd() override { ++renderEnd; }
 };
 
-
 // A control in the design state with a page, a data field "DF" (data area y 100..200, rows of
 // 10, so 10 rows per page) and helpers to add members, a summary and rows.
 class ReportFixture : public ::testing::Test {

@@ -7,8 +7,8 @@
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
 #include "render/Pages.h"
-#include "text/clsText.h"
 #include "support/TestSupport.h"
+#include "text/clsText.h"
 #include "text/iTextComponent.h"
 
 using namespace quillstone;

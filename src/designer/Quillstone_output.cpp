@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "designer/Quillstone.h"
+#include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
-#include "render/Pages.h"
 #include "render/RenderEngine.h"
 
 namespace quillstone {

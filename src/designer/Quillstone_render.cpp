@@ -3,8 +3,8 @@
 #include "preview/clsShadow.h"
 
 #include "output/ElementPainters.h"
+#include "page/DrawRecord.h"
 #include "render/DataItemCollection.h"
-#include "render/DrawRecord.h"
 #include "render/RenderEngine.h"
 #include "render/RenderHost.h"
 #include "text/iTextComponent.h"

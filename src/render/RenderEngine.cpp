@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "model/SummaryLayout.h"
+#include "page/ElementPainter.h"
+#include "page/Pages.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
 #include "render/DataItemCollection.h"
-#include "render/ElementPainter.h"
-#include "render/Pages.h"
 #include "render/RenderHost.h"
 #include "text/clsText.h"
 

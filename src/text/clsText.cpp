@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "model/ElementClass.h"
+#include "page/ElementPainter.h"
+#include "page/PageItem.h"
+#include "page/PageRecording.h"
+#include "page/Pages.h"
 #include "platform/CodePage.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "render/ElementPainter.h"
-#include "render/PageItem.h"
-#include "render/PageRecording.h"
-#include "render/Pages.h"
 #include "text/ExpressionParser.h"
 #include "text/iTextComponent.h"
 

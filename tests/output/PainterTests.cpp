@@ -5,11 +5,11 @@
 #include "files/ImageCollection.h"
 #include "model/ElementClass.h"
 #include "output/ElementPainters.h"
+#include "page/Page.h"
+#include "page/PageItem.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
 #include "platform/Surface.h"
-#include "render/Page.h"
-#include "render/PageItem.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;

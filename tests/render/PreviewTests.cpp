@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 
 #include "RenderFixture.h"
-#include "render/Pages.h"
+#include "page/Pages.h"
 
 using namespace quillstone;
 using namespace quillstone::test;

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "designer/Quillstone.h"
+#include "page/ElementPainter.h"
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
-#include "render/ElementPainter.h"
 #include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "model/ElementClass.h"
+#include "page/Pages.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "render/Pages.h"
 #include "support/TestSupport.h"
 #include "text/clsText.h"
 #include "text/iTextComponent.h"

@@ -12,10 +12,6 @@
 
 namespace quillstone {
 
-namespace {
-const char* const kMainLayout = "MAINLAYOUT";
-} // namespace
-
 double zoomFactor(int32_t level) {
     static const double kFactors[] = {0.15, 0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0, 5.0};
     return level >= 0 && level <= 8 ? kFactors[level] : 0.0;

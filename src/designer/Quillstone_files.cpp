@@ -18,7 +18,7 @@
 #include "settings/XML_Settings.h"
 
 // Report files. A report file is a "SYSTEM3" container holding the pictures that image elements
-// show (when "MAINLAYOUT" asks for embedding with INCIMAGE 1) and the layout text under the name
+// show (when kMainLayout asks for embedding with INCIMAGE 1) and the layout text under the name
 // "PROJECT". The layout text is enciphered with BuildCode when that is not empty. BuildCode starts
 // as Quillstone::DefaultBuildCode() ("Q") and is persisted with the control's other properties,
 // so a host that never touches it still writes enciphered layouts, and reads them back; only an
@@ -112,7 +112,7 @@ bool loadLayoutText(Quillstone& control, const std::string& text, bool picturesF
 bool Quillstone::BuildFile(const std::string& OutName) {
     raiseStatus(0);
     raiseStatus(100);
-    EditItem("MAINLAYOUT"); // makes sure the list exists with its page-setup element
+    EditItem(kMainLayout); // makes sure the list exists with its page-setup element
     ElementCollectionPtr elements = GetElementItems();
     // Values are stored without escaping: refuse a document that would load back differently.
     if (!layoutIsStorable(*elements)) return false;
@@ -123,7 +123,7 @@ bool Quillstone::BuildFile(const std::string& OutName) {
     std::set<std::string> listedPaths;
 
     // Pictures: one copy per distinct source path, under a key made for this save.
-    auto main = elements->Item("MAINLAYOUT");
+    auto main = elements->Item(kMainLayout);
     double incImage = 0;
     if (main && parseNumber(main->GetProperty("INCIMAGE", "0"), incImage) && incImage == 1) {
         std::map<std::string, std::string> keyOfPath;

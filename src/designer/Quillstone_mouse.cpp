@@ -13,7 +13,6 @@
 namespace quillstone {
 
 namespace {
-const char* const kMainLayout = "MAINLAYOUT";
 bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
 } // namespace
 

@@ -22,7 +22,7 @@ RenderEngine& Quillstone::renderEngine() {
             bool userMode() const override { return m_q.m_userMode; }
             ElementCollectionPtr elements() const override { return m_q.m_elements; }
             std::shared_ptr<ImageCollection> images() const override { return m_q.m_images; }
-            int32_t state() const override { return m_q.m_state; }
+            ReportStates state() const override { return m_q.m_state; }
             double zoomFactor() const override { return quillstone::zoomFactor(m_q.m_zooming); }
             int32_t canvasPadding() const override { return m_q.m_canvasPadding; }
             OleColor backColor() const override { return m_q.m_backColor; }
@@ -45,7 +45,7 @@ RenderEngine& Quillstone::renderEngine() {
             }
             void paintMargins(Surface& canvas, double scale) override {
                 if (!m_q.m_elements) return;
-                if (auto page = m_q.m_elements->Item("MAINLAYOUT")) CanvasPainter::paintMargins(canvas, *page, scale);
+                if (auto page = m_q.m_elements->Item(kMainLayout)) CanvasPainter::paintMargins(canvas, *page, scale);
             }
             void markSelection(Surface& canvas, double scale) override {
                 if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);

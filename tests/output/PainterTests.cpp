@@ -185,10 +185,10 @@ TEST(Painters, ExportRecordsItemsInMillimetres) {
 TEST(Painters, FieldFrameOnlyInTheDesignState) {
     auto e = element({{"TYPE", "4"}, {"DATAFIELDHEIGHT", "10"}});
     Painting p(60, 60, e, 5, 5, 55, 55);
-    p.record.State = 2;
+    p.record.State = rs_Preview;
     p.painters.FieldFrame(p.record);
     EXPECT_TRUE(inked(p.image).isEmpty());
-    p.record.State = 1;
+    p.record.State = rs_Design;
     p.painters.FieldFrame(p.record);
     EXPECT_FALSE(inked(p.image).isEmpty());
     // The first row's separator lies one row below the top.

@@ -191,6 +191,8 @@ private:
     ElementCollectionPtr ensureElements();
     void notifyChanged(const char* name);
     bool selectAlone(const std::string& key);
+    std::vector<std::string> selectedKeys() const;
+    void followActive();
     void removeDynamicElements();
     void onEnterPreview();
     void releaseRenderState();

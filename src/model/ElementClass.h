@@ -34,6 +34,9 @@ public:
     void SetY1(int32_t v) { setGeometry("Y1", v); }
     void SetX2(int32_t v) { setGeometry("X2", v); }
     void SetX1(int32_t v) { setGeometry("X1", v); }
+    // The box X1, Y1, X2, Y2 without throwing: false, and box untouched, when a coordinate is not
+    // a number.
+    bool readBox(qRect& box) const;
 
     // A copy of the bag with the same names, values and order.
     std::shared_ptr<PropCollClass> GetProperties() const;

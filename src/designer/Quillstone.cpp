@@ -509,7 +509,6 @@ void Quillstone::AdjustView(int32_t x, int32_t y) {
     m_adjustY = static_cast<int16_t>(static_cast<uint16_t>(y & 0xFFFF));
 }
 
-
 // Lines the selection up on a reference element, gives it the reference's size, or centres the
 // selected group on the page. Only geometry changes; the selection entries follow the elements.
 void Quillstone::Alignment(AlignTypes Align) {

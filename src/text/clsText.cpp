@@ -39,7 +39,6 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 
 namespace {
 
-
 bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
 
 // Week of the year with Sunday as the first day and the week of 1 January as week 1.

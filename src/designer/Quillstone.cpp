@@ -261,10 +261,7 @@ void Quillstone::raiseRenderEnd() {
 // ---------------------------------------------------------------- document commands
 
 ElementCollectionPtr Quillstone::ensureElements() {
-    if (!m_elements) {
-        m_elements = std::make_shared<ElementCollection>();
-        m_elements->Add(kMainLayout);
-    }
+    if (!m_elements) m_elements = newLayout();
     return m_elements;
 }
 

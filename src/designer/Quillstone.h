@@ -27,6 +27,7 @@ class ImageCollection;
 class Pages;
 class PrintTarget;
 class RenderEngine;
+class ReportFileStore;
 class ReportPreview;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
@@ -189,6 +190,7 @@ signals:
 
 private:
     ElementCollectionPtr ensureElements();
+    ReportFileStore fileStore();
     void notifyChanged(const char* name);
     bool selectAlone(const std::string& key);
     std::vector<std::string> selectedKeys() const;

@@ -4,6 +4,20 @@
 
 namespace quillstone {
 
+ElementCollectionPtr newLayout() {
+    auto list = std::make_shared<ElementCollection>();
+    list->Add(kMainLayout);
+    return list;
+}
+
+ElementPtr addElement(const ElementCollectionPtr& elements, const std::string& key) {
+    if (key.empty()) return nullptr;
+    elements->Add(key);
+    auto e = elements->Item(key);
+    if (e) e->SetParentItems(elements);
+    return e;
+}
+
 ElementPtr cloneKeepingMarks(const ElementClass& source, const std::string& key) {
     auto copy = cloneElement(source, key);
     copy->SetDesignMark1(source.DesignMark1());

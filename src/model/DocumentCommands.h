@@ -11,6 +11,13 @@
 
 namespace quillstone {
 
+// A new layout holding only the page element.
+ElementCollectionPtr newLayout();
+
+// Appends a new element under key to the layout unless the key is taken, and gives the element
+// under key its back reference to the layout; null for an empty key.
+ElementPtr addElement(const ElementCollectionPtr& elements, const std::string& key);
+
 // A copy of the element under key, with its properties in order and the designer's two marks.
 ElementPtr cloneKeepingMarks(const ElementClass& source, const std::string& key);
 

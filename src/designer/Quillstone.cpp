@@ -239,9 +239,6 @@ void Quillstone::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void Quillstone::raiseStatus(int32_t id) {
-    if (m_events) m_events->Status(id);
-}
 // ElementActivate, then ElementFocus, each with its own copy of the key (a handler may change it).
 void Quillstone::raiseActivateAndFocus(const std::string& key) {
     if (!m_events) return;
@@ -249,13 +246,6 @@ void Quillstone::raiseActivateAndFocus(const std::string& key) {
     m_events->ElementActivate(activated);
     std::string focused = key;
     m_events->ElementFocus(focused);
-}
-
-void Quillstone::raiseRenderStart() {
-    if (m_events) m_events->RenderStart();
-}
-void Quillstone::raiseRenderEnd() {
-    if (m_events) m_events->RenderEnd();
 }
 
 // ---------------------------------------------------------------- document commands

@@ -164,12 +164,8 @@ public:
     // The embedded page viewer that shows the current page in the preview state.
     ReportPreview* ReportPreview1() const { return m_preview; }
 
-    // ---- used inside the library ----
-    void raiseStatus(int32_t id);
-    void raiseActivateAndFocus(const std::string& key);
-    void raiseRenderStart();
-    void raiseRenderEnd();
-    RenderEngine& renderEngine();
+    // ---- state shown to hosts and tools ----
+    // The texts added with AddSystemText; null when there are none.
     const std::shared_ptr<ValueCollection>& SystemTexts() const { return m_systemTexts; }
     ElementPtr ActiveElement() const { return m_active; }
     const Selection& CurrentSelection() const { return m_selection; }
@@ -189,6 +185,10 @@ signals:
     void propertyChanged(const QString& name);
 
 private:
+    friend class ControlRenderHost;
+    friend struct QuillstoneInternals;
+    RenderEngine& renderEngine();
+    void raiseActivateAndFocus(const std::string& key);
     ElementCollectionPtr ensureElements();
     ReportFileStore fileStore();
     void notifyChanged(const char* name);
@@ -250,8 +250,6 @@ private:
     CanvasPainter m_canvasPainter;
     GestureState m_gesture;
     canvas::Point m_scroll; // view offset over the canvas, canvas pixels
-
-    friend class RenderEngine;
 };
 
 } // namespace quillstone

@@ -10,6 +10,7 @@
 #include "designer/AlignmentRules.h"
 #include "model/DocumentCommands.h"
 #include "platform/Numbers.h"
+#include "platform/Units.h"
 #include "preview/ReportPreview.h"
 
 namespace quillstone {
@@ -474,9 +475,6 @@ bool Quillstone::KeyPressZoom(bool ZoomIn) {
 }
 
 namespace {
-double screenDpiX() {
-    return 96.0; // layout units are pixels at 96 dpi whatever the desktop says
-}
 int16_t toInt16(double v) {
     const int32_t r = roundHalfEven(v);
     return static_cast<int16_t>(std::clamp<int32_t>(r, INT16_MIN, INT16_MAX));
@@ -484,11 +482,11 @@ int16_t toInt16(double v) {
 } // namespace
 
 int16_t Quillstone::PixelToMillimeter(int32_t Pixels) const {
-    return toInt16(roundHalfEvenTo(Pixels * 25.4 / screenDpiX(), 1));
+    return toInt16(roundHalfEvenTo(layoutToMillimetres(Pixels), 1));
 }
 
 int16_t Quillstone::MillimeterToPixel(double Millimeter) const {
-    return toInt16(roundHalfEvenTo(Millimeter * screenDpiX() / 25.4, 2));
+    return toInt16(roundHalfEvenTo(millimetresToLayout(Millimeter), 2));
 }
 
 void Quillstone::AdjustView(int32_t x, int32_t y) {

@@ -206,6 +206,11 @@ private:
     canvas::Size currentCanvasSize() const;
     void setScroll(canvas::Point scroll);
     void updateViewArea();
+    void startPanning(const QPoint& widgetPoint);
+    bool startResize(canvas::Point p);
+    void startCreation(canvas::Point p);
+    void startRubberBand(canvas::Point p);
+    void clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p);
     void startMove(const ElementPtr& hit, canvas::Point p);
     void selectInBand(const CRect& band);
     void finishCreation();

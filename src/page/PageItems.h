@@ -5,6 +5,7 @@
 
 #include "page/PageItem.h"
 #include "platform/KeyedList.h"
+#include "platform/Units.h"
 
 namespace quillstone {
 
@@ -30,8 +31,5 @@ public:
 private:
     KeyedList<PageItem> m_items;
 };
-
-// Export millimetres of a pixel coordinate: c / 37.93811 x 10, two decimals, halves to even.
-double exportMillimetres(double pixels);
 
 } // namespace quillstone

@@ -15,6 +15,7 @@
 #include "platform/Units.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderHost.h"
+#include "render/SummaryPlacement.h"
 #include "text/clsText.h"
 
 namespace quillstone {
@@ -131,7 +132,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
     // The templates as they stand; copies are appended while walking them.
     std::vector<ElementPtr> templates(elements->begin(), elements->end());
     std::vector<int32_t> rowTops;
-    int32_t fieldTop = 0, rowHeight = 1;
+    int32_t rowHeight = 1;
     ElementPtr summary;
     for (const auto& e : templates) {
         try {
@@ -170,7 +171,6 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                     rowTops[static_cast<size_t>(r)] = running + rowH;
                     running += rowH;
                 }
-                fieldTop = top;
                 rowHeight = rowH;
             } else if (e->Type() == qsl_SummaryField) {
                 m_data->SetSummaryFieldName(e->Key());
@@ -181,11 +181,11 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
             // An element with unreadable geometry takes no part in the layout.
         }
     }
-    if (summary && !rowTops.empty()) placeSummary(elements, summary, rowTops, fieldTop, rowHeight);
+    if (summary && !rowTops.empty()) placeSummaryCopies(elements, summary, rowTops, rowHeight);
 }
 
-void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const ElementPtr& summary,
-                                const std::vector<int32_t>& rowTops, int32_t fieldTop, int32_t rowHeight) {
+void RenderEngine::placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                                      const std::vector<int32_t>& rowTops, int32_t rowHeight) {
     const std::string key = summary->Key();
     const std::string copyKey = kSummaryPrefix + key;
     std::vector<ElementPtr> group{summary};
@@ -206,24 +206,12 @@ void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const Elem
     }
     m_data->SetSummaryFieldName(copyKey);
 
-    const int32_t rows = m_data->MaxFields();
-    const int32_t perPage = std::max(m_data->MaxFieldsPerPage(), 1);
-    const int32_t onLastPage = rows % perPage;
+    const SummaryPlacement place = placeSummary(m_data->MaxFields(), m_data->MaxFieldsPerPage(), rowHeight,
+                                                m_data->SummaryFieldHeight(), m_data->getMaxPages());
+    m_data->SetSummaryOnPage(place.Page);
+    if (place.NewPage) m_data->SetSummaryOnNewPage(true);
+    const int32_t top = rowTops[static_cast<size_t>(place.Slot)];
     const int32_t height = m_data->SummaryFieldHeight();
-    int32_t top;
-    if (onLastPage == 0) {
-        // The page after the last full data page holds no rows yet: the summary starts its data
-        // area there. Sending it one page further would leave that page blank.
-        m_data->SetSummaryOnPage(m_data->getMaxPages());
-        top = rowTops[0];
-    } else if ((perPage - onLastPage) * rowHeight < height) {
-        m_data->SetSummaryOnPage(m_data->getMaxPages() + 1);
-        m_data->SetSummaryOnNewPage(true);
-        top = fieldTop;
-    } else {
-        m_data->SetSummaryOnPage(m_data->getMaxPages());
-        top = rowTops[static_cast<size_t>(onLastPage)];
-    }
     try {
         summaryCopy->SaveGeometry();
         summaryCopy->SetY1(top);
@@ -354,11 +342,10 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
 
 // Where the current page sits for "PRINTWHERE": 1 first, 2 last, -1 between; every element
 // shows when the report has one page or no data set.
-RenderEngine::PagePosition RenderEngine::pagePosition() {
+RenderEngine::PagePosition RenderEngine::pagePosition() const {
     PagePosition where;
     if (m_host->state() != rs_Preview || !m_data) return where;
     const int32_t last = m_data->getMaxPages();
-    m_pageCount = m_data->PageCount();
     const int32_t current = m_data->CurrentPage();
     where.Position = -1;
     if (current == last) where.Position = 2;
@@ -419,6 +406,8 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     const bool exporting = m_exporting || target == rt_Export;
     if (!exporting && !surface) return;
 
+    // What "[MAXPAGES]" shows from now on for this control.
+    if (preview && m_data) m_pageCount = m_data->PageCount();
     const PagePosition where = pagePosition();
     const bool onPaper = target == rt_Paged || exporting;
     const DrawRecord base = passRecord(target, surface, scale, exporting);

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "LibraryMessages.h"
 #include "OutputFile.h"
 
 #include <QDir>
@@ -34,6 +35,12 @@ namespace {
 struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A rows file larger than this is not read.
+constexpr int64_t kMaxRowsFileBytes = 256LL * 1024 * 1024;
+
+// The library's messages of this run (set while run() runs).
+LibraryMessages* g_messages = nullptr;
 
 const char* const kUsage =
     "usage:\n"
@@ -96,17 +103,6 @@ void progress(const char* what, int32_t done, int32_t total) {
     std::fflush(stderr);
 }
 
-// Collects the library's short messages ("err", ...) so that they become one error line.
-struct MessageCollector {
-    std::vector<std::string> messages;
-    MessageHandler previous;
-    MessageCollector() {
-        previous = setMessageHandler(MessageHandler{[this](const std::string& t) { messages.push_back(t); },
-                                                    [](const std::string&, const std::string&) { return true; }});
-    }
-    ~MessageCollector() { setMessageHandler(previous); }
-};
-
 // The host side of the control's events: number formatting for captions that ask for it.
 struct HostEvents : QuillstoneEvents {
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
@@ -124,9 +120,11 @@ struct HostEvents : QuillstoneEvents {
     }
 };
 
-std::string readAll(const std::string& path) {
+// Reads a whole input file once it is known to be a regular file within the limit.
+std::string readAll(const std::string& path, int64_t maxBytes) {
+    const std::string problem = inputFileProblem(path, maxBytes);
+    if (!problem.empty()) throw CliError(problem);
     QFile f(QString::fromStdString(path));
-    if (!f.exists()) throw CliError("no such file: " + path);
     if (!f.open(QIODevice::ReadOnly)) throw CliError("cannot read " + path + ": " + f.errorString().toStdString());
     return f.readAll().toStdString();
 }
@@ -140,14 +138,19 @@ bool isContainer(const std::string& path) {
 // Loads the report into the control; pictures named by relative paths are found beside it.
 void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     if (o.report.empty()) throw CliError("missing REPORT argument");
-    readAll(o.report); // exists and is readable
-    if (auto key = o.get("--key")) q.SetBuildCode(*key);
-    MessageCollector messages;
+    // Everything about the file is settled before the current folder changes.
     const QFileInfo info(QString::fromStdString(o.report));
+    const std::string path = info.absoluteFilePath().toStdString();
+    std::string problem = inputFileProblem(o.report, kMaxReportFileBytes);
+    const bool container = problem.empty() && isContainer(path);
+    if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
+    if (!problem.empty()) throw CliError(problem);
+    if (auto key = o.get("--key")) q.SetBuildCode(*key);
+    const size_t mark = g_messages->mark();
     const QString previousDir = QDir::currentPath();
     QDir::setCurrent(info.absolutePath());
     bool ok;
-    if (isContainer(o.report)) {
+    if (container) {
         q.SetTempFolder(QDir(work.path()).filePath(QString()).toStdString() + "/");
         q.SetReportFile(info.absoluteFilePath().toStdString());
         ok = q.InitialiseReportFile();
@@ -157,8 +160,8 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     QDir::setCurrent(previousDir);
     if (!ok) throw CliError("cannot read report file " + o.report);
     auto elements = q.GetElementItems();
-    if (!elements || elements->Count() <= 1 || !messages.messages.empty()) {
-        if (isContainer(o.report)) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
+    if (!elements || elements->Count() <= 1 || g_messages->reasonSince(mark) == "the layout text could not be read") {
+        if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
     }
 }
@@ -174,7 +177,7 @@ std::string cellText(const QJsonValue& v) {
 // caption, value (an image key) and backColor. Numeric columns also get a "[SUM:KEY]" system
 // text holding their total.
 std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const std::string& path) {
-    const std::string text = readAll(path);
+    const std::string text = readAll(path, kMaxRowsFileBytes);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     if (error.error != QJsonParseError::NoError)
@@ -254,23 +257,23 @@ std::unique_ptr<OutputFile> openOutput(const std::string& target) {
     return out;
 }
 
-// Puts every output of a successful run in place.
+// Puts every output of a successful run in place, or none of them.
 void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
-    for (const auto& out : outputs) {
-        std::string error;
-        if (!out->commit(error)) throw CliError(error);
-    }
+    std::vector<OutputFile*> all;
+    for (const auto& out : outputs) all.push_back(out.get());
+    std::string error;
+    if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
 // Writes data as one output: a failed write leaves the target as it was.
 void writeFileAtomically(const std::string& path, const QByteArray& data) {
-    auto out = openOutput(path);
-    QFile f(QString::fromStdString(out->path()));
+    std::vector<std::unique_ptr<OutputFile>> outputs;
+    outputs.push_back(openOutput(path));
+    QFile f(QString::fromStdString(outputs.back()->path()));
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush())
         throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
     f.close();
-    std::string error;
-    if (!out->commit(error)) throw CliError(error);
+    commitOutputs(outputs);
 }
 
 void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
@@ -445,24 +448,37 @@ int info(const Options& o) {
 } // namespace
 
 int run(const std::vector<std::string>& args) {
+    LibraryMessages messages;
+    g_messages = &messages;
+    struct Reset {
+        ~Reset() { g_messages = nullptr; }
+    } reset;
+    // One error line: the library's reason, where it gives one, follows the program's own.
+    auto fail = [&](const std::string& what) {
+        const std::string reason = messages.reasonSince(0);
+        if (reason.empty() || what.find(reason) != std::string::npos)
+            std::fprintf(stderr, "quillstone: %s\n", what.c_str());
+        else
+            std::fprintf(stderr, "quillstone: %s (%s)\n", what.c_str(), reason.c_str());
+        return 1;
+    };
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             std::fputs(kUsage, args.empty() ? stderr : stdout);
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
-        if (o.command == "render") return render(o);
-        if (o.command == "export") return exportItems(o);
-        if (o.command == "print") return print(o);
-        if (o.command == "printers") return printers();
-        if (o.command == "info") return info(o);
-        throw CliError("unknown command '" + o.command + "'");
-    } catch (const CliError& e) {
-        std::fprintf(stderr, "quillstone: %s\n", e.what());
-        return 1;
+        int code = -1;
+        if (o.command == "render") code = render(o);
+        if (o.command == "export") code = exportItems(o);
+        if (o.command == "print") code = print(o);
+        if (o.command == "printers") code = printers();
+        if (o.command == "info") code = info(o);
+        if (code < 0) throw CliError("unknown command '" + o.command + "'");
+        for (const auto& note : messages.notes()) std::fprintf(stderr, "note: %s\n", note.c_str());
+        return code;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillstone: %s\n", e.what());
-        return 1;
+        return fail(e.what());
     }
 }
 

@@ -184,7 +184,7 @@ bool BarCode::Run() {
         labelWidth = measure.TextWidth(text);
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
-    if (width > INT32_MAX || height < 1 || height > INT32_MAX) return false;
+    if (width > INT32_MAX || height < 1 || height > INT32_MAX || width * height > kMaxBarcodePixels) return false;
 
     // A canvas that cannot be allocated leaves the previous canvas and picture as they were.
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);

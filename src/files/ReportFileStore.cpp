@@ -7,12 +7,14 @@
 #include <map>
 #include <set>
 
+#include "files/FileLimits.h"
 #include "files/ImageCollection.h"
 #include "files/PictureKey.h"
 #include "files/ReportLayout.h"
 #include "files/noxPacker.h"
 #include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
+#include "platform/InputFile.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -26,6 +28,13 @@ const char* const kContainerId = "SYSTEM3";
 const char* const kLayoutFile = "_file1.FF";
 
 void removeFile(const std::string& path) { QFile::remove(QString::fromStdString(path)); }
+
+std::string fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::string();
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
 
 std::string upperExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
@@ -179,6 +188,7 @@ bool ReportFileStore::writeLayout(WorkFolder& work, std::vector<Listed>& listed)
 // ---------------------------------------------------------------- reading
 
 bool ReportFileStore::read(const std::string& reportFile) {
+    if (!inputFileProblem(reportFile, kMaxReportFileBytes).empty()) return false;
     WorkFolder work(m_tempFolder);
     if (!work.ok()) return false;
     noxPacker packer;
@@ -192,14 +202,24 @@ bool ReportFileStore::read(const std::string& reportFile) {
         packer.Clear();
         return false;
     }
+    bool complete = true;
     for (const auto& path : *files) {
         const std::string ext = upperExtension(path);
         if (ext == "GIF" || ext == "JPG" || ext == "JPEG" || ext == "BMP") {
+            // Kept as the file's bytes until an element shows it: pictures nothing uses are
+            // never decoded.
             const std::string key = pictureKeyOfFile(path);
-            if (!key.empty())
-                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+            if (!key.empty()) {
+                if (!m_images) m_images = std::make_shared<ImageCollection>();
+                m_images->AddEncoded(fileBytes(path), key); // the picture stored first stays
+            }
             removeFile(path);
         } else if (ext == "INV" || ext == "FF") {
+            if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) {
+                complete = false;
+                removeFile(path);
+                continue;
+            }
             std::string text = readTextFile(path);
             if (!m_buildCode.empty()) {
                 EncryptClass cipher;
@@ -210,11 +230,11 @@ bool ReportFileStore::read(const std::string& reportFile) {
         }
     }
     packer.Clear();
-    return true;
+    return complete;
 }
 
 bool ReportFileStore::readLayoutFile(const std::string& path) {
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
+    if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) return false;
     return applyLayoutText(readTextFile(path), true);
 }
 
@@ -226,11 +246,14 @@ void ReportFileStore::loadElementPicture(const ElementPtr& e) {
     std::string key = e->GetProperty("IMAGEKEY");
     if (key.empty()) key = pathPictureKey(path);
     bool ok = m_images && m_images->Item(key); // decoded once per key
-    if (!ok)
-        if (auto picture = loadPictureFile(path)) {
+    if (!ok) {
+        if (!m_images) m_images = std::make_shared<ImageCollection>();
+        // Decoded once per file, whatever spelling of the path names it.
+        if (auto picture = m_images->LoadFile(path)) {
             storePicture(key, picture);
             ok = true;
         }
+    }
     e->SetProperty("IMAGEPATH", ok ? path : std::string());
     e->SetProperty("IMAGEKEY", ok ? key : std::string());
 }
@@ -246,7 +269,11 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
         for (const auto& item : *items) {
             if (item->Key() == "NAME") {
                 current = item->Value();
-                if (!current.empty()) addElement(layout(), current); // an unnamed element is never made
+                if (current.empty()) continue; // an unnamed element is never made
+                // Stored values are set as they stand: without the list reference, setting a
+                // summary field's "DATASOURCE" does not align it, so the order of an element's
+                // properties in the file cannot move it.
+                if (auto e = addElement(layout(), current)) e->SetParentItems(nullptr);
                 continue;
             }
             auto e = current.empty() ? nullptr : layout()->Item(current);

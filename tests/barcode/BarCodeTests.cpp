@@ -288,6 +288,8 @@ TEST(BarCode, InvalidInputFailsAndKeepsThePreviousPicture) {
         {"negative type", -1, "123"},
         {"no room for bars: height 0 and no label", Code39, "ABC", 0},
         {"negative bar height and no label", Code39, "ABC", -5},
+        {"bars too tall for the pixel bound", Code128, "ABC", 5000000},
+        {"a caption too long for the pixel bound", Code128, std::string(20000, 'A'), 100},
     };
     for (const InvalidCase& c : cases) {
         BarCode bc;

@@ -1,0 +1,102 @@
+#include "RunCleanup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <pthread.h>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace quillstone::cli {
+
+namespace cleanup {
+namespace {
+
+std::mutex& lock() {
+    static std::mutex m;
+    return m;
+}
+
+std::set<std::string>& paths() {
+    static std::set<std::string> p;
+    return p;
+}
+
+sigset_t watchedSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+// Waits for a signal, removes what the run left so far and ends the process by that signal.
+// The lock is kept to the end, so the run cannot register anything more meanwhile.
+[[noreturn]] void watch(sigset_t set) {
+    int sig = 0;
+    while (sigwait(&set, &sig) != 0) {
+    }
+    lock().lock();
+    for (const auto& path : paths()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::signal(sig, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(sig);
+    _exit(128 + sig);
+}
+
+} // namespace
+
+void install() {
+    const sigset_t set = watchedSignals();
+    // Threads started from here on inherit the mask: only the watcher takes these signals.
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread(watch, set).detach();
+}
+
+void add(const std::string& path) {
+    std::lock_guard<std::mutex> guard(lock());
+    paths().insert(path);
+}
+
+void drop(const std::string& path) {
+    std::lock_guard<std::mutex> guard(lock());
+    paths().erase(path);
+}
+
+} // namespace cleanup
+
+RunFolder::RunFolder() {
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quillstone-XXXXXX")));
+    if (!folder.isValid()) return;
+    folder.setAutoRemove(false); // removed by this object, or by the watcher
+    m_path = folder.path().toStdString();
+    cleanup::add(m_path);
+    if (const char* previous = std::getenv("TMPDIR")) {
+        m_hadTmpDir = true;
+        m_previousTmpDir = previous;
+    }
+    setenv("TMPDIR", m_path.c_str(), 1);
+}
+
+RunFolder::~RunFolder() {
+    if (m_path.empty()) return;
+    if (m_hadTmpDir)
+        setenv("TMPDIR", m_previousTmpDir.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    QDir(QString::fromStdString(m_path)).removeRecursively();
+    cleanup::drop(m_path);
+}
+
+} // namespace quillstone::cli

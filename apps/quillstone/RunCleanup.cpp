@@ -16,14 +16,15 @@ namespace quillstone::cli {
 namespace cleanup {
 namespace {
 
+// Never destroyed: the watcher may need them while the process is exiting.
 std::mutex& lock() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 
 std::set<std::string>& paths() {
-    static std::set<std::string> p;
-    return p;
+    static auto* p = new std::set<std::string>;
+    return *p;
 }
 
 sigset_t watchedSignals() {

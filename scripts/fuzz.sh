@@ -13,11 +13,16 @@ root=$PWD
 build=build/fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQS_BUILD_FUZZ=ON -DQS_BUILD_TESTS=OFF -DQS_BUILD_APPS=OFF \
-    "${launcher[@]}" >/dev/null
-fi
-cmake --build "$build" -j "$(nproc)" >/dev/null
+mkdir -p "$build"
+# Campaigns started side by side build one after the other.
+(
+  flock 9
+  if [ ! -f "$build/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQS_BUILD_FUZZ=ON -DQS_BUILD_TESTS=OFF -DQS_BUILD_APPS=OFF \
+      "${launcher[@]}" >/dev/null
+  fi
+  cmake --build "$build" -j "$(nproc)" >/dev/null
+) 9>"$build/.build-lock"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"

@@ -306,7 +306,8 @@ bool JsonRowReader::readString(std::string& out) {
                 break;
             }
             default:
-                return badJson("bad escape \\" + describe(c) + " in a string");
+                if (c > 0x20 && c < 0x7F) return badJson("bad escape \\" + std::string(1, static_cast<char>(c)) + " in a string");
+                return badJson("bad escape in a string");
             }
             continue;
         }

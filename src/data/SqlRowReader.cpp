@@ -56,19 +56,29 @@ bool percentDecode(const std::string& in, std::string& out) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// The URL as it may be shown: a password written into it is left out.
+// The URL as it may be shown: a password written into it (as user:password@ or as an option) is
+// left out.
 std::string shownUrl(const std::string& url) {
-    const size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const size_t start = scheme + 3;
-    const size_t end = url.find_first_of("/?", start);
-    const std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    const size_t at = authority.rfind('@');
-    if (at == std::string::npos) return url;
-    const size_t colon = authority.find(':');
-    if (colon == std::string::npos || colon > at) return url;
-    return url.substr(0, start) + authority.substr(0, colon) + authority.substr(at) +
-           (end == std::string::npos ? std::string() : url.substr(end));
+    std::string shown = url;
+    const size_t scheme = shown.find("://");
+    if (scheme != std::string::npos) {
+        const size_t start = scheme + 3;
+        const size_t end = std::min(shown.find_first_of("/?", start), shown.size());
+        const size_t at = shown.rfind('@', end);
+        const size_t colon = shown.find(':', start);
+        if (at != std::string::npos && at >= start && colon < at) shown.erase(colon, at - colon);
+    }
+    const size_t query = shown.find('?');
+    if (query == std::string::npos) return shown;
+    std::string kept;
+    size_t from = query + 1;
+    while (from <= shown.size()) {
+        const size_t amp = std::min(shown.find('&', from), shown.size());
+        const std::string pair = shown.substr(from, amp - from);
+        if (!pair.empty() && pair.rfind("password", 0) != 0) kept += (kept.empty() ? "" : "&") + pair;
+        from = amp + 1;
+    }
+    return shown.substr(0, query) + (kept.empty() ? std::string() : "?" + kept);
 }
 
 bool optionValueIsPlain(const std::string& v) {

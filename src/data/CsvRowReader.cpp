@@ -22,12 +22,6 @@ CsvRowReader::CsvRowReader(std::unique_ptr<ByteSource> in, std::string name, cha
 
 CsvRowReader::~CsvRowReader() = default;
 
-int CsvRowReader::next() {
-    const int c = m_in->get();
-    if (c == '\n') ++m_line;
-    return c;
-}
-
 bool CsvRowReader::error(int64_t line, const std::string& message) {
     if (!m_in->readError().empty())
         fail("cannot read " + m_name + ": " + m_in->readError());

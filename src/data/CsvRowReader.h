@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/RowReader.h"
 
 namespace quillstone {
-
-class ByteSource;
 
 // Rows from a CSV file (RFC 4180): the first record names the columns; fields may be quoted,
 // and a quoted field holds separators, doubled quotes and line breaks; records end with CRLF or
@@ -26,7 +25,11 @@ private:
     bool readRecord();
     bool readHeader();
     bool error(int64_t line, const std::string& message);
-    int next();
+    int next() {
+        const int c = m_in->get();
+        if (c == '\n') ++m_line;
+        return c;
+    }
 
     std::unique_ptr<ByteSource> m_in;
     std::string m_name;

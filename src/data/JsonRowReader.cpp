@@ -45,14 +45,6 @@ JsonRowReader::JsonRowReader(std::unique_ptr<ByteSource> in, std::string name)
 
 JsonRowReader::~JsonRowReader() = default;
 
-int JsonRowReader::next() {
-    const int c = m_in->get();
-    if (c == '\n') ++m_line;
-    return c;
-}
-
-int JsonRowReader::peek() { return m_in->peek(); }
-
 void JsonRowReader::skipBlanks() {
     for (int c = peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = peek()) next();
 }
@@ -195,10 +187,12 @@ bool JsonRowReader::readText(std::string& text) {
     text.clear();
     if (c == '"') return readString(text);
     if (c == '-' || isDigit(c)) {
-        std::string digits;
         double v;
-        if (!readNumber(digits, v)) return false;
-        text = numberText(v);
+        if (!readNumber(text, v)) return false;
+        // Whole numbers that a double holds exactly read as they are written; others go through
+        // the number rules (12.50 shows as 12.5, 1e21 as 1E+21).
+        const bool plainInteger = text.size() <= 15 && text.find_first_of(".eE") == std::string::npos && text != "-0";
+        if (!plainInteger) text = numberText(v);
         return true;
     }
     if (c == 't' || c == 'f' || c == 'n') return readLiteral(text);
@@ -306,7 +300,8 @@ bool JsonRowReader::readString(std::string& out) {
                 break;
             }
             default:
-                if (c > 0x20 && c < 0x7F) return badJson("bad escape \\" + std::string(1, static_cast<char>(c)) + " in a string");
+                if (c > 0x20 && c < 0x7F)
+                    return badJson("bad escape \\" + std::string(1, static_cast<char>(c)) + " in a string");
                 return badJson("bad escape in a string");
             }
             continue;

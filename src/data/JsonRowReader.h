@@ -2,12 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "data/ByteSource.h"
 #include "data/RowReader.h"
 #include "platform/Color.h"
 
 namespace quillstone {
-
-class ByteSource;
 
 // Rows from a JSON file: an array of objects from column key to a cell. A cell is a string or a
 // number shown as it stands (true, false and null as "true", "false" and an empty cell), or an
@@ -23,8 +22,12 @@ protected:
 
 private:
     struct Cell;
-    int next();
-    int peek();
+    int next() {
+        const int c = m_in->get();
+        if (c == '\n') ++m_line;
+        return c;
+    }
+    int peek() { return m_in->peek(); }
     void skipBlanks();
     bool error(const std::string& message);
     bool badJson(const std::string& message) { return error("bad JSON: " + message); }

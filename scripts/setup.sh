@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
   fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   zbar-tools poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

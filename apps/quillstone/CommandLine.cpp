@@ -17,12 +17,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "page/Page.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "quillstone.h"
-#include "render/Page.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
 
 namespace quillstone::cli {
 

@@ -10,8 +10,6 @@
 namespace quillstone {
 
 namespace {
-const int32_t kSummaryField = 5;
-const int32_t kDataField = 4;
 
 [[noreturn]] void subscriptError() { throw Error(qerr_SubscriptOutOfRange, "Subscript out of range"); }
 } // namespace
@@ -20,9 +18,9 @@ int32_t dataMemberPosition(const std::string& key, const ElementCollection& elem
     int32_t position = -1, counted = 0;
     for (const auto& e : elements) {
         const std::string source = e->GetProperty("DATASOURCE");
-        if (source.empty() || e->Type() == kSummaryField) continue;
+        if (source.empty() || e->Type() == qsl_SummaryField) continue;
         auto container = elements.Item(source);
-        if (!container || container->Type() != kDataField) continue;
+        if (!container || container->Type() != qsl_DataField) continue;
         if (e->GetProperty("DATAKEY") == key) position = counted;
         ++counted;
     }
@@ -117,7 +115,7 @@ DataItemPtr DataMetric::GetProperty(int32_t Col, int32_t Row) const {
     return m_objects[cellIndex(Col, Row)];
 }
 
-int32_t DataMetric::getMaxPages() {
+int32_t DataMetric::getMaxPages() const {
     // Rows per page never counts below one: an empty data set made for printing has none set.
     const int32_t perPage = std::max(m_maxFieldsPerPage, 1);
     const int32_t rows = std::max(m_maxFields, 0);
@@ -126,7 +124,6 @@ int32_t DataMetric::getMaxPages() {
     // for a summary. Without one it would print as a blank trailing sheet.
     if (rows > 0 && m_maxFieldsPerPage > 0 && rows % perPage == 0 && m_summaryName.empty()) --last;
     last += m_summaryOnNewPage ? 1 : 0;
-    m_pageCount = last + 1;
     return last;
 }
 

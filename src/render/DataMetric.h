@@ -66,10 +66,9 @@ public:
     // Cell override, or null (also for indices outside the array).
     DataItemPtr GetProperty(int32_t Col, int32_t Row) const;
     // Index of the last page (0-based): whole pages of rows, plus one for a summary page.
-    // Also records the page count that "[MAXPAGES]" shows for this data set.
-    int32_t getMaxPages();
-    // The page count recorded by the last getMaxPages call (1 before any).
-    int32_t PageCount() const { return m_pageCount; }
+    int32_t getMaxPages() const;
+    // The number of pages, getMaxPages() + 1: what "[MAXPAGES]" shows for this data set.
+    int32_t PageCount() const { return getMaxPages() + 1; }
     void Clear();
 
     // Column position of a key, -1 when there is no column.
@@ -101,7 +100,6 @@ private:
     std::vector<std::string> m_texts;
     std::vector<DataItemPtr> m_objects;
     int32_t m_rowCounter = 0;
-    int32_t m_pageCount = 1;
 };
 
 using DataMetricPtr = std::shared_ptr<DataMetric>;

@@ -5,10 +5,10 @@
 #include "DataTestSupport.h"
 #include "data/DataCells.h"
 #include "designer/Quillstone.h"
-#include "render/Page.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
-#include "render/TextItem.h"
+#include "page/Page.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
+#include "page/TextItem.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "page/PageItem.h"
 #include "platform/KeyedList.h"
-#include "render/PageItem.h"
+#include "platform/Units.h"
 
 namespace quillstone {
 
@@ -30,8 +31,5 @@ public:
 private:
     KeyedList<PageItem> m_items;
 };
-
-// Export millimetres of a pixel coordinate: c / 37.93811 x 10, two decimals, halves to even.
-double exportMillimetres(double pixels);
 
 } // namespace quillstone

@@ -102,26 +102,24 @@ bool JsonRowReader::finish() {
     return false;
 }
 
-bool JsonRowReader::readObjectRow(DataItemCollection& row) {
+template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, const char* where, Member&& member) {
     next(); // '{'
     skipBlanks();
     if (peek() == '}') {
         next();
         return true;
     }
+    std::string key;
     for (;;) {
         skipBlanks();
-        if (peek() != '"') return unexpected("a column key");
-        std::string key;
+        if (peek() != '"') return unexpected(keyWord);
+        key.clear();
         if (!readString(key)) return false;
         skipBlanks();
         if (peek() != ':') return unexpected("':' after a key");
         next();
         skipBlanks();
-        Cell cell;
-        if (!readCell(cell)) return false;
-        auto added = AddCell(row, key, cell.caption, cell.backColor);
-        if (cell.object) added->TagObject()->SetValue(cell.value);
+        if (!member(key)) return false;
         skipBlanks();
         const int c = peek();
         if (c == ',') {
@@ -132,8 +130,18 @@ bool JsonRowReader::readObjectRow(DataItemCollection& row) {
             next();
             return true;
         }
-        return unexpected("',' or '}' in a row");
+        return unexpected(where);
     }
+}
+
+bool JsonRowReader::readObjectRow(DataItemCollection& row) {
+    return readMembers("a column key", "',' or '}' in a row", [&](const std::string& key) {
+        Cell cell;
+        if (!readCell(cell)) return false;
+        auto added = AddCell(row, key, cell.caption, cell.backColor);
+        if (cell.object) added->TagObject()->SetValue(cell.value);
+        return true;
+    });
 }
 
 bool JsonRowReader::readCell(Cell& cell) {
@@ -143,43 +151,12 @@ bool JsonRowReader::readCell(Cell& cell) {
 
 bool JsonRowReader::readCellObject(Cell& cell) {
     cell.object = true;
-    next(); // '{'
-    skipBlanks();
-    if (peek() == '}') {
-        next();
-        return true;
-    }
-    for (;;) {
-        skipBlanks();
-        if (peek() != '"') return unexpected("a key");
-        std::string key;
-        if (!readString(key)) return false;
-        skipBlanks();
-        if (peek() != ':') return unexpected("':' after a key");
-        next();
-        skipBlanks();
-        bool ok;
-        if (key == "caption")
-            ok = readText(cell.caption);
-        else if (key == "value")
-            ok = readText(cell.value);
-        else if (key == "backColor")
-            ok = readBackColor(cell.backColor);
-        else
-            ok = skipValue(1);
-        if (!ok) return false;
-        skipBlanks();
-        const int c = peek();
-        if (c == ',') {
-            next();
-            continue;
-        }
-        if (c == '}') {
-            next();
-            return true;
-        }
-        return unexpected("',' or '}' in a cell");
-    }
+    return readMembers("a key", "',' or '}' in a cell", [&](const std::string& key) {
+        if (key == "caption") return readText(cell.caption);
+        if (key == "value") return readText(cell.value);
+        if (key == "backColor") return readBackColor(cell.backColor);
+        return skipValue(1);
+    });
 }
 
 bool JsonRowReader::readText(std::string& text) {
@@ -382,23 +359,15 @@ bool JsonRowReader::skipValue(int depth) {
     }
     if (c == 't' || c == 'f' || c == 'n') return readLiteral(scratch);
     if (c != '[' && c != '{') return unexpected("a value");
-    const char close = c == '[' ? ']' : '}';
-    next();
+    if (c == '{') return readMembers("a key", "',' or '}'", [&](const std::string&) { return skipValue(depth + 1); });
+    next(); // '['
     skipBlanks();
-    if (peek() == close) {
+    if (peek() == ']') {
         next();
         return true;
     }
     for (;;) {
         skipBlanks();
-        if (close == '}') {
-            if (peek() != '"') return unexpected("a key");
-            if (!readString(scratch)) return false;
-            skipBlanks();
-            if (peek() != ':') return unexpected("':' after a key");
-            next();
-            skipBlanks();
-        }
         if (!skipValue(depth + 1)) return false;
         skipBlanks();
         const int k = peek();
@@ -406,11 +375,11 @@ bool JsonRowReader::skipValue(int depth) {
             next();
             continue;
         }
-        if (k == close) {
+        if (k == ']') {
             next();
             return true;
         }
-        return unexpected(close == ']' ? "',' or ']'" : "',' or '}'");
+        return unexpected("',' or ']'");
     }
 }
 

@@ -33,6 +33,8 @@ private:
     bool badJson(const std::string& message) { return error("bad JSON: " + message); }
     bool unexpected(const char* expected);
     bool finish();
+    // Walks the members of the object at hand, calling member(key) with the value next.
+    template <typename Member> bool readMembers(const char* keyWord, const char* where, Member&& member);
     bool readObjectRow(DataItemCollection& row);
     bool readCell(Cell& cell);
     bool readCellObject(Cell& cell);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
@@ -18,10 +19,10 @@ class PropertyClass;
 //   AddImageCell(*row, "PHOTO", "tent.png");     // the key of a picture in the control
 
 // A text or barcode cell showing Caption; a BackColor of 0 keeps the column's colour.
-std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, const std::string& Caption,
-                                       OleColor BackColor = 0);
+QS_EXPORT std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key,
+                                                 const std::string& Caption, OleColor BackColor = 0);
 // An image cell showing the picture stored under ImageKey.
-std::shared_ptr<PropertyClass> AddImageCell(DataItemCollection& Row, const std::string& Key,
-                                            const std::string& ImageKey);
+QS_EXPORT std::shared_ptr<PropertyClass> AddImageCell(DataItemCollection& Row, const std::string& Key,
+                                                      const std::string& ImageKey);
 
 } // namespace quillstone

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 class DataItemCollection;
@@ -24,7 +26,7 @@ struct ColumnFacts {
 // Per-column facts of a data set: which columns are wholly numeric, their sums, counts, minima
 // and maxima. Readers add every row as they deliver it, so the facts are ready when the last row
 // has been read, without keeping the rows.
-class DataFacts {
+class QS_EXPORT DataFacts {
 public:
     // The position of the column with this key; a new key is added after the others.
     size_t Column(const std::string& Key);

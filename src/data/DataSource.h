@@ -7,6 +7,8 @@
 #include "data/DataTable.h"
 #include "data/RowReader.h"
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Kinds of data file.
@@ -30,7 +32,7 @@ struct DataFileOptions {
 //   DataTable table = DataSource::LoadFile("orders.csv");
 //   if (!table.Ok()) { show(table.Error()); return; }
 //   designer.AddDataItems(table); // rows, and "[SUM:AMOUNT]" and the other column facts
-class DataSource {
+class QS_EXPORT DataSource {
 public:
     // Reads a file row by row.
     static std::unique_ptr<RowReader> OpenFile(const std::string& Path, const DataFileOptions& Options = {});

@@ -6,6 +6,8 @@
 
 #include "data/DataFacts.h"
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 class DataItemCollection;
@@ -13,7 +15,7 @@ class DataItemCollection;
 // Rows read from a data source (or built by the host), ready for Quillstone::AddDataItems, with
 // the facts of their columns. A failed read gives a table whose Error() says why in one line
 // ("orders.csv:12: unterminated quoted field").
-class DataTable {
+class QS_EXPORT DataTable {
 public:
     DataTable() = default;
     DataTable(std::vector<std::shared_ptr<DataItemCollection>> Rows, DataFacts Facts, std::string Error = {});

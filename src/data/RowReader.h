@@ -8,6 +8,8 @@
 #include "data/DataFacts.h"
 #include "data/DataTable.h"
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 class DataItemCollection;
@@ -18,7 +20,7 @@ class DataItemCollection;
 //   auto reader = DataSource::OpenFile("orders.csv");
 //   while (auto row = reader->Next()) { ... }
 //   if (reader->Failed()) report(reader->Error());
-class RowReader {
+class QS_EXPORT RowReader {
 public:
     virtual ~RowReader();
     RowReader(const RowReader&) = delete;

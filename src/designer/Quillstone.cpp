@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "designer/AlignmentRules.h"
+#include "designer/CanvasPainter.h"
+#include "designer/Interaction.h"
 #include "model/DocumentCommands.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"
@@ -22,7 +24,9 @@ double zoomFactor(int32_t level) {
 
 std::string Quillstone::DefaultBuildCode() { return "Q"; }
 
-Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBuildCode()) {
+Quillstone::Quillstone(QWidget* parent)
+    : QWidget(parent), m_buildCode(DefaultBuildCode()), m_canvasPainter(std::make_unique<CanvasPainter>()),
+      m_gesture(std::make_unique<GestureState>()) {
     // The embedded page viewer shows rendered pages in the preview state.
     m_preview = new ReportPreview(this);
     m_preview->SetBackColor(m_backColor);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "designer/Interaction.h"
 #include "designer/Quillstone.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
@@ -49,14 +50,14 @@ void Quillstone::resizeEvent(QResizeEvent* event) {
 void Quillstone::raiseMoving(const std::string& key, bool single) {
     if (!m_events) return;
     // The host receives page coordinates at every zoom.
-    const CRect& w = m_gesture.Work;
+    const CRect& w = m_gesture->Work;
     std::string k = key;
     int32_t x1 = w.toLayout(w.Left), y1 = w.toLayout(w.Top), x2 = w.toLayout(w.Right), y2 = w.toLayout(w.Bottom);
     m_events->ElementMoving(k, x1, y1, x2, y2, single);
 }
 
 void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     g.Work.SetRectToCtrl(*hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
@@ -71,7 +72,7 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     const QPoint widgetPoint = event->position().toPoint();
     const canvas::Point p = canvasPoint(widgetPoint);
-    m_gesture.Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    m_gesture->Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
     if (event->button() == Qt::RightButton) {
         startPanning(widgetPoint);
         return;
@@ -82,7 +83,7 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
         startCreation(p);
         return;
     }
-    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, m_gesture.Work.LevelFactor);
+    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, m_gesture->Work.LevelFactor);
     if (!hit || hit->GetInt("HIDDEN", 0) != 0)
         startRubberBand(p);
     else
@@ -91,15 +92,15 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
 
 void Quillstone::startPanning(const QPoint& widgetPoint) {
     setCursor(Qt::SizeAllCursor);
-    m_gesture.Panning = true;
-    m_gesture.PanDown = {widgetPoint.x(), widgetPoint.y()};
-    m_gesture.PanScroll = m_scroll;
+    m_gesture->Panning = true;
+    m_gesture->PanDown = {widgetPoint.x(), widgetPoint.y()};
+    m_gesture->PanScroll = m_scroll;
 }
 
 // A handle of the single selected element starts a resize; false when the press is on none.
 bool Quillstone::startResize(canvas::Point p) {
     if (!m_active || m_selection.Count() != 1 || m_active->GetInt("HIDDEN", 0) == 1) return false;
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     CRect r = g.Work;
     r.SetRectToCtrl(*m_active);
     const int32_t handle = canvas::handleAt(r, p.X, p.Y);
@@ -116,7 +117,7 @@ bool Quillstone::startResize(canvas::Point p) {
 }
 
 void Quillstone::startCreation(canvas::Point p) {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
     g.Work.Left = g.Work.Right = g.Start.X;
     g.Work.Top = g.Work.Bottom = g.Start.Y;
@@ -128,7 +129,7 @@ void Quillstone::startCreation(canvas::Point p) {
 
 // A press beside every element clears the selection and starts a rubber band.
 void Quillstone::startRubberBand(canvas::Point p) {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     ClearSelection();
     setCursor(Qt::CrossCursor);
     m_active.reset();
@@ -179,7 +180,7 @@ void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods,
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     if (!m_userMode) return;
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     const QPoint wp = event->position().toPoint();
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
         setScroll({g.PanScroll.X - (wp.x() - g.PanDown.X), g.PanScroll.Y - (wp.y() - g.PanDown.Y)});
@@ -220,7 +221,7 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
 
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_userMode) return;
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     const bool wasPanning = g.Panning;
     g.Panning = false;
     if (event->button() == Qt::LeftButton && m_state == rs_Design && g.Drag != 0) {
@@ -266,7 +267,7 @@ void Quillstone::finishCreation() {
     }
     m_createKind = qsl_Nothing; // drawing an element ends create mode
     if (ElementExist(key)) return;
-    CRect r = m_gesture.Work;
+    CRect r = m_gesture->Work;
     r.NormalizeRect();
     AddItem(key);
     ElementPtr e = m_elements->Item(key);
@@ -284,7 +285,7 @@ void Quillstone::finishCreation() {
 }
 
 void Quillstone::finishMove() {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     if (!m_elements || m_selection.Empty()) return;
     // The displacement in layout units; locked elements keep their place.
     const int32_t dx = g.Work.toLayout(g.Current.X - g.Start.X);

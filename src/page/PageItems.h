@@ -4,13 +4,14 @@
 #include <string>
 
 #include "page/PageItem.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 #include "platform/Units.h"
 
 namespace quillstone {
 
 // The items of one page, in recording order.
-class PageItems {
+class QS_EXPORT PageItems {
 public:
     // A new item with these values stored as given; filed under sKey when it is non-empty.
     // A key already present throws quillstone::Error (457).

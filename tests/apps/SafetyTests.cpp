@@ -220,6 +220,9 @@ TEST(InputSafety, DevicesPipesFoldersAndHugeFilesAreRefusedBeforeReading) {
     Sandbox box;
     const QString layout = kExample + "order-summary.qsl";
     mkfifo(box.file("pipe").toLocal8Bit().constData(), 0600);
+    // Rows files are told apart by their extension, so these stand in for a device and a pipe.
+    ASSERT_TRUE(QFile::link("/dev/zero", box.file("zero.json")));
+    mkfifo(box.file("pipe.csv").toLocal8Bit().constData(), 0600);
     // A container that claims a gigabyte: its header is real, the rest is a hole in the file.
     Quillstone plain;
     ASSERT_TRUE(plain.LoadProjectFile(layout.toStdString()));
@@ -240,8 +243,8 @@ TEST(InputSafety, DevicesPipesFoldersAndHugeFilesAreRefusedBeforeReading) {
         {"report that is a folder", {"render", box.dir.path(), "--pdf", out}, "is a folder"},
         {"report file of a gigabyte", {"info", box.file("huge.qsr")}, "is larger than 128 MiB"},
         {"layout text past its limit", {"info", box.file("huge.qsl")}, "is larger than 16 MiB"},
-        {"rows from a device", {"render", layout, "--data", "/dev/zero", "--pdf", out}, "is not a regular file"},
-        {"rows from a pipe", {"render", layout, "--data", box.file("pipe"), "--pdf", out}, "is not a regular file"},
+        {"rows from a device", {"render", layout, "--data", box.file("zero.json"), "--pdf", out}, "not a regular file"},
+        {"rows from a pipe", {"render", layout, "--data", box.file("pipe.csv"), "--pdf", out}, "not a regular file"},
         {"rows file past its limit", {"export", layout, "--data", box.file("rows.json")}, "is larger than 256 MiB"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -266,6 +267,9 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
     std::string current;
     for (const auto& block : *blocks) {
         const auto items = reader.SplitBlock(block->Value());
+        // Every element the block gave values to takes the picture step, not only the one named
+        // last: a block that names two elements loads as the two blocks it is saved as.
+        std::vector<ElementPtr> touched;
         for (const auto& item : *items) {
             if (item->Key() == "NAME") {
                 current = item->Value();
@@ -279,10 +283,13 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
             auto e = current.empty() ? nullptr : layout()->Item(current);
             if (!e) return false;
             e->SetProperty(item->Key(), item->Value());
+            if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
         }
-        auto e = current.empty() ? nullptr : layout()->Item(current);
-        if (e && e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
-            loadElementPicture(e);
+        if (auto e = current.empty() ? nullptr : layout()->Item(current))
+            if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
+        for (const auto& e : touched)
+            if (e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
+                loadElementPicture(e);
     }
     return true;
 }

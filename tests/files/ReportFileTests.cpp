@@ -380,6 +380,18 @@ TEST_F(ReportFileTest, PropertyOrderInsideABlockMovesNothing) {
         auto again = load(path("order.rpt"));
         EXPECT_EQ(dump(*again), dump(q));
     }
+    // A block that gives values to the element named before it and then names the next one: both
+    // take the picture step, as they do when loaded from the two blocks they are saved as.
+    QFile f(m_root.filePath("two.FF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<ELEMENTS><CONTROL><NAME>A</NAME></CONTROL>"
+            "<CONTROL><TYPE>3</TYPE><IMAGEKEY>K</IMAGEKEY><NAME>B</NAME></CONTROL></ELEMENTS>");
+    f.close();
+    Quillstone q;
+    ASSERT_TRUE(q.LoadProjectFile(path("two.FF")));
+    EXPECT_EQ(q.EditItem("A")->GetProperty("IMAGEKEY"), "") << "no picture file: path and key are emptied";
+    ASSERT_TRUE(q.BuildFile(path("two.rpt")));
+    EXPECT_EQ(dump(*load(path("two.rpt"))), dump(q));
 }
 
 // Pictures read by path: one decoding per file whatever spelling of the path names it, each

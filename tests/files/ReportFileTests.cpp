@@ -349,6 +349,10 @@ TEST_F(ReportFileTest, AnEmptiedNameIsWrittenUnderTheKey) {
     for (const auto& e : *loaded->GetElementItems()) keys.push_back(e->Key());
     ASSERT_EQ(keys, (std::vector<std::string>{"MAINLAYOUT", "A", "B", "C"}));
     EXPECT_EQ(loaded->EditItem("B")->GetProperty("CAPTION"), "kept");
+    // An element with no key either could not load back: the save fails and writes nothing.
+    ASSERT_NE(q.GetElementItems()->Add(""), nullptr);
+    EXPECT_FALSE(q.BuildFile(path("nameless.rpt")));
+    EXPECT_FALSE(QFile::exists(m_root.filePath("nameless.rpt")));
 }
 
 // A report file holds the design elements only: saving in the preview writes no row or summary

@@ -137,7 +137,8 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
     std::set<std::string> usedKeys;
     std::set<std::string> listedPaths;
     for (const auto& e : *elements) {
-        if (e->Type() != qsl_Image) continue;
+        // The copies of a preview are not saved, so they take no part in embedding either.
+        if (e->Type() != qsl_Image || e->DesignMark2() != 0) continue;
         const std::string path = e->GetProperty("IMAGEPATH");
         if (path.empty()) continue;
         const std::string oldKey = e->GetProperty("IMAGEKEY");
@@ -156,11 +157,16 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
             bool copied = false;
             if (QFileInfo(QString::fromStdString(path)).isFile())
                 copied = QFile::copy(QString::fromStdString(path), target);
-            // A picture embedded by an earlier save has no file any more: write it from the
-            // store, so saving twice does not lose it.
-            if (!copied && m_images)
-                if (auto stored = m_images->Lookup(oldKey.empty() ? path : oldKey))
-                    copied = stored->Image().save(target, "PNG");
+            const PicturePtr stored = m_images ? m_images->Lookup(oldKey.empty() ? path : oldKey) : nullptr;
+            if (!copied && stored) {
+                // A picture embedded by an earlier save has no file any more: write it from the
+                // store, so saving twice does not lose it.
+                copied = stored->Image().save(target, "PNG");
+            } else if (copied && !stored) {
+                // A picture known only by its file goes into the store too: after this save the
+                // path holds the key, and every later save embeds the picture from the store.
+                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+            }
             if (copied) e->SetProperty("IMAGEPATH", key);
             keyOfPath[path] = key;
             if (listedPaths.insert(copy).second) listed.push_back({copy, key, 2});
@@ -239,34 +245,40 @@ bool ReportFileStore::readLayoutFile(const std::string& path) {
     return applyLayoutText(readTextFile(path), true);
 }
 
-// Stores the picture file of an image element: under its "IMAGEKEY", or under the key derived
-// from the path when that is empty. The element gets the path and key, or two empty texts when
-// the picture cannot be loaded.
-void ReportFileStore::loadElementPicture(const ElementPtr& e) {
+// Stores the picture file of an image element under its "IMAGEKEY", or under the key derived
+// from the path when that is empty. The element keeps the path and key when the file loads, and
+// gets two empty texts when it does not, whatever the store already holds under that key. Within
+// one load each path is decoded once.
+void ReportFileStore::loadElementPicture(const ElementPtr& e, DecodedPictures& decoded) {
     const std::string path = e->GetProperty("IMAGEPATH", "0");
     std::string key = e->GetProperty("IMAGEKEY");
     if (key.empty()) key = pathPictureKey(path);
-    bool ok = m_images && m_images->Item(key); // decoded once per key
-    if (!ok) {
+    auto found = decoded.find(path);
+    if (found == decoded.end()) {
         if (!m_images) m_images = std::make_shared<ImageCollection>();
-        // Decoded once per file, whatever spelling of the path names it.
-        if (auto picture = m_images->LoadFile(path)) {
-            storePicture(key, picture);
-            ok = true;
-        }
+        // Decoded once per file, whatever spelling of the path names it, within the document's
+        // picture budget.
+        found = decoded.emplace(path, m_images->LoadFile(path)).first;
     }
-    e->SetProperty("IMAGEPATH", ok ? path : std::string());
-    e->SetProperty("IMAGEKEY", ok ? key : std::string());
+    const PicturePtr& picture = found->second;
+    if (picture) storePicture(key, picture);
+    e->SetProperty("IMAGEPATH", picture ? path : std::string());
+    e->SetProperty("IMAGEKEY", picture ? key : std::string());
 }
 
+// A block that cannot be applied (a value with no named element to go to) is passed over and
+// makes the result false; the blocks after it still load.
 bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFromDisk) {
     XML_Settings reader;
     reader.SetContents(text);
     const auto blocks = reader.ExtractBlock("ELEMENTS");
     if (!blocks) return true; // no ELEMENTS block: nothing to add
+    bool whole = true;
+    DecodedPictures decoded;
     std::string current;
     for (const auto& block : *blocks) {
         const auto items = reader.SplitBlock(block->Value());
+        bool applied = true;
         // Every element the block gave values to takes the picture step, not only the one named
         // last: a block that names two elements loads as the two blocks it is saved as.
         std::vector<ElementPtr> touched;
@@ -281,17 +293,24 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
                 continue;
             }
             auto e = current.empty() ? nullptr : layout()->Item(current);
-            if (!e) return false;
+            if (!e) {
+                applied = false;
+                break;
+            }
             e->SetProperty(item->Key(), item->Value());
             if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
+        }
+        if (!applied) {
+            whole = false;
+            continue;
         }
         if (auto e = current.empty() ? nullptr : layout()->Item(current))
             if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
         for (const auto& e : touched)
             if (e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
-                loadElementPicture(e);
+                loadElementPicture(e, decoded);
     }
-    return true;
+    return whole;
 }
 
 } // namespace quillstone

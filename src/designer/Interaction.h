@@ -24,6 +24,7 @@ struct GestureState {
     CRect Work;                   // rubber band, new outline or the rectangle being changed
     int32_t Handle = -1;
     bool Panning = false;
+    bool PanMoved = false;            // the right button travelled far enough to be a pan, not a click
     canvas::Point PanDown, PanScroll; // widget point and scroll offset at the right-button press
 
     void reset() {

@@ -84,6 +84,7 @@ void Quillstone::SetGridSize(int32_t v) {
 void Quillstone::SetBackColor(OleColor v) {
     m_backColor = v;
     m_preview->SetBackColor(v);
+    update();
     notifyChanged("BackColor");
 }
 void Quillstone::SetAlignToGrid(bool v) {
@@ -376,6 +377,7 @@ bool Quillstone::selectAlone(const std::string& key) {
     if (!e) return false;
     m_selection.Clear();
     m_selection.Add(*e);
+    update();
     return true;
 }
 
@@ -385,6 +387,7 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
         if (!m_elements->Exist(Key)) return false;
         m_selection.Clear();
         m_active.reset();
+        update();
         if (m_events) m_events->DocumentFocus();
         return true;
     }

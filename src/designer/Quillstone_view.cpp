@@ -54,6 +54,24 @@ Qt::DropAction actionOf(int32_t effect) {
 QRect canvasRect(const CRect& r, const QPoint& origin) {
     return QRect(origin + QPoint(r.Left, r.Top), origin + QPoint(r.Right, r.Bottom));
 }
+
+// A dotted outline that shows on any colour: black and white dots in turn, filled as four thin
+// strips from a checked brush (hundreds of outlines cost less than dashing lines).
+void outline(QPainter& painter, const QRect& r) {
+    static const QBrush dots = [] {
+        QImage tile(2, 2, QImage::Format_RGB32);
+        tile.setPixel(0, 0, qRgb(0, 0, 0));
+        tile.setPixel(1, 1, qRgb(0, 0, 0));
+        tile.setPixel(1, 0, qRgb(255, 255, 255));
+        tile.setPixel(0, 1, qRgb(255, 255, 255));
+        return QBrush(tile);
+    }();
+    const QRect n = r.normalized();
+    painter.fillRect(QRect(n.left(), n.top(), n.width(), 1), dots);
+    painter.fillRect(QRect(n.left(), n.bottom(), n.width(), 1), dots);
+    painter.fillRect(QRect(n.left(), n.top(), 1, n.height()), dots);
+    painter.fillRect(QRect(n.right(), n.top(), 1, n.height()), dots);
+}
 } // namespace
 
 // ---------------------------------------------------------------- layout of the view
@@ -216,8 +234,9 @@ void Quillstone::requestContextMenu(const QPoint& widgetPoint) {
     const ElementPtr hit = m_elements ? canvas::hitTest(*m_elements, m_active, p.X, p.Y, f) : nullptr;
     std::string key = hit && keys::selectable(*hit) ? hit->Key() : std::string();
     float x = static_cast<float>(p.X / f), y = static_cast<float>(p.Y / f);
-    emit customContextMenuRequested(at);
+    // The sink first: Qt's signal usually opens a menu that runs until the user picks.
     if (m_events) m_events->ContextMenu(key, x, y);
+    emit customContextMenuRequested(at);
 }
 
 // In the design state Tab and Shift+Tab walk the elements instead of leaving the control.
@@ -237,11 +256,8 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
     const GestureState& g = *m_gesture;
     CRect r;
     r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
-    QPen dotted(Qt::black);
-    dotted.setStyle(Qt::DotLine);
     painter.setBrush(Qt::NoBrush);
     if (g.Drag != 0 && g.Work.InUse) {
-        painter.setPen(dotted);
         if (g.Gesture == gk_Move) {
             if (m_selection.Count() == 1 && isLocked(m_elements->Item(m_selection.Entries().front().Key))) return;
             const canvas::Point d = moveDisplacement();
@@ -252,7 +268,7 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
                 r.Right = roundHalfEven((entry.X2 + d.X) * double{r.LevelFactor});
                 r.Bottom = roundHalfEven((entry.Y2 + d.Y) * double{r.LevelFactor});
                 r.NormalizeRect();
-                painter.drawRect(canvasRect(r, origin));
+                outline(painter, canvasRect(r, origin));
             }
             return;
         }
@@ -266,7 +282,7 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
             r.Left = g.Work.Left, r.Top = g.Work.Top, r.Right = g.Work.Right, r.Bottom = g.Work.Bottom;
             r.NormalizeRect();
         }
-        painter.drawRect(canvasRect(r, origin));
+        outline(painter, canvasRect(r, origin));
         return;
     }
     if (m_selection.Count() == 1) {
@@ -282,13 +298,12 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
         }
         return;
     }
-    painter.setPen(dotted);
     for (const auto& entry : m_selection.Entries()) {
         if (entry.SkipMarks) continue;
         auto e = m_elements->Item(entry.Key);
         if (!e) continue;
         r.SetRectToCtrl(*e);
-        painter.drawRect(canvasRect(r, origin).adjusted(-1, -1, 1, 1));
+        outline(painter, canvasRect(r, origin).adjusted(-1, -1, 1, 1));
     }
 }
 

@@ -155,6 +155,7 @@ void Quillstone::SetState(ReportStates v) {
         Refresh();
     } else if (v == rs_Design) {
         removeDynamicElements();
+        m_history->absorb(m_elements.get()); // what the preview wrote on the elements is no step
         m_preview->hide();
         m_preview->ClearPicture();
         Refresh();

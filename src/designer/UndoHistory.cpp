@@ -16,6 +16,10 @@ void UndoHistory::restart() {
     m_started = false;
 }
 
+void UndoHistory::absorb(const ElementCollection* elements) {
+    if (m_started) m_states[m_index] = captureLayout(elements, &m_states[m_index]);
+}
+
 bool UndoHistory::differs(const ElementCollection* elements) const {
     return m_started && !sameLayout(captureLayout(elements, &m_states[m_index]), m_states[m_index]);
 }

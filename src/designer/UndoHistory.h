@@ -19,6 +19,9 @@ public:
     // Forgets every step and waits: the first record after it takes the layout of that moment
     // as the starting point, so what a host builds before the first action is not a step.
     void restart();
+    // Takes the layout as it stands for the snapshot the history is at, without a step: changes
+    // that are not the user's (the marks a preview leaves on the elements) are no step to undo.
+    void absorb(const ElementCollection* elements);
     // Records the layout as a new step when it differs from the current snapshot. A new step
     // drops the steps that could have been redone and, past the depth, the oldest one. True
     // when a step was added.

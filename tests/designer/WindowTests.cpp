@@ -449,3 +449,16 @@ TEST_F(Window, FrameShadowBorderAndBackColour) {
     q->ReadProperties(bag);
     EXPECT_EQ(q->ReportPreview1()->BackColor(), 255u) << "the preview takes the stored colour too";
 }
+
+TEST_F(Window, WhatAPreviewWritesOnTheElementsIsNoStep) {
+    test::addElement(*q, "Rows", 4, 40, 300, 700, 400);
+    test::addElement(*q, "Cell", 1, 40, 300, 200, 320)->SetProperty("DATASOURCE", "Rows");
+    drag(90, 60, 120, 90);
+    ASSERT_EQ(boxOf("A"), (std::array{70, 70, 170, 110}));
+    const std::string moved = layoutText();
+    q->SetState(rs_Preview);
+    q->SetState(rs_Design);
+    ASSERT_NE(layoutText(), moved) << "the preview marks the data-bound elements";
+    ASSERT_TRUE(q->Undo());
+    EXPECT_EQ(boxOf("A"), (std::array{40, 40, 140, 80})) << "the first undo takes back the move";
+}

@@ -257,6 +257,7 @@ private:
     void layoutView();
     void scrollBy(int32_t dx, int32_t dy);
     void zoomAt(const QPoint& widgetPoint, bool zoomIn);
+    void ensureVisible(const std::string& key);
     bool acceptsDrops() const;
     void autoScroll();
     void paintMarks(QPainter& painter, const QPoint& origin) const;

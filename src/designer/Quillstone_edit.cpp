@@ -152,7 +152,9 @@ void Quillstone::selectNext(bool forward) {
     std::string current = m_active ? m_active->Key() : std::string();
     if (current.empty() && m_selection.Count() == 1) current = m_selection.Entries().front().Key;
     const std::string next = keys::walk(*m_elements, current, forward);
-    if (!next.empty()) selectAfterChange({next});
+    if (next.empty()) return;
+    selectAfterChange({next});
+    ensureVisible(next);
 }
 
 // ---------------------------------------------------------------- undo and redo

@@ -109,6 +109,26 @@ void Quillstone::layoutView() {
 
 void Quillstone::scrollBy(int32_t dx, int32_t dy) { setScroll({m_scroll.X + dx, m_scroll.Y + dy}); }
 
+// Scrolls as little as needed for the element's box to show, its top-left corner first.
+void Quillstone::ensureVisible(const std::string& key) {
+    const ElementPtr e = m_elements ? m_elements->Item(key) : nullptr;
+    if (!e) return;
+    CRect r;
+    r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    r.SetRectToCtrl(*e);
+    r.NormalizeRect();
+    const QRect v = viewRect();
+    canvas::Point s = m_scroll;
+    const auto axis = [](int32_t& scroll, int32_t lo, int32_t hi, int32_t extent, int32_t pad) {
+        // Canvas value c shows at view position c + pad - scroll.
+        if (hi + pad - scroll > extent) scroll = hi + pad - extent;
+        if (lo + pad - scroll < 0) scroll = lo + pad;
+    };
+    axis(s.X, r.Left, r.Right, v.width(), m_canvasPadding);
+    axis(s.Y, r.Top, r.Bottom, v.height(), m_canvasPadding);
+    if (!(s == m_scroll)) setScroll(s);
+}
+
 // ---------------------------------------------------------------- wheel and zoom
 
 void Quillstone::wheelEvent(QWheelEvent* event) {

@@ -297,6 +297,10 @@ TEST_F(Window, KeysMoveDeleteSelectAndWalk) {
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(q->getActiveElementKey(), "D");
     EXPECT_EQ(selected(), std::vector<std::string>{"D"});
+    test::addElement(*q, "Far", 1, 40, 1000, 140, 1040);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(q->getActiveElementKey(), "Far");
+    EXPECT_TRUE(q->rect().contains(at(140, 1040))) << "Tab scrolls the element it selects into view";
 }
 
 TEST_F(Window, UndoAndRedoRestoreTheLayoutTextExactly) {

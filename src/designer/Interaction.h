@@ -6,6 +6,9 @@
 
 namespace quillstone {
 
+// A locked element ("LOCKED" 1) is neither moved nor resized by the canvas gestures and keys.
+inline bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
+
 // Gestures on the design canvas.
 enum GestureKind : int32_t {
     gk_Idle = 0,

@@ -17,8 +17,6 @@
 namespace quillstone {
 
 namespace {
-bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
-
 QClipboard* systemClipboard() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }
@@ -88,8 +86,8 @@ void Quillstone::nudge(int32_t dx, int32_t dy) {
     UndoStep step(*this);
     std::vector<ElementPtr> movable;
     std::vector<qRect> boxes;
-    for (const auto& entry : std::vector<Selection::Entry>(m_selection.Entries())) {
-        ElementPtr e = m_elements->Item(entry.Key);
+    for (const std::string& key : selectedKeys()) {
+        ElementPtr e = m_elements->Item(key);
         qRect box;
         if (!e || isLocked(e) || !e->readBox(box)) continue;
         m_selection.Update(*e);

@@ -20,10 +20,6 @@
 
 namespace quillstone {
 
-namespace {
-bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
-} // namespace
-
 canvas::Point Quillstone::canvasPoint(const QPoint& p) const {
     const QPoint origin = viewRect().topLeft();
     return canvas::toCanvas({p.x() - origin.x(), p.y() - origin.y()}, m_scroll, m_canvasPadding);
@@ -88,8 +84,8 @@ void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
     GestureState& g = *m_gesture;
     // The host may have changed a selected element since it was selected: a move starts from
     // where the elements are now.
-    for (const auto& entry : std::vector<Selection::Entry>(m_selection.Entries()))
-        if (auto e = m_elements->Item(entry.Key)) m_selection.Update(*e);
+    for (const std::string& key : selectedKeys())
+        if (auto e = m_elements->Item(key)) m_selection.Update(*e);
     g.Work.SetRectToCtrl(*hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;

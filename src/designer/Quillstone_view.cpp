@@ -21,8 +21,6 @@ namespace quillstone {
 namespace {
 constexpr int32_t kBarSingleStep = 20;
 
-bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
-
 int16_t buttonCode(Qt::MouseButtons b) {
     return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
                                 (b & Qt::MiddleButton ? 4 : 0));

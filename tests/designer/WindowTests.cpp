@@ -466,3 +466,13 @@ TEST_F(Window, WhatAPreviewWritesOnTheElementsIsNoStep) {
     ASSERT_TRUE(q->Undo());
     EXPECT_EQ(boxOf("A"), (std::array{40, 40, 140, 80})) << "the first undo takes back the move";
 }
+
+TEST_F(Window, TheHistoryKeepsAHundredSteps) {
+    q->SetLockUpdate(true); // no drawing needed to count steps
+    click(90, 60);
+    for (int i = 0; i < 105; ++i) q->EditItems("CAPTION", std::to_string(i));
+    int undone = 0;
+    while (q->Undo()) ++undone;
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(q->EditItem("A")->GetProperty("CAPTION"), "4") << "the oldest steps went first";
+}

@@ -49,7 +49,8 @@ Quillstone::Quillstone(QWidget* parent)
     m_autoScrollTimer = new QTimer(this);
     m_autoScrollTimer->setInterval(30);
     connect(m_autoScrollTimer, &QTimer::timeout, this, [this] { autoScroll(); });
-    // A click on the canvas brings the keys to it; the cursor follows handles and elements.
+    // A click on the canvas brings the keys to it. With mouse tracking the cursor follows handles
+    // and elements, and hosts hear where the pointer is (PointerPosition), not only where it drags.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
@@ -134,6 +135,7 @@ void Quillstone::SetAllowLockedMovement(bool v) {
     notifyChanged("AllowLockedMovement");
 }
 void Quillstone::SetElementItems(ElementCollectionPtr v) {
+    SelectionWatch watch{*this};
     m_elements = std::move(v);
     m_selection.Clear();
     m_active.reset();
@@ -141,6 +143,7 @@ void Quillstone::SetElementItems(ElementCollectionPtr v) {
 }
 
 void Quillstone::SetState(ReportStates v) {
+    SelectionWatch watch{*this};
     if (m_stateApplied && v == m_state) return;
     if (v == rs_Preview) recordStep(); // edits made in the design view are a step of their own
     m_state = v;
@@ -270,6 +273,7 @@ void Quillstone::WriteProperties(PropertyBag& bag) const {
 // ---------------------------------------------------------------- events
 
 void Quillstone::keyPressEvent(QKeyEvent* event) {
+    SelectionWatch watch{*this};
     if (handleKey(event)) {
         event->accept();
         return;
@@ -359,6 +363,7 @@ std::string Quillstone::getAvailableName(qsComponent tComponent) {
 }
 
 bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
+    SelectionWatch watch{*this};
     if (!m_elements) return false;
     UndoStep step(*this);
     auto rebuilt = renameElement(*m_elements, Key, NewKey);
@@ -383,6 +388,7 @@ bool Quillstone::selectAlone(const std::string& key) {
 }
 
 bool Quillstone::ElementSetFocus(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements) return false;
     if (equalsNoCase(Key, kMainLayout)) {
         if (!m_elements->Exist(Key)) return false;
@@ -400,6 +406,7 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
 }
 
 bool Quillstone::Delete(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements) return false;
     UndoStep step(*this);
     if (!Key.empty() && !selectAlone(Key)) return false;
@@ -463,6 +470,7 @@ void Quillstone::AddSystemText(const std::string& Key, const std::string& Value)
 }
 
 void Quillstone::Clear(bool CImages) {
+    SelectionWatch watch{*this};
     releaseRenderState();
     if (m_elements) m_elements->Clear();
     m_elements.reset();
@@ -479,13 +487,24 @@ bool Quillstone::CustomValues(const std::string&, const std::string&) { return f
 
 // ---------------------------------------------------------------- selection
 
+void Quillstone::announceSelection() {
+    std::vector<std::string> keys;
+    keys.reserve(m_selection.Entries().size());
+    for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
+    if (keys == m_announcedSelection) return;
+    m_announcedSelection = std::move(keys);
+    if (m_events) m_events->SelectionChanged();
+}
+
 bool Quillstone::ClearSelection() {
+    SelectionWatch watch{*this};
     m_selection.Clear();
     update(); // the marks are drawn over the canvas, so they go at once
     return true;
 }
 
 bool Quillstone::SetSelection(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements || equalsNoCase(Key, kMainLayout)) return false;
     auto e = m_elements->Item(Key);
     if (!e) return false;
@@ -506,6 +525,7 @@ bool Quillstone::RefreshSelection() {
 }
 
 void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    SelectionWatch watch{*this};
     if (!m_elements) return;
     CRect band;
     band.Left = X1, band.Top = Y1, band.Right = X2, band.Bottom = Y2;

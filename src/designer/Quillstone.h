@@ -287,6 +287,13 @@ private:
         UndoStep& operator=(const UndoStep&) = delete;
     };
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open);
+    // Raises SelectionChanged when the selected keys differ from those last announced. A
+    // SelectionWatch does it when the gesture or command that holds it ends.
+    void announceSelection();
+    struct SelectionWatch {
+        Quillstone& q;
+        ~SelectionWatch() { q.announceSelection(); }
+    };
 
     QuillstoneEvents* m_events = nullptr;
     bool m_userMode = true;
@@ -319,6 +326,7 @@ private:
     std::shared_ptr<ValueCollection> m_systemTexts;
     std::vector<std::string> m_dataFactKeys; // system texts set from the last data table
     Selection m_selection;
+    std::vector<std::string> m_announcedSelection;
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;

@@ -49,6 +49,14 @@ public:
                               std::string& CustomFormat) {}
 
     // Beyond the classic events (new hosts may use them; existing ones need not).
+    // The list of selected elements changed, by a gesture or a command; read it with
+    // GetSelectedElementItems.
+    virtual void SelectionChanged() {}
+    // The mouse pointer moved over the design canvas; the point is in layout units.
+    virtual void PointerPosition(float& X, float& Y) {}
+    // One page of a print, PDF or page-item export loop is done (Page counts from 1). A non-zero
+    // Cancel stops the loop: the method then reports failure and leaves no output file behind.
+    virtual void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) {}
     // An element has been moved or resized, by the mouse or the arrow keys; its new box in layout
     // units. Raised once per changed element when the gesture or the key press ends.
     virtual void ElementMoved(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}

@@ -187,6 +187,7 @@ bool Quillstone::CanRedo() const {
 }
 
 bool Quillstone::Undo() {
+    SelectionWatch watch{*this};
     if (m_state != rs_Design) return false;
     recordStep(); // the host's latest edits are the step that goes first
     const bool u = m_history->canUndo(), r = m_history->canRedo();
@@ -199,6 +200,7 @@ bool Quillstone::Undo() {
 }
 
 bool Quillstone::Redo() {
+    SelectionWatch watch{*this};
     if (m_state != rs_Design) return false;
     recordStep(); // an edit after an undo ends what could be redone
     const bool u = m_history->canUndo(), r = m_history->canRedo();
@@ -239,11 +241,13 @@ bool Quillstone::Copy() {
 }
 
 bool Quillstone::Cut() {
+    SelectionWatch watch{*this};
     if (!Copy()) return false;
     return Delete();
 }
 
 bool Quillstone::Paste() {
+    SelectionWatch watch{*this};
     QClipboard* board = systemClipboard();
     if (!board || m_state != rs_Design) return false;
     const QMimeData* data = board->mimeData();

@@ -98,6 +98,7 @@ void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
 
 void Quillstone::mousePressEvent(QMouseEvent* event) {
     if (!m_userMode) return;
+    SelectionWatch watch{*this};
     const QPoint widgetPoint = event->position().toPoint();
     const canvas::Point p = canvasPoint(widgetPoint);
     m_gesture->Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
@@ -245,6 +246,13 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     GestureState& g = *m_gesture;
     const QPoint wp = event->position().toPoint();
+    if (m_events && m_state == rs_Design) {
+        const double factor = zoomFactor(m_zooming);
+        const canvas::Point c = canvasPoint(wp);
+        float x = factor > 0 ? static_cast<float>(c.X / factor) : 0.0f;
+        float y = factor > 0 ? static_cast<float>(c.Y / factor) : 0.0f;
+        m_events->PointerPosition(x, y);
+    }
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
         const QPoint travel(wp.x() - g.PanDown.X, wp.y() - g.PanDown.Y);
         if (travel.manhattanLength() >= QApplication::startDragDistance()) g.PanMoved = true;
@@ -325,6 +333,7 @@ void Quillstone::autoScroll() {
 
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_userMode) return;
+    SelectionWatch watch{*this};
     GestureState& g = *m_gesture;
     const QPoint wp = event->position().toPoint();
     const bool wasPanning = g.Panning;

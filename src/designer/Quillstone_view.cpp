@@ -199,6 +199,7 @@ void Quillstone::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    SelectionWatch watch{*this};
     UndoStep step(*this);
     const canvas::Point p = canvasPoint(event->position().toPoint());
     const double f = zoomFactor(m_zooming) > 0 ? zoomFactor(m_zooming) : 1.0;

@@ -152,12 +152,14 @@ TEST_F(Canvas, ExtractedCanvasCarriesNoSelectionHandles) {
     q.SetShowGrid(false);
     test::addElement(q, "A", 1, 10, 10, 40, 30);
     ASSERT_TRUE(q.SetSelection("A"));
-    ASSERT_NE(at(draw(), 22, 7), kWhite) << "the screen shows the handle";
+    q.Refresh();
+    const int pad = q.CanvasPadding();
+    ASSERT_NE(at(q.grab().toImage(), pad + 22, pad + 7), kWhite) << "the screen shows the handle";
     auto picture = q.ExtractCanvasAsPicture();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(at(picture->Image(), 22, 7), kWhite);
     EXPECT_NE(at(picture->Image(), 10, 10), kWhite) << "corner marks stay";
-    EXPECT_NE(at(QuillstoneInternals::renderEngine(q).canvasImage(), 22, 7), kWhite) << "the screen keeps the handle";
+    EXPECT_NE(at(q.grab().toImage(), pad + 22, pad + 7), kWhite) << "the screen keeps the handle";
 }
 
 // A page element without "WIDTH" or "HEIGHT" is 10 x 10, on the canvas as in the preview.

@@ -14,6 +14,7 @@
 #include "designer/ViewScroll.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
 
 namespace quillstone {
@@ -21,14 +22,6 @@ namespace quillstone {
 namespace {
 constexpr int32_t kBarSingleStep = 20;
 
-int16_t buttonCode(Qt::MouseButtons b) {
-    return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                (b & Qt::MiddleButton ? 4 : 0));
-}
-int16_t shiftCode(Qt::KeyboardModifiers m) {
-    return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                (m & Qt::AltModifier ? 4 : 0));
-}
 // Drop effects as hosts know them: 1 copy, 2 move, 4 link, 0 none.
 int32_t effectCode(Qt::DropAction a) {
     switch (a) {

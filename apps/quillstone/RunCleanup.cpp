@@ -27,12 +27,18 @@ std::set<std::string>& paths() {
     return *p;
 }
 
-sigset_t watchedSignals() {
+// The signals that end a run. One the run was started to ignore (SIGHUP under nohup, SIGINT in
+// a background job of a script) stays ignored: the run goes on as it would have.
+sigset_t watchedSignals(bool& any) {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    any = false;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        sigaddset(&set, sig);
+        any = true;
+    }
     return set;
 }
 
@@ -59,7 +65,9 @@ sigset_t watchedSignals() {
 } // namespace
 
 void install() {
-    const sigset_t set = watchedSignals();
+    bool any = false;
+    const sigset_t set = watchedSignals(any);
+    if (!any) return;
     // Threads started from here on inherit the mask: only the watcher takes these signals.
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread(watch, set).detach();

@@ -5,7 +5,8 @@ namespace quillstone::cli {
 
 // The temporary files and folders of one run are removed however the run ends: by their owners
 // on a normal exit, and by a watcher thread when SIGINT, SIGTERM or SIGHUP ends the run, which
-// then ends the process as the signal would have.
+// then ends the process as the signal would have. A signal ignored when the program starts stays
+// ignored.
 namespace cleanup {
 // Starts the watcher. Called first in main, before any other thread exists, so that every
 // thread leaves those signals to the watcher.

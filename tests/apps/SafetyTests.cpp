@@ -193,13 +193,25 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
     for (int i = 0; i < 30000; ++i)
         rows.append(QJsonObject{{"ITEM", QString("Item %1").arg(i)}, {"QTY", i % 7}, {"PRICE", 1.5 * (i % 13)}});
     box.write("rows.json", QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    for (int sig : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(sig);
+    // A run that is not ended needs fewer rows to be busy while the signal comes.
+    while (rows.size() > 3000) rows.removeLast();
+    box.write("fewer.json", QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    // A signal the run was started to ignore (SIGHUP under nohup, SIGINT in a background job of
+    // a script) stays ignored: the run goes on and writes its output.
+    const struct {
+        int sig;
+        bool ignored;
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}, {SIGINT, true}};
+    for (const auto& c : cases) {
+        const int sig = c.sig;
+        SCOPED_TRACE(std::to_string(sig) + (c.ignored ? " ignored" : ""));
         ASSERT_TRUE(box.leftovers().isEmpty());
+        QFile::remove(box.file("out.pdf"));
         QProcess p;
         p.setProcessEnvironment(box.env);
-        p.start(kProgram,
-                {"render", box.file("report.qsr"), "--data", box.file("rows.json"), "--pdf", box.file("out.pdf")});
+        if (c.ignored) p.setChildProcessModifier([sig] { std::signal(sig, SIG_IGN); });
+        p.start(kProgram, {"render", box.file("report.qsr"), "--data", box.file(c.ignored ? "fewer.json" : "rows.json"),
+                           "--pdf", box.file("out.pdf")});
         ASSERT_TRUE(p.waitForStarted());
         // Wait until the output is being written, then end the run.
         QElapsedTimer waited;
@@ -209,9 +221,15 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
             QThread::msleep(10);
         ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before its output was begun";
         ::kill(static_cast<pid_t>(p.processId()), sig);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "the signal ends the run as it would have";
+        ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+        if (c.ignored) {
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            EXPECT_TRUE(QFile::exists(box.file("out.pdf")));
+            continue;
+        }
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "the signal ends the run as it would have";
         EXPECT_FALSE(QFile::exists(box.file("out.pdf")));
     }
 }

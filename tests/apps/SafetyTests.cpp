@@ -291,13 +291,16 @@ TEST(InputSafety, ARelativeReportPathIsResolvedBeforeTheFolderChanges) {
 TEST(MemoryBounds, SmallFilesCannotAskForUnboundedMemory) {
     Sandbox box;
     writeBigPicture(box.file("img.png"));
-    // A barcode 5,000,000 units tall in a box 40 high.
-    const QString barcode = writeLayout(box, "barcode.qsl", [](Quillstone& q) {
-        auto code = add(q, "Code", 6, 40, 40, 400, 80);
-        code->SetProperty("CAPTION", "QS-2026-0042");
-        code->SetProperty("BARTYPE", "2");
-        code->SetProperty("BARHEIGHT", "5000000");
-    });
+    // Barcodes a million and 5,000,000 units tall in a box 40 high.
+    const auto tallBarcode = [&](const char* name, const char* height) {
+        return writeLayout(box, name, [height](Quillstone& q) {
+            auto code = add(q, "Code", 6, 40, 40, 400, 80);
+            code->SetProperty("CAPTION", "QS-2026-0042");
+            code->SetProperty("BARTYPE", "2");
+            code->SetProperty("BARHEIGHT", height);
+        });
+    };
+    const QString barcode = tallBarcode("barcode.qsl", "5000000"), million = tallBarcode("million.qsl", "1000000");
     // One picture named sixteen ways.
     const QString spellings = writeLayout(box, "spellings.qsl", [](Quillstone& q) {
         std::string path = "img.png";
@@ -341,6 +344,7 @@ TEST(MemoryBounds, SmallFilesCannotAskForUnboundedMemory) {
         const char* notes; // a note the run gives, if any
     } cases[] = {
         {"barcode height", {"render", barcode, "--pdf", box.file("barcode.pdf")}, nullptr},
+        {"barcode height of a million", {"render", million, "--pdf", box.file("million.pdf")}, nullptr},
         {"one picture, sixteen spellings", {"render", spellings, "--pdf", box.file("spellings.pdf")}, nullptr},
         {"embedded pictures nothing shows",
          {"render", box.file("unused.qsr"), "--key", "", "--pdf", box.file("u.pdf")},
@@ -361,18 +365,22 @@ TEST(MemoryBounds, SmallFilesCannotAskForUnboundedMemory) {
             EXPECT_EQ(r.err, "");
         }
     }
-    // What the runs drew: the bars within their box, the picture in all sixteen places.
-    const LimitedRun items = box.run({"export", barcode});
-    ASSERT_EQ(items.code, 0) << items.err.toStdString();
-    const QJsonArray exported =
-        QJsonDocument::fromJson(items.out.toUtf8()).object()["pages"].toArray()[0].toObject()["items"].toArray();
-    int barcodes = 0;
-    for (const auto& item : exported) {
-        if (item.toObject()["kind"] != "barcode") continue;
-        ++barcodes;
-        EXPECT_EQ(item.toObject()["barcode"].toObject()["heightPx"].toInt(), 40);
+    // What the runs drew: the bars within their box (where an allocation that fails leaves no
+    // bars at all), the picture in all sixteen places.
+    for (const QString& layout : {barcode, million}) {
+        SCOPED_TRACE(layout.toStdString());
+        const LimitedRun items = box.run({"export", layout});
+        ASSERT_EQ(items.code, 0) << items.err.toStdString();
+        const QJsonArray exported =
+            QJsonDocument::fromJson(items.out.toUtf8()).object()["pages"].toArray()[0].toObject()["items"].toArray();
+        int barcodes = 0;
+        for (const auto& item : exported) {
+            if (item.toObject()["kind"] != "barcode") continue;
+            ++barcodes;
+            EXPECT_EQ(item.toObject()["barcode"].toObject()["heightPx"].toInt(), 40);
+        }
+        EXPECT_EQ(barcodes, 1);
     }
-    EXPECT_EQ(barcodes, 1);
     const LimitedRun pictures = box.run({"export", spellings});
     ASSERT_EQ(pictures.code, 0) << pictures.err.toStdString();
     EXPECT_EQ(pictures.out.count("\"widthPx\""), 16);

@@ -28,6 +28,8 @@ Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBu
     m_preview = new ReportPreview(this);
     m_preview->SetBackColor(m_backColor);
     m_preview->hide();
+    // Hosts hear where the pointer is (PointerPosition), not only where it drags.
+    setMouseTracking(true);
 }
 
 Quillstone::~Quillstone() {
@@ -107,12 +109,14 @@ void Quillstone::SetAllowLockedMovement(bool v) {
     notifyChanged("AllowLockedMovement");
 }
 void Quillstone::SetElementItems(ElementCollectionPtr v) {
+    SelectionWatch watch{*this};
     m_elements = std::move(v);
     m_selection.Clear();
     m_active.reset();
 }
 
 void Quillstone::SetState(ReportStates v) {
+    SelectionWatch watch{*this};
     if (m_stateApplied && v == m_state) return;
     m_state = v;
     if (v == rs_Preview) {
@@ -341,6 +345,7 @@ std::string Quillstone::getAvailableName(qsComponent tComponent) {
 }
 
 bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
+    SelectionWatch watch{*this};
     if (!m_elements || Key.empty() || NewKey.empty()) return false;
     auto rebuilt = std::make_shared<ElementCollection>();
     ElementPtr renamed;
@@ -373,6 +378,7 @@ bool Quillstone::selectAlone(const std::string& key) {
 }
 
 bool Quillstone::ElementSetFocus(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements) return false;
     if (equalsNoCase(Key, kMainLayout)) {
         if (!m_elements->Exist(Key)) return false;
@@ -389,6 +395,7 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
 }
 
 bool Quillstone::Delete(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements) return false;
     if (!Key.empty() && !selectAlone(Key)) return false;
     const auto entries = m_selection.Entries();
@@ -466,6 +473,7 @@ void Quillstone::AddSystemText(const std::string& Key, const std::string& Value)
 }
 
 void Quillstone::Clear(bool CImages) {
+    SelectionWatch watch{*this};
     releaseRenderState();
     if (m_elements) m_elements->Clear();
     m_elements.reset();
@@ -480,12 +488,23 @@ bool Quillstone::CustomValues(const std::string&, const std::string&) { return f
 
 // ---------------------------------------------------------------- selection
 
+void Quillstone::announceSelection() {
+    std::vector<std::string> keys;
+    keys.reserve(m_selection.Entries().size());
+    for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
+    if (keys == m_announcedSelection) return;
+    m_announcedSelection = std::move(keys);
+    if (m_events) m_events->SelectionChanged();
+}
+
 bool Quillstone::ClearSelection() {
+    SelectionWatch watch{*this};
     m_selection.Clear();
     return true;
 }
 
 bool Quillstone::SetSelection(const std::string& Key) {
+    SelectionWatch watch{*this};
     if (!m_elements || equalsNoCase(Key, kMainLayout)) return false;
     auto e = m_elements->Item(Key);
     if (!e) return false;
@@ -500,6 +519,7 @@ bool Quillstone::RefreshSelection() {
 }
 
 void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    SelectionWatch watch{*this};
     if (!m_elements) return;
     CRect band;
     band.Left = X1, band.Top = Y1, band.Right = X2, band.Bottom = Y2;

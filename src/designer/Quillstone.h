@@ -195,7 +195,7 @@ private:
     void onEnterPreview();
     void releaseRenderState();
     void clearImages();
-    bool runPageLoop(PrintTarget* target);
+    bool runPageLoop(PrintTarget* target, bool& cancelled);
     // Canvas interaction (Quillstone_mouse.cpp).
     canvas::Point canvasPoint(const QPoint& widgetPoint) const;
     int32_t snapped(double v) const;
@@ -208,6 +208,13 @@ private:
     void finishMove();
     void raiseMoving(const std::string& key, bool single);
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open);
+    // Raises SelectionChanged when the selected keys differ from those last announced. A
+    // SelectionWatch does it when the gesture or command that holds it ends.
+    void announceSelection();
+    struct SelectionWatch {
+        Quillstone& q;
+        ~SelectionWatch() { q.announceSelection(); }
+    };
 
     QuillstoneEvents* m_events = nullptr;
     bool m_userMode = true;
@@ -239,6 +246,7 @@ private:
     std::shared_ptr<ImageCollection> m_images;
     std::shared_ptr<ValueCollection> m_systemTexts;
     Selection m_selection;
+    std::vector<std::string> m_announcedSelection;
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;

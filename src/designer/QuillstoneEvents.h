@@ -46,6 +46,16 @@ public:
     virtual void ReportIsDirty() {}
     virtual void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
                               std::string& CustomFormat) {}
+
+    // Beyond the classic events (new hosts may use them; existing ones need not).
+    // The list of selected elements changed, by a gesture or a command; read it with
+    // GetSelectedElementItems.
+    virtual void SelectionChanged() {}
+    // The mouse pointer moved over the design canvas; the point is in layout units.
+    virtual void PointerPosition(float& X, float& Y) {}
+    // One page of a print, PDF or page-item export loop is done (Page counts from 1). A non-zero
+    // Cancel stops the loop: the method then reports failure and leaves no output file behind.
+    virtual void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) {}
 };
 
 #pragma GCC diagnostic pop

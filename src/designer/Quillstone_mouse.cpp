@@ -69,6 +69,7 @@ void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
 
 void Quillstone::mousePressEvent(QMouseEvent* event) {
     if (!m_userMode) return;
+    SelectionWatch watch{*this};
     const canvas::Point p = canvasPoint(event->position().toPoint());
     GestureState& g = m_gesture;
     g.Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
@@ -164,6 +165,13 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     GestureState& g = m_gesture;
     const QPoint wp = event->position().toPoint();
+    if (m_events && m_state == rs_Design) {
+        const double factor = zoomFactor(m_zooming);
+        const canvas::Point c = canvasPoint(wp);
+        float x = factor > 0 ? static_cast<float>(c.X / factor) : 0.0f;
+        float y = factor > 0 ? static_cast<float>(c.Y / factor) : 0.0f;
+        m_events->PointerPosition(x, y);
+    }
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
         setScroll({g.PanScroll.X - (wp.x() - g.PanDown.X), g.PanScroll.Y - (wp.y() - g.PanDown.Y)});
         return;
@@ -203,6 +211,7 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
 
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_userMode) return;
+    SelectionWatch watch{*this};
     GestureState& g = m_gesture;
     const bool wasPanning = g.Panning;
     g.Panning = false;

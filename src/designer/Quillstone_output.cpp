@@ -1,3 +1,4 @@
+#include <QSaveFile>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -44,7 +45,8 @@ private:
 
 // Runs the drawing pass once per page onto the target (a printer or PDF page), or records page
 // items when target is null. Sheets are started between pages only, so no blank sheet trails.
-bool Quillstone::runPageLoop(PrintTarget* target) {
+// After each page the host hears PageProgress and may cancel; cancelled is then set.
+bool Quillstone::runPageLoop(PrintTarget* target, bool& cancelled) {
     RenderEngine& engine = renderEngine();
     engine.prepareData();
     const auto data = engine.dataSet();
@@ -57,29 +59,41 @@ bool Quillstone::runPageLoop(PrintTarget* target) {
         } else {
             engine.drawingPass(rt_Export, nullptr);
         }
+        if (m_events) {
+            int32_t page = p + 1, pages = last + 1;
+            int16_t cancel = 0;
+            m_events->PageProgress(page, pages, cancel);
+            if (cancel != 0) {
+                cancelled = true;
+                if (target) target->Abort();
+                return false;
+            }
+        }
     }
     return target ? target->Finish() : true;
 }
 
 // Runs the page loop onto the target that open() makes from the page element, or records page
-// items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; the current
-// page, the update lock and the busy flag are restored either way.
+// items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; a loop the
+// host cancelled gives false without the error. The current page, the update lock and the busy
+// flag are restored either way.
 bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open) {
     RenderEngine& engine = renderEngine();
     bool ok = false;
+    bool cancelled = false;
     try {
         PrintScope scope(engine, m_lockUpdate);
         if (!open) {
             engine.exportPages() = nullptr;
-            ok = runPageLoop(nullptr);
+            ok = runPageLoop(nullptr, cancelled);
         } else {
             auto target = open(m_elements ? m_elements->Item("MAINLAYOUT") : nullptr);
-            ok = target && runPageLoop(target.get());
+            ok = target && runPageLoop(target.get(), cancelled);
         }
     } catch (const std::exception&) {
         ok = false;
     }
-    if (!ok) {
+    if (!ok && !cancelled) {
         int32_t issue = qerr_Printer;
         if (m_events) m_events->ReportErrorIssues(issue);
     }
@@ -98,20 +112,34 @@ bool Quillstone::PrintContent(const std::string& PrinterName) {
     });
 }
 
+// The PDF is written beside the file under a temporary name and takes the file's name only when
+// complete, so a failed or cancelled export leaves no half file and an older file as it was.
 bool Quillstone::ExportPdf(const std::string& FileName) {
-    return printPages([&](const ElementPtr& page) {
-        return PrintTarget::ForPdf(FileName, paperCodeOf(page), orientationOf(page), "Report");
+    QSaveFile file(QString::fromStdString(FileName));
+    const bool opened = file.open(QIODevice::WriteOnly);
+    const bool ok = printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
+        if (!opened) return nullptr;
+        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), "Report");
     });
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    if (file.commit()) return true;
+    int32_t issue = qerr_Printer;
+    if (m_events) m_events->ReportErrorIssues(issue);
+    return false;
 }
 
 std::shared_ptr<Pages> Quillstone::ExportItems() {
     RenderEngine& engine = renderEngine();
     engine.setExporting(true, m_printingMode == qpm_Wysiwyg);
-    PrintContent(std::string());
+    const bool complete = PrintContent(std::string());
     std::shared_ptr<Pages> pages = engine.exportPages();
     engine.setExporting(false, false);
     engine.exportPages() = nullptr;
-    if (!pages || pages->Count() == 0) return nullptr;
+    // A cancelled or failed loop hands out nothing rather than the first pages.
+    if (!complete || !pages || pages->Count() == 0) return nullptr;
     return pages;
 }
 

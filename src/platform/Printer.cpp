@@ -65,10 +65,10 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPrinter(const std::string& name, in
     return t;
 }
 
-std::unique_ptr<PrintTarget> PrintTarget::ForPdf(const std::string& path, int32_t paperCode, int32_t orientation,
+std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                  const std::string& title) {
     std::unique_ptr<PrintTarget> t(new PrintTarget());
-    t->m_pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+    t->m_pdf = std::make_unique<QPdfWriter>(device);
     QPdfWriter& w = *t->m_pdf;
     w.setTitle(QString::fromStdString(title));
     w.setCreator(QStringLiteral("Quillstone"));
@@ -79,6 +79,12 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(const std::string& path, int32_
     t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w));
     if (!t->m_surface->IsActive()) return nullptr;
     return t;
+}
+
+void PrintTarget::Abort() {
+    if (m_printer) m_printer->abort();
+    if (m_surface) m_surface->End();
+    m_surface.reset();
 }
 
 bool PrintTarget::NewPage() { return m_surface && m_surface->NewPage(); }

@@ -7,6 +7,7 @@
 #include "platform/Surface.h"
 
 class QPrinter;
+class QIODevice;
 class QPdfWriter;
 
 namespace quillstone {
@@ -26,8 +27,9 @@ public:
     // The printer whose name equals name exactly; null when there is none or it cannot be opened.
     static std::unique_ptr<PrintTarget> ForPrinter(const std::string& name, int32_t paperCode, int32_t orientation,
                                                    const std::string& documentName);
-    // A PDF file; text stays text and fonts are embedded. paperCode 0 keeps A4.
-    static std::unique_ptr<PrintTarget> ForPdf(const std::string& path, int32_t paperCode, int32_t orientation,
+    // A PDF written to the open device; text stays text and fonts are embedded. paperCode 0
+    // keeps A4. The device must outlive the target.
+    static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                const std::string& title);
 
     Surface& surface() { return *m_surface; }
@@ -38,6 +40,8 @@ public:
     bool NewPage();
     // Ends the document; false when the device reports a failure.
     bool Finish();
+    // Drops the document: a printer job is cancelled and nothing more is written.
+    void Abort();
 
 private:
     PrintTarget() = default;

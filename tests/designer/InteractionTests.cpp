@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 
 #include "designer/Quillstone.h"
 #include "support/TestSupport.h"
@@ -26,6 +27,10 @@ struct Recorder : QuillstoneEvents {
         name = baseName;
     }
     void ElementCreated(std::string& key) override { log.push_back("Created " + key); }
+    int selectionChanges = 0;
+    void SelectionChanged() override { ++selectionChanges; }
+    std::vector<std::pair<float, float>> pointer;
+    void PointerPosition(float& x, float& y) override { pointer.emplace_back(x, y); }
     static std::string box(int32_t a, int32_t b, int32_t c, int32_t d) {
         return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
     }
@@ -223,6 +228,46 @@ TEST_F(Mouse, CreationWithoutANameGetsAGeneratedKey) {
     EXPECT_EQ(key.back(), '}');
     EXPECT_TRUE(q.ElementExist(key));
     EXPECT_EQ(q.EditItem(key)->GetProperty("TYPE"), "2");
+}
+
+// SelectionChanged is heard once for every gesture or command that changes the selected keys,
+// and never for one that leaves them as they were.
+TEST_F(Mouse, SelectionChangedFollowsTheSelectedKeys) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int changes;
+    };
+    const std::vector<Step> steps = {
+        {"click selects A", [&] { click(20, 20); }, 1},
+        {"click on the selected A", [&] { click(20, 20); }, 0},
+        {"shift-click adds B", [&] { click(70, 70, Qt::ShiftModifier); }, 1},
+        {"shift-click takes B off", [&] { click(70, 70, Qt::ShiftModifier); }, 1},
+        {"click on the empty page", [&] { click(280, 20); }, 1},
+        {"another click on the page", [&] { click(280, 40); }, 0},
+        {"rubber band over A and B", [&] { drag(5, 5, 90, 90); }, 1},
+        {"moving the selection", [&] { drag(20, 20, 25, 25); }, 0},
+        {"ClearSelection", [&] { q.ClearSelection(); }, 1},
+        {"ClearSelection again", [&] { q.ClearSelection(); }, 0},
+        {"SetSelection", [&] { q.SetSelection("B"); }, 1},
+        {"ElementRename of the selected element", [&] { q.ElementRename("B", "Bee"); }, 1},
+        {"Delete", [&] { q.Delete(); }, 1},
+        {"ElementSetFocus", [&] { q.ElementSetFocus("A"); }, 1},
+        {"preview empties the selection", [&] { q.SetState(rs_Preview); }, 1},
+    };
+    for (const auto& step : steps) {
+        events.selectionChanges = 0;
+        step.act();
+        EXPECT_EQ(events.selectionChanges, step.changes) << step.what;
+    }
+}
+
+TEST_F(Mouse, PointerPositionIsInLayoutUnits) {
+    q.SetZooming(qsl_200);
+    QTest::mouseMove(&q, at(100, 50));
+    ASSERT_FALSE(events.pointer.empty());
+    EXPECT_NEAR(events.pointer.back().first, 100, 0.5);
+    EXPECT_NEAR(events.pointer.back().second, 50, 0.5);
 }
 
 TEST_F(Mouse, RightButtonPansTheView) {

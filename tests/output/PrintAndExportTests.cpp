@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <pwd.h>
 #include <set>
 #include <unistd.h>
@@ -158,6 +159,50 @@ TEST_F(PrintedReport, PrintsOnARealQueue) {
     // The print system re-renders the job, so only check that glyphs arrived on paper.
     EXPECT_GE(run("pdffonts", {printed}).split('\n', Qt::SkipEmptyParts).size(), 3);
     QFile::remove(printed);
+}
+
+// Page loops report each page; a cancel stops the loop without a printer error, and a cancelled
+// or failed PDF leaves the file that was there before (or none).
+TEST_F(PrintedReport, PageLoopsReportProgressAndCancel) {
+    struct Progress : Issues {
+        std::vector<std::string> seen;
+        int cancelAt = 0;
+        void PageProgress(int32_t& page, int32_t& count, int16_t& cancel) override {
+            seen.push_back(std::to_string(page) + "/" + std::to_string(count));
+            if (page == cancelAt) cancel = 1;
+        }
+    } progress;
+    q.SetEventSink(&progress);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+    EXPECT_EQ(progress.seen, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+    const qint64 complete = QFileInfo(pdf).size();
+
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const std::vector<Case> cases = {
+        {"pdf", [&] { return q.ExportPdf(pdf.toStdString()); }},
+        {"page items", [&] { return q.ExportItems() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        progress.seen.clear();
+        progress.cancelAt = 2;
+        EXPECT_FALSE(c.run()) << c.name;
+        EXPECT_EQ(progress.seen, (std::vector<std::string>{"1/3", "2/3"})) << c.name;
+    }
+    EXPECT_TRUE(progress.errors.empty()) << "a cancel is no printer error";
+    EXPECT_EQ(QFileInfo(pdf).size(), complete) << "the earlier file stays whole";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no half file beside it";
+
+    progress.cancelAt = 1;
+    EXPECT_FALSE(q.ExportPdf(dir.filePath("new.pdf").toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.pdf")));
+    EXPECT_FALSE(q.ExportPdf(dir.filePath("no-such-folder/x.pdf").toStdString()));
+    EXPECT_EQ(progress.errors, std::vector<int32_t>{482});
+    EXPECT_EQ(q.CurrentPage(), 1);
 }
 
 TEST_F(PrintedReport, ExportFilesItemsUnderPageNumbers) {

@@ -15,10 +15,10 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "page/Pages.h"
 #include "quillstone.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
-#include "render/Pages.h"
 
 using namespace quillstone;
 

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   fonts-liberation2 fontconfig
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   zbar-tools poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

@@ -17,14 +17,14 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "page/Page.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "quillstone.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
-#include "render/Page.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
 
 namespace quillstone::cli {
 

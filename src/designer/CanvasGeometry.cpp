@@ -11,10 +11,6 @@
 
 namespace quillstone::canvas {
 
-namespace {
-const char* const kMainLayout = "MAINLAYOUT";
-}
-
 int32_t gridStep(double factor, int32_t gridSize) { return roundHalfEven(factor * gridSize); }
 
 int32_t snap(double value, double factor, int32_t gridSize, bool alignToGrid, bool snapToGrid) {

@@ -7,14 +7,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "designer/AlignmentRules.h"
+#include "model/DocumentCommands.h"
 #include "platform/Numbers.h"
 #include "preview/ReportPreview.h"
 
 namespace quillstone {
-
-namespace {
-const char* const kMainLayout = "MAINLAYOUT";
-} // namespace
 
 double zoomFactor(int32_t level) {
     static const double kFactors[] = {0.15, 0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0, 5.0};
@@ -245,9 +243,6 @@ void Quillstone::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void Quillstone::raiseStatus(int32_t id) {
-    if (m_events) m_events->Status(id);
-}
 // ElementActivate, then ElementFocus, each with its own copy of the key (a handler may change it).
 void Quillstone::raiseActivateAndFocus(const std::string& key) {
     if (!m_events) return;
@@ -257,20 +252,10 @@ void Quillstone::raiseActivateAndFocus(const std::string& key) {
     m_events->ElementFocus(focused);
 }
 
-void Quillstone::raiseRenderStart() {
-    if (m_events) m_events->RenderStart();
-}
-void Quillstone::raiseRenderEnd() {
-    if (m_events) m_events->RenderEnd();
-}
-
 // ---------------------------------------------------------------- document commands
 
 ElementCollectionPtr Quillstone::ensureElements() {
-    if (!m_elements) {
-        m_elements = std::make_shared<ElementCollection>();
-        m_elements->Add(kMainLayout);
-    }
+    if (!m_elements) m_elements = newLayout();
     return m_elements;
 }
 
@@ -314,24 +299,18 @@ bool Quillstone::ExistElementType(qsComponent WhatElement) const {
     return false;
 }
 
-namespace {
-std::string firstOfType(const ElementCollectionPtr& list, int32_t type) {
-    if (!list) return std::string();
-    for (const auto& e : *list)
-        if (!e->GetProperty("TYPE").empty() && e->GetInt("TYPE", 0) == type) return e->Key();
-    return std::string();
+std::string Quillstone::getDataField() const {
+    return m_elements ? firstElementOfType(*m_elements, qsl_DataField) : std::string();
 }
-} // namespace
-
-std::string Quillstone::getDataField() const { return firstOfType(m_elements, qsl_DataField); }
-std::string Quillstone::getSummaryField() const { return firstOfType(m_elements, qsl_SummaryField); }
+std::string Quillstone::getSummaryField() const {
+    return m_elements ? firstElementOfType(*m_elements, qsl_SummaryField) : std::string();
+}
 
 ValueCollectionPtr Quillstone::getDataFieldMembers() const {
     const std::string field = getDataField();
     if (field.empty()) return nullptr;
     auto list = std::make_shared<ValueCollection>();
-    for (const auto& e : *m_elements)
-        if (e->GetProperty("DATASOURCE") == field && e->GetInt("TYPE", 0) != qsl_SummaryField) list->Add(e->Key(), "");
+    for (const auto& key : dataFieldMembers(*m_elements, field)) list->Add(key, "");
     return list;
 }
 
@@ -339,32 +318,20 @@ std::string Quillstone::getAvailableName(qsComponent tComponent) {
     std::string name;
     if (m_events) m_events->ElementCreating(tComponent, name);
     if (name.empty()) return std::string();
-    int64_t n = m_elements ? m_elements->Count() : 0;
-    while (ElementExist(name + std::to_string(n))) ++n;
-    return name + std::to_string(n);
+    return freeElementName(m_elements ? *m_elements : ElementCollection(), name);
 }
 
 bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
     SelectionWatch watch{*this};
-    if (!m_elements || Key.empty() || NewKey.empty()) return false;
-    auto rebuilt = std::make_shared<ElementCollection>();
-    ElementPtr renamed;
-    for (const auto& e : *m_elements) {
-        const std::string name = e->Key();
-        const bool isTarget = equalsNoCase(name, Key);
-        auto copy = cloneElement(*e, isTarget ? NewKey : name);
-        copy->SetDesignMark1(e->DesignMark1());
-        copy->SetDesignMark2(e->DesignMark2());
-        if (equalsNoCase(copy->GetProperty("DATASOURCE"), Key)) copy->SetProperty("DATASOURCE", NewKey);
-        if (isTarget) renamed = copy;
-        rebuilt->AddElement(copy); // a clash with an existing key drops the copy
-    }
-    if (rebuilt->Count() != m_elements->Count() || !renamed) return false;
+    if (!m_elements) return false;
+    auto rebuilt = renameElement(*m_elements, Key, NewKey);
+    if (!rebuilt) return false;
+    const std::string renamed = rebuilt->Item(NewKey)->Key();
     m_elements = rebuilt;
     // The selection follows the renamed element; other entries keep their keys.
     for (auto& entry : m_selection.Entries())
-        if (equalsNoCase(entry.Key, Key)) entry.Key = renamed->Key();
-    if (m_active) m_active = m_elements->Item(equalsNoCase(m_active->Key(), Key) ? renamed->Key() : m_active->Key());
+        if (equalsNoCase(entry.Key, Key)) entry.Key = renamed;
+    if (m_active) m_active = m_elements->Item(equalsNoCase(m_active->Key(), Key) ? renamed : m_active->Key());
     return true;
 }
 
@@ -403,10 +370,7 @@ bool Quillstone::Delete(const std::string& Key) {
         std::string key = entry.Key;
         int16_t cancel = 0;
         if (m_events) m_events->ElementDeleting(key, cancel);
-        if (cancel == 0 && m_elements->Exist(entry.Key)) {
-            if (auto e = m_elements->Item(entry.Key)) e->Clear();
-            m_elements->Remove(entry.Key);
-        }
+        if (cancel == 0) deleteElement(*m_elements, entry.Key);
         key = entry.Key;
         if (m_events) m_events->ElementDeleted(key);
     }
@@ -416,41 +380,27 @@ bool Quillstone::Delete(const std::string& Key) {
     return true;
 }
 
+std::vector<std::string> Quillstone::selectedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
+    return keys;
+}
+
+// The active element is replaced by its copy when the paint order is rebuilt.
+void Quillstone::followActive() {
+    if (m_active && m_elements) m_active = m_elements->Item(m_active->Key());
+}
+
 void Quillstone::BringToFront(const std::string&) {
     if (!m_elements || m_state != rs_Design) return;
-    for (const auto& entry : m_selection.Entries()) {
-        auto e = m_elements->Item(entry.Key);
-        if (!e || equalsNoCase(e->Key(), kMainLayout)) continue;
-        auto copy = cloneElement(*e, e->Key());
-        copy->SetDesignMark1(e->DesignMark1());
-        copy->SetDesignMark2(e->DesignMark2());
-        m_elements->Remove(entry.Key);
-        m_elements->AddElement(copy);
-        if (m_active == e) m_active = copy;
-    }
+    bringToFront(*m_elements, selectedKeys());
+    followActive();
 }
 
 void Quillstone::BringToBack(const std::string&) {
     if (!m_elements || m_state != rs_Design) return;
-    const auto& entries = m_selection.Entries();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        auto moved = m_elements->Item(it->Key);
-        auto main = m_elements->Item(kMainLayout);
-        if (!moved || !main || moved == main) continue;
-        auto rebuilt = std::make_shared<ElementCollection>();
-        auto copyOf = [this](const ElementPtr& e) {
-            auto c = cloneElement(*e, e->Key());
-            c->SetDesignMark1(e->DesignMark1());
-            c->SetDesignMark2(e->DesignMark2());
-            if (m_active == e) m_active = c;
-            return c;
-        };
-        rebuilt->AddElement(copyOf(main));
-        rebuilt->AddElement(copyOf(moved));
-        for (const auto& e : *m_elements)
-            if (e != main && e != moved) rebuilt->AddElement(copyOf(e));
-        m_elements = rebuilt;
-    }
+    if (auto rebuilt = bringToBack(*m_elements, selectedKeys())) m_elements = rebuilt;
+    followActive();
 }
 
 bool Quillstone::Create(qsComponent Draw) {
@@ -566,10 +516,6 @@ void Quillstone::AdjustView(int32_t x, int32_t y) {
     m_adjustY = static_cast<int16_t>(static_cast<uint16_t>(y & 0xFFFF));
 }
 
-} // namespace quillstone
-
-namespace quillstone {
-
 // Lines the selection up on a reference element, gives it the reference's size, or centres the
 // selected group on the page. Only geometry changes; the selection entries follow the elements.
 void Quillstone::Alignment(AlignTypes Align) {
@@ -577,117 +523,25 @@ void Quillstone::Alignment(AlignTypes Align) {
     auto page = m_elements->Item(kMainLayout);
     const int32_t pageW = page ? page->GetInt("WIDTH", 0) : 0;
     const int32_t pageH = page ? page->GetInt("HEIGHT", 0) : 0;
-    auto& entries = m_selection.Entries();
-    auto elementOf = [this](const Selection::Entry& s) { return m_elements->Item(s.Key); };
-    try {
-        const Selection::Entry* ref = nullptr;
-        int32_t best = 0;
-        auto pick = [&](int32_t start, auto value, bool smaller) {
-            best = start;
-            for (const auto& s : entries) {
-                const int32_t v = value(s);
-                if (smaller ? v < best : v > best) {
-                    best = v;
-                    ref = &s;
-                }
-            }
-        };
-        switch (Align) {
-        case qsl_AlignLeft:
-            pick(
-                pageW, [](const Selection::Entry& s) { return s.X1; }, true);
-            break;
-        case qsl_Aligntop:
-            pick(
-                pageH, [](const Selection::Entry& s) { return s.Y1; }, true);
-            break;
-        case qsl_Alignright:
-            pick(
-                0, [](const Selection::Entry& s) { return s.X2; }, false);
-            break;
-        case qsl_Alignbottom:
-            pick(
-                0, [](const Selection::Entry& s) { return s.Y2; }, false);
-            break;
-        case qsl_SameHeightAsMax:
-            pick(
-                0, [](const Selection::Entry& s) { return s.Height; }, false);
-            break;
-        case qsl_SameWidthAsMax:
-            pick(
-                0, [](const Selection::Entry& s) { return s.Width; }, false);
-            break;
-        case qsl_SameHeightAsmin:
-            pick(
-                pageH, [](const Selection::Entry& s) { return s.Height; }, true);
-            break;
-        case qsl_SameWidthAsmin:
-            pick(
-                pageW, [](const Selection::Entry& s) { return s.Width; }, true);
-            break;
-        default:
-            break;
-        }
-        ElementPtr refElement = ref ? elementOf(*ref) : nullptr;
-        const std::string refKey = ref ? ref->Key : std::string();
-        if (Align <= qsl_Alignbottom && refElement) {
-            const int32_t r = Align == qsl_AlignLeft    ? refElement->X1()
-                              : Align == qsl_Aligntop   ? refElement->Y1()
-                              : Align == qsl_Alignright ? refElement->X2()
-                                                        : refElement->Y2();
-            for (auto& s : entries) {
-                if (s.Key == refKey) continue;
-                auto e = elementOf(s);
-                if (!e) continue;
-                if (Align == qsl_AlignLeft)
-                    e->SetX1(r), e->SetX2(r + s.Width);
-                else if (Align == qsl_Aligntop)
-                    e->SetY1(r), e->SetY2(r + s.Height);
-                else if (Align == qsl_Alignright)
-                    e->SetX1(r - s.Width), e->SetX2(r);
-                else
-                    e->SetY1(r - s.Height), e->SetY2(r);
-                m_selection.Update(*e);
-            }
-        } else if (Align >= qsl_SameHeightAsMax && Align <= qsl_SameWidthAsmin && refElement) {
-            const bool height = Align == qsl_SameHeightAsMax || Align == qsl_SameHeightAsmin;
-            const int32_t size = height ? refElement->Y2() - refElement->Y1() : refElement->X2() - refElement->X1();
-            for (auto& s : entries) {
-                if (s.Key == refKey) continue;
-                auto e = elementOf(s);
-                if (!e) continue;
-                if (height)
-                    e->SetY2(s.Y1 + size);
-                else
-                    e->SetX2(s.X1 + size);
-                m_selection.Update(*e);
-            }
-        } else if ((Align == qsl_CenterHoriontal || Align == qsl_Centervertical) && !entries.empty()) {
-            const bool horizontal = Align == qsl_CenterHoriontal;
-            const int32_t p = horizontal ? pageW : pageH;
-            int32_t smallest = p, largest = 0;
-            const Selection::Entry* first = nullptr;
-            for (const auto& s : entries) {
-                const int32_t lo = horizontal ? s.X1 : s.Y1, hi = horizontal ? s.X2 : s.Y2;
-                if (lo < smallest) smallest = lo, first = &s;
-                if (hi > largest) largest = hi;
-            }
-            if (first) {
-                const int32_t l = roundHalfEven(p / 2.0 - (largest - smallest) / 2.0);
-                const int32_t d = (horizontal ? first->X1 : first->Y1) - l;
-                for (auto& s : entries) {
-                    auto e = elementOf(s);
-                    if (!e) continue;
-                    if (horizontal)
-                        e->SetX1(s.X1 - d), e->SetX2(s.X1 - d + s.Width);
-                    else
-                        e->SetY1(s.Y1 - d), e->SetY2(s.Y1 - d + s.Height);
-                    m_selection.Update(*e);
-                }
-            }
-        }
-    } catch (const Error&) {
-        // An element with non-numeric geometry ends the command.
+    std::vector<alignment::Item> items;
+    for (const auto& s : m_selection.Entries()) {
+        alignment::Item item;
+        item.Stored = {s.X1, s.Y1, s.X2, s.Y2};
+        qRect now;
+        if (auto e = m_elements->Item(s.Key); e && e->readBox(now))
+            item.Current = alignment::Box{now.Left, now.Top, now.Right, now.Bottom};
+        items.push_back(item);
+    }
+    const auto changes = alignment::align(Align, items, pageW, pageH);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const alignment::Change& c = changes[i];
+        auto e = c.any() ? m_elements->Item(m_selection.Entries()[i].Key) : nullptr;
+        if (!e) continue;
+        if (c.X1) e->SetX1(*c.X1);
+        if (c.X2) e->SetX2(*c.X2);
+        if (c.Y1) e->SetY1(*c.Y1);
+        if (c.Y2) e->SetY2(*c.Y2);
+        m_selection.Update(*e);
     }
     Refresh();
 }

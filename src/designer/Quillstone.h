@@ -27,6 +27,7 @@ class ImageCollection;
 class Pages;
 class PrintTarget;
 class RenderEngine;
+class ReportFileStore;
 class ReportPreview;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
@@ -163,12 +164,8 @@ public:
     // The embedded page viewer that shows the current page in the preview state.
     ReportPreview* ReportPreview1() const { return m_preview; }
 
-    // ---- used inside the library ----
-    void raiseStatus(int32_t id);
-    void raiseActivateAndFocus(const std::string& key);
-    void raiseRenderStart();
-    void raiseRenderEnd();
-    RenderEngine& renderEngine();
+    // ---- state shown to hosts and tools ----
+    // The texts added with AddSystemText; null when there are none.
     const std::shared_ptr<ValueCollection>& SystemTexts() const { return m_systemTexts; }
     ElementPtr ActiveElement() const { return m_active; }
     const Selection& CurrentSelection() const { return m_selection; }
@@ -188,9 +185,16 @@ signals:
     void propertyChanged(const QString& name);
 
 private:
+    friend class ControlRenderHost;
+    friend struct QuillstoneInternals;
+    RenderEngine& renderEngine();
+    void raiseActivateAndFocus(const std::string& key);
     ElementCollectionPtr ensureElements();
+    ReportFileStore fileStore();
     void notifyChanged(const char* name);
     bool selectAlone(const std::string& key);
+    std::vector<std::string> selectedKeys() const;
+    void followActive();
     void removeDynamicElements();
     void onEnterPreview();
     void releaseRenderState();
@@ -254,8 +258,6 @@ private:
     CanvasPainter m_canvasPainter;
     GestureState m_gesture;
     canvas::Point m_scroll; // view offset over the canvas, canvas pixels
-
-    friend class RenderEngine;
 };
 
 } // namespace quillstone

@@ -2,13 +2,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/ElementClass.h" // qsComponent
+#include "model/Vocabulary.h"
 #include "platform/Picture.h"
 #include "platform/qRect.h"
 
 namespace quillstone {
-
-enum ReportStates : int32_t { rs_Design = 1, rs_Preview = 2 };
 
 enum qsl_Zoom : int32_t {
     qsl_15 = 0,

@@ -6,6 +6,7 @@
 
 #include "designer/Quillstone.h"
 #include "files/PictureKey.h"
+#include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "preview/ReportPreview.h"
@@ -13,7 +14,6 @@
 namespace quillstone {
 
 namespace {
-const char* const kMainLayout = "MAINLAYOUT";
 bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
 } // namespace
 
@@ -252,9 +252,7 @@ void Quillstone::finishCreation() {
     if (m_events) m_events->ElementCreating(kind, name);
     std::string key;
     if (!name.empty()) {
-        int64_t n = m_elements->Count();
-        while (ElementExist(name + std::to_string(n))) ++n;
-        key = name + std::to_string(n);
+        key = freeElementName(*m_elements, name);
     } else {
         key = newPictureKey();
     }

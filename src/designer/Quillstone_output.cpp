@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "designer/Quillstone.h"
+#include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
-#include "render/Pages.h"
 #include "render/RenderEngine.h"
 
 namespace quillstone {
@@ -87,7 +87,7 @@ bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(con
             engine.exportPages() = nullptr;
             ok = runPageLoop(nullptr, cancelled);
         } else {
-            auto target = open(m_elements ? m_elements->Item("MAINLAYOUT") : nullptr);
+            auto target = open(m_elements ? m_elements->Item(kMainLayout) : nullptr);
             ok = target && runPageLoop(target.get(), cancelled);
         }
     } catch (const std::exception&) {

@@ -1,86 +1,17 @@
+#include "designer/ControlRenderHost.h"
 #include "designer/Quillstone.h"
 #include "preview/ReportPreview.h"
-#include "preview/clsShadow.h"
 
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
-#include "render/DrawRecord.h"
 #include "render/RenderEngine.h"
-#include "render/RenderHost.h"
-#include "text/iTextComponent.h"
 #include <QPainter>
 
 namespace quillstone {
 
 RenderEngine& Quillstone::renderEngine() {
     if (!m_render) {
-        // The engine sees the control only through this adapter. A class local to a member
-        // function has the member's access, so the adapter can read the control's state.
-        class Host final : public RenderHost, public iTextComponent {
-        public:
-            explicit Host(Quillstone& q) : m_q(q) {}
-            bool userMode() const override { return m_q.m_userMode; }
-            ElementCollectionPtr elements() const override { return m_q.m_elements; }
-            std::shared_ptr<ImageCollection> images() const override { return m_q.m_images; }
-            int32_t state() const override { return m_q.m_state; }
-            double zoomFactor() const override { return quillstone::zoomFactor(m_q.m_zooming); }
-            int32_t canvasPadding() const override { return m_q.m_canvasPadding; }
-            OleColor backColor() const override { return m_q.m_backColor; }
-            bool lockUpdate() const override { return m_q.m_lockUpdate; }
-            bool showWarning() const override { return m_q.m_showWarning; }
-            int32_t printingMode() const override { return m_q.m_printingMode; }
-            int32_t adjustX() const override { return m_q.m_adjustX; }
-            int32_t adjustY() const override { return m_q.m_adjustY; }
-            void setPrepareTime(const std::string& text) override { m_q.m_prepareTime = text; }
-            void renderStart() override { m_q.raiseRenderStart(); }
-            void renderEnd() override { m_q.raiseRenderEnd(); }
-            iTextComponent* textEvents() override { return this; }
-
-            // Design-canvas decoration; the engine calls these in the design state only.
-            void paintGrid(Surface& canvas, double scale) override {
-                if (m_q.m_showGrid) m_q.m_canvasPainter.paintGrid(canvas, scale, m_q.m_gridSize);
-            }
-            void paintElementMarks(Surface& canvas, const DrawRecord& r) override {
-                CanvasPainter::paintCornerMarks(canvas, r.Left, r.Top, r.Right, r.Bottom);
-            }
-            void paintMargins(Surface& canvas, double scale) override {
-                if (!m_q.m_elements) return;
-                if (auto page = m_q.m_elements->Item("MAINLAYOUT")) CanvasPainter::paintMargins(canvas, *page, scale);
-            }
-            void markSelection(Surface& canvas, double scale) override {
-                if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);
-            }
-            void paintPageShadow(QImage& picture, const QRect& page) override {
-                // Just outside the frame, so the frame line stays as drawn.
-                clsShadow::ShadowWindow(picture, page.left(), page.top(), page.right() + 1, page.bottom() + 1);
-            }
-
-            // iTextComponent: the text engine's events become the control's.
-            void ProsessText(std::string& Text) override {
-                if (m_q.m_events) m_q.m_events->UnknownSystemText(Text);
-            }
-            void FormatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey,
-                              std::string& CustomFormat) override {
-                if (!m_q.m_events) return;
-                NumberFormat type = static_cast<NumberFormat>(FormatType);
-                m_q.m_events->FormatNumber(Text, type, ElementKey, CustomFormat);
-                FormatType = type;
-            }
-            void InternalProsessText(std::string& Text, std::string& Value) override {
-                if (m_q.m_systemTexts)
-                    if (auto entry = m_q.m_systemTexts->Item(Text)) {
-                        Value = entry->Value();
-                        return;
-                    }
-                std::string shown = Text;
-                if (m_q.m_events) m_q.m_events->TextRender(shown);
-                Value = shown;
-            }
-
-        private:
-            Quillstone& m_q;
-        };
-        m_render = std::make_shared<RenderEngine>(std::make_unique<Host>(*this));
+        m_render = std::make_shared<RenderEngine>(std::make_unique<ControlRenderHost>(*this));
         m_render->SetPainter(std::make_shared<ElementPainters>());
     }
     return *m_render;

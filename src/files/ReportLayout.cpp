@@ -1,6 +1,6 @@
 #include "files/ReportLayout.h"
 
-#include "settings/XML_Settings.h"
+#include "platform/CodePage.h"
 
 namespace quillstone {
 

@@ -16,9 +16,4 @@ private:
     std::string m_lastText;
 };
 
-// The bytes a text is stored as: the code page rule, except that a text whose Windows-1252 bytes
-// would read back as something else (they happen to form UTF-8) is stored as UTF-8, which reads
-// back exactly.
-std::string textToFileBytes(const std::string& text);
-
 } // namespace quillstone

@@ -45,6 +45,20 @@ int32_t ElementClass::geometry(const char* name) const {
     return out;
 }
 
+bool ElementClass::readBox(qRect& box) const {
+    qRect r;
+    int32_t* const targets[] = {&r.Left, &r.Top, &r.Right, &r.Bottom};
+    const char* const names[] = {"X1", "Y1", "X2", "Y2"};
+    for (int i = 0; i < 4; ++i) {
+        const PropertyClass* p = m_properties ? m_properties->Find(names[i]) : nullptr;
+        if (!p || p->Value().empty()) continue; // absent reads as 0
+        double v;
+        if (!parseNumber(p->Value(), v) || !roundToInt32(v, *targets[i])) return false;
+    }
+    box = r;
+    return true;
+}
+
 void ElementClass::setGeometry(const char* name, int32_t v) {
     if (!m_properties) m_properties = std::make_shared<PropCollClass>();
     m_properties->SetProperty(name, std::to_string(v));

@@ -6,24 +6,12 @@
 #include <string_view>
 
 #include "model/PropCollClass.h"
+#include "model/Vocabulary.h"
 #include "platform/qRect.h"
 
 namespace quillstone {
 
 class ElementCollection;
-
-// Element kinds, stored as decimal text in the property "TYPE".
-enum qsComponent : int32_t {
-    qsl_Nothing = 0,
-    qsl_text = 1,
-    qsl_box = 2,
-    qsl_Image = 3,
-    qsl_DataField = 4,
-    qsl_SummaryField = 5,
-    qsl_Layout = 6,
-    qsl_barcode = 6,
-    qsl_Selection = 99,
-};
 
 // One element of a layout: a box on the page plus a property bag that holds every setting.
 // The bag is authoritative; the geometry getters read it.
@@ -46,6 +34,9 @@ public:
     void SetY1(int32_t v) { setGeometry("Y1", v); }
     void SetX2(int32_t v) { setGeometry("X2", v); }
     void SetX1(int32_t v) { setGeometry("X1", v); }
+    // The box X1, Y1, X2, Y2 without throwing: false, and box untouched, when a coordinate is not
+    // a number.
+    bool readBox(qRect& box) const;
 
     // A copy of the bag with the same names, values and order.
     std::shared_ptr<PropCollClass> GetProperties() const;

@@ -6,11 +6,11 @@
 
 #include "barcode/BarCode.h"
 #include "files/ImageCollection.h"
+#include "page/PageItem.h"
+#include "page/PageRecording.h"
 #include "platform/Color.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "render/PageItem.h"
-#include "render/PageRecording.h"
 
 namespace quillstone {
 

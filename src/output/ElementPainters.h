@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "render/ElementPainter.h"
+#include "page/ElementPainter.h"
 
 namespace quillstone {
 

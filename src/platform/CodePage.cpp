@@ -124,6 +124,12 @@ std::string fromCodePageBytes(const std::string& bytes) {
     return out;
 }
 
+std::string textToFileBytes(const std::string& text) {
+    std::string bytes = toCodePageBytes(text);
+    if (bytes != text && fromCodePageBytes(bytes) != text) return text;
+    return bytes;
+}
+
 bool fitsCodePage(const std::string& text) {
     if (isPlainAscii(text)) return true;
     std::vector<char32_t> cps;

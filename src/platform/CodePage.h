@@ -10,6 +10,11 @@ namespace quillstone {
 std::string toCodePageBytes(const std::string& text);
 std::string fromCodePageBytes(const std::string& bytes);
 
+// The bytes a text is stored as: the code page rule, except that a text whose Windows-1252 bytes
+// would read back as something else (they happen to form UTF-8) is stored as UTF-8, which reads
+// back exactly.
+std::string textToFileBytes(const std::string& text);
+
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool fitsCodePage(const std::string& text);
 

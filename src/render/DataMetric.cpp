@@ -10,8 +10,6 @@
 namespace quillstone {
 
 namespace {
-const int32_t kSummaryField = 5;
-const int32_t kDataField = 4;
 
 [[noreturn]] void subscriptError() { throw Error(qerr_SubscriptOutOfRange, "Subscript out of range"); }
 } // namespace
@@ -20,9 +18,9 @@ int32_t dataMemberPosition(const std::string& key, const ElementCollection& elem
     int32_t position = -1, counted = 0;
     for (const auto& e : elements) {
         const std::string source = e->GetProperty("DATASOURCE");
-        if (source.empty() || e->Type() == kSummaryField) continue;
+        if (source.empty() || e->Type() == qsl_SummaryField) continue;
         auto container = elements.Item(source);
-        if (!container || container->Type() != kDataField) continue;
+        if (!container || container->Type() != qsl_DataField) continue;
         if (e->GetProperty("DATAKEY") == key) position = counted;
         ++counted;
     }

@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "model/SummaryLayout.h"
+#include "page/ElementPainter.h"
+#include "page/Pages.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
 #include "render/DataItemCollection.h"
-#include "render/ElementPainter.h"
-#include "render/Pages.h"
 #include "render/RenderHost.h"
 #include "text/clsText.h"
 
@@ -20,10 +20,6 @@ namespace quillstone {
 
 namespace {
 
-const int32_t kDesign = 1;
-const int32_t kPreview = 2;
-const int32_t kText = 1, kBox = 2, kImage = 3, kDataField = 4, kSummaryField = 5, kBarcode = 6;
-const char* const kMainLayout = "MAINLAYOUT";
 const char* const kRowPrefix = "ITEM-";
 const char* const kSummaryPrefix = "_DYNCPY";
 const OleColor kWhite = 0xFFFFFF;
@@ -106,7 +102,7 @@ void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
     if (!m_hasRows) return;
     const int32_t rowCount = static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
     for (const auto& field : *elements) {
-        if (field->Type() != kDataField) continue;
+        if (field->Type() != qsl_DataField) continue;
         if (m_data) m_data->Clear();
         m_data = std::make_shared<DataMetric>();
         const std::string key = field->Key();
@@ -116,7 +112,7 @@ void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
         for (const auto& e : *elements) {
             if (!isMemberOf(*e, key)) continue;
             ++columns;
-            if (e->Type() != kSummaryField) members.push_back(e);
+            if (e->Type() != qsl_SummaryField) members.push_back(e);
         }
         m_data->InitialiseDataSetCols(columns, rowCount);
         for (const auto& m : members) {
@@ -138,7 +134,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
     ElementPtr summary;
     for (const auto& e : templates) {
         try {
-            if (e->Type() == kDataField) {
+            if (e->Type() == qsl_DataField) {
                 const int32_t top = e->Y1();
                 const int32_t areaHeight = e->Y2() - top;
                 const int32_t rowH = roundHalfEven(e->GetDouble("DATAFIELDHEIGHT", 1));
@@ -149,7 +145,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 const std::string key = e->Key();
                 m_members.clear();
                 for (const auto& m : templates)
-                    if (m->Type() != kSummaryField && isMemberOf(*m, key)) m_members.push_back(m);
+                    if (m->Type() != qsl_SummaryField && isMemberOf(*m, key)) m_members.push_back(m);
                 std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
                 for (const auto& m : m_members) {
                     m->SetProperty("VISIBLE", "0");
@@ -179,7 +175,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 }
                 fieldTop = top;
                 rowHeight = rowH;
-            } else if (e->Type() == kSummaryField) {
+            } else if (e->Type() == qsl_SummaryField) {
                 m_data->SetSummaryFieldName(e->Key());
                 m_data->SetSummaryFieldHeight(e->Y2() - e->Y1());
                 summary = e;
@@ -266,12 +262,12 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
                                                 ? m_members[static_cast<size_t>(n)].get()
                                                 : nullptr;
                 const int32_t type = cell->Type();
-                if (type == kImage) {
+                if (type == qsl_Image) {
                     if (item && !item->Value().empty())
                         cell->SetProperty("IMAGEKEY", item->Value());
                     else if (templ)
                         restoreFrom(*cell, *templ, "IMAGEKEY"); // no picture carried over
-                } else if (type == kText || type == kBarcode) {
+                } else if (type == qsl_text || type == qsl_barcode) {
                     cell->SetProperty("CAPTION", item ? item->Caption() : std::string());
                 }
                 if (item && item->BackColor() != 0) {
@@ -300,7 +296,7 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
 
 void RenderEngine::prepareData() {
     const ElementCollectionPtr elements = m_host->elements();
-    if (!m_host->userMode() || !elements || m_host->state() != kPreview || m_dataBuilt) return;
+    if (!m_host->userMode() || !elements || m_host->state() != rs_Preview || m_dataBuilt) return;
     m_pageCount = 1;
     if (!m_data) {
         buildDataSet(elements);
@@ -312,7 +308,7 @@ void RenderEngine::prepareData() {
 void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements) return;
-    const bool preview = m_host->state() == kPreview;
+    const bool preview = m_host->state() == rs_Preview;
     const bool timed = preview && !m_printing;
     const auto started = std::chrono::steady_clock::now();
 
@@ -342,7 +338,7 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     }
 
     if (!m_host->lockUpdate()) {
-        const bool design = m_host->state() == kDesign;
+        const bool design = m_host->state() == rs_Design;
         if (design && surface) m_host->paintGrid(*surface, scale);
         drawElements(elements, target, surface, scale);
         if (design && surface) {
@@ -361,8 +357,8 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
 
 void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface,
                                 double scale) {
-    const int32_t state = m_host->state();
-    const bool preview = state == kPreview;
+    const ReportStates state = m_host->state();
+    const bool preview = state == rs_Preview;
     const bool exporting = m_exporting || target == rt_Export;
     if (!exporting && !surface) return;
 
@@ -398,7 +394,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     // Print adjustment, millimetres to layout pixels, on paper only.
     const int32_t shiftX = target == rt_Paged ? roundHalfEven(base.AdjustX * 96.0 / 25.4) : 0;
     const int32_t shiftY = target == rt_Paged ? roundHalfEven(base.AdjustY * 96.0 / 25.4) : 0;
-    const bool warn = state == kDesign && m_host->showWarning() && surface && !exporting;
+    const bool warn = state == rs_Design && m_host->showWarning() && surface && !exporting;
 
     const ElementPtr main = elements->Item(kMainLayout);
     for (const auto& e : *elements) {
@@ -430,7 +426,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Right = scaled(e->X2(), scale) + shiftX;
             record.Bottom = scaled(e->Y2(), scale) + shiftY;
             paintElement(record);
-            if (state == kDesign && surface && !exporting) m_host->paintElementMarks(*surface, record);
+            if (state == rs_Design && surface && !exporting) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
                 surface->SetDrawWidth(2);
                 surface->Box(record.Left, record.Top, record.Right, record.Bottom, 255);
@@ -444,29 +440,29 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
 
 void RenderEngine::paintElement(DrawRecord& record) {
     const ElementClass& e = *record.Element;
-    if (record.State == kPreview) {
+    if (record.State == rs_Preview) {
         if (e.GetInt("VISIBLE", 1) == 0) return;
     } else if (e.GetInt("HIDDEN", 0) == 1) {
         return;
     }
     ElementPainter& painter = *record.Painter;
     switch (e.Type()) {
-    case kBox:
+    case qsl_box:
         painter.BoxFill(record);
         break;
-    case kText:
-        if (record.State == kDesign) painter.BoxFill(record);
+    case qsl_text:
+        if (record.State == rs_Design) painter.BoxFill(record);
         textEngine().DrawElement(record);
         break;
-    case kImage:
+    case qsl_Image:
         painter.BoxFill(record);
         painter.Image(record);
         break;
-    case kDataField:
-    case kSummaryField:
+    case qsl_DataField:
+    case qsl_SummaryField:
         painter.FieldFrame(record);
         break;
-    case kBarcode: {
+    case qsl_barcode: {
         painter.BoxFill(record);
         const std::string text = textEngine().ProcessCaption(record, e.GetProperty("CAPTION"));
         painter.Barcode(record, text);
@@ -486,7 +482,7 @@ bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const El
             const int32_t left = scaled(container->X1(), scale);
             const int32_t top = scaled(container->Y1(), scale);
             const int32_t right = scaled(container->X2(), scale);
-            const int32_t bottom = e.Type() == kSummaryField || container->Type() == kSummaryField
+            const int32_t bottom = e.Type() == qsl_SummaryField || container->Type() == qsl_SummaryField
                                        ? scaled(container->Y2(), scale)
                                        : scaled(container->Y1() + container->GetDouble("DATAFIELDHEIGHT", 1), scale);
             if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;
@@ -510,7 +506,7 @@ void RenderEngine::render(RenderTarget target, Surface* surface) {
 }
 
 void RenderEngine::refresh() {
-    if (m_host->state() == kPreview)
+    if (m_host->state() == rs_Preview)
         renderPagePicture();
     else
         render(rt_Canvas);

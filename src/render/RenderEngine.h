@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/ElementCollection.h"
+#include "page/DrawRecord.h"
 #include "platform/Picture.h"
 #include "render/DataMetric.h"
-#include "render/DrawRecord.h"
 
 namespace quillstone {
 

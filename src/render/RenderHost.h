@@ -28,7 +28,7 @@ public:
     virtual bool userMode() const = 0;
     virtual ElementCollectionPtr elements() const = 0;
     virtual std::shared_ptr<ImageCollection> images() const = 0;
-    virtual int32_t state() const = 0; // 1 design, 2 preview
+    virtual ReportStates state() const = 0;
     virtual double zoomFactor() const = 0;
     virtual int32_t canvasPadding() const = 0;
     virtual OleColor backColor() const = 0;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "files/clsApi.h"
 #include "platform/CodePage.h"
 
 namespace quillstone {

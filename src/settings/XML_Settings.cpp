@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "files/clsApi.h"
+#include "platform/TextFile.h"
 
 namespace quillstone {
 
@@ -89,8 +89,7 @@ Block findBlock(const std::string& upper, const std::string& name, size_t from =
 
 void XML_Settings::SetFileName(const std::string& path) {
     m_fileName = path;
-    clsApi api;
-    SetContents(api.ApiReadFile(path));
+    SetContents(readTextFile(path));
 }
 
 void XML_Settings::SetContents(const std::string& text) {
@@ -100,8 +99,7 @@ void XML_Settings::SetContents(const std::string& text) {
 
 bool XML_Settings::Save() {
     SetContents(RemoveEmptyLines(m_contents));
-    clsApi api;
-    return api.apiSaveFile(m_fileName, m_contents);
+    return saveTextFile(m_fileName, m_contents);
 }
 
 ValueCollectionPtr XML_Settings::ExtractBlock(const std::string& name) {

@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "model/ElementClass.h"
+#include "page/ElementPainter.h"
+#include "page/PageItem.h"
+#include "page/PageRecording.h"
+#include "page/Pages.h"
 #include "platform/CodePage.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "render/ElementPainter.h"
-#include "render/PageItem.h"
-#include "render/PageRecording.h"
-#include "render/Pages.h"
 #include "text/ExpressionParser.h"
 #include "text/iTextComponent.h"
 
@@ -38,9 +38,6 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 }
 
 namespace {
-
-const int32_t kDesign = 1;
-const int32_t kPreview = 2;
 
 bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
 
@@ -105,8 +102,8 @@ std::string clsText::systemFields(const DrawRecord& record, std::string field) c
 }
 
 std::string clsText::ProcessCaption(const DrawRecord& record, const std::string& caption) {
-    if (record.State == kDesign) return caption;
-    if (record.State != kPreview) return std::string();
+    if (record.State == rs_Design) return caption;
+    if (record.State != rs_Preview) return std::string();
 
     std::string text = caption;
     if (text.find("[$") != std::string::npos) {
@@ -214,7 +211,7 @@ void clsText::DrawElement(DrawRecord& record) {
     const OleColor color = colorValue(e, "FONTCOLOR");
     canvas->SetForeColor(color);
 
-    if (record.State == kPreview && !m_virtual) {
+    if (record.State == rs_Preview && !m_virtual) {
         if (e.GetInt("AUTOWIDTH", 0) == 1) record.Right = record.Left + roundHalfEven(canvas->TextWidth(text));
         if (record.Painter) record.Painter->BoxFill(record);
     }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/DrawRecord.h"
+#include "page/DrawRecord.h"
 
 namespace quillstone {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/Quillstone.h"
+#include "designer/QuillstoneInternals.h"
 #include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +23,7 @@ struct Canvas : ::testing::Test {
     }
     QImage draw() {
         q.Refresh();
-        return q.renderEngine().canvasImage().copy();
+        return QuillstoneInternals::renderEngine(q).canvasImage().copy();
     }
 };
 } // namespace

@@ -5,11 +5,11 @@
 #include "files/ImageCollection.h"
 #include "model/ElementClass.h"
 #include "output/ElementPainters.h"
+#include "page/Page.h"
+#include "page/PageItem.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
 #include "platform/Surface.h"
-#include "render/Page.h"
-#include "render/PageItem.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -185,10 +185,10 @@ TEST(Painters, ExportRecordsItemsInMillimetres) {
 TEST(Painters, FieldFrameOnlyInTheDesignState) {
     auto e = element({{"TYPE", "4"}, {"DATAFIELDHEIGHT", "10"}});
     Painting p(60, 60, e, 5, 5, 55, 55);
-    p.record.State = 2;
+    p.record.State = rs_Preview;
     p.painters.FieldFrame(p.record);
     EXPECT_TRUE(inked(p.image).isEmpty());
-    p.record.State = 1;
+    p.record.State = rs_Design;
     p.painters.FieldFrame(p.record);
     EXPECT_FALSE(inked(p.image).isEmpty());
     // The first row's separator lies one row below the top.

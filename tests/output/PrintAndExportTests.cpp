@@ -12,13 +12,13 @@
 #include <unistd.h>
 
 #include "designer/Quillstone.h"
+#include "page/Page.h"
+#include "page/PageItem.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
 #include "platform/Printer.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
-#include "render/Page.h"
-#include "render/PageItem.h"
-#include "render/PageItems.h"
-#include "render/Pages.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 
 #include "RenderFixture.h"
-#include "render/Pages.h"
+#include "page/Pages.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -120,8 +120,8 @@ TEST_F(Preview, EachControlShowsItsOwnPageCount) {
     preview();
     other.SetState(rs_Preview);
     q.SetPage(2);
-    EXPECT_EQ(q.renderEngine().pageCount(), 5);
-    EXPECT_EQ(other.renderEngine().pageCount(), 3);
+    EXPECT_EQ(QuillstoneInternals::renderEngine(q).pageCount(), 5);
+    EXPECT_EQ(QuillstoneInternals::renderEngine(other).pageCount(), 3);
     q.SetPrintingMode(qpm_Wysiwyg);
     other.SetPrintingMode(qpm_Wysiwyg);
     auto mine = q.ExportItems();

@@ -5,9 +5,10 @@
 #include <set>
 
 #include "designer/Quillstone.h"
+#include "designer/QuillstoneInternals.h"
+#include "page/ElementPainter.h"
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
-#include "render/ElementPainter.h"
 #include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 
@@ -41,7 +42,7 @@ protected:
         page->SetProperty("WIDTH", "400");
         page->SetProperty("HEIGHT", "300");
         add("DF", 4, 0, 100, 400, 200)->SetProperty("DATAFIELDHEIGHT", "10");
-        q.renderEngine().SetPainter(paints);
+        QuillstoneInternals::renderEngine(q).SetPainter(paints);
     }
 
     ElementPtr add(const std::string& key, int type, int x1, int y1, int x2, int y2) {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "model/ElementClass.h"
+#include "page/Pages.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
-#include "render/Pages.h"
 #include "support/TestSupport.h"
 #include "text/clsText.h"
 #include "text/iTextComponent.h"
@@ -52,7 +52,7 @@ DrawRecord recordFor(const ElementPtr& e, Surface* canvas, int w, int h, int sta
     r.Top = 0;
     r.Right = w;
     r.Bottom = h;
-    r.State = state;
+    r.State = static_cast<ReportStates>(state);
     return r;
 }
 
@@ -98,7 +98,7 @@ TEST(CaptionPipeline, PreviewExpandsFieldsDesignShowsAsTyped) {
         host.systemTexts["[USER]"] = "Ann";
         clsText text(&host);
         DrawRecord r;
-        r.State = c.state;
+        r.State = static_cast<ReportStates>(c.state);
         r.PageNumber = c.page;
         r.PageCount = 5;
         EXPECT_EQ(text.ProcessCaption(r, c.caption), c.expected) << c.why;
@@ -259,7 +259,7 @@ TEST(TextExport, PageItemCarriesTheRenderedTextAndAttributes) {
     EXPECT_TRUE(item->BorderClass()->LeftBorder());
 
     e->SetProperty("USEBACKCOLOR", "0");
-    r.State = 1; // design: as typed, filed under page 0
+    r.State = rs_Design; // design: as typed, filed under page 0
     r.PageNumber = 0;
     text.DrawElement(r);
     auto design = pages->Item("0")->SubPages()->Item(1)->TextElements();

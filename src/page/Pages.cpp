@@ -1,4 +1,4 @@
-#include "render/Pages.h"
+#include "page/Pages.h"
 
 #include "platform/Error.h"
 

@@ -33,7 +33,7 @@ struct DrawRecord {
     bool BitmapMode = false; // drawing into the page bitmap: boxes move by the offsets
     int32_t OffsetX = 0, OffsetY = 0;
     int32_t AdjustX = 0, AdjustY = 0; // print adjustment in millimetres
-    int32_t State = 1;                // 1 design, 2 preview
+    ReportStates State = rs_Design;
     bool Printing = false;
     int32_t PageNumber = 0; // 1-based; 0 in the design state
     int32_t PageCount = 1;  // what "[MAXPAGES]" shows; kept per control

@@ -1,9 +1,9 @@
-#include "render/PageRecording.h"
+#include "page/PageRecording.h"
 
 #include <string>
 
 #include "model/ElementClass.h"
-#include "render/Pages.h"
+#include "page/Pages.h"
 
 namespace quillstone {
 

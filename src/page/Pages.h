@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "page/Page.h"
 #include "platform/KeyedList.h"
-#include "render/Page.h"
 
 namespace quillstone {
 

@@ -1,4 +1,4 @@
-#include "render/PageItem.h"
+#include "page/PageItem.h"
 
 namespace quillstone {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/ElementClass.h"
+#include "page/PageRecording.h"
+#include "page/Pages.h"
 #include "platform/Error.h"
-#include "render/PageRecording.h"
-#include "render/Pages.h"
 
 using namespace quillstone;
 

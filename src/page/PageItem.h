@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "render/BarCodeClass.h"
-#include "render/BorderClass.h"
-#include "render/ImageItem.h"
-#include "render/RectItem.h"
-#include "render/TextItem.h"
+#include "page/BarCodeClass.h"
+#include "page/BorderClass.h"
+#include "page/ImageItem.h"
+#include "page/RectItem.h"
+#include "page/TextItem.h"
 
 namespace quillstone {
 

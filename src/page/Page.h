@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "render/PageItems.h"
+#include "page/PageItems.h"
 
 namespace quillstone {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "render/DrawRecord.h"
+#include "page/DrawRecord.h"
 
 namespace quillstone {
 

@@ -1,4 +1,4 @@
-#include "render/PageItems.h"
+#include "page/PageItems.h"
 
 #include "platform/Error.h"
 #include "platform/Numbers.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "page/PageItem.h"
 #include "platform/KeyedList.h"
-#include "render/PageItem.h"
 
 namespace quillstone {
 

@@ -1,0 +1,263 @@
+#include "files/ReportFileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+#include "files/ImageCollection.h"
+#include "files/PictureKey.h"
+#include "files/ReportLayout.h"
+#include "files/noxPacker.h"
+#include "model/DocumentCommands.h"
+#include "platform/CodePage.h"
+#include "platform/MessageHook.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "settings/EncryptClass.h"
+#include "settings/XML_Settings.h"
+
+namespace quillstone {
+
+namespace {
+const char* const kContainerId = "SYSTEM3";
+const char* const kLayoutFile = "_file1.FF";
+
+void removeFile(const std::string& path) { QFile::remove(QString::fromStdString(path)); }
+
+std::string upperExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : toUpperText(path.substr(dot + 1));
+}
+
+// The "GUID{...}" part of an unpacked picture's file name; empty when it has none.
+std::string pictureKeyOfFile(const std::string& path) {
+    const std::string name = fileNameOfPath(path);
+    const size_t open = toUpperText(name).find("GUID{");
+    const size_t close = open == std::string::npos ? std::string::npos : name.find('}', open);
+    return close == std::string::npos ? std::string() : name.substr(open, close - open + 1);
+}
+} // namespace
+
+// The folder for the working files of one save or load. The temporary folder is used as given
+// when it names an existing folder; "0", an empty text or anything that is not a folder gets a
+// fresh private folder that is removed with this object.
+class ReportFileStore::WorkFolder {
+public:
+    explicit WorkFolder(const std::string& tempFolder) {
+        const QString given = QString::fromStdString(tempFolder);
+        if (!tempFolder.empty() && tempFolder != "0" && QFileInfo(given).isDir()) {
+            m_prefix = tempFolder;
+            if (m_prefix.back() != '/' && m_prefix.back() != '\\') m_prefix += '/';
+            m_ok = true;
+            return;
+        }
+        m_private = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quillstone-XXXXXX")));
+        m_ok = m_private->isValid();
+        if (m_ok) m_prefix = m_private->path().toStdString() + "/";
+    }
+    bool ok() const { return m_ok; }
+    // The folder with a trailing separator: files are named by appending to it.
+    const std::string& prefix() const { return m_prefix; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_private;
+    std::string m_prefix;
+    bool m_ok = false;
+};
+
+// A working file that goes into the container: its path, its name there and its kind.
+struct ReportFileStore::Listed {
+    std::string Path;
+    std::string Name;
+    int32_t Kind = 0; // 1 layout, 2 picture
+};
+
+ElementCollectionPtr ReportFileStore::layout() {
+    if (!m_elements) m_elements = newLayout();
+    return m_elements;
+}
+
+void ReportFileStore::storePicture(const std::string& key, PicturePtr picture) {
+    if (!m_images) m_images = std::make_shared<ImageCollection>();
+    m_images->Add(std::move(picture), key, key); // the picture stored first stays
+}
+
+// ---------------------------------------------------------------- writing
+
+bool ReportFileStore::write(const std::string& outName) {
+    status(0);
+    status(100);
+    const ElementCollectionPtr elements = layout();
+    // Values are stored without escaping: refuse a document that would load back differently.
+    if (!layoutIsStorable(*elements)) return false;
+    WorkFolder work(m_tempFolder);
+    if (!work.ok()) return false;
+    std::vector<Listed> listed;
+    embedPictures(work, listed);
+    status(200);
+    const bool layoutWritten = writeLayout(work, listed);
+    status(300);
+    int32_t length = -1;
+    if (layoutWritten) {
+        noxPacker packer;
+        packer.SetIdentifier(kContainerId);
+        for (const auto& entry : listed) packer.AddFile(entry.Path, entry.Name, entry.Kind);
+        bool success = false;
+        length = packer.CreateFile(outName, std::string(), success);
+        packer.Clear();
+    }
+    status(400);
+    for (const auto& entry : listed) removeFile(entry.Path);
+    status(500);
+    return length >= 0;
+}
+
+// With "INCIMAGE" 1 on the page element, copies every image element's picture into the working
+// folder under a key made for this save (one copy per distinct source path) and points the
+// element at that key.
+bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& listed) {
+    const ElementCollectionPtr elements = layout();
+    auto main = elements->Item(kMainLayout);
+    double incImage = 0;
+    if (!main || !parseNumber(main->GetProperty("INCIMAGE", "0"), incImage) || incImage != 1) return false;
+    std::map<std::string, std::string> keyOfPath;
+    std::set<std::string> usedKeys;
+    std::set<std::string> listedPaths;
+    for (const auto& e : *elements) {
+        if (e->Type() != qsl_Image) continue;
+        const std::string path = e->GetProperty("IMAGEPATH");
+        if (path.empty()) continue;
+        const std::string oldKey = e->GetProperty("IMAGEKEY");
+        std::string key;
+        auto found = keyOfPath.find(path);
+        if (found != keyOfPath.end()) {
+            key = found->second;
+            e->SetProperty("IMAGEPATH", key);
+        } else {
+            do key = newPictureKey();
+            while (usedKeys.count(key) || (m_images && m_images->Item(key)));
+            usedKeys.insert(key);
+            const std::string copy = work.prefix() + key + ".jpg";
+            const QString target = QString::fromStdString(copy);
+            QFile::remove(target);
+            bool copied = false;
+            if (QFileInfo(QString::fromStdString(path)).isFile())
+                copied = QFile::copy(QString::fromStdString(path), target);
+            // A picture embedded by an earlier save has no file any more: write it from the
+            // store, so saving twice does not lose it.
+            if (!copied && m_images)
+                if (auto stored = m_images->Lookup(oldKey.empty() ? path : oldKey))
+                    copied = stored->Image().save(target, "PNG");
+            if (copied) e->SetProperty("IMAGEPATH", key);
+            keyOfPath[path] = key;
+            if (listedPaths.insert(copy).second) listed.push_back({copy, key, 2});
+        }
+        // The element keeps showing its picture under the new key.
+        if (m_images)
+            if (auto stored = m_images->Lookup(oldKey)) storePicture(key, stored);
+        e->SetProperty("IMAGEKEY", key);
+    }
+    return true;
+}
+
+// The layout text, enciphered with the build code when there is one, as the "PROJECT" entry.
+bool ReportFileStore::writeLayout(WorkFolder& work, std::vector<Listed>& listed) {
+    std::string text = buildLayoutText(*layout());
+    if (!m_buildCode.empty()) {
+        EncryptClass cipher;
+        text = cipher.EncodeString(text, m_buildCode);
+    }
+    const std::string layoutPath = work.prefix() + kLayoutFile;
+    const bool written = saveTextFile(layoutPath, text);
+    listed.push_back({layoutPath, "PROJECT", 1});
+    return written;
+}
+
+// ---------------------------------------------------------------- reading
+
+bool ReportFileStore::read(const std::string& reportFile) {
+    WorkFolder work(m_tempFolder);
+    if (!work.ok()) return false;
+    noxPacker packer;
+    packer.SetIdentifier(kContainerId);
+    int32_t count = -1;
+    packer.ExtractFiles(reportFile, work.prefix(), true, "47", false, count);
+    const auto files = packer.FilesExtracted();
+    if (count < 0 || !files) {
+        if (files)
+            for (const auto& path : *files) removeFile(path); // partial unpacking leaves nothing behind
+        packer.Clear();
+        return false;
+    }
+    for (const auto& path : *files) {
+        const std::string ext = upperExtension(path);
+        if (ext == "GIF" || ext == "JPG" || ext == "JPEG" || ext == "BMP") {
+            const std::string key = pictureKeyOfFile(path);
+            if (!key.empty())
+                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+            removeFile(path);
+        } else if (ext == "INV" || ext == "FF") {
+            std::string text = readTextFile(path);
+            if (!m_buildCode.empty()) {
+                EncryptClass cipher;
+                text = cipher.DecodeString(text, m_buildCode);
+            }
+            if (!applyLayoutText(text, false)) showMessage("err");
+            removeFile(path);
+        }
+    }
+    packer.Clear();
+    return true;
+}
+
+bool ReportFileStore::readLayoutFile(const std::string& path) {
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
+    return applyLayoutText(readTextFile(path), true);
+}
+
+// Stores the picture file of an image element: under its "IMAGEKEY", or under the key derived
+// from the path when that is empty. The element gets the path and key, or two empty texts when
+// the picture cannot be loaded.
+void ReportFileStore::loadElementPicture(const ElementPtr& e) {
+    const std::string path = e->GetProperty("IMAGEPATH", "0");
+    std::string key = e->GetProperty("IMAGEKEY");
+    if (key.empty()) key = pathPictureKey(path);
+    bool ok = m_images && m_images->Item(key); // decoded once per key
+    if (!ok)
+        if (auto picture = loadPictureFile(path)) {
+            storePicture(key, picture);
+            ok = true;
+        }
+    e->SetProperty("IMAGEPATH", ok ? path : std::string());
+    e->SetProperty("IMAGEKEY", ok ? key : std::string());
+}
+
+bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFromDisk) {
+    XML_Settings reader;
+    reader.SetContents(text);
+    const auto blocks = reader.ExtractBlock("ELEMENTS");
+    if (!blocks) return true; // no ELEMENTS block: nothing to add
+    std::string current;
+    for (const auto& block : *blocks) {
+        const auto items = reader.SplitBlock(block->Value());
+        for (const auto& item : *items) {
+            if (item->Key() == "NAME") {
+                current = item->Value();
+                if (!current.empty()) addElement(layout(), current); // an unnamed element is never made
+                continue;
+            }
+            auto e = current.empty() ? nullptr : layout()->Item(current);
+            if (!e) return false;
+            e->SetProperty(item->Key(), item->Value());
+        }
+        auto e = current.empty() ? nullptr : layout()->Item(current);
+        if (e && e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
+            loadElementPicture(e);
+    }
+    return true;
+}
+
+} // namespace quillstone

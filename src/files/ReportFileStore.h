@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ElementCollection.h"
+#include "platform/Picture.h"
+
+namespace quillstone {
+
+class ImageCollection;
+
+// Reads and writes report files for one document: its layout and its picture store. A report
+// file is a "SYSTEM3" container holding the layout text under the name "PROJECT" and, when the
+// page element asks for embedding ("INCIMAGE" 1), a copy of every picture. The layout text is
+// enciphered with the build code when that is not empty; the encoding only hides layouts from
+// casual reading.
+//
+// The store works on the document's own pointers: a layout that does not exist yet is made
+// (with its page element) when the first element is read, and the picture store when the first
+// picture is stored.
+class ReportFileStore {
+public:
+    ReportFileStore(ElementCollectionPtr& elements, std::shared_ptr<ImageCollection>& images)
+        : m_elements(elements), m_images(images) {}
+
+    void setBuildCode(const std::string& key) { m_buildCode = key; }
+    // Folder for the working files; "0", empty or not a folder gets a private one.
+    void setTempFolder(const std::string& folder) { m_tempFolder = folder; }
+    // Progress of writing: 0, 100, 200, 300, 400, 500.
+    void setStatusHandler(std::function<void(int32_t)> handler) { m_status = std::move(handler); }
+
+    // Writes the document to outName; false when the layout cannot be stored faithfully or the
+    // file cannot be written (an existing file is then left as it was).
+    bool write(const std::string& outName);
+    // Reads a report file into the document; false when it is not one. A layout text that stops
+    // loading part-way shows "err".
+    bool read(const std::string& reportFile);
+    // Reads a bare layout text file; picture paths are opened as they stand.
+    bool readLayoutFile(const std::string& path);
+    // Applies a layout text: each CONTROL block's "NAME" selects (and creates) the element that
+    // the following values go to. False when a value comes before any name; what was read
+    // before stays. picturesFromDisk: picture paths are files, not keys of embedded pictures.
+    bool applyLayoutText(const std::string& text, bool picturesFromDisk);
+
+private:
+    class WorkFolder;
+    struct Listed;
+    bool embedPictures(WorkFolder& work, std::vector<Listed>& listed);
+    bool writeLayout(WorkFolder& work, std::vector<Listed>& listed);
+    void loadElementPicture(const ElementPtr& e);
+    void storePicture(const std::string& key, PicturePtr picture);
+    ElementCollectionPtr layout();
+    void status(int32_t id) const {
+        if (m_status) m_status(id);
+    }
+
+    ElementCollectionPtr& m_elements;
+    std::shared_ptr<ImageCollection>& m_images;
+    std::string m_buildCode;
+    std::string m_tempFolder = "0";
+    std::function<void(int32_t)> m_status;
+};
+
+} // namespace quillstone

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+// The words every part of the library shares: the report's states, the element kinds and the
+// key of the page element. Declared once here; everything above uses these names.
+
+namespace quillstone {
+
+// Design: the canvas shows the layout for editing. Preview: the layout is filled with the data
+// rows and shown, printed or exported page by page.
+enum ReportStates : int32_t { rs_Design = 1, rs_Preview = 2 };
+
+// Element kinds, stored as decimal text in the property "TYPE".
+enum qsComponent : int32_t {
+    qsl_Nothing = 0,
+    qsl_text = 1,
+    qsl_box = 2,
+    qsl_Image = 3,
+    qsl_DataField = 4,
+    qsl_SummaryField = 5,
+    qsl_Layout = 6,
+    qsl_barcode = 6,
+    qsl_Selection = 99,
+};
+
+// The page-setup element that every layout holds first: page size, margins, paper and
+// orientation, picture embedding.
+inline constexpr const char* kMainLayout = "MAINLAYOUT";
+
+} // namespace quillstone

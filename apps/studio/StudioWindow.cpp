@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -134,7 +135,11 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_follower.remember(*m_control);
     m_savedLayout = m_layoutNow = layoutFingerprint(*m_control);
 
-    resize(1360, 860);
+    // Most of the screen on a first start; afterwards where the person left it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size();
+        resize(std::max(1024, available.width() * 9 / 10), std::max(700, available.height() * 9 / 10));
+    }
     m_settings.restoreWindow(*this);
     m_pageBar->hide();
     sync();
@@ -796,6 +801,8 @@ void StudioWindow::setPreview(bool preview) {
     m_quiet = false;
     action(preview ? "view-preview" : "view-design")->setChecked(true);
     m_pageBar->setVisible(preview);
+    // Previewing is about the rows; designing about the properties.
+    if (auto* dock = findChild<QDockWidget*>(preview ? "dock-data" : "dock-properties")) dock->raise();
     m_toolbox->setEnabled(!preview);
     m_properties->setEditable(!preview);
     m_outline->setEditable(!preview);

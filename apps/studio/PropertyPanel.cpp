@@ -407,6 +407,10 @@ void PropertyPanel::rebuild() {
 }
 
 void PropertyPanel::refreshValues() {
+    if (m_rows.empty()) { // nothing was shown yet (the document had no page)
+        rebuild();
+        return;
+    }
     m_filling = true;
     for (const PropertyInfo& info : m_rows)
         if (QTreeWidgetItem* item = row(info.name)) fill(item, info);

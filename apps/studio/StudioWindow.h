@@ -163,7 +163,7 @@ private:
     QString m_layoutNow;         // the fingerprint of the layout as last seen in the design state
     DataRows m_data;
     ColumnFollower m_follower;
-    std::vector<std::string> m_shownKeys;
+    std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     bool m_syncing = false;
     bool m_syncAgain = false;

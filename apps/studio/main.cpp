@@ -10,6 +10,17 @@
 
 using namespace quillstone::studio;
 
+namespace {
+// A run that only takes a picture asks nobody: messages go to standard error.
+class UnattendedPrompts : public DialogPrompts {
+public:
+    void showError(QWidget*, const QString& title, const QString& text) override {
+        std::fprintf(stderr, "quillstone-studio: %s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    Unsaved askToSave(QWidget*, const QString&) override { return Unsaved::Discard; }
+};
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillstone Studio"));
@@ -40,7 +51,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    StudioWindow window;
+    std::unique_ptr<Prompts> prompts;
+    if (parser.isSet(screenshot)) prompts = std::make_unique<UnattendedPrompts>();
+    StudioWindow window(std::move(prompts));
     bool ok = true;
     if (parser.isSet(data)) ok &= window.loadData(parser.value(data));
     if (!parser.positionalArguments().isEmpty()) ok &= window.openReport(parser.positionalArguments().front());

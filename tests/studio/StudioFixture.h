@@ -74,17 +74,10 @@ struct ScriptedPrompts : Prompts {
     }
 };
 
-// Settings go to a temporary folder for the whole test program, never to the user's.
-inline const QString& settingsFolder() {
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        return true;
-    }();
-    (void)set;
-    static const QString path = dir.path();
-    return path;
+// Settings go to a temporary folder of each test, never to the user's.
+inline void keepSettingsIn(const QString& folder) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 class Studio : public ::testing::Test {
@@ -94,8 +87,7 @@ protected:
     std::unique_ptr<StudioWindow> window;
 
     void SetUp() override {
-        settingsFolder();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "Quillstone", "Quillstone Studio").clear();
+        keepSettingsIn(work.filePath("settings"));
         open();
     }
     void TearDown() override {

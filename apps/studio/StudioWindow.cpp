@@ -128,6 +128,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
         m_control->SetShowGrid(true);
         m_control->SetBackColor(0xD9D4CF);
     }
+    // The library's short messages become the studio's, naming the report.
+    m_previousMessages = setMessageHandler({[this](const std::string& text) { libraryMessage(text); },
+                                            [](const std::string&, const std::string&) { return false; }});
     m_control->SetEventSink(m_events.get());
     m_control->SetState(rs_Design);
     startNewLayout(*m_control);
@@ -145,7 +148,23 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     sync();
 }
 
-StudioWindow::~StudioWindow() { m_control->SetEventSink(nullptr); }
+StudioWindow::~StudioWindow() {
+    m_control->SetEventSink(nullptr);
+    setMessageHandler(m_previousMessages);
+}
+
+void StudioWindow::libraryMessage(const std::string& text) {
+    static const std::map<std::string, const char*> kReadable = {
+        {"err", "a part of the layout could not be read"},
+        {"nobmp", "a picture could not be read"},
+        {"feil i RefreshPreviewControl", "the page could not be drawn"},
+    };
+    auto it = kReadable.find(text);
+    const QString what = it != kReadable.end() ? tr(it->second) : QString::fromStdString(text);
+    const QString document =
+        m_file.isEmpty() ? tr("The report") : QStringLiteral("“%1”").arg(QFileInfo(m_file).fileName());
+    showError(tr("Report"), tr("%1: %2.").arg(document, what));
+}
 
 // ---------------------------------------------------------------- building the window
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <quillstone.h>
 #include <string>
 #include <vector>
 
@@ -131,12 +132,14 @@ private:
     void openRecentMenu();
     void setBusy(bool busy, const QString& what);
     void showError(const QString& title, const QString& text);
+    void libraryMessage(const std::string& text);
     std::vector<std::string> selectedKeys() const;
     void chooseImageFor(const std::string& key);
     void setImage(const std::string& key, const QString& path);
     std::string summaryAt(int x1, int y1, int x2, int y2) const;
 
     std::unique_ptr<Prompts> m_prompts;
+    MessageHandler m_previousMessages;
     StudioSettings m_settings;
     Quillstone* m_control = nullptr;
     std::unique_ptr<StudioEvents> m_events;

@@ -69,6 +69,7 @@ TEST_F(Studio, SettingsSurviveARestart) {
     ASSERT_TRUE(window->saveAs(file("second.qsr")));
     ASSERT_TRUE(window->close());
 
+    window.reset();
     auto p = std::make_unique<ScriptedPrompts>();
     prompts = p.get();
     window = std::make_unique<StudioWindow>(std::move(p));

@@ -96,6 +96,7 @@ protected:
     }
     // A new window, as after a restart.
     void open() {
+        window.reset(); // one window at a time, as in the program
         auto p = std::make_unique<ScriptedPrompts>();
         prompts = p.get();
         window = std::make_unique<StudioWindow>(std::move(p));

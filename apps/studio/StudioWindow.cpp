@@ -136,7 +136,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     startNewLayout(*m_control);
     m_control->Refresh();
     m_follower.remember(*m_control);
-    m_savedLayout = m_layoutNow = layoutFingerprint(*m_control);
+    m_savedLayout = layoutFingerprint(*m_control);
 
     // Most of the screen on a first start; afterwards where the person left it.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -552,7 +552,10 @@ void StudioWindow::buildStatusBar() {
 
 // ---------------------------------------------------------------- documents
 
-bool StudioWindow::isDirty() const { return m_layoutNow != m_savedLayout; }
+bool StudioWindow::isDirty() const {
+    // While previewing, the layout as it was when the preview began.
+    return (isPreview() ? m_layoutNow : layoutFingerprint(*m_control)) != m_savedLayout;
+}
 
 bool StudioWindow::maybeSave() {
     if (!isDirty()) return true;
@@ -582,7 +585,7 @@ void StudioWindow::documentLoaded(const QString& file) {
     giveDataToControl();
     m_control->Refresh();
     m_follower.remember(*m_control);
-    m_savedLayout = m_layoutNow = layoutFingerprint(*m_control);
+    m_savedLayout = layoutFingerprint(*m_control);
     m_shownKeys = {"-"}; // shows the (new) page's properties
     m_outline->update(*m_control, true);
     if (!file.isEmpty()) {
@@ -656,7 +659,7 @@ bool StudioWindow::saveAs(const QString& chosen) {
     }
     m_file = QFileInfo(path).absoluteFilePath();
     m_fileIsReport = true;
-    m_savedLayout = m_layoutNow = layoutFingerprint(*m_control);
+    m_savedLayout = layoutFingerprint(*m_control);
     m_settings.addRecentFile(m_file);
     m_settings.setLastFolder("report", QFileInfo(m_file).absolutePath());
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_file)), 5000);
@@ -1269,8 +1272,18 @@ void StudioWindow::updateZoomLabel() {
 
 // ---------------------------------------------------------------- keeping the window in step
 
-void StudioWindow::onSelectionChanged() { sync(); }
-void StudioWindow::onLayoutChanged() { sync(); }
+// The control raises several events for one gesture or command; the window catches up once,
+// when the event loop is next free.
+void StudioWindow::onSelectionChanged() { requestSync(); }
+void StudioWindow::onLayoutChanged() { requestSync(); }
+
+void StudioWindow::requestSync() {
+    if (m_syncPending || m_quiet) return;
+    m_syncPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_syncPending) sync();
+    });
+}
 
 void StudioWindow::onPointer(float x, float y) {
     m_pointerLabel->setText(QStringLiteral("%1, %2 mm").arg(millimetres(x), 0, 'f', 1).arg(millimetres(y), 0, 'f', 1));
@@ -1285,6 +1298,7 @@ void StudioWindow::onMoving(const std::string&, int x1, int y1, int x2, int y2) 
 // Brings the docks, the title and the commands in step with the control. Changes it makes
 // itself (columns following their field) come back through the events and run it again.
 void StudioWindow::sync() {
+    m_syncPending = false;
     if (m_quiet) return;
     if (m_syncing) {
         m_syncAgain = true;
@@ -1309,7 +1323,6 @@ void StudioWindow::sync() {
             m_properties->refreshValues();
         }
         m_outline->select(keys);
-        if (design) m_layoutNow = layoutFingerprint(*m_control);
         // The size of the selection.
         QString size;
         if (keys.size() == 1)

@@ -118,6 +118,7 @@ private:
     void documentLoaded(const QString& file);
     void giveDataToControl();
     void sync();
+    void requestSync();
     void updateTitle();
     void updateActions();
     void updatePageBar();
@@ -163,13 +164,14 @@ private:
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     bool m_quiet = false;        // the control is between the two forms of its columns: no sync
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
-    QString m_layoutNow;         // the fingerprint of the layout as last seen in the design state
+    QString m_layoutNow;         // the fingerprint of the layout when the preview began
     DataRows m_data;
     ColumnFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     bool m_syncing = false;
     bool m_syncAgain = false;
+    bool m_syncPending = false;
     bool m_busy = false;
     bool m_cancelRequested = false;
     int32_t m_lastIssue = 0;

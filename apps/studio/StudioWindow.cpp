@@ -1120,7 +1120,8 @@ void StudioWindow::setImage(const std::string& key, const QString& path) {
             tr("“%1” is not a picture that can be read (PNG, JPEG, GIF or BMP).").arg(QFileInfo(path).fileName()));
         return;
     }
-    const std::string pictureKey = pathPictureKey(QFileInfo(path).absoluteFilePath().toStdString());
+    // The picture is stored under its file's path; saving copies it into the report file.
+    const std::string pictureKey = QFileInfo(path).absoluteFilePath().toStdString();
     m_control->AddImage(pictureKey, picture);
     e->SetProperty("IMAGEPATH", QFileInfo(path).absoluteFilePath().toStdString());
     e->SetProperty("IMAGEKEY", pictureKey);

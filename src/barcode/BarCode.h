@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Export.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
@@ -12,7 +13,7 @@ namespace quillstone {
 // Turns a caption into a one-dimensional barcode picture: Code 39, Interleaved 2 of 5, Code 128
 // (character set B) or Codabar. The caller sets the properties and a canvas, calls Run() and
 // takes BarCodeImage(). One canvas unit is one module: narrow elements are 1 unit, wide 3.
-class BarCode {
+class QS_EXPORT BarCode {
 public:
     // Stored and handed back; the encoders do not draw on it.
     std::shared_ptr<QImage> WorkCanvas() const { return m_workCanvas; }

@@ -12,14 +12,11 @@ namespace {
 struct Box {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+// Geometry that is not a number is shown as an empty box at the origin.
 Box boxOf(const ElementClass& e) {
-    Box b;
-    try {
-        b = {e.X1(), e.Y1(), e.X2(), e.Y2()};
-    } catch (const Error&) {
-        // Geometry that is not a number is shown as an empty box at the origin.
-    }
-    return b;
+    qRect r;
+    if (!e.readBox(r)) return Box{};
+    return Box{r.Left, r.Top, r.Right, r.Bottom};
 }
 } // namespace
 

@@ -40,12 +40,10 @@ std::string sizeSignature(double factor, Size size) {
 }
 
 namespace {
+// Geometry that is not a number cannot be hit.
 bool contains(const ElementClass& e, double x, double y) {
-    try {
-        return e.X1() <= x && x <= e.X2() && e.Y1() <= y && y <= e.Y2();
-    } catch (const Error&) {
-        return false; // geometry that is not a number cannot be hit
-    }
+    qRect r;
+    return e.readBox(r) && r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
 }
 } // namespace
 

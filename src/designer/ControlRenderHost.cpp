@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include "designer/CanvasPainter.h"
 #include "designer/Quillstone.h"
 #include "page/DrawRecord.h"
 #include "preview/clsShadow.h"
@@ -31,7 +32,7 @@ void ControlRenderHost::renderEnd() {
 }
 
 void ControlRenderHost::paintGrid(Surface& canvas, double scale) {
-    if (m_q.m_showGrid) m_q.m_canvasPainter.paintGrid(canvas, scale, m_q.m_gridSize);
+    if (m_q.m_showGrid) m_q.m_canvasPainter->paintGrid(canvas, scale, m_q.m_gridSize);
 }
 
 void ControlRenderHost::paintElementMarks(Surface& canvas, const DrawRecord& r) {

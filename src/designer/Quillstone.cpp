@@ -8,8 +8,11 @@
 #include <cstdint>
 
 #include "designer/AlignmentRules.h"
+#include "designer/CanvasPainter.h"
+#include "designer/Interaction.h"
 #include "model/DocumentCommands.h"
 #include "platform/Numbers.h"
+#include "platform/Units.h"
 #include "preview/ReportPreview.h"
 
 namespace quillstone {
@@ -21,7 +24,9 @@ double zoomFactor(int32_t level) {
 
 std::string Quillstone::DefaultBuildCode() { return "Q"; }
 
-Quillstone::Quillstone(QWidget* parent) : QWidget(parent), m_buildCode(DefaultBuildCode()) {
+Quillstone::Quillstone(QWidget* parent)
+    : QWidget(parent), m_buildCode(DefaultBuildCode()), m_canvasPainter(std::make_unique<CanvasPainter>()),
+      m_gesture(std::make_unique<GestureState>()) {
     // The embedded page viewer shows rendered pages in the preview state.
     m_preview = new ReportPreview(this);
     m_preview->SetBackColor(m_backColor);
@@ -494,9 +499,6 @@ bool Quillstone::KeyPressZoom(bool ZoomIn) {
 }
 
 namespace {
-double screenDpiX() {
-    return 96.0; // layout units are pixels at 96 dpi whatever the desktop says
-}
 int16_t toInt16(double v) {
     const int32_t r = roundHalfEven(v);
     return static_cast<int16_t>(std::clamp<int32_t>(r, INT16_MIN, INT16_MAX));
@@ -504,11 +506,11 @@ int16_t toInt16(double v) {
 } // namespace
 
 int16_t Quillstone::PixelToMillimeter(int32_t Pixels) const {
-    return toInt16(roundHalfEvenTo(Pixels * 25.4 / screenDpiX(), 1));
+    return toInt16(roundHalfEvenTo(layoutToMillimetres(Pixels), 1));
 }
 
 int16_t Quillstone::MillimeterToPixel(double Millimeter) const {
-    return toInt16(roundHalfEvenTo(Millimeter * screenDpiX() / 25.4, 2));
+    return toInt16(roundHalfEvenTo(millimetresToLayout(Millimeter), 2));
 }
 
 void Quillstone::AdjustView(int32_t x, int32_t y) {

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "designer/CanvasGeometry.h"
-#include "designer/CanvasPainter.h"
-#include "designer/Interaction.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"
 #include "designer/Selection.h"
@@ -16,24 +14,27 @@
 #include "model/ValueCollection.h"
 #include "platform/Color.h"
 #include "platform/Error.h"
+#include "platform/Export.h"
 #include "platform/Picture.h"
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
 
 namespace quillstone {
 
+class CanvasPainter;
 class DataItemCollection;
 class ImageCollection;
 class Pages;
 class PrintTarget;
 class RenderEngine;
+struct GestureState;
 class ReportFileStore;
 class ReportPreview;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
 // rows and previews, prints, exports and saves the report. The control is a façade: the work is
 // done by the model, the file, render and output engines.
-class Quillstone : public QWidget {
+class QS_EXPORT Quillstone : public QWidget {
     Q_OBJECT
 public:
     explicit Quillstone(QWidget* parent = nullptr);
@@ -206,6 +207,11 @@ private:
     canvas::Size currentCanvasSize() const;
     void setScroll(canvas::Point scroll);
     void updateViewArea();
+    void startPanning(const QPoint& widgetPoint);
+    bool startResize(canvas::Point p);
+    void startCreation(canvas::Point p);
+    void startRubberBand(canvas::Point p);
+    void clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p);
     void startMove(const ElementPtr& hit, canvas::Point p);
     void selectInBand(const CRect& band);
     void finishCreation();
@@ -255,8 +261,8 @@ private:
     qsComponent m_createKind = qsl_Nothing;
     std::shared_ptr<RenderEngine> m_render;
     ReportPreview* m_preview = nullptr; // owned by the widget tree
-    CanvasPainter m_canvasPainter;
-    GestureState m_gesture;
+    std::unique_ptr<CanvasPainter> m_canvasPainter;
+    std::unique_ptr<GestureState> m_gesture;
     canvas::Point m_scroll; // view offset over the canvas, canvas pixels
 };
 

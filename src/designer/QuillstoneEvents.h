@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/QuillstoneTypes.h"
+#include "platform/Export.h"
 
 class QMimeData;
 
@@ -17,7 +18,7 @@ class DataItemCollection;
 
 // The control's events. A host derives from this class, overrides what it wants and hands it to
 // Quillstone::SetEventSink. Arguments are references so that a handler can change them.
-class QuillstoneEvents {
+class QS_EXPORT QuillstoneEvents {
 public:
     virtual ~QuillstoneEvents() = default;
 

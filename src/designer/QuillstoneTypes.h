@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/Vocabulary.h"
+#include "platform/Export.h"
 #include "platform/Picture.h"
 #include "platform/qRect.h"
 
@@ -42,13 +43,13 @@ enum NumberFormat : int32_t { nf_Number = 1, nf_Currency = 2, nf_Date = 3, nf_Ti
 enum qsl_PaperSizes : int32_t { qsl_A4 = 0, qsl_A5 = 1, qsl_Executive = 2, qsl_Legal = 3, qsl_Letter = 4 };
 
 // What GetImage returns: the picture and its size in pixels.
-struct ImageInfo {
+struct QS_EXPORT ImageInfo {
     int32_t Width = 0;
     int32_t Height = 0;
     std::shared_ptr<::quillstone::Picture> Picture;
 };
 
 // Zoom factor of a level; 0 for a level outside 0..8.
-double zoomFactor(int32_t level);
+QS_EXPORT double zoomFactor(int32_t level);
 
 } // namespace quillstone

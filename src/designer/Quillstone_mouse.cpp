@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "designer/Interaction.h"
 #include "designer/Quillstone.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
@@ -49,14 +50,14 @@ void Quillstone::resizeEvent(QResizeEvent* event) {
 void Quillstone::raiseMoving(const std::string& key, bool single) {
     if (!m_events) return;
     // The host receives page coordinates at every zoom.
-    const CRect& w = m_gesture.Work;
+    const CRect& w = m_gesture->Work;
     std::string k = key;
     int32_t x1 = w.toLayout(w.Left), y1 = w.toLayout(w.Top), x2 = w.toLayout(w.Right), y2 = w.toLayout(w.Bottom);
     m_events->ElementMoving(k, x1, y1, x2, y2, single);
 }
 
 void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     g.Work.SetRectToCtrl(*hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
@@ -70,66 +71,83 @@ void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
 void Quillstone::mousePressEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     SelectionWatch watch{*this};
-    const canvas::Point p = canvasPoint(event->position().toPoint());
-    GestureState& g = m_gesture;
-    g.Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
-
+    const QPoint widgetPoint = event->position().toPoint();
+    const canvas::Point p = canvasPoint(widgetPoint);
+    m_gesture->Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
     if (event->button() == Qt::RightButton) {
-        setCursor(Qt::SizeAllCursor);
-        g.Panning = true;
-        g.PanDown = {event->position().toPoint().x(), event->position().toPoint().y()};
-        g.PanScroll = m_scroll;
+        startPanning(widgetPoint);
         return;
     }
     if (event->button() != Qt::LeftButton || m_state != rs_Design || !m_elements) return;
-
-    // A handle of the single selected element starts a resize.
-    if (m_active && m_selection.Count() == 1 && m_active->GetInt("HIDDEN", 0) != 1) {
-        CRect r = g.Work;
-        r.SetRectToCtrl(*m_active);
-        const int32_t handle = canvas::handleAt(r, p.X, p.Y);
-        if (handle >= 0) {
-            if (isLocked(m_active)) return;
-            g.Work = r;
-            g.Work.Key = m_active->Key();
-            g.Work.InUse = true;
-            g.Handle = handle;
-            g.Drag = 2;
-            g.Gesture = gk_Resize;
-            update();
-            return;
-        }
-    }
-
+    if (startResize(p)) return;
     if (m_createKind != qsl_Nothing) {
-        g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
-        g.Work.Left = g.Work.Right = g.Start.X;
-        g.Work.Top = g.Work.Bottom = g.Start.Y;
-        g.Work.Key.clear();
-        g.Work.InUse = true;
-        g.Gesture = gk_Create;
-        g.Drag = 1;
+        startCreation(p);
         return;
     }
+    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, m_gesture->Work.LevelFactor);
+    if (!hit || hit->GetInt("HIDDEN", 0) != 0)
+        startRubberBand(p);
+    else
+        clickElement(hit, event->modifiers(), p);
+}
 
-    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, g.Work.LevelFactor);
-    if (!hit || hit->GetInt("HIDDEN", 0) != 0) {
-        ClearSelection();
-        setCursor(Qt::CrossCursor);
-        m_active.reset();
-        g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
-        g.Work.Left = g.Work.Right = g.Start.X;
-        g.Work.Top = g.Work.Bottom = g.Start.Y;
-        g.Work.InUse = true;
-        g.Gesture = gk_RubberBand;
-        g.Drag = 1;
-        if (m_events) m_events->DocumentFocus();
-        Refresh();
-        return;
-    }
+void Quillstone::startPanning(const QPoint& widgetPoint) {
+    setCursor(Qt::SizeAllCursor);
+    m_gesture->Panning = true;
+    m_gesture->PanDown = {widgetPoint.x(), widgetPoint.y()};
+    m_gesture->PanScroll = m_scroll;
+}
 
+// A handle of the single selected element starts a resize; false when the press is on none.
+bool Quillstone::startResize(canvas::Point p) {
+    if (!m_active || m_selection.Count() != 1 || m_active->GetInt("HIDDEN", 0) == 1) return false;
+    GestureState& g = *m_gesture;
+    CRect r = g.Work;
+    r.SetRectToCtrl(*m_active);
+    const int32_t handle = canvas::handleAt(r, p.X, p.Y);
+    if (handle < 0) return false;
+    if (isLocked(m_active)) return true; // a locked element's handles do nothing
+    g.Work = r;
+    g.Work.Key = m_active->Key();
+    g.Work.InUse = true;
+    g.Handle = handle;
+    g.Drag = 2;
+    g.Gesture = gk_Resize;
+    update();
+    return true;
+}
+
+void Quillstone::startCreation(canvas::Point p) {
+    GestureState& g = *m_gesture;
+    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
+    g.Work.Left = g.Work.Right = g.Start.X;
+    g.Work.Top = g.Work.Bottom = g.Start.Y;
+    g.Work.Key.clear();
+    g.Work.InUse = true;
+    g.Gesture = gk_Create;
+    g.Drag = 1;
+}
+
+// A press beside every element clears the selection and starts a rubber band.
+void Quillstone::startRubberBand(canvas::Point p) {
+    GestureState& g = *m_gesture;
+    ClearSelection();
+    setCursor(Qt::CrossCursor);
+    m_active.reset();
+    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
+    g.Work.Left = g.Work.Right = g.Start.X;
+    g.Work.Top = g.Work.Bottom = g.Start.Y;
+    g.Work.InUse = true;
+    g.Gesture = gk_RubberBand;
+    g.Drag = 1;
+    if (m_events) m_events->DocumentFocus();
+    Refresh();
+}
+
+// A press on an element: a plain click selects it alone (or grabs the selection it belongs to),
+// Shift adds or removes it.
+void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
     m_active = hit;
-    const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shift = mods == Qt::ShiftModifier;
     if (!shift && mods != Qt::NoModifier) {
         Refresh();
@@ -163,7 +181,7 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     if (!m_userMode) return;
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     const QPoint wp = event->position().toPoint();
     if (m_events && m_state == rs_Design) {
         const double factor = zoomFactor(m_zooming);
@@ -212,7 +230,7 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     SelectionWatch watch{*this};
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     const bool wasPanning = g.Panning;
     g.Panning = false;
     if (event->button() == Qt::LeftButton && m_state == rs_Design && g.Drag != 0) {
@@ -258,7 +276,7 @@ void Quillstone::finishCreation() {
     }
     m_createKind = qsl_Nothing; // drawing an element ends create mode
     if (ElementExist(key)) return;
-    CRect r = m_gesture.Work;
+    CRect r = m_gesture->Work;
     r.NormalizeRect();
     AddItem(key);
     ElementPtr e = m_elements->Item(key);
@@ -276,7 +294,7 @@ void Quillstone::finishCreation() {
 }
 
 void Quillstone::finishMove() {
-    GestureState& g = m_gesture;
+    GestureState& g = *m_gesture;
     if (!m_elements || m_selection.Empty()) return;
     // The displacement in layout units; locked elements keep their place.
     const int32_t dx = g.Work.toLayout(g.Current.X - g.Start.X);
@@ -303,10 +321,8 @@ void Quillstone::selectInBand(const CRect& bandIn) {
     const int32_t r = band.toLayout(band.Right), b = band.toLayout(band.Bottom);
     for (const auto& e : *m_elements) {
         if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
-        try {
-            if (e->OverlapsBox(l, t, r, b)) m_selection.Add(*e);
-        } catch (const Error&) {
-        }
+        qRect box; // geometry that is not a number is never in the band
+        if (e->readBox(box) && l <= box.Right && r >= box.Left && t <= box.Bottom && b >= box.Top) m_selection.Add(*e);
     }
     m_selection.MarkDuplicates();
     if (m_selection.Count() == 1) {

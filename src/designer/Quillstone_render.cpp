@@ -1,4 +1,5 @@
 #include "designer/ControlRenderHost.h"
+#include "designer/Interaction.h"
 #include "designer/Quillstone.h"
 #include "preview/ReportPreview.h"
 
@@ -47,8 +48,8 @@ void Quillstone::paintEvent(QPaintEvent*) {
     painter.drawRect(QRect(origin - QPoint(1, 1), canvas.size() + QSize(1, 1)));
     // The outline of the gesture in progress is drawn over the canvas, so the canvas itself
     // needs no redraw while the mouse moves.
-    if (m_gesture.Drag != 0 && m_gesture.Work.InUse) {
-        CRect r = m_gesture.Work;
+    if (m_gesture->Drag != 0 && m_gesture->Work.InUse) {
+        CRect r = m_gesture->Work;
         r.NormalizeRect();
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);

@@ -11,14 +11,8 @@ namespace {
 Selection::Entry entryOf(const ElementClass& e) {
     Selection::Entry s;
     s.Key = e.Key();
-    try {
-        s.X1 = e.X1();
-        s.Y1 = e.Y1();
-        s.X2 = e.X2();
-        s.Y2 = e.Y2();
-    } catch (const Error&) {
-        // An element with non-numeric geometry is selected with an empty box.
-    }
+    qRect r; // an element with non-numeric geometry is selected with an empty box
+    if (e.readBox(r)) s.X1 = r.Left, s.Y1 = r.Top, s.X2 = r.Right, s.Y2 = r.Bottom;
     s.Width = s.X2 - s.X1;
     s.Height = s.Y2 - s.Y1;
     return s;

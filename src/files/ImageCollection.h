@@ -4,12 +4,13 @@
 #include <string>
 
 #include "files/InternalImage.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 
 namespace quillstone {
 
 // The control's picture store, keyed without regard to letter case.
-class ImageCollection {
+class QS_EXPORT ImageCollection {
 public:
     // Stores the picture under lookupKey (without one when empty); a lookup key already
     // present stores nothing and returns null.

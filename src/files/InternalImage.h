@@ -2,12 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
 
 // One stored picture of the image store.
-class InternalImage {
+class QS_EXPORT InternalImage {
 public:
     InternalImage() = default;
     InternalImage(std::shared_ptr<Picture> picture, std::string key)

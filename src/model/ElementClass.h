@@ -7,6 +7,7 @@
 
 #include "model/PropCollClass.h"
 #include "model/Vocabulary.h"
+#include "platform/Export.h"
 #include "platform/qRect.h"
 
 namespace quillstone {
@@ -15,7 +16,7 @@ class ElementCollection;
 
 // One element of a layout: a box on the page plus a property bag that holds every setting.
 // The bag is authoritative; the geometry getters read it.
-class ElementClass {
+class QS_EXPORT ElementClass {
 public:
     ElementClass() = default;
     explicit ElementClass(const std::string& key) { SetKey(key); }
@@ -99,5 +100,5 @@ using ElementPtr = std::shared_ptr<ElementClass>;
 
 namespace quillstone {
 // A new element under key with the same properties in the same order; no parent reference.
-std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std::string& key);
+QS_EXPORT std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std::string& key);
 } // namespace quillstone

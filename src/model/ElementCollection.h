@@ -4,13 +4,14 @@
 #include <string>
 
 #include "model/ElementClass.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 
 namespace quillstone {
 
 // The elements of a layout, keyed by element key without regard to case. Order is paint order
 // (first = bottom-most) and file order.
-class ElementCollection {
+class QS_EXPORT ElementCollection {
 public:
     // Creates an element with this key and appends it; null when the key is present.
     std::shared_ptr<ElementClass> Add(const std::string& Key);

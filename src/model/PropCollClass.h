@@ -3,12 +3,13 @@
 #include <string>
 
 #include "model/ValueCollection.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // A property bag: named text values, names unique without regard to case, enumerated in the
 // order in which the names were first added.
-class PropCollClass {
+class QS_EXPORT PropCollClass {
 public:
     // Adds the pair; a name already present is left unchanged.
     void AddProperty(const std::string& Key, const std::string& Value);

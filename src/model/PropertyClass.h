@@ -2,12 +2,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 class DataItem;
 
 // One named text value of a property bag; also a data cell of a host row.
-class PropertyClass {
+class QS_EXPORT PropertyClass {
 public:
     PropertyClass() = default;
     PropertyClass(std::string key, std::string value) : m_key(std::move(key)), m_value(std::move(value)) {}

@@ -17,15 +17,12 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
     for (const auto& e : elements) {
         if (e.get() == &container) continue;
         if (!equalsNoCase(e->GetProperty("DATASOURCE"), key)) continue;
-        try {
-            const int32_t x1 = e->X1(), x2 = e->X2(), y1 = e->Y1(), y2 = e->Y2();
-            e->SetX1(x1 + dx);
-            e->SetX2(x2 + dx);
-            e->SetY1(y1 + dy);
-            e->SetY2(y2 + dy);
-        } catch (const Error&) {
-            // A member with non-numeric geometry stays where it is.
-        }
+        qRect r; // a member with non-numeric geometry stays where it is
+        if (!e->readBox(r)) continue;
+        e->SetX1(r.Left + dx);
+        e->SetX2(r.Right + dx);
+        e->SetY1(r.Top + dy);
+        e->SetY2(r.Bottom + dy);
     }
 }
 

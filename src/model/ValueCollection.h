@@ -4,12 +4,13 @@
 #include <string>
 
 #include "model/PropertyClass.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 
 namespace quillstone {
 
 // Ordered, optionally keyed list of name/value items. Keys are unique without regard to case.
-class ValueCollection {
+class QS_EXPORT ValueCollection {
 public:
     bool Exist(const std::string& Key) const { return m_items.Exist(Key); }
 

@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Export.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
 
 // Barcode picture attributes of an exported barcode item. Position in whole millimetres.
-class BarCodeClass {
+class QS_EXPORT BarCodeClass {
 public:
     int32_t ImageX1() const { return m_x1; }
     void SetImageX1(int32_t v) { m_x1 = v; }

@@ -1,9 +1,10 @@
 #pragma once
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // Which edges of an exported item carry a border.
-class BorderClass {
+class QS_EXPORT BorderClass {
 public:
     bool LeftBorder() const { return m_left; }
     void SetLeftBorder(bool v) { m_left = v; }

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
 
 // Picture attributes of an exported image item. Positions in millimetres, sizes in pixels.
-class ImageItem {
+class QS_EXPORT ImageItem {
 public:
     float ImageX1() const { return m_x1; }
     void SetImageX1(float v) { m_x1 = v; }

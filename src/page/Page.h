@@ -4,11 +4,12 @@
 #include <string>
 
 #include "page/PageItems.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // One page of a rendered report.
-class Page {
+class QS_EXPORT Page {
 public:
     // The items of the page; created on first use.
     const std::shared_ptr<PageItems>& SubPages();

@@ -8,11 +8,12 @@
 #include "page/ImageItem.h"
 #include "page/RectItem.h"
 #include "page/TextItem.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // One rendered item of a page: its box and the attributes of its kind.
-class PageItem {
+class QS_EXPORT PageItem {
 public:
     enum Kind : int32_t { Rectangle = 0, Text = 1, Image = 2, Barcode = 4 };
 

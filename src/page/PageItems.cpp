@@ -2,10 +2,9 @@
 
 #include "platform/Error.h"
 #include "platform/Numbers.h"
+#include "platform/Units.h"
 
 namespace quillstone {
-
-double exportMillimetres(double pixels) { return roundHalfEvenTo(pixels / 37.93811 * 10.0, 2); }
 
 PageItemPtr PageItems::Add(const std::string& Caption, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
                            const std::string& sKey) {

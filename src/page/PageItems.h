@@ -4,12 +4,14 @@
 #include <string>
 
 #include "page/PageItem.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
+#include "platform/Units.h"
 
 namespace quillstone {
 
 // The items of one page, in recording order.
-class PageItems {
+class QS_EXPORT PageItems {
 public:
     // A new item with these values stored as given; filed under sKey when it is non-empty.
     // A key already present throws quillstone::Error (457).
@@ -30,8 +32,5 @@ public:
 private:
     KeyedList<PageItem> m_items;
 };
-
-// Export millimetres of a pixel coordinate: c / 37.93811 x 10, two decimals, halves to even.
-double exportMillimetres(double pixels);
 
 } // namespace quillstone

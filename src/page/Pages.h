@@ -4,12 +4,13 @@
 #include <string>
 
 #include "page/Page.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 
 namespace quillstone {
 
 // The pages of a rendered report.
-class Pages {
+class QS_EXPORT Pages {
 public:
     // A new page filed under sKey when it is non-empty; neither its Key nor its PageIndex is
     // set. A key already present throws quillstone::Error (457).

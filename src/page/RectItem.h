@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Fill attributes of an exported item.
-class RectItem {
+class QS_EXPORT RectItem {
 public:
     bool FillRect() const { return m_fill; }
     void SetFillRect(bool v) { m_fill = v; }

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Text attributes of an exported text item, as the text was rendered.
-class TextItem {
+class QS_EXPORT TextItem {
 public:
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& v) { m_caption = v; }

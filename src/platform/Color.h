@@ -2,6 +2,8 @@
 #include <QColor>
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Colours are 0x00BBGGRR values; a value with the top bit set names a system colour.
@@ -12,7 +14,7 @@ constexpr OleColor kButtonShadow = 0x80000010;
 
 // Translates system colours to fixed classic values so that output does not depend on the
 // desktop theme (button face 0xF0F0F0, button shadow 0xA0A0A0).
-uint32_t translateColor(OleColor color);
-QColor toQColor(OleColor color);
+QS_EXPORT uint32_t translateColor(OleColor color);
+QS_EXPORT QColor toQColor(OleColor color);
 
 } // namespace quillstone

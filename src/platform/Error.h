@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Classic numeric error codes carried by Error.
@@ -16,7 +18,7 @@ enum ErrorCode : int32_t {
 
 // The error a method reports to its caller. Control methods catch it and report through
 // their documented result instead.
-class Error : public std::runtime_error {
+class QS_EXPORT Error : public std::runtime_error {
 public:
     Error(int32_t number, const std::string& message) : std::runtime_error(message), m_number(number) {}
     int32_t Number() const { return m_number; }

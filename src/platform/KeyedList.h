@@ -9,12 +9,13 @@
 
 #include "platform/CodePage.h"
 #include "platform/Error.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // Case-insensitive hashing and comparison of UTF-8 keys (ASCII and Latin-1 letters) without
 // building folded copies.
-struct NoCaseHash {
+struct QS_EXPORT NoCaseHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept {
         size_t h = 1469598103934665603ull;
@@ -34,7 +35,7 @@ struct NoCaseHash {
         return h;
     }
 };
-struct NoCaseEqual {
+struct QS_EXPORT NoCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept {
         if (a.size() != b.size()) return false;

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // A decoded picture shared by the image store, the painters and the page model.
-class Picture {
+class QS_EXPORT Picture {
 public:
     Picture() = default;
     explicit Picture(QImage image) : m_image(std::move(image)) {}
@@ -33,7 +35,7 @@ private:
 using PicturePtr = std::shared_ptr<Picture>;
 
 // Pixels and hundredths of a millimetre at the screen resolution of 96 pixels per inch.
-int32_t pixelsToHiMetric(int32_t pixels);
-int32_t hiMetricToPixels(int32_t hiMetric);
+QS_EXPORT int32_t pixelsToHiMetric(int32_t pixels);
+QS_EXPORT int32_t hiMetricToPixels(int32_t hiMetric);
 
 } // namespace quillstone

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // Host persistence of the control's design-time properties. Values are kept as text; a value
 // equal to the default passed on writing is not written, and reading a missing key gives the
 // default passed on reading.
-class PropertyBag {
+class QS_EXPORT PropertyBag {
 public:
     virtual ~PropertyBag() = default;
 
@@ -36,7 +38,7 @@ public:
 };
 
 // The property bag that ships with the library: an ordered record of the keys written.
-class MapPropertyBag : public PropertyBag {
+class QS_EXPORT MapPropertyBag : public PropertyBag {
 public:
     bool Contains(const std::string& key) const override;
     std::string Get(const std::string& key) const override;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 // A rectangle handed in and out of the control.
-struct qRect {
+struct QS_EXPORT qRect {
     int32_t Left = 0;
     int32_t Top = 0;
     int32_t Right = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Export.h"
 #include "platform/Picture.h"
 #include "platform/PropertyBag.h"
 #include "preview/ReportPreviewEvents.h"
@@ -17,7 +18,7 @@ namespace quillstone {
 // The page viewer: shows one picture with scroll bars when it is larger than the view, lets the
 // user drag it with the right mouse button, and reports mouse positions in view and picture
 // coordinates.
-class ReportPreview : public QWidget {
+class QS_EXPORT ReportPreview : public QWidget {
     Q_OBJECT
 public:
     explicit ReportPreview(QWidget* parent = nullptr);

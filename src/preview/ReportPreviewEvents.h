@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace quillstone {
 
 #pragma GCC diagnostic push
@@ -8,7 +10,7 @@ namespace quillstone {
 
 // Events of the page viewer. Mouse events come in control coordinates and, paired with them, in
 // picture coordinates (the pixel of the picture under the mouse).
-class ReportPreviewEvents {
+class QS_EXPORT ReportPreviewEvents {
 public:
     virtual ~ReportPreviewEvents() = default;
     virtual void Click() {}

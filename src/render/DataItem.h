@@ -3,12 +3,13 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 // The display override of one data cell. A cell shows its Caption (text and barcode cells) or
 // the picture named by Value (image cells); a cell without one shows no text.
-class DataItem {
+class QS_EXPORT DataItem {
 public:
     OleColor ForeColor() const { return m_foreColor; }
     void SetForeColor(OleColor v) { m_foreColor = v; }

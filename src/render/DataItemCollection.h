@@ -4,13 +4,14 @@
 #include <string>
 
 #include "model/PropertyClass.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 #include "render/DataItem.h"
 
 namespace quillstone {
 
 // One host data row: cells keyed by column key, in the order the host added them.
-class DataItemCollection {
+class QS_EXPORT DataItemCollection {
 public:
     // A new cell with this key and value; appended under Key, or without a key when Key is
     // empty (such a cell is reachable by position only). A key already present keeps the

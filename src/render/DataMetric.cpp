@@ -115,7 +115,7 @@ DataItemPtr DataMetric::GetProperty(int32_t Col, int32_t Row) const {
     return m_objects[cellIndex(Col, Row)];
 }
 
-int32_t DataMetric::getMaxPages() {
+int32_t DataMetric::getMaxPages() const {
     // Rows per page never counts below one: an empty data set made for printing has none set.
     const int32_t perPage = std::max(m_maxFieldsPerPage, 1);
     const int32_t rows = std::max(m_maxFields, 0);
@@ -124,7 +124,6 @@ int32_t DataMetric::getMaxPages() {
     // for a summary. Without one it would print as a blank trailing sheet.
     if (rows > 0 && m_maxFieldsPerPage > 0 && rows % perPage == 0 && m_summaryName.empty()) --last;
     last += m_summaryOnNewPage ? 1 : 0;
-    m_pageCount = last + 1;
     return last;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/ValueCollection.h"
+#include "platform/Export.h"
 #include "platform/KeyedList.h"
 #include "render/DataItem.h"
 
@@ -17,7 +18,7 @@ class Surface;
 
 // The data set of one preview: cell texts and cell overrides by (column position, row number),
 // the columns by key, and the page bookkeeping (rows per page, current page, summary page).
-class DataMetric {
+class QS_EXPORT DataMetric {
 public:
     DataMetric();
 
@@ -66,10 +67,9 @@ public:
     // Cell override, or null (also for indices outside the array).
     DataItemPtr GetProperty(int32_t Col, int32_t Row) const;
     // Index of the last page (0-based): whole pages of rows, plus one for a summary page.
-    // Also records the page count that "[MAXPAGES]" shows for this data set.
-    int32_t getMaxPages();
-    // The page count recorded by the last getMaxPages call (1 before any).
-    int32_t PageCount() const { return m_pageCount; }
+    int32_t getMaxPages() const;
+    // The number of pages, getMaxPages() + 1: what "[MAXPAGES]" shows for this data set.
+    int32_t PageCount() const { return getMaxPages() + 1; }
     void Clear();
 
     // Column position of a key, -1 when there is no column.
@@ -101,13 +101,12 @@ private:
     std::vector<std::string> m_texts;
     std::vector<DataItemPtr> m_objects;
     int32_t m_rowCounter = 0;
-    int32_t m_pageCount = 1;
 };
 
 using DataMetricPtr = std::shared_ptr<DataMetric>;
 
 // Column position of a data-field member key: the position, among the elements that belong to
 // a data field, of the last one whose "DATAKEY" equals key exactly; -1 when none does.
-int32_t dataMemberPosition(const std::string& key, const ElementCollection& elements);
+QS_EXPORT int32_t dataMemberPosition(const std::string& key, const ElementCollection& elements);
 
 } // namespace quillstone

@@ -12,8 +12,10 @@
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
+#include "platform/Units.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderHost.h"
+#include "render/SummaryPlacement.h"
 #include "text/clsText.h"
 
 namespace quillstone {
@@ -130,7 +132,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
     // The templates as they stand; copies are appended while walking them.
     std::vector<ElementPtr> templates(elements->begin(), elements->end());
     std::vector<int32_t> rowTops;
-    int32_t fieldTop = 0, rowHeight = 1;
+    int32_t rowHeight = 1;
     ElementPtr summary;
     for (const auto& e : templates) {
         try {
@@ -149,13 +151,9 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
                 for (const auto& m : m_members) {
                     m->SetProperty("VISIBLE", "0");
-                    int32_t y1 = 0, y2 = 0;
-                    try {
-                        y1 = m->Y1();
-                        y2 = m->Y2();
-                    } catch (const Error&) {
-                    }
-                    offsets.emplace_back(y1, y2);
+                    qRect box; // a member without numeric geometry sits at the row's top
+                    if (!m->readBox(box)) box = qRect{};
+                    offsets.emplace_back(box.Top, box.Bottom);
                 }
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
                 int32_t running = top;
@@ -173,7 +171,6 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                     rowTops[static_cast<size_t>(r)] = running + rowH;
                     running += rowH;
                 }
-                fieldTop = top;
                 rowHeight = rowH;
             } else if (e->Type() == qsl_SummaryField) {
                 m_data->SetSummaryFieldName(e->Key());
@@ -184,11 +181,11 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
             // An element with unreadable geometry takes no part in the layout.
         }
     }
-    if (summary && !rowTops.empty()) placeSummary(elements, summary, rowTops, fieldTop, rowHeight);
+    if (summary && !rowTops.empty()) placeSummaryCopies(elements, summary, rowTops, rowHeight);
 }
 
-void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const ElementPtr& summary,
-                                const std::vector<int32_t>& rowTops, int32_t fieldTop, int32_t rowHeight) {
+void RenderEngine::placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                                      const std::vector<int32_t>& rowTops, int32_t rowHeight) {
     const std::string key = summary->Key();
     const std::string copyKey = kSummaryPrefix + key;
     std::vector<ElementPtr> group{summary};
@@ -209,24 +206,12 @@ void RenderEngine::placeSummary(const ElementCollectionPtr& elements, const Elem
     }
     m_data->SetSummaryFieldName(copyKey);
 
-    const int32_t rows = m_data->MaxFields();
-    const int32_t perPage = std::max(m_data->MaxFieldsPerPage(), 1);
-    const int32_t onLastPage = rows % perPage;
+    const SummaryPlacement place = placeSummary(m_data->MaxFields(), m_data->MaxFieldsPerPage(), rowHeight,
+                                                m_data->SummaryFieldHeight(), m_data->getMaxPages());
+    m_data->SetSummaryOnPage(place.Page);
+    if (place.NewPage) m_data->SetSummaryOnNewPage(true);
+    const int32_t top = rowTops[static_cast<size_t>(place.Slot)];
     const int32_t height = m_data->SummaryFieldHeight();
-    int32_t top;
-    if (onLastPage == 0) {
-        // The page after the last full data page holds no rows yet: the summary starts its data
-        // area there. Sending it one page further would leave that page blank.
-        m_data->SetSummaryOnPage(m_data->getMaxPages());
-        top = rowTops[0];
-    } else if ((perPage - onLastPage) * rowHeight < height) {
-        m_data->SetSummaryOnPage(m_data->getMaxPages() + 1);
-        m_data->SetSummaryOnNewPage(true);
-        top = fieldTop;
-    } else {
-        m_data->SetSummaryOnPage(m_data->getMaxPages());
-        top = rowTops[static_cast<size_t>(onLastPage)];
-    }
     try {
         summaryCopy->SaveGeometry();
         summaryCopy->SetY1(top);
@@ -355,26 +340,23 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     }
 }
 
-void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface,
-                                double scale) {
-    const ReportStates state = m_host->state();
-    const bool preview = state == rs_Preview;
-    const bool exporting = m_exporting || target == rt_Export;
-    if (!exporting && !surface) return;
+// Where the current page sits for "PRINTWHERE": 1 first, 2 last, -1 between; every element
+// shows when the report has one page or no data set.
+RenderEngine::PagePosition RenderEngine::pagePosition() const {
+    PagePosition where;
+    if (m_host->state() != rs_Preview || !m_data) return where;
+    const int32_t last = m_data->getMaxPages();
+    const int32_t current = m_data->CurrentPage();
+    where.Position = -1;
+    if (current == last) where.Position = 2;
+    if (current == 0) where.Position = 1;
+    where.EveryPage = last == 0;
+    return where;
+}
 
-    int32_t position = 0;
-    bool everyPage = true;
-    if (preview && m_data) {
-        const int32_t last = m_data->getMaxPages();
-        m_pageCount = m_data->PageCount();
-        const int32_t current = m_data->CurrentPage();
-        position = -1;
-        if (current == last) position = 2;
-        if (current == 0) position = 1;
-        everyPage = last == 0;
-    }
-    const bool onPaper = target == rt_Paged || exporting;
-
+// The part of every element's record that is the same for the whole pass.
+DrawRecord RenderEngine::passRecord(RenderTarget target, Surface* surface, double scale, bool exporting) {
+    const bool preview = m_host->state() == rs_Preview;
     DrawRecord base;
     base.Export = exporting;
     base.Canvas = exporting ? nullptr : surface;
@@ -384,49 +366,72 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     if (base.BitmapMode) base.OffsetX = base.OffsetY = roundHalfEven(m_host->canvasPadding() * scale);
     base.AdjustX = m_host->adjustX();
     base.AdjustY = m_host->adjustY();
-    base.State = state;
+    base.State = m_host->state();
     base.Printing = target == rt_Paged;
     base.PageNumber = preview && m_data ? m_data->CurrentPage() + 1 : 0;
     base.PageCount = m_pageCount;
     base.Target = exporting ? rt_Export : target;
     base.ExportPages = &m_exportPages;
     base.Painter = m_painter ? m_painter.get() : &noPainter();
+    return base;
+}
+
+// In the preview, an element appears on the pages its "PRINTWHERE" names, and on paper only
+// with "ONPRINTER" 1 (a WYSIWYG export takes screen-only elements too).
+bool RenderEngine::admitted(const ElementClass& e, const PagePosition& where, bool onPaper) const {
+    if (m_host->state() != rs_Preview) return true;
+    const int32_t printWhere = e.GetInt("PRINTWHERE", 0);
+    if (!(printWhere == 0 || where.EveryPage || printWhere == where.Position)) return false;
+    return !(onPaper && e.GetInt("ONPRINTER", 0) == 0 && !(m_exporting && m_wysiwygExport));
+}
+
+// Grows an "AUTOSIZE" element to the height its text needs at 100 %; it never shrinks.
+void RenderEngine::growToText(ElementClass& e, const DrawRecord& record) {
+    clsText measure(m_host->textEvents());
+    measure.SetIsVirtualMode(true);
+    DrawRecord m = record;
+    m.Canvas = &measuringSurface();
+    m.Left = e.X1();
+    m.Top = e.Y1();
+    m.Right = e.X2();
+    m.Bottom = e.Y2();
+    const int32_t needed = measure.MeasureHeight(m);
+    e.SetY2(e.Y1() + std::max(needed, e.Y2() - e.Y1()));
+}
+
+void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface,
+                                double scale) {
+    const ReportStates state = m_host->state();
+    const bool preview = state == rs_Preview;
+    const bool exporting = m_exporting || target == rt_Export;
+    if (!exporting && !surface) return;
+
+    // What "[MAXPAGES]" shows from now on for this control.
+    if (preview && m_data) m_pageCount = m_data->PageCount();
+    const PagePosition where = pagePosition();
+    const bool onPaper = target == rt_Paged || exporting;
+    const DrawRecord base = passRecord(target, surface, scale, exporting);
     // Print adjustment, millimetres to layout pixels, on paper only.
-    const int32_t shiftX = target == rt_Paged ? roundHalfEven(base.AdjustX * 96.0 / 25.4) : 0;
-    const int32_t shiftY = target == rt_Paged ? roundHalfEven(base.AdjustY * 96.0 / 25.4) : 0;
-    const bool warn = state == rs_Design && m_host->showWarning() && surface && !exporting;
+    const int32_t shiftX = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustX)) : 0;
+    const int32_t shiftY = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustY)) : 0;
+    const bool designCanvas = state == rs_Design && surface && !exporting;
+    const bool warn = designCanvas && m_host->showWarning();
 
     const ElementPtr main = elements->Item(kMainLayout);
     for (const auto& e : *elements) {
         if (e == main) continue;
         try {
-            if (preview) {
-                const int32_t where = e->GetInt("PRINTWHERE", 0);
-                if (!(where == 0 || everyPage || where == position)) continue;
-                if (onPaper && e->GetInt("ONPRINTER", 0) == 0 && !(m_exporting && m_wysiwygExport)) continue;
-            }
+            if (!admitted(*e, where, onPaper)) continue;
             DrawRecord record = base;
             record.Element = e;
             record.DrawNormally = e->GetInt("HIDDEN", 0) != 1;
-            if (preview && e->GetInt("AUTOSIZE", 0) == 1 && e->GetInt("VISIBLE", 1) != 0) {
-                // Grow to the text at 100 %; the element keeps its new height and never shrinks.
-                clsText measure(m_host->textEvents());
-                measure.SetIsVirtualMode(true);
-                DrawRecord m = record;
-                m.Canvas = &measuringSurface();
-                m.Left = e->X1();
-                m.Top = e->Y1();
-                m.Right = e->X2();
-                m.Bottom = e->Y2();
-                const int32_t needed = measure.MeasureHeight(m);
-                e->SetY2(e->Y1() + std::max(needed, e->Y2() - e->Y1()));
-            }
+            if (preview && e->GetInt("AUTOSIZE", 0) == 1 && e->GetInt("VISIBLE", 1) != 0) growToText(*e, record);
             record.Left = scaled(e->X1(), scale) + shiftX;
             record.Top = scaled(e->Y1(), scale) + shiftY;
             record.Right = scaled(e->X2(), scale) + shiftX;
             record.Bottom = scaled(e->Y2(), scale) + shiftY;
             paintElement(record);
-            if (state == rs_Design && surface && !exporting) m_host->paintElementMarks(*surface, record);
+            if (designCanvas) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
                 surface->SetDrawWidth(2);
                 surface->Box(record.Left, record.Top, record.Right, record.Bottom, 255);

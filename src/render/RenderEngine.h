@@ -77,10 +77,18 @@ public:
 private:
     void buildDataSet(const ElementCollectionPtr& elements);
     void buildDataLayout(const ElementCollectionPtr& elements);
-    void placeSummary(const ElementCollectionPtr& elements, const ElementPtr& summary,
-                      const std::vector<int32_t>& rowTops, int32_t fieldTop, int32_t rowHeight);
+    void placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                            const std::vector<int32_t>& rowTops, int32_t rowHeight);
     void hideDataBound(const ElementCollectionPtr& elements);
     void fillCurrentPage(const ElementCollectionPtr& elements);
+    struct PagePosition {
+        int32_t Position = 0;  // 1 first page, 2 last page, -1 between, 0 outside the preview
+        bool EveryPage = true; // one page only: every element shows
+    };
+    PagePosition pagePosition() const;
+    DrawRecord passRecord(RenderTarget target, Surface* surface, double scale, bool exporting);
+    bool admitted(const ElementClass& e, const PagePosition& where, bool onPaper) const;
+    void growToText(ElementClass& e, const DrawRecord& record);
     void drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface, double scale);
     void paintElement(DrawRecord& record);
     bool placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,

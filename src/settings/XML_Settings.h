@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "model/ValueCollection.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 // Progress of XML_Settings::ExtractBlock: the length of the block being walked, then positions.
-class XML_SettingsEvents {
+class QS_EXPORT XML_SettingsEvents {
 public:
     virtual ~XML_SettingsEvents() = default;
     virtual void StartProgress(int32_t& Total) {}
@@ -22,7 +23,7 @@ public:
 // no attributes, escaping or nesting awareness: a block runs from its opening tag to the first
 // matching closing tag after it. Report layouts are taken apart with it, and it can keep a
 // settings file with a list of recently used files.
-class XML_Settings {
+class QS_EXPORT XML_Settings {
 public:
     void SetEventSink(XML_SettingsEvents* sink) { m_events = sink; }
 

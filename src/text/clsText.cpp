@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/ElementClass.h"
+#include "page/DrawRecord.h"
 #include "page/ElementPainter.h"
 #include "page/PageItem.h"
 #include "page/PageRecording.h"

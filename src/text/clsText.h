@@ -2,15 +2,16 @@
 #include <cstdint>
 #include <string>
 
-#include "page/DrawRecord.h"
+#include "platform/Export.h"
 
 namespace quillstone {
 
 class iTextComponent;
+struct DrawRecord;
 
 // The text engine: turns a text element's "CAPTION" into the text shown, then measures it,
 // records it as a page item, or draws it on the record's canvas.
-class clsText {
+class QS_EXPORT clsText {
 public:
     explicit clsText(iTextComponent* events = nullptr) : m_events(events) {}
 
@@ -41,6 +42,6 @@ private:
 };
 
 // Replaces every occurrence of what in text by with.
-std::string replaceAll(std::string text, const std::string& what, const std::string& with);
+QS_EXPORT std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 
 } // namespace quillstone

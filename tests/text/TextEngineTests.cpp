@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/ElementClass.h"
+#include "page/DrawRecord.h"
 #include "page/Pages.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"

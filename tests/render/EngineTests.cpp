@@ -1,0 +1,116 @@
+// The render engine on its own, through a fake host: no control is made.
+#include <gtest/gtest.h>
+
+#include "FakeRenderHost.h"
+#include "page/ElementPainter.h"
+#include "page/Page.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
+#include "render/DataItemCollection.h"
+#include "render/RenderEngine.h"
+#include "render/SummaryPlacement.h"
+
+using namespace quillstone;
+using namespace quillstone::test;
+
+TEST(SummaryPlacement, Rules) {
+    struct Case {
+        const char* why;
+        int rows, perPage, rowHeight, summaryHeight, lastPage;
+        SummaryPlacement expected;
+    };
+    const Case cases[] = {
+        {"25 rows of 10: five free slots of 10 hold a summary of 30 under row 25", 25, 10, 10, 30, 2, {2, false, 5}},
+        {"the five free slots are exactly tall enough for 50", 25, 10, 10, 50, 2, {2, false, 5}},
+        {"60 is too tall: a page of its own at the top of the data area", 25, 10, 10, 60, 2, {3, true, 0}},
+        {"20 rows fill two pages: page 3 holds no rows, so the summary starts it", 20, 10, 10, 500, 2, {2, false, 0}},
+        {"no rows: the first page, at the top", 0, 10, 10, 30, 0, {0, false, 0}},
+        {"rows per page below one counts as one", 3, 0, 10, 30, 3, {3, false, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placeSummary(c.rows, c.perPage, c.rowHeight, c.summaryHeight, c.lastPage), c.expected) << c.why;
+}
+
+namespace {
+// A host with a page, a data field "DF" of 10 rows a page (area 100..200, rows of 10), a text
+// column "C" for the key "name" and a one-line summary "SUM" with a text member.
+struct Engine : ::testing::Test {
+    FakeRenderHost* host = new FakeRenderHost;
+    RenderEngine engine{std::unique_ptr<RenderHost>(host)};
+
+    ElementPtr add(const std::string& key, int type, int x1, int y1, int x2, int y2) {
+        auto e = addElement(host->layout, key);
+        e->SetProperty("TYPE", std::to_string(type));
+        e->SetX1(x1), e->SetY1(y1), e->SetX2(x2), e->SetY2(y2);
+        e->SetProperty("ONPRINTER", "1");
+        return e;
+    }
+    void SetUp() override {
+        auto page = host->layout->Item(kMainLayout);
+        page->SetProperty("WIDTH", "400");
+        page->SetProperty("HEIGHT", "300");
+        add("DF", 4, 0, 100, 400, 200)->SetProperty("DATAFIELDHEIGHT", "10");
+        auto c = add("C", 1, 0, 0, 100, 10);
+        c->SetProperty("DATASOURCE", "DF");
+        c->SetProperty("DATAKEY", "name");
+    }
+    void rows(int count) {
+        std::vector<std::shared_ptr<DataItemCollection>> list;
+        for (int i = 1; i <= count; ++i) {
+            auto row = std::make_shared<DataItemCollection>();
+            auto item = std::make_shared<DataItem>();
+            item->SetCaption("Row " + std::to_string(i));
+            row->Add("name", "")->SetTagObject(item);
+            list.push_back(row);
+        }
+        engine.setDataRows(list);
+    }
+    // Exports every page and returns the captions of each page's text items.
+    std::vector<std::vector<std::string>> exportAll() {
+        engine.setExporting(true, false);
+        engine.prepareData();
+        const int32_t last = engine.dataSet() ? engine.dataSet()->getMaxPages() : 0;
+        for (int32_t p = 0; p <= last; ++p) {
+            if (engine.dataSet()) engine.dataSet()->SetCurrentPage(p);
+            engine.drawingPass(rt_Export);
+        }
+        engine.setExporting(false, false);
+        std::vector<std::vector<std::string>> out;
+        if (!engine.exportPages()) return out;
+        for (const auto& page : *engine.exportPages()) {
+            std::vector<std::string> captions;
+            for (const auto& item : *page->SubPages())
+                if (item->ItemType() == 1) captions.push_back(item->TextElements()->Caption());
+            out.push_back(captions);
+        }
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(Engine, PaginatesRowsAndPlacesTheSummaryWithoutAControl) {
+    auto sum = add("SUM", 5, 0, 0, 400, 30);
+    sum->SetProperty("DATASOURCE", "DF");
+    auto total = add("TOTAL", 1, 10, sum->Y1() + 5, 100, sum->Y1() + 15);
+    total->SetProperty("DATASOURCE", "SUM");
+    total->SetProperty("CAPTION", "Total");
+    rows(25);
+    const auto pages = exportAll();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].front(), "Row 1");
+    EXPECT_EQ(pages[0].size(), 10u);
+    EXPECT_EQ(pages[2], (std::vector<std::string>{"Row 21", "Row 22", "Row 23", "Row 24", "Row 25", "Total"}));
+    EXPECT_EQ(engine.pageCount(), 3); // what "[MAXPAGES]" shows
+    // The summary copy starts under row 25: slot 5 of the data area at 100.
+    EXPECT_EQ(host->layout->Item("_DYNCPYSUM")->Y1(), 150);
+    EXPECT_EQ(host->layout->Item("_DYNCPYTOTAL")->Y1(), 155);
+}
+
+TEST_F(Engine, OnePassRaisesRenderStartAndEndAndDrawsTheDesignCanvas) {
+    host->reportState = rs_Design;
+    engine.refresh();
+    EXPECT_EQ(host->renderStarts, 1);
+    EXPECT_EQ(host->renderEnds, 1);
+    EXPECT_EQ(engine.canvasImage().size(), QSize(400, 300));
+    EXPECT_EQ(engine.dataSet(), nullptr); // the design state builds no data set
+}

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -117,6 +118,45 @@ std::optional<QString> DialogPrompts::askText(QWidget* parent, const QString& ti
     const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, value, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+
+} // namespace quillstone::studio
+
+namespace quillstone::studio {
+
+std::optional<QueryChoice> DialogPrompts::askQuery(QWidget* parent, const QueryChoice& initial) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Query a database"));
+    dialog.resize(560, 420);
+    auto* form = new QFormLayout(&dialog);
+    auto* url = new QLineEdit(initial.url, &dialog);
+    url->setPlaceholderText(QStringLiteral("sqlite:/path/to/orders.db   or   postgresql://user@host:5432/database"));
+    auto* sql = new QPlainTextEdit(initial.sql, &dialog);
+    sql->setPlaceholderText(QStringLiteral("SELECT item, description, qty FROM orders WHERE year = :year"));
+    auto* parameters = new QPlainTextEdit(initial.parameters.join('\n'), &dialog);
+    parameters->setPlaceholderText(QStringLiteral("year=2026"));
+    parameters->setMaximumHeight(80);
+    auto* note = new QLabel(QStringLiteral("Values are bound to the :name placeholders, one name=value a line. A "
+                                           "server's password comes from PGPASSWORD or a password file; it is "
+                                           "never asked for or kept here."),
+                            &dialog);
+    note->setWordWrap(true);
+    form->addRow(QStringLiteral("Database:"), url);
+    form->addRow(QStringLiteral("Query:"), sql);
+    form->addRow(QStringLiteral("Parameters:"), parameters);
+    form->addRow(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Run"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QueryChoice choice;
+    choice.url = url->text().trimmed();
+    choice.sql = sql->toPlainText().trimmed();
+    for (const QString& line : parameters->toPlainText().split('\n', Qt::SkipEmptyParts))
+        if (!line.trimmed().isEmpty()) choice.parameters << line.trimmed();
+    return choice;
 }
 
 } // namespace quillstone::studio

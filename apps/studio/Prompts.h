@@ -13,6 +13,14 @@ class QWidget;
 
 namespace quillstone::studio {
 
+// A database query as the person writes it: where the database is, the SQL with ":name"
+// placeholders, and the parameters' values ("name=value" per entry).
+struct QueryChoice {
+    QString url;
+    QString sql;
+    QStringList parameters;
+};
+
 // Everything the studio asks the person at the screen goes through here, so that tests can
 // answer in place of the dialogs.
 class Prompts {
@@ -35,6 +43,7 @@ public:
     virtual std::optional<ListReportOptions> chooseListReport(QWidget* parent, const ListReportOptions& initial) = 0;
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                            const QString& value) = 0;
+    virtual std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) = 0;
 };
 
 // The dialogs a person sees.
@@ -51,6 +60,7 @@ public:
     std::optional<ListReportOptions> chooseListReport(QWidget* parent, const ListReportOptions& initial) override;
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& value) override;
+    std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) override;
 };
 
 } // namespace quillstone::studio

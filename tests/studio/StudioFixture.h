@@ -72,6 +72,8 @@ struct ScriptedPrompts : Prompts {
     std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<QueryChoice> query;
+    std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }
 };
 
 // Settings go to a temporary folder of each test, never to the user's.

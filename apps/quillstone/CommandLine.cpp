@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,10 +132,9 @@ std::string readAll(const std::string& path) {
 }
 
 bool isContainer(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(9);
-    return head.size() == 9 && static_cast<unsigned char>(head[0]) == 7 && head[1] == 0 && head.mid(2) == "SYSTEM3";
+    noxPacker packer;
+    packer.SetIdentifier("SYSTEM3");
+    return packer.IsContainerFile(path);
 }
 
 // Loads the report into the control; pictures named by relative paths are found beside it.
@@ -246,25 +246,31 @@ std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const s
     return rows;
 }
 
-// Writes through a temporary name and renames, so a failed run leaves no half file.
-void writeFileAtomically(const std::string& path, const QByteArray& data) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
-    f.write(data);
-    if (!f.commit()) throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
+// An output of this run under a temporary name; see OutputFile.
+std::unique_ptr<OutputFile> openOutput(const std::string& target) {
+    auto out = std::make_unique<OutputFile>(target);
+    std::string error;
+    if (!out->open(error)) throw CliError(error);
+    return out;
 }
 
-std::string temporarySibling(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    if (!info.absoluteDir().exists()) throw CliError("cannot write " + path + ": no such folder");
-    return info.absoluteDir().filePath("." + info.fileName() + ".part").toStdString();
-}
-
-void renameInto(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        std::remove(from.c_str());
-        throw CliError("cannot write " + to);
+// Puts every output of a successful run in place.
+void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
+    for (const auto& out : outputs) {
+        std::string error;
+        if (!out->commit(error)) throw CliError(error);
     }
+}
+
+// Writes data as one output: a failed write leaves the target as it was.
+void writeFileAtomically(const std::string& path, const QByteArray& data) {
+    auto out = openOutput(path);
+    QFile f(QString::fromStdString(out->path()));
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush())
+        throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
+    f.close();
+    std::string error;
+    if (!out->commit(error)) throw CliError(error);
 }
 
 void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
@@ -298,15 +304,14 @@ int render(const Options& o) {
     }
     prepare(q, o, work);
     const int32_t pages = pageCount(q);
+    // Outputs go in place together once every one of them is complete.
+    std::vector<std::unique_ptr<OutputFile>> outputs;
+    std::vector<std::string> written;
     if (auto pdf = o.get("--pdf")) {
         noteScreenOnly(q);
-        const std::string part = temporarySibling(*pdf);
-        if (!q.ExportPdf(part)) {
-            std::remove(part.c_str());
-            throw CliError("cannot write " + *pdf);
-        }
-        renameInto(part, *pdf);
-        std::printf("wrote %s (%d page%s)\n", pdf->c_str(), pages, pages == 1 ? "" : "s");
+        outputs.push_back(openOutput(*pdf));
+        if (!q.ExportPdf(outputs.back()->path())) throw CliError("cannot write " + *pdf);
+        written.push_back(*pdf + " (" + std::to_string(pages) + (pages == 1 ? " page)" : " pages)"));
     }
     if (auto prefix = o.get("--png")) {
         for (int32_t p = 0; p < pages; ++p) {
@@ -315,15 +320,14 @@ int render(const Options& o) {
             auto picture = q.CurrentPagePicture();
             if (!picture || picture->IsNull()) throw CliError("page " + std::to_string(p + 1) + " could not be drawn");
             const std::string out = *prefix + "-" + std::to_string(p + 1) + ".png";
-            const std::string part = temporarySibling(out);
-            if (!picture->Image().save(QString::fromStdString(part), "PNG")) {
-                std::remove(part.c_str());
+            outputs.push_back(openOutput(out));
+            if (!picture->Image().save(QString::fromStdString(outputs.back()->path()), "PNG"))
                 throw CliError("cannot write " + out);
-            }
-            renameInto(part, out);
-            std::printf("wrote %s\n", out.c_str());
+            written.push_back(out);
         }
     }
+    commitOutputs(outputs);
+    for (const auto& w : written) std::printf("wrote %s\n", w.c_str());
     return 0;
 }
 

@@ -1,25 +1,10 @@
 // quillstone: renders, exports, prints and describes report files from the command line.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "CommandLine.h"
-#include "quillstone.h"
-
-using namespace quillstone;
 
 namespace {
 // The program speaks in one-line errors of its own; Qt's warnings about the environment (no
@@ -38,5 +23,5 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("quillstone"));
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return cli::run(args);
+    return quillstone::cli::run(args);
 }

@@ -200,7 +200,6 @@ private:
     void onEnterPreview();
     void releaseRenderState();
     void clearImages();
-    bool runPageLoop(PrintTarget* target, bool& cancelled);
     // Canvas interaction (Quillstone_mouse.cpp).
     canvas::Point canvasPoint(const QPoint& widgetPoint) const;
     int32_t snapped(double v) const;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "designer/Quillstone.h"
+#include "output/PageLoop.h"
 #include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
@@ -21,57 +22,19 @@ int32_t paperCodeOf(const ElementPtr& page) {
 }
 int32_t orientationOf(const ElementPtr& page) { return page && page->GetInt("ORIENTATION", 0) != 0 ? 2 : 1; }
 
-// Restores the current page, the update lock and the busy flag however printing ends.
-class PrintScope {
+// Lifts the update lock while printing and restores it however printing ends.
+class UnlockScope {
 public:
-    PrintScope(RenderEngine& engine, bool& lockUpdate) : m_engine(engine), m_lock(lockUpdate), m_savedLock(lockUpdate) {
-        m_engine.setPrinting(true);
-        if (auto data = m_engine.dataSet()) m_savedPage = data->CurrentPage();
-        m_lock = false;
-    }
-    ~PrintScope() {
-        if (auto data = m_engine.dataSet()) data->SetCurrentPage(m_savedPage);
-        m_lock = m_savedLock;
-        m_engine.setPrinting(false);
-    }
+    explicit UnlockScope(bool& lockUpdate) : m_lock(lockUpdate), m_saved(lockUpdate) { m_lock = false; }
+    ~UnlockScope() { m_lock = m_saved; }
+    UnlockScope(const UnlockScope&) = delete;
+    UnlockScope& operator=(const UnlockScope&) = delete;
 
 private:
-    RenderEngine& m_engine;
     bool& m_lock;
-    bool m_savedLock;
-    int32_t m_savedPage = 0;
+    bool m_saved;
 };
 } // namespace
-
-// Runs the drawing pass once per page onto the target (a printer or PDF page), or records page
-// items when target is null. Sheets are started between pages only, so no blank sheet trails.
-// After each page the host hears PageProgress and may cancel; cancelled is then set.
-bool Quillstone::runPageLoop(PrintTarget* target, bool& cancelled) {
-    RenderEngine& engine = renderEngine();
-    engine.prepareData();
-    const auto data = engine.dataSet();
-    const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
-    for (int32_t p = 0; p <= last; ++p) {
-        if (data) data->SetCurrentPage(p);
-        if (target) {
-            if (p > 0 && !target->NewPage()) return false;
-            engine.drawingPass(rt_Paged, &target->surface());
-        } else {
-            engine.drawingPass(rt_Export, nullptr);
-        }
-        if (m_events) {
-            int32_t page = p + 1, pages = last + 1;
-            int16_t cancel = 0;
-            m_events->PageProgress(page, pages, cancel);
-            if (cancel != 0) {
-                cancelled = true;
-                if (target) target->Abort();
-                return false;
-            }
-        }
-    }
-    return target ? target->Finish() : true;
-}
 
 // Runs the page loop onto the target that open() makes from the page element, or records page
 // items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; a loop the
@@ -82,13 +45,24 @@ bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(con
     bool ok = false;
     bool cancelled = false;
     try {
-        PrintScope scope(engine, m_lockUpdate);
+        UnlockScope unlocked(m_lockUpdate);
+        PageLoop loop(engine);
+        // After each page the host hears PageProgress and may cancel the rest.
+        loop.setProgress([this, &cancelled](int32_t done, int32_t count) {
+            if (!m_events) return true;
+            int32_t page = done, pages = count;
+            int16_t cancel = 0;
+            m_events->PageProgress(page, pages, cancel);
+            cancelled = cancel != 0;
+            return !cancelled;
+        });
         if (!open) {
             engine.exportPages() = nullptr;
-            ok = runPageLoop(nullptr, cancelled);
+            ok = loop.run(nullptr);
         } else {
             auto target = open(m_elements ? m_elements->Item(kMainLayout) : nullptr);
-            ok = target && runPageLoop(target.get(), cancelled);
+            ok = target && loop.run(target.get());
+            if (cancelled && target) target->Abort(); // a cancelled print job is dropped, not sent
         }
     } catch (const std::exception&) {
         ok = false;

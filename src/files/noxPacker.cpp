@@ -112,6 +112,12 @@ std::string plainEntryFileName(const std::string& name) {
     return plain;
 }
 
+bool noxPacker::IsContainerFile(const std::string& containerPath) const {
+    if (!QFileInfo(qpath(containerPath)).isFile()) return false;
+    std::string identifier, check;
+    return readHeader(containerPath, identifier, check) && identifier == m_identifier;
+}
+
 void noxPacker::AddFile(const std::string& sourcePath, const std::string& name, int32_t type) {
     m_added.push_back(Entry{sourcePath, name, type});
 }

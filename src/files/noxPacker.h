@@ -30,6 +30,10 @@ public:
     // The file name of the first entry with this name and type; empty when none.
     std::string ExtractFileName(const std::string& name, int32_t type) const;
 
+    // True when the file is a regular file that starts with a container header carrying this
+    // packer's identifier.
+    bool IsContainerFile(const std::string& containerPath) const;
+
     const std::string& Identifier() const { return m_identifier; }
     void SetIdentifier(const std::string& v) { m_identifier = v; }
     // Full paths of the files written by ExtractFiles; null while none was written.

@@ -96,9 +96,6 @@ private:
 
 using ElementPtr = std::shared_ptr<ElementClass>;
 
-} // namespace quillstone
-
-namespace quillstone {
 // A new element under key with the same properties in the same order; no parent reference.
 QS_EXPORT std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std::string& key);
 } // namespace quillstone

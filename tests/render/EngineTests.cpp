@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeRenderHost.h"
+#include "output/PageLoop.h"
 #include "page/ElementPainter.h"
 #include "page/Page.h"
 #include "page/PageItems.h"
@@ -113,4 +114,26 @@ TEST_F(Engine, OnePassRaisesRenderStartAndEndAndDrawsTheDesignCanvas) {
     EXPECT_EQ(host->renderEnds, 1);
     EXPECT_EQ(engine.canvasImage().size(), QSize(400, 300));
     EXPECT_EQ(engine.dataSet(), nullptr); // the design state builds no data set
+}
+
+TEST_F(Engine, ThePageLoopReportsEachPageRestoresTheCurrentPageAndCanBeStopped) {
+    rows(25);
+    engine.setExporting(true, false);
+    PageLoop loop(engine);
+    std::vector<std::pair<int32_t, int32_t>> told;
+    loop.setProgress([&](int32_t done, int32_t count) {
+        told.emplace_back(done, count);
+        return true;
+    });
+    ASSERT_TRUE(loop.run(nullptr));
+    EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(engine.dataSet()->CurrentPage(), 0);
+    EXPECT_EQ(engine.exportPages()->Count(), 3);
+
+    engine.exportPages() = nullptr;
+    engine.dataSet()->SetCurrentPage(1);
+    loop.setProgress([](int32_t done, int32_t) { return done < 2; });
+    EXPECT_FALSE(loop.run(nullptr)); // stopped after the second page
+    EXPECT_EQ(engine.exportPages()->Count(), 2);
+    EXPECT_EQ(engine.dataSet()->CurrentPage(), 1);
 }

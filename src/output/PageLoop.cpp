@@ -1,0 +1,50 @@
+#include "output/PageLoop.h"
+
+#include <algorithm>
+
+#include "platform/Printer.h"
+#include "render/DataMetric.h"
+#include "render/RenderEngine.h"
+
+namespace quillstone {
+
+namespace {
+// Restores the current page and the busy flag however the loop ends.
+class LoopScope {
+public:
+    explicit LoopScope(RenderEngine& engine) : m_engine(engine) {
+        m_engine.setPrinting(true);
+        if (auto data = m_engine.dataSet()) m_savedPage = data->CurrentPage();
+    }
+    ~LoopScope() {
+        if (auto data = m_engine.dataSet()) data->SetCurrentPage(m_savedPage);
+        m_engine.setPrinting(false);
+    }
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+
+private:
+    RenderEngine& m_engine;
+    int32_t m_savedPage = 0;
+};
+} // namespace
+
+bool PageLoop::run(PrintTarget* target) {
+    LoopScope scope(m_engine);
+    m_engine.prepareData();
+    const auto data = m_engine.dataSet();
+    const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
+    for (int32_t p = 0; p <= last; ++p) {
+        if (data) data->SetCurrentPage(p);
+        if (target) {
+            if (p > 0 && !target->NewPage()) return false;
+            m_engine.drawingPass(rt_Paged, &target->surface());
+        } else {
+            m_engine.drawingPass(rt_Export, nullptr);
+        }
+        if (m_progress && !m_progress(p + 1, last + 1)) return false;
+    }
+    return target ? target->Finish() : true;
+}
+
+} // namespace quillstone

@@ -855,12 +855,23 @@ void StudioWindow::updatePageBar() {
 
 // ---------------------------------------------------------------- printing and export
 
-void StudioWindow::setBusy(bool busy, const QString& what) {
+void StudioWindow::setBusy(bool busy, const QString& what, bool cancellable) {
     m_busy = busy;
     m_cancelRequested = false;
     m_progress->setVisible(busy);
-    m_cancel->setVisible(busy && what.contains(QStringLiteral("…")) == false);
+    m_cancel->setVisible(busy && cancellable);
     menuBar()->setEnabled(!busy);
+    // Shortcuts too: no command may run inside the page loop.
+    if (busy) {
+        m_enabledBeforeBusy.clear();
+        for (const auto& [name, a] : m_actions) {
+            m_enabledBeforeBusy[name] = a->isEnabled();
+            a->setEnabled(false);
+        }
+    } else {
+        for (const auto& [name, enabled] : m_enabledBeforeBusy) m_actions[name]->setEnabled(enabled);
+        m_enabledBeforeBusy.clear();
+    }
     for (QToolBar* t : findChildren<QToolBar*>()) t->setEnabled(!busy);
     for (QDockWidget* d : findChildren<QDockWidget*>()) d->widget()->setEnabled(!busy);
     centralWidget()->setEnabled(!busy);
@@ -891,7 +902,7 @@ bool StudioWindow::exportPdf(const QString& path) {
     const bool wasPreview = isPreview();
     setPreview(true);
     m_lastIssue = 0;
-    setBusy(true, tr("Writing the PDF"));
+    setBusy(true, tr("Writing the PDF"), true);
     const bool ok = m_control->ExportPdf(QFileInfo(path).absoluteFilePath().toStdString());
     const bool cancelled = m_cancelRequested;
     setBusy(false, QString());
@@ -915,7 +926,7 @@ bool StudioWindow::print(const QString& printer) {
     setPreview(true);
     m_lastIssue = 0;
     m_control->SetReportFile(m_file.isEmpty() ? std::string("Report") : QFileInfo(m_file).fileName().toStdString());
-    setBusy(true, tr("Printing"));
+    setBusy(true, tr("Printing"), true);
     const bool ok = m_control->PrintContent(printer.toStdString());
     const bool cancelled = m_cancelRequested;
     setBusy(false, QString());

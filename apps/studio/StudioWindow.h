@@ -131,7 +131,9 @@ private:
     void deleteSelection();
     void bringToFront(bool front);
     void openRecentMenu();
-    void setBusy(bool busy, const QString& what);
+    // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
+    // window from taking other commands meanwhile.
+    void setBusy(bool busy, const QString& what, bool cancellable = false);
     void showError(const QString& title, const QString& text);
     void libraryMessage(const std::string& text);
     std::vector<std::string> selectedKeys() const;
@@ -159,6 +161,7 @@ private:
     QMenu* m_recentMenu = nullptr;
     QActionGroup* m_zoomGroup = nullptr;
     std::map<QString, QAction*> m_actions;
+    std::map<QString, bool> m_enabledBeforeBusy;
 
     QString m_file;              // the file the document came from; empty for a new document
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)

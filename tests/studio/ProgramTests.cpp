@@ -105,13 +105,14 @@ TEST_F(Studio, LongWorkShowsProgressAndCanBeCancelled) {
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(cancel, nullptr);
     int seenMaximum = 0;
-    bool cancelShown = false;
+    bool cancelShown = false, saveWhileBusy = true;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!bar->isVisible() || bar->value() < 3) return;
         seenMaximum = bar->maximum();
         cancelShown = cancel->isVisible();
+        saveWhileBusy = window->action("file-save")->isEnabled(); // no shortcut runs inside the loop
         QTest::mouseClick(cancel, Qt::LeftButton);
         poll.stop();
     });
@@ -120,6 +121,8 @@ TEST_F(Studio, LongWorkShowsProgressAndCanBeCancelled) {
     EXPECT_FALSE(window->exportPdf(pdf));
     EXPECT_EQ(seenMaximum, 115);
     EXPECT_TRUE(cancelShown);
+    EXPECT_FALSE(saveWhileBusy);
+    EXPECT_TRUE(window->action("file-save")->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "a cancelled export leaves no file";
     EXPECT_TRUE(prompts->errors.empty()) << "cancelling is no error";
     EXPECT_FALSE(bar->isVisible());

@@ -28,19 +28,6 @@ template <typename Visit> void forEachColumn(const Quillstone& q, Visit visit) {
                 visit(*field, *e);
 }
 
-void shiftColumns(Quillstone& q, int sign) {
-    forEachColumn(q, [sign](ElementClass& field, ElementClass& column) {
-        try {
-            const int32_t top = field.Y1() * sign;
-            const int32_t y1 = column.Y1(), y2 = column.Y2();
-            column.SetY1(y1 + top);
-            column.SetY2(y2 + top);
-        } catch (const Error&) {
-            // A column or field with unreadable geometry stays as it is.
-        }
-    });
-}
-
 // Runs f with the current folder set to folder, so that relative picture paths resolve there.
 template <typename F> auto inFolder(const QString& folder, F f) {
     const QString previous = QDir::currentPath();
@@ -52,8 +39,53 @@ template <typename F> auto inFolder(const QString& folder, F f) {
 
 } // namespace
 
-void columnsToPage(Quillstone& q) { shiftColumns(q, 1); }
-void columnsToRows(Quillstone& q) { shiftColumns(q, -1); }
+ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to) {
+    auto copy = std::make_shared<ElementCollection>();
+    auto elements = q.GetElementItems();
+    if (!elements) return copy;
+    for (const auto& e : *elements) {
+        auto c = copy->Add(e->Key());
+        if (!c) continue;
+        const auto bag = e->GetProperties(); // a copy, kept while its items are read
+        const auto items = bag->GetItems();
+        for (const auto& p : *items) c->SetProperty(p->Key(), p->Value());
+    }
+    // The columns move by their field's top: down onto the page, or up into their row.
+    std::map<std::string, int32_t> shifts;
+    forEachColumn(q, [&](ElementClass& field, ElementClass& column) {
+        try {
+            shifts[column.Key()] = to == ColumnPlace::OnPage ? field.Y1() : -field.Y1();
+        } catch (const Error&) {
+            // A field with unreadable geometry leaves its columns as they are.
+        }
+    });
+    for (const auto& [key, shift] : shifts) {
+        auto c = copy->Item(key);
+        try {
+            const int32_t y1 = c->Y1(), y2 = c->Y2();
+            c->SetY1(y1 + shift);
+            c->SetY2(y2 + shift);
+        } catch (const Error&) {
+        }
+    }
+    return copy;
+}
+
+void copyPictures(const Quillstone& from, Quillstone& to) {
+    if (auto pictures = from.Images())
+        for (const auto& picture : *pictures) to.AddImage(picture->Key(), picture->IPicture());
+}
+
+void preparePreview(const Quillstone& design, Quillstone& preview) {
+    preview.SetState(rs_Design); // the last preview's row copies go
+    preview.Clear(true);
+    preview.SetElementItems(copyLayout(design, ColumnPlace::InRow));
+    copyPictures(design, preview);
+    preview.SetZooming(design.Zooming());
+    preview.SetBackColor(design.BackColor());
+    preview.SetPrintingMode(design.PrintingMode());
+    preview.SetReportFile(design.ReportFile());
+}
 
 void ColumnFollower::remember(const Quillstone& q) {
     m_fields.clear();
@@ -108,9 +140,9 @@ QString layoutFingerprint(const Quillstone& q) {
     for (const auto& e : *elements) {
         text += QString::fromStdString(e->Key());
         text += QChar(0x1e);
-        auto bag = e->GetProperties();
-        for (const auto& p : *bag->GetItems()) {
-            if (p->Key() == "VISIBLE") continue;
+        const auto bag = e->GetProperties();
+        const auto items = bag->GetItems();
+        for (const auto& p : *items) {
             text += QString::fromStdString(p->Key());
             text += QChar(0x1f);
             text += QString::fromStdString(p->Value());
@@ -145,7 +177,10 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
         reason = QStringLiteral("the file cannot be read");
         return false;
     }
-    // The library's short messages ("err", ...) become the reason instead of boxes of their own.
+    // Read by a control of its own, so that a file that cannot be read leaves q as it was. The
+    // library's short messages ("err", ...) become the reason instead of boxes of their own.
+    Quillstone reader;
+    reader.SetBuildCode(q.BuildCode());
     std::vector<std::string> messages;
     const MessageHandler previous =
         setMessageHandler({[&messages](const std::string& text) { messages.push_back(text); },
@@ -153,41 +188,45 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     const std::string file = info.absoluteFilePath().toStdString();
     bool container = false;
     const bool read = inFolder(info.absolutePath(), [&] {
-        q.SetReportFile(file);
-        if (q.InitialiseReportFile()) return container = true; // a report file
-        q.Clear(true);
-        return q.LoadProjectFile(file); // a bare layout text
+        reader.SetReportFile(file);
+        if (reader.InitialiseReportFile()) return container = true; // a report file
+        reader.Clear(true);
+        return reader.LoadProjectFile(file); // a bare layout text
     });
-    if (reportFile) *reportFile = container;
     setMessageHandler(previous);
     // A layout names its page element first; a file that gave no element at all is not a layout
     // (damaged, not a report, or saved with another layout key).
-    if (!read || !q.GetElementItems() || !messages.empty()) {
+    if (!read || !reader.GetElementItems() || !messages.empty()) {
         reason = QStringLiteral("it holds no layout that can be read (the file is damaged, is not a report, or was "
                                 "saved with another layout key)");
         return false;
     }
-    columnsToPage(q);
+    q.Clear(true);
+    q.SetElementItems(copyLayout(reader, ColumnPlace::OnPage));
+    copyPictures(reader, q);
+    q.SetReportFile(file);
+    if (reportFile) *reportFile = container;
     return true;
 }
 
-bool writeReport(Quillstone& q, const QString& path, QString& reason) {
+bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
         reason = QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    columnsToRows(q);
-    const bool ok = q.BuildFile(info.absoluteFilePath().toStdString());
-    columnsToPage(q);
-    if (!ok) {
-        reason = QFileInfo(info.absolutePath()).isWritable()
-                     ? QStringLiteral("the report file could not be written (an element name or value holds text "
-                                      "that a report file cannot keep)")
-                     : QStringLiteral("the folder %1 cannot be written to")
-                           .arg(QDir::toNativeSeparators(info.absolutePath()));
-    }
-    return ok;
+    Quillstone writer;
+    writer.SetBuildCode(q.BuildCode());
+    writer.SetTempFolder(q.TempFolder());
+    writer.SetElementItems(copyLayout(q, ColumnPlace::InRow));
+    copyPictures(q, writer);
+    if (writer.BuildFile(info.absoluteFilePath().toStdString())) return true;
+    reason =
+        QFileInfo(info.absolutePath()).isWritable()
+            ? QStringLiteral("the report file could not be written (an element name or value holds text "
+                             "that a report file cannot keep)")
+            : QStringLiteral("the folder %1 cannot be written to").arg(QDir::toNativeSeparators(info.absolutePath()));
+    return false;
 }
 
 std::vector<std::string> containerKeys(const Quillstone& q) {

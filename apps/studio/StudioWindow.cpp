@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -108,12 +109,18 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_pageBar->setObjectName("page-bar");
     m_pageBar->setIconSize(QSize(20, 20));
     layout->addWidget(m_pageBar);
-    m_control = new Quillstone(centre);
+    m_stack = new QStackedWidget(centre);
+    m_control = new Quillstone(m_stack);
     m_control->setObjectName("designer");
     m_control->setFocusPolicy(Qt::StrongFocus); // clicks on the canvas bring keys (Escape) to it
-    layout->addWidget(m_control, 1);
+    m_previewControl = new Quillstone(m_stack);
+    m_previewControl->setObjectName("preview");
+    m_stack->addWidget(m_control);
+    m_stack->addWidget(m_previewControl);
+    layout->addWidget(m_stack, 1);
     setCentralWidget(centre);
     m_events = std::make_unique<StudioEvents>(*this);
+    m_previewEvents = std::make_unique<StudioEvents>(*this);
 
     buildActions();
     buildMenus();
@@ -133,6 +140,8 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
                                             [](const std::string&, const std::string&) { return false; }});
     m_control->SetEventSink(m_events.get());
     m_control->SetState(rs_Design);
+    m_previewControl->SetEventSink(m_previewEvents.get());
+    m_previewControl->SetState(rs_Design);
     startNewLayout(*m_control);
     m_control->Refresh();
     m_follower.remember(*m_control);
@@ -150,6 +159,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
 
 StudioWindow::~StudioWindow() {
     m_control->SetEventSink(nullptr);
+    m_previewControl->SetEventSink(nullptr);
     setMessageHandler(m_previousMessages);
 }
 
@@ -218,7 +228,7 @@ void StudioWindow::buildActions() {
             });
     connect(addAction("file-print", tr("&Print…"), "print", QKeySequence::Print, tr("Print the report")),
             &QAction::triggered, this, [this] {
-                const int pages = std::max(1, m_control->MaxPages());
+                const int pages = std::max(1, m_previewControl->MaxPages());
                 const QString printer = m_prompts->choosePrinter(this, installedPrinters(), pages);
                 if (!printer.isEmpty()) print(printer);
             });
@@ -262,12 +272,12 @@ void StudioWindow::buildActions() {
             [this] { bringToFront(false); });
 
     connect(addAction("zoom-in", tr("Zoom &In"), "zoom-in", QKeySequence::ZoomIn), &QAction::triggered, this, [this] {
-        m_control->KeyPressZoom(true);
+        shown().KeyPressZoom(true);
         updateZoomLabel();
     });
     connect(addAction("zoom-out", tr("Zoom &Out"), "zoom-out", QKeySequence::ZoomOut), &QAction::triggered, this,
             [this] {
-                m_control->KeyPressZoom(false);
+                shown().KeyPressZoom(false);
                 updateZoomLabel();
             });
     connect(addAction("zoom-fit", tr("&Fit Page"), "fit-page", QKeySequence(tr("Ctrl+0"))), &QAction::triggered, this,
@@ -305,11 +315,11 @@ void StudioWindow::buildActions() {
     connect(addAction("page-first", tr("&First Page"), "first", QKeySequence(tr("Ctrl+Home"))), &QAction::triggered,
             this, [this] { showPage(1); });
     connect(addAction("page-previous", tr("&Previous Page"), "previous", QKeySequence(tr("Ctrl+PgUp"))),
-            &QAction::triggered, this, [this] { showPage(m_control->CurrentPage() - 1); });
+            &QAction::triggered, this, [this] { showPage(m_previewControl->CurrentPage() - 1); });
     connect(addAction("page-next", tr("&Next Page"), "next", QKeySequence(tr("Ctrl+PgDown"))), &QAction::triggered,
-            this, [this] { showPage(m_control->CurrentPage() + 1); });
+            this, [this] { showPage(m_previewControl->CurrentPage() + 1); });
     connect(addAction("page-last", tr("&Last Page"), "last", QKeySequence(tr("Ctrl+End"))), &QAction::triggered, this,
-            [this] { showPage(m_control->MaxPages()); });
+            [this] { showPage(m_previewControl->MaxPages()); });
 
     connect(addAction("data-open", tr("&Open JSON/CSV…"), "data", QKeySequence(tr("Ctrl+Shift+O"))),
             &QAction::triggered, this, [this] {
@@ -394,7 +404,7 @@ void StudioWindow::buildMenus() {
     view->addAction(action("view-snap"));
     view->addSeparator();
     for (const char* name : {"page-first", "page-previous", "page-next", "page-last"}) view->addAction(action(name));
-    m_actions["view-menu"] = view->menuAction();
+    m_viewMenu = view;
 
     QMenu* data = menuBar()->addMenu(tr("&Data"));
     data->addAction(action("data-open"));
@@ -467,7 +477,7 @@ void StudioWindow::buildToolBars() {
     m_pageBar->addAction(action("page-next"));
     m_pageBar->addAction(action("page-last"));
     connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int page) {
-        if (page != m_control->CurrentPage()) showPage(page);
+        if (page != m_previewControl->CurrentPage()) showPage(page);
     });
 }
 
@@ -520,9 +530,8 @@ void StudioWindow::buildDocks() {
     resizeDocks({tools, properties}, {190, 330}, Qt::Horizontal);
     resizeDocks({tools, outline}, {330, 400}, Qt::Vertical);
 
-    QMenu* view = qobject_cast<QMenu*>(action("view-menu")->menu());
-    view->addSeparator();
-    for (QDockWidget* d : {tools, outline, properties, data}) view->addAction(d->toggleViewAction());
+    m_viewMenu->addSeparator();
+    for (QDockWidget* d : {tools, outline, properties, data}) m_viewMenu->addAction(d->toggleViewAction());
 }
 
 void StudioWindow::buildStatusBar() {
@@ -552,10 +561,7 @@ void StudioWindow::buildStatusBar() {
 
 // ---------------------------------------------------------------- documents
 
-bool StudioWindow::isDirty() const {
-    // While previewing, the layout as it was when the preview began.
-    return (isPreview() ? m_layoutNow : layoutFingerprint(*m_control)) != m_savedLayout;
-}
+bool StudioWindow::isDirty() const { return layoutFingerprint(*m_control) != m_savedLayout; }
 
 bool StudioWindow::maybeSave() {
     if (!isDirty()) return true;
@@ -570,19 +576,22 @@ bool StudioWindow::maybeSave() {
     }
 }
 
-void StudioWindow::resetDocument() {
+void StudioWindow::resetTools() {
     if (isPreview()) setPreview(false);
     m_toolbox->setTool(Tool::Pointer);
     m_control->ResetCreateElement();
     m_columnPending = false;
     m_control->ClearSelection();
+}
+
+void StudioWindow::resetDocument() {
+    resetTools();
     m_control->Clear(true);
     m_file.clear();
     m_fileIsReport = false;
 }
 
 void StudioWindow::documentLoaded(const QString& file) {
-    giveDataToControl();
     m_control->Refresh();
     m_follower.remember(*m_control);
     m_savedLayout = layoutFingerprint(*m_control);
@@ -605,24 +614,12 @@ bool StudioWindow::newDocument() {
 
 bool StudioWindow::openReport(const QString& path) {
     if (!maybeSave()) return false;
-    // Read into a control of its own first: a file that cannot be read leaves the open document
-    // as it was.
+    resetTools();
     QString reason;
-    {
-        Quillstone probe;
-        probe.SetBuildCode(m_control->BuildCode());
-        if (!readReport(probe, path, reason)) {
-            showError(tr("Open"), tr("“%1” could not be opened: %2.").arg(QFileInfo(path).fileName(), reason));
-            return false;
-        }
-    }
-    resetDocument();
     bool reportFile = false;
+    // A file that cannot be read leaves the open document as it was.
     if (!readReport(*m_control, path, reason, &reportFile)) {
-        // The file changed between the two reads.
         showError(tr("Open"), tr("“%1” could not be opened: %2.").arg(QFileInfo(path).fileName(), reason));
-        startNewLayout(*m_control);
-        documentLoaded(QString());
         return false;
     }
     m_file = QFileInfo(path).absoluteFilePath();
@@ -648,11 +645,8 @@ bool StudioWindow::save() {
 bool StudioWindow::saveAs(const QString& chosen) {
     QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".qsr");
-    if (isPreview()) setPreview(false); // a report file holds the design, never the row copies
     QString reason;
-    m_quiet = true;
     const bool ok = writeReport(*m_control, path, reason);
-    m_quiet = false;
     if (!ok) {
         showError(tr("Save"), tr("“%1” could not be saved: %2.").arg(QFileInfo(path).fileName(), reason));
         return false;
@@ -701,8 +695,6 @@ void StudioWindow::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------- data
 
-void StudioWindow::giveDataToControl() { m_control->AddDataItems(m_data.rows); }
-
 bool StudioWindow::loadData(const QString& path) {
     DataRows rows;
     QString reason;
@@ -713,11 +705,7 @@ bool StudioWindow::loadData(const QString& path) {
     m_data = std::move(rows);
     m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
     m_dataPanel->showRows(m_data);
-    giveDataToControl();
-    if (isPreview()) { // new rows take effect when the preview starts again
-        setPreview(false);
-        setPreview(true);
-    }
+    if (isPreview()) preparePreviewControl(); // the preview shows the new rows
     sync();
     return true;
 }
@@ -725,11 +713,7 @@ bool StudioWindow::loadData(const QString& path) {
 void StudioWindow::clearData() {
     m_data = DataRows{};
     m_dataPanel->showRows(m_data);
-    giveDataToControl();
-    if (isPreview()) {
-        setPreview(false);
-        setPreview(true);
-    }
+    if (isPreview()) preparePreviewControl();
     sync();
 }
 
@@ -742,11 +726,9 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
     resetDocument();
     buildListReport(*m_control, m_data, options);
-    giveDataToControl();
     m_control->Refresh();
     m_follower.remember(*m_control);
     m_savedLayout.clear(); // a new document with content: unsaved
-    m_layoutNow = layoutFingerprint(*m_control);
     m_shownKeys = {"-"};
     m_outline->update(*m_control, true);
     sync();
@@ -796,31 +778,41 @@ bool StudioWindow::addColumnFor(const QString& key) {
 
 // ---------------------------------------------------------------- design and preview
 
-bool StudioWindow::isPreview() const { return m_control->State() == rs_Preview; }
+bool StudioWindow::isPreview() const { return m_stack->currentWidget() == m_previewControl; }
+
+Quillstone& StudioWindow::shown() const { return isPreview() ? *m_previewControl : *m_control; }
+
+// The preview shows a copy of the layout with the columns in their rows, so the design and its
+// history never see the preview's row copies.
+void StudioWindow::preparePreviewControl() {
+    preparePreview(*m_control, *m_previewControl);
+    m_previewControl->AddDataItems(m_data.rows);
+    m_previewControl->SetState(rs_Preview);
+}
+
+void StudioWindow::releasePreviewControl() {
+    m_previewControl->SetState(rs_Design);
+    m_previewControl->Clear(true);
+}
 
 void StudioWindow::setPreview(bool preview) {
     if (preview == isPreview() || m_busy) {
         action(preview ? "view-preview" : "view-design")->setChecked(true);
         return;
     }
-    m_quiet = true;
     if (preview) {
-        m_layoutNow = layoutFingerprint(*m_control);
         m_toolbox->setTool(Tool::Pointer);
         m_control->ResetCreateElement();
         m_columnPending = false;
-        columnsToRows(*m_control);
-        giveDataToControl();
         setBusy(true, tr("Preparing the preview…"));
-        m_control->SetState(rs_Preview);
+        preparePreviewControl();
         setBusy(false, QString());
+        m_stack->setCurrentWidget(m_previewControl);
     } else {
-        m_control->SetState(rs_Design);
-        columnsToPage(*m_control);
-        m_follower.remember(*m_control);
+        m_stack->setCurrentWidget(m_control);
+        releasePreviewControl(); // its rows and copies wait for the next preview
         m_control->Refresh();
     }
-    m_quiet = false;
     action(preview ? "view-preview" : "view-design")->setChecked(true);
     m_pageBar->setVisible(preview);
     // Previewing is about the rows; designing about the properties.
@@ -833,15 +825,15 @@ void StudioWindow::setPreview(bool preview) {
 }
 
 void StudioWindow::showPage(int page) {
-    if (!isPreview() || m_control->MaxPages() == 0) return;
-    page = std::clamp(page, 1, m_control->MaxPages());
-    m_control->SetPage(page - 1);
+    if (!isPreview() || m_previewControl->MaxPages() == 0) return;
+    page = std::clamp(page, 1, m_previewControl->MaxPages());
+    m_previewControl->SetPage(page - 1);
     updatePageBar();
 }
 
 void StudioWindow::updatePageBar() {
-    const int pages = std::max(1, m_control->MaxPages());
-    const int current = std::clamp(m_control->CurrentPage(), 1, pages);
+    const int pages = std::max(1, m_previewControl->MaxPages());
+    const int current = std::clamp(m_previewControl->CurrentPage(), 1, pages);
     QSignalBlocker block(m_pageNumber);
     m_pageNumber->setRange(1, pages);
     m_pageNumber->setValue(current);
@@ -899,14 +891,15 @@ bool StudioWindow::onPageDone(int page, int pages) {
 }
 
 bool StudioWindow::exportPdf(const QString& path) {
-    const bool wasPreview = isPreview();
-    setPreview(true);
+    // From the preview's copy; without a preview on screen, from a copy made for the export.
+    const bool previewing = isPreview();
     m_lastIssue = 0;
     setBusy(true, tr("Writing the PDF"), true);
-    const bool ok = m_control->ExportPdf(QFileInfo(path).absoluteFilePath().toStdString());
+    if (!previewing) preparePreviewControl();
+    const bool ok = m_previewControl->ExportPdf(QFileInfo(path).absoluteFilePath().toStdString());
     const bool cancelled = m_cancelRequested;
+    if (!previewing) releasePreviewControl();
     setBusy(false, QString());
-    if (!wasPreview) setPreview(false);
     if (cancelled) {
         statusBar()->showMessage(tr("The PDF was not written: cancelled."), 5000);
         return false;
@@ -922,15 +915,17 @@ bool StudioWindow::exportPdf(const QString& path) {
 }
 
 bool StudioWindow::print(const QString& printer) {
-    const bool wasPreview = isPreview();
-    setPreview(true);
+    const bool previewing = isPreview();
     m_lastIssue = 0;
-    m_control->SetReportFile(m_file.isEmpty() ? std::string("Report") : QFileInfo(m_file).fileName().toStdString());
     setBusy(true, tr("Printing"), true);
-    const bool ok = m_control->PrintContent(printer.toStdString());
+    if (!previewing) preparePreviewControl();
+    m_previewControl->SetReportFile(m_file.isEmpty() ? tr("Untitled report").toStdString()
+                                                     : QFileInfo(m_file).fileName().toStdString());
+    const bool ok = m_previewControl->PrintContent(printer.toStdString());
     const bool cancelled = m_cancelRequested;
+    const int pages = m_previewControl->MaxPages();
+    if (!previewing) releasePreviewControl();
     setBusy(false, QString());
-    if (!wasPreview) setPreview(false);
     if (cancelled) {
         statusBar()->showMessage(tr("Printing cancelled."), 5000);
         return false;
@@ -944,7 +939,7 @@ bool StudioWindow::print(const QString& printer) {
                                    .arg(m_lastIssue ? m_lastIssue : 482));
         return false;
     }
-    statusBar()->showMessage(tr("Sent %1 pages to %2").arg(m_control->MaxPages()).arg(printer), 5000);
+    statusBar()->showMessage(tr("Sent %1 pages to %2").arg(pages).arg(printer), 5000);
     return true;
 }
 
@@ -1254,20 +1249,20 @@ void StudioWindow::applyProperties(const std::vector<std::string>& keys,
 // ---------------------------------------------------------------- zoom
 
 void StudioWindow::setZoom(int level) {
-    m_control->SetZooming(static_cast<qsl_Zoom>(std::clamp(level, 0, 8)));
+    shown().SetZooming(static_cast<qsl_Zoom>(std::clamp(level, 0, 8)));
     updateZoomLabel();
 }
 
 void StudioWindow::fitPage() {
-    auto page = m_control->EditItem("MAINLAYOUT");
+    auto page = shown().EditItem("MAINLAYOUT");
     const double w = QString::fromStdString(page->GetProperty("WIDTH", "794")).toDouble();
     const double h = QString::fromStdString(page->GetProperty("HEIGHT", "1123")).toDouble();
-    const int pad = m_control->CanvasPadding();
+    const int pad = shown().CanvasPadding();
     int best = 0;
     for (int level = 8; level >= 0; --level) {
         const double f = zoomFactor(level);
         const double padding = isPreview() ? std::round(pad * f) : pad;
-        if (w * f + 2 * padding <= m_control->width() && h * f + 2 * padding <= m_control->height()) {
+        if (w * f + 2 * padding <= shown().width() && h * f + 2 * padding <= shown().height()) {
             best = level;
             break;
         }
@@ -1276,7 +1271,7 @@ void StudioWindow::fitPage() {
 }
 
 void StudioWindow::updateZoomLabel() {
-    const int level = m_control->Zooming();
+    const int level = shown().Zooming();
     m_zoomLabel->setText(level >= 0 && level <= 8 ? QStringLiteral("%1 %").arg(kZoomPercent[level]) : QString());
     if (QAction* a = action(QStringLiteral("zoom-%1").arg(level >= 0 && level <= 8 ? kZoomPercent[level] : 100)))
         a->setChecked(true);
@@ -1287,10 +1282,19 @@ void StudioWindow::updateZoomLabel() {
 // The control raises several events for one gesture or command; the window catches up once,
 // when the event loop is next free.
 void StudioWindow::onSelectionChanged() { requestSync(); }
-void StudioWindow::onLayoutChanged() { requestSync(); }
+
+void StudioWindow::onLayoutChanged() {
+    // Columns follow their data field at once, within the gesture that moved it.
+    if (!isPreview() && !m_following) {
+        m_following = true;
+        if (m_follower.follow(*m_control)) QTimer::singleShot(0, m_control, [c = m_control] { c->Refresh(); });
+        m_following = false;
+    }
+    requestSync();
+}
 
 void StudioWindow::requestSync() {
-    if (m_syncPending || m_quiet) return;
+    if (m_syncPending) return;
     m_syncPending = true;
     QTimer::singleShot(0, this, [this] {
         if (m_syncPending) sync();
@@ -1311,7 +1315,6 @@ void StudioWindow::onMoving(const std::string&, int x1, int y1, int x2, int y2) 
 // itself (columns following their field) come back through the events and run it again.
 void StudioWindow::sync() {
     m_syncPending = false;
-    if (m_quiet) return;
     if (m_syncing) {
         m_syncAgain = true;
         return;
@@ -1320,7 +1323,6 @@ void StudioWindow::sync() {
     do {
         m_syncAgain = false;
         const bool design = !isPreview();
-        if (design && m_follower.follow(*m_control)) m_control->Refresh();
         const std::vector<std::string> keys = design ? selectedKeys() : std::vector<std::string>{};
         QStringList containers, dataKeys;
         for (const std::string& k : containerKeys(*m_control)) containers << QString::fromStdString(k);

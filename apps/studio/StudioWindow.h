@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QSpinBox;
+class QStackedWidget;
 class QToolBar;
 class QToolButton;
 
@@ -72,7 +73,10 @@ public:
     bool addColumnFor(const QString& key);
 
     // ---- state ----
+    // The control the layout is designed in; it never leaves the design state.
     Quillstone& control() const { return *m_control; }
+    // The control that shows, exports and prints a copy of the layout filled with the rows.
+    Quillstone& previewControl() const { return *m_previewControl; }
     const QString& currentFile() const { return m_file; }
     bool isDirty() const;
     const DataRows& data() const { return m_data; }
@@ -114,9 +118,12 @@ private:
                        const QKeySequence& shortcut = QKeySequence(), const QString& tip = QString());
     // Asks to save unsaved changes; false when the person cancelled.
     bool maybeSave();
+    void resetTools();
     void resetDocument();
+    void preparePreviewControl();
+    void releasePreviewControl();
+    Quillstone& shown() const;
     void documentLoaded(const QString& file);
-    void giveDataToControl();
     void sync();
     void requestSync();
     void updateTitle();
@@ -144,8 +151,11 @@ private:
     std::unique_ptr<Prompts> m_prompts;
     MessageHandler m_previousMessages;
     StudioSettings m_settings;
+    QStackedWidget* m_stack = nullptr;
     Quillstone* m_control = nullptr;
+    Quillstone* m_previewControl = nullptr;
     std::unique_ptr<StudioEvents> m_events;
+    std::unique_ptr<StudioEvents> m_previewEvents;
     Toolbox* m_toolbox = nullptr;
     PropertyPanel* m_properties = nullptr;
     OutlinePanel* m_outline = nullptr;
@@ -159,15 +169,14 @@ private:
     QProgressBar* m_progress = nullptr;
     QToolButton* m_cancel = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
     QActionGroup* m_zoomGroup = nullptr;
     std::map<QString, QAction*> m_actions;
     std::map<QString, bool> m_enabledBeforeBusy;
 
     QString m_file;              // the file the document came from; empty for a new document
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
-    bool m_quiet = false;        // the control is between the two forms of its columns: no sync
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
-    QString m_layoutNow;         // the fingerprint of the layout when the preview began
     DataRows m_data;
     ColumnFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
@@ -175,6 +184,7 @@ private:
     bool m_syncing = false;
     bool m_syncAgain = false;
     bool m_syncPending = false;
+    bool m_following = false;
     bool m_busy = false;
     bool m_cancelRequested = false;
     int32_t m_lastIssue = 0;

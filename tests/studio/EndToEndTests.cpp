@@ -67,13 +67,14 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_EQ(window->data().rows.size(), 95u);
     window->action("view-preview")->trigger();
     ASSERT_TRUE(window->isPreview());
-    EXPECT_EQ(q().MaxPages(), 3);
+    Quillstone& preview = window->previewControl();
+    EXPECT_EQ(preview.MaxPages(), 3);
     EXPECT_EQ(window->pageCount()->text().trimmed(), "of 3");
     QSpinBox* number = window->pageNumber();
     QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(number, "3");
     QTest::keyClick(number, Qt::Key_Return);
-    EXPECT_EQ(q().CurrentPage(), 3);
+    EXPECT_EQ(preview.CurrentPage(), 3);
     EXPECT_FALSE(window->action("page-next")->isEnabled());
 
     // The PDF: three pages with the rows' texts, the total and the footer.
@@ -86,7 +87,7 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     for (const char* expected :
          {"Monthly orders", "Trail jacket", "Camp stove", "145.76", "27112.49", "Page 1 / 3", "Page 3 / 3"})
         EXPECT_TRUE(text.contains(expected)) << expected;
-    EXPECT_EQ(q().CurrentPage(), 3) << "the page shown stays";
+    EXPECT_EQ(preview.CurrentPage(), 3) << "the page shown stays";
 
     // Save, close, open again: the same layout.
     const QString saved = file("orders.qsr");
@@ -95,7 +96,7 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_FALSE(window->isDirty());
     EXPECT_EQ(window->currentFile(), saved);
-    EXPECT_FALSE(window->isPreview()) << "saving writes the design";
+    EXPECT_EQ(q().State(), rs_Design) << "the design never leaves the design state";
     const QString layout = layoutFingerprint(q());
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts->questions.empty()) << "nothing unsaved, nothing asked";

@@ -190,6 +190,13 @@ TEST_F(Studio, NewElementsGetSensibleDefaults) {
         for (const auto& [name, value] : c.expected) EXPECT_EQ(property(key, name), value) << key << " " << name;
         EXPECT_EQ(window->toolbox().tool(), Tool::Pointer) << "drawing ends the tool";
     }
+    // Escape puts a chosen tool down.
+    QTest::mouseClick(window->toolbox().button(Tool::Text), Qt::LeftButton);
+    ASSERT_EQ(q().getCreateElement(), qsl_text);
+    QTest::keyClick(&q(), Qt::Key_Escape);
+    EXPECT_EQ(q().getCreateElement(), qsl_Nothing);
+    EXPECT_EQ(window->toolbox().tool(), Tool::Pointer);
+
     // A second data field is refused: a report repeats one.
     QTest::mouseClick(window->toolbox().button(Tool::DataField), Qt::LeftButton);
     EXPECT_EQ(window->toolbox().tool(), Tool::Pointer);

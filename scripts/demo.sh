@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the library and the quillstone program, and renders the sample
-# report (examples/order-summary) to a PDF and one PNG per page under out/.
+# report (examples/order-summary) to a PDF and one PNG per page under out/, then the same report
+# from the CSV file and from a SQLite database made from examples/order-summary/orders.sql.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,4 +11,13 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 mkdir -p out
 build/release/apps/quillstone/quillstone render examples/order-summary/order-summary.qsl \
   --data examples/order-summary/rows.json --pdf out/order-summary.pdf --png out/order-summary
-echo "The sample report is in $(pwd)/out/order-summary.pdf (pages as out/order-summary-N.png)."
+build/release/apps/quillstone/quillstone render examples/order-summary/order-summary.qsl \
+  --data examples/order-summary/rows.csv --pdf out/order-summary-csv.pdf
+rm -f out/orders.db
+sqlite3 out/orders.db <examples/order-summary/orders.sql
+build/release/apps/quillstone/quillstone render examples/order-summary/order-summary.qsl \
+  --db sqlite:out/orders.db --param order=2026-0042 \
+  --sql "SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM order_lines WHERE ORDER_NO = :order ORDER BY ITEM" \
+  --pdf out/order-summary-sqlite.pdf
+echo "The sample report is in $(pwd)/out/order-summary.pdf (pages as out/order-summary-N.png),"
+echo "and from CSV and SQLite in out/order-summary-csv.pdf and out/order-summary-sqlite.pdf."

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  fonts-liberation2 fontconfig
+  libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
+  fonts-liberation2 fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   zbar-tools poppler-utils

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the library and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. A sanitizer finding fails the run.
+# UndefinedBehaviorSanitizer, and runs every test. A sanitizer finding fails the run. The tests run
+# beside a throwaway PostgreSQL server (scripts/with-postgres.sh) that is stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,4 +10,4 @@ scripts/check-layers.sh
 scripts/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON -DQS_BUILD_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+scripts/with-postgres.sh env QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"

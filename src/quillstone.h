@@ -3,6 +3,12 @@
 // reachable through it.
 
 #include "barcode/BarCode.h"
+#include "data/DataCells.h"
+#include "data/DataFacts.h"
+#include "data/DataQuery.h"
+#include "data/DataSource.h"
+#include "data/DataTable.h"
+#include "data/RowReader.h"
 #include "designer/CRect.h"
 #include "designer/Quillstone.h"
 #include "designer/QuillstoneEvents.h"

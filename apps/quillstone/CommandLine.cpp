@@ -24,8 +24,6 @@
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "quillstone.h"
-#include "render/DataItem.h"
-#include "render/DataItemCollection.h"
 
 namespace quillstone::cli {
 
@@ -37,14 +35,19 @@ struct CliError : std::runtime_error {
 
 const char* const kUsage =
     "usage:\n"
-    "  quillstone render REPORT [--data ROWS.json] [--pdf OUT.pdf] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
-    "  quillstone export REPORT [--data ROWS.json] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
-    "  quillstone print REPORT [--data ROWS.json] --printer NAME [--key KEY]\n"
+    "  quillstone render REPORT [DATA] [--pdf OUT.pdf] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
+    "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
     "  quillstone info REPORT [--key KEY]\n"
-    "REPORT is a report file or a bare layout text. ROWS.json is an array of rows, each an object\n"
-    "from column key to a value (a string or number, or an object with \"caption\", \"value\" and\n"
-    "\"backColor\").\n";
+    "REPORT is a report file or a bare layout text. DATA is one of\n"
+    "  --data ROWS.json | --data ROWS.csv [--csv-separator comma|semicolon|tab]\n"
+    "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
+    "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
+    "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
+    "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
+    "take the --param values. A server password comes from PGPASSWORD or ~/.pgpass, never from\n"
+    "the command line.\n";
 
 // Options of one command line: "--name value" pairs and bare flags.
 struct Options {
@@ -52,6 +55,7 @@ struct Options {
     std::string report;
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
+    std::vector<std::string> params; // every --param NAME=VALUE, in order
 
     std::optional<std::string> get(const std::string& name) const {
         auto it = values.find(name);
@@ -61,9 +65,10 @@ struct Options {
 };
 
 Options parse(const std::vector<std::string>& args) {
-    static const std::map<std::string, bool> kKnown = {{"--data", true},    {"--pdf", true},     {"--png", true},
-                                                       {"--zoom", true},    {"--key", true},     {"--json", true},
-                                                       {"--printer", true}, {"--wysiwyg", false}};
+    static const std::map<std::string, bool> kKnown = {
+        {"--data", true},  {"--csv-separator", true}, {"--db", true},      {"--sql", true},
+        {"--param", true}, {"--pdf", true},           {"--png", true},     {"--zoom", true},
+        {"--key", true},   {"--json", true},          {"--printer", true}, {"--wysiwyg", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -74,7 +79,10 @@ Options parse(const std::vector<std::string>& args) {
             if (it == kKnown.end()) throw CliError("unknown option " + a);
             if (it->second) {
                 if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
-                o.values[a] = args[++i];
+                if (a == "--param")
+                    o.params.push_back(args[++i]);
+                else
+                    o.values[a] = args[++i];
             } else {
                 o.flags[a] = true;
             }
@@ -163,87 +171,37 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     }
 }
 
-std::string cellText(const QJsonValue& v) {
-    if (v.isString()) return v.toString().toStdString();
-    if (v.isDouble()) return numberText(v.toDouble());
-    if (v.isBool()) return v.toBool() ? "true" : "false";
-    return std::string();
-}
-
-// Reads ROWS.json into rows of cells; a string or number is shown as it is, an object may give
-// caption, value (an image key) and backColor. Numeric columns also get a "[SUM:KEY]" system
-// text holding their total.
-std::vector<std::shared_ptr<DataItemCollection>> loadRows(Quillstone& q, const std::string& path) {
-    const std::string text = readAll(path);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw CliError("bad JSON in " + path + " at offset " + std::to_string(error.offset) + ": " +
-                       error.errorString().toStdString());
-    if (!doc.isArray()) throw CliError("bad data in " + path + ": expected an array of rows");
-    std::vector<std::shared_ptr<DataItemCollection>> rows;
-    std::map<std::string, double> sums;
-    std::map<std::string, bool> numeric;
-    std::vector<std::string> order;
-    int index = 0;
-    for (const QJsonValue& rowValue : doc.array()) {
-        ++index;
-        if (!rowValue.isObject())
-            throw CliError("bad data in " + path + ": row " + std::to_string(index) + " is not an object");
-        auto row = std::make_shared<DataItemCollection>();
-        const QJsonObject obj = rowValue.toObject();
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            const std::string key = it.key().toStdString();
-            if (!numeric.count(key)) {
-                numeric[key] = true;
-                order.push_back(key);
-            }
-            auto item = std::make_shared<DataItem>();
-            std::string value;
-            if (it.value().isObject()) {
-                const QJsonObject cell = it.value().toObject();
-                item->SetCaption(cellText(cell.value("caption")));
-                item->SetValue(cellText(cell.value("value")));
-                if (cell.contains("backColor")) {
-                    const QJsonValue bc = cell.value("backColor");
-                    double c = 0;
-                    if (bc.isDouble())
-                        c = bc.toDouble();
-                    else if (bc.isString()) {
-                        QString s = bc.toString();
-                        bool okc = false;
-                        if (s.startsWith('#') && s.size() == 7) {
-                            const uint rgb = s.mid(1).toUInt(&okc, 16);
-                            c = okc ? ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF) : 0;
-                        } else {
-                            c = s.toDouble(&okc);
-                        }
-                        if (!okc) throw CliError("bad backColor in " + path + " row " + std::to_string(index));
-                    }
-                    item->SetBackColor(static_cast<OleColor>(c));
-                }
-                value = item->Caption();
-            } else if (it.value().isNull()) {
-                row->Add(key, "");
-                numeric[key] = false;
-                continue;
-            } else {
-                value = cellText(it.value());
-                item->SetCaption(value);
-                item->SetValue(value);
-            }
-            double number;
-            if (parseNumber(value, number))
-                sums[key] += number;
-            else if (!value.empty())
-                numeric[key] = false;
-            row->Add(key, value)->SetTagObject(item);
+// Reads the rows that --data or --db names and hands them to the control with their column facts
+// ("[SUM:KEY]" and the rest). A reader's error is the program's one error line.
+void loadData(Quillstone& q, const Options& o) {
+    const auto data = o.get("--data");
+    const auto db = o.get("--db");
+    const auto sql = o.get("--sql");
+    if (data && db) throw CliError("give --data or --db, not both");
+    if (o.get("--csv-separator") && !data) throw CliError("--csv-separator goes with --data ROWS.csv");
+    if (sql && !db) throw CliError("--sql needs --db URL");
+    if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
+    if (db && !sql) throw CliError("--db needs --sql QUERY");
+    DataTable table;
+    if (data) {
+        DataFileOptions options;
+        if (auto separator = o.get("--csv-separator"))
+            if (!DataSource::ParseSeparator(*separator, options.Separator))
+                throw CliError("--csv-separator takes comma, semicolon or tab");
+        table = DataSource::LoadFile(*data, options);
+    } else if (db) {
+        DataQuery query{*db, *sql, {}};
+        for (const auto& p : o.params) {
+            const auto eq = p.find('=');
+            if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
+            query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         }
-        rows.push_back(row);
+        table = DataSource::LoadQuery(query);
+    } else {
+        return;
     }
-    for (const auto& key : order)
-        if (numeric[key]) q.AddSystemText("[SUM:" + key + "]", numberText(roundHalfEvenTo(sums[key], 10)));
-    return rows;
+    if (!table.Ok()) throw CliError(table.Error());
+    q.AddDataItems(table);
 }
 
 // An output of this run under a temporary name; see OutputFile.
@@ -275,7 +233,7 @@ void writeFileAtomically(const std::string& path, const QByteArray& data) {
 
 void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
     loadReport(q, o, work);
-    if (auto data = o.get("--data")) q.AddDataItems(loadRows(q, *data));
+    loadData(q, o);
     q.SetState(rs_Preview);
 }
 

@@ -104,7 +104,7 @@ void DataPanel::showRows(const DataRows& rows) {
         m_table->setColumnCount(0);
         return;
     }
-    const int count = static_cast<int>(rows.rows.size());
+    const int count = static_cast<int>(rows.rows().size());
     const int shown = std::min(count, kShownRows);
     QString text = tr("<b>%1</b> rows, %2 columns, from %3")
                        .arg(QLocale().toString(count))

@@ -91,7 +91,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     Measure measure;
     const size_t count = data.columns.size();
     std::vector<double> widths(count);
-    const size_t sample = std::min<size_t>(data.rows.size(), kSampleRows);
+    const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
     for (size_t c = 0; c < count; ++c) {
         double w = measure.width(QString::fromStdString(data.columns[c]), 10, true);
         for (size_t r = 0; r < sample; ++r) w = std::max(w, measure.width(data.cell(r, data.columns[c]), 10, false));

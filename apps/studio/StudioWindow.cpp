@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -52,10 +53,6 @@ public:
     void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
         if (m_w.onPageDone(Page, PageCount)) Cancel = 1;
     }
-    void TextRender(std::string& Value) override {
-        const std::string text = m_w.systemText(Value);
-        if (!text.empty()) Value = text;
-    }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
         Value = formatValue(Value, ValueType, CustomFormat, QLocale());
     }
@@ -67,7 +64,8 @@ private:
 namespace {
 
 const char* const kReportFilter = "Reports (*.qsr *.qsl);;Report files (*.qsr);;Layouts (*.qsl);;All files (*)";
-const char* const kDataFilter = "Rows (*.json);;All files (*)";
+const char* const kDataFilter =
+    "Rows (*.json *.csv *.tsv *.txt);;JSON (*.json);;CSV (*.csv *.tsv *.txt);;All files (*)";
 constexpr int kZoomPercent[] = {15, 25, 50, 75, 100, 200, 300, 400, 500};
 
 double millimetres(double layoutUnits) { return layoutUnits * 25.4 / 96.0; }
@@ -123,6 +121,8 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_previewEvents = std::make_unique<StudioEvents>(*this);
 
     buildActions();
+    const QString separator = m_settings.value("Data/separator");
+    action(separator == ";" ? "csv-semicolon" : separator == "\t" ? "csv-tab" : "csv-auto")->setChecked(true);
     buildMenus();
     buildToolBars();
     buildDocks();
@@ -327,8 +327,22 @@ void StudioWindow::buildActions() {
                     m_prompts->openFileName(this, tr("Open rows"), m_settings.lastFolder("data"), tr(kDataFilter));
                 if (!path.isEmpty()) loadData(path);
             });
-    QAction* query = addAction("data-query", tr("&Query a Database…"), "database");
-    query->setEnabled(false); // with the library's database reader
+    connect(addAction("data-query", tr("&Query a Database…"), "database", QKeySequence(),
+                      tr("Read rows from an SQLite file or a PostgreSQL server")),
+            &QAction::triggered, this, [this] { queryDatabase(); });
+    // The CSV field separator ("" takes the file's kind: a comma, a tab for .tsv).
+    auto* separators = new QActionGroup(this);
+    for (const auto& [name, text, value] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"csv-auto", "&Comma (tab for .tsv)", ""},
+             {"csv-semicolon", "&Semicolon", ";"},
+             {"csv-tab", "&Tab", "\t"}}) {
+        QAction* a = addAction(name, tr(text), QString());
+        a->setCheckable(true);
+        a->setData(QString::fromLatin1(value));
+        separators->addAction(a);
+        connect(a, &QAction::triggered, this,
+                [this, a] { m_settings.setValue("Data/separator", a->data().toString()); });
+    }
     connect(addAction("data-clear", tr("&Forget the Rows"), "clear"), &QAction::triggered, this,
             [this] { clearData(); });
     connect(addAction("report-layout-key", tr("Layout &Key…"), QString(), QKeySequence(),
@@ -409,6 +423,8 @@ void StudioWindow::buildMenus() {
     QMenu* data = menuBar()->addMenu(tr("&Data"));
     data->addAction(action("data-open"));
     data->addAction(action("data-query"));
+    QMenu* separator = data->addMenu(tr("CSV &Separator"));
+    for (const char* name : {"csv-auto", "csv-semicolon", "csv-tab"}) separator->addAction(action(name));
     data->addAction(action("data-clear"));
     data->addSeparator();
     data->addAction(action("file-report-from-data"));
@@ -696,31 +712,50 @@ void StudioWindow::showEvent(QShowEvent* event) {
 // ---------------------------------------------------------------- data
 
 bool StudioWindow::loadData(const QString& path) {
+    const QString separator = m_settings.value("Data/separator");
     DataRows rows;
     QString reason;
-    if (!readRowsFile(path, rows, reason)) {
+    if (!readRowsFile(path, separator.isEmpty() ? '\0' : separator.at(0).toLatin1(), rows, reason)) {
         showError(tr("Open rows"), tr("The rows could not be read: %1.").arg(reason));
         return false;
     }
-    m_data = std::move(rows);
     m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
-    m_dataPanel->showRows(m_data);
-    if (isPreview()) preparePreviewControl(); // the preview shows the new rows
-    sync();
+    useData(std::move(rows));
     return true;
 }
 
-void StudioWindow::clearData() {
-    m_data = DataRows{};
+bool StudioWindow::queryDatabase() {
+    QueryChoice initial;
+    initial.url = m_settings.value("Query/url");
+    initial.sql = m_settings.value("Query/sql");
+    initial.parameters = m_settings.value("Query/parameters").split('\n', Qt::SkipEmptyParts);
+    auto choice = m_prompts->askQuery(this, initial);
+    if (!choice) return false;
+    DataRows rows;
+    QString reason;
+    const bool ok = readQuery(*choice, rows, reason);
+    // The query is remembered, unless its address holds a password (which the reader refuses).
+    if (QUrl(choice->url).password().isEmpty()) {
+        m_settings.setValue("Query/url", choice->url);
+        m_settings.setValue("Query/sql", choice->sql);
+        m_settings.setValue("Query/parameters", choice->parameters.join('\n'));
+    }
+    if (!ok) {
+        showError(tr("Query a database"), tr("The query gave no rows: %1.").arg(reason));
+        return false;
+    }
+    useData(std::move(rows));
+    return true;
+}
+
+void StudioWindow::useData(DataRows rows) {
+    m_data = std::move(rows);
     m_dataPanel->showRows(m_data);
-    if (isPreview()) preparePreviewControl();
+    if (isPreview()) preparePreviewControl(); // the preview shows the new rows
     sync();
 }
 
-std::string StudioWindow::systemText(const std::string& field) const {
-    auto it = m_data.texts.find(field);
-    return it == m_data.texts.end() ? std::string() : it->second;
-}
+void StudioWindow::clearData() { useData(DataRows{}); }
 
 bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
@@ -786,7 +821,7 @@ Quillstone& StudioWindow::shown() const { return isPreview() ? *m_previewControl
 // history never see the preview's row copies.
 void StudioWindow::preparePreviewControl() {
     preparePreview(*m_control, *m_previewControl);
-    m_previewControl->AddDataItems(m_data.rows);
+    m_previewControl->AddDataItems(m_data.table); // the rows, and "[SUM:KEY]" and the other column facts
     m_previewControl->SetState(rs_Preview);
 }
 

@@ -53,7 +53,9 @@ public:
     // Saves to the current file (a report file); asks for a name when there is none.
     bool save();
     bool saveAs(const QString& path);
+    // Reads rows from a JSON or CSV file, or from a database query asked for in a dialog.
     bool loadData(const QString& path);
+    bool queryDatabase();
     void clearData();
     // Lays out a list report for the loaded data, after asking about unsaved changes.
     bool newReportFromData(const ListReportOptions& options);
@@ -102,7 +104,6 @@ public:
     std::string baseNameFor(int kind) const;
     void onEscape();
     bool onPageDone(int page, int pages);
-    std::string systemText(const std::string& field) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +119,7 @@ private:
                        const QKeySequence& shortcut = QKeySequence(), const QString& tip = QString());
     // Asks to save unsaved changes; false when the person cancelled.
     bool maybeSave();
+    void useData(DataRows rows);
     void resetTools();
     void resetDocument();
     void preparePreviewControl();

@@ -23,6 +23,7 @@ namespace quillstone {
 
 class CanvasPainter;
 class DataItemCollection;
+class DataTable;
 class ImageCollection;
 class Pages;
 class PrintTarget;
@@ -148,6 +149,10 @@ public:
 
     // ---- data, rendering, navigation, output ----
     void AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items);
+    // The rows of a data table, with its column facts offered as the system texts "[SUM:KEY]",
+    // "[COUNT:KEY]", "[MIN:KEY]", "[MAX:KEY]" and "[AVG:KEY]"; they replace those of the table
+    // handed over before.
+    void AddDataItems(const DataTable& Table);
     void Refresh();
     void NextPage();
     void PreviousPage();
@@ -254,6 +259,7 @@ private:
     ElementCollectionPtr m_elements;
     std::shared_ptr<ImageCollection> m_images;
     std::shared_ptr<ValueCollection> m_systemTexts;
+    std::vector<std::string> m_dataFactKeys; // system texts set from the last data table
     Selection m_selection;
     std::vector<std::string> m_announcedSelection;
     ElementPtr m_active;

@@ -3,6 +3,7 @@
 #include "designer/Quillstone.h"
 #include "preview/ReportPreview.h"
 
+#include "data/DataTable.h"
 #include "output/ElementPainters.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
@@ -20,6 +21,21 @@ RenderEngine& Quillstone::renderEngine() {
 
 void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items) {
     renderEngine().setDataRows(std::move(Items));
+}
+
+void Quillstone::AddDataItems(const DataTable& Table) {
+    if (!m_systemTexts) m_systemTexts = std::make_shared<ValueCollection>();
+    for (const auto& key : m_dataFactKeys)
+        if (m_systemTexts->Exist(key)) m_systemTexts->Remove(key);
+    m_dataFactKeys.clear();
+    for (const auto& [key, value] : Table.Facts().SystemTexts()) {
+        if (auto entry = m_systemTexts->Item(key))
+            entry->SetValue(value);
+        else
+            m_systemTexts->Add(key, value);
+        m_dataFactKeys.push_back(key);
+    }
+    AddDataItems(Table.Rows());
 }
 
 void Quillstone::Refresh() {

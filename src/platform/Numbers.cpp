@@ -1,15 +1,34 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace quillstone {
 
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads a number scanned by scanNumber. The decimal separator is always ".", whatever locale the
+// host application runs in (Qt applications take theirs from the environment).
+double readScanned(const char* first, const char* last) {
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: overflow reads as infinity, underflow as zero.
+        const char* digits = first != last && *first == '-' ? first + 1 : first;
+        bool large = false;
+        for (const char* c = digits; c != last && *c != 'e' && *c != 'E'; ++c)
+            if (*c >= '1' && *c <= '9') large = true;
+        const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+        const bool negativeExponent = e != last && e + 1 != last && e[1] == '-';
+        if (!large || negativeExponent) return 0.0;
+        return *first == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    return v;
+}
 
 // Scans a number at s[i]; returns the end position, or i when none.
 size_t scanNumber(const std::string& s, size_t i) {
@@ -50,7 +69,7 @@ bool parseNumber(const std::string& text, double& value) {
     size_t k = end;
     while (k < text.size() && isBlank(text[k])) ++k;
     if (k != text.size()) return false;
-    value = std::strtod(text.substr(i, end - i).c_str(), nullptr);
+    value = readScanned(text.data() + i, text.data() + end);
     return std::isfinite(value);
 }
 
@@ -59,7 +78,7 @@ double leadingNumber(const std::string& text) {
     while (i < text.size() && isBlank(text[i])) ++i;
     const size_t end = scanNumber(text, i);
     if (end == i) return 0.0;
-    const double v = std::strtod(text.substr(i, end - i).c_str(), nullptr);
+    const double v = readScanned(text.data() + i, text.data() + end);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -83,7 +102,8 @@ double roundHalfEvenTo(double value, int decimals) {
     const double f = std::pow(10.0, decimals);
     // Round the scaled value after removing binary noise, so 99.8995 stays below the half.
     const double scaled = value * f;
-    const double cleaned = std::strtod(numberText(scaled).c_str(), nullptr);
+    const std::string text = numberText(scaled);
+    const double cleaned = std::isfinite(scaled) ? readScanned(text.data(), text.data() + text.size()) : scaled;
     return std::nearbyint(cleaned) / f;
 }
 
@@ -92,8 +112,10 @@ std::string numberText(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = buf;
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, written.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     // Split mantissa and exponent, drop trailing zeros of the fraction.
     std::string mant = s, exp;
     const auto e = s.find('E');

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include "designer/Quillstone.h"
+#include "support/SqlSupport.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
@@ -99,6 +101,8 @@ TEST(CommandLine, ErrorsAreOneClearLine) {
     const QString badJson = writeFile(dir, "bad.json", "[{\"ITEM\": 1,}");
     const QString notRows = writeFile(dir, "obj.json", "{\"ITEM\": 1}");
     const QString empty = writeFile(dir, "empty.qsl", "no layout in here");
+    const QString dbFile = dir.filePath("orders.db");
+    ASSERT_TRUE(test::makeSqliteFile(kExample + "orders.sql", dbFile).isEmpty());
     // A report file saved under one key and read with another.
     Quillstone q;
     ASSERT_TRUE(q.LoadProjectFile(layout.toStdString()));
@@ -123,14 +127,79 @@ TEST(CommandLine, ErrorsAreOneClearLine) {
         {"unknown command", {"draw", layout}, "unknown command"},
         {"bad zoom", {"render", layout, "--png", dir.filePath("p"), "--zoom", "12"}, "--zoom"},
         {"no printer", {"print", layout, "--printer", "No Such Printer"}, "printing on 'No Such Printer' failed"},
+        {"CSV error names the line",
+         {"render", layout, "--data", QS_TEST_DATA "/csv/unterminated.csv", "--pdf", dir.filePath("x.pdf")},
+         QS_TEST_DATA "/csv/unterminated.csv:3: unterminated quoted field"},
+        {"unknown data kind",
+         {"render", layout, "--data", layout, "--pdf", dir.filePath("x.pdf")},
+         "cannot tell the kind"},
+        {"bad separator",
+         {"render", layout, "--data", kExample + "rows.csv", "--csv-separator", "|", "--pdf", dir.filePath("x.pdf")},
+         "--csv-separator takes"},
+        {"no database file",
+         {"render", layout, "--db", "sqlite:" + dir.filePath("none.db"), "--sql", "SELECT 1", "--pdf",
+          dir.filePath("x.pdf")},
+         "no such file"},
+        {"SQL error",
+         {"render", layout, "--db", "sqlite:" + dbFile, "--sql", "SELEC 1", "--pdf", dir.filePath("x.pdf")},
+         "sqlite:" + dbFile + ": near \"SELEC\": syntax error"},
+        {"parameter without a value",
+         {"render", layout, "--db", "sqlite:" + dbFile, "--sql", "SELECT :a AS A", "--pdf", dir.filePath("x.pdf")},
+         "no value for the parameter :a"},
+        {"parameter form",
+         {"render", layout, "--db", "sqlite:" + dbFile, "--sql", "SELECT :a AS A", "--param", "a", "--pdf",
+          dir.filePath("x.pdf")},
+         "--param takes NAME=VALUE"},
+        {"both kinds of data",
+         {"render", layout, "--data", kExample + "rows.csv", "--db", "sqlite:" + dbFile, "--sql", "SELECT 1", "--pdf",
+          dir.filePath("x.pdf")},
+         "give --data or --db, not both"},
+        {"query without database",
+         {"render", layout, "--sql", "SELECT 1", "--pdf", dir.filePath("x.pdf")},
+         "--sql needs --db"},
+        {"password in the URL",
+         {"render", layout, "--db", "postgresql://me:hunter2@localhost/db", "--sql", "SELECT 1", "--pdf",
+          dir.filePath("x.pdf")},
+         "a password does not go into the database URL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        expectOneLineError(runCli(c.args), c.mentions);
+        const Result r = runCli(c.args);
+        expectOneLineError(r, c.mentions);
+        EXPECT_FALSE(r.err.contains("hunter2"));
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf"))); // no half file from the failed runs
     // The right key reads it.
     const Result ok = runCli({"info", keyed, "--key", "secret"});
     EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.out.contains("TotalValue"));
+}
+
+TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
+    // The sample's rows as a JSON file, a CSV file and a SQLite database made from its SQL text:
+    // the same report from each.
+    QTemporaryDir dir;
+    const QString db = dir.filePath("orders.db");
+    const QString made = test::makeSqliteFile(kExample + "orders.sql", db);
+    ASSERT_TRUE(made.isEmpty()) << made.toStdString();
+    const QString layout = kExample + "order-summary.qsl";
+    const std::vector<QStringList> feeds = {
+        {"--data", kExample + "rows.json"},
+        {"--data", kExample + "rows.csv"},
+        {"--db", "sqlite:" + db, "--sql",
+         "SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM order_lines WHERE ORDER_NO = :order ORDER BY ITEM",
+         "--param", "order=2026-0042"},
+    };
+    std::vector<QString> texts;
+    for (const auto& feed : feeds) {
+        SCOPED_TRACE(feed.join(' ').toStdString());
+        const QString pdf = dir.filePath(QString("out%1.pdf").arg(texts.size()));
+        const Result r = runCli(QStringList{"render", layout} + feed + QStringList{"--pdf", pdf});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        texts.push_back(test::runProgram("pdftotext", {"-layout", pdf, "-"}));
+    }
+    EXPECT_TRUE(texts[0].contains("EUR 27,112.49")); // the total of the order's amounts
+    EXPECT_TRUE(texts[0].contains("41.00"));         // a whole price, shown with its cents
+    EXPECT_EQ(texts[1].toStdString(), texts[0].toStdString());
+    EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
 }

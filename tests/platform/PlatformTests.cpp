@@ -1,3 +1,6 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include "platform/CodePage.h"
@@ -99,4 +102,36 @@ TEST(KeyedList, LongListsKeepKeysAndPositionsThroughRemovals) {
     EXPECT_EQ(*list.Item("key38"), 38);
     EXPECT_TRUE(list.Add("key2", std::make_shared<int>(2)));
     EXPECT_EQ(list.IndexOf("KEY2"), 4);
+}
+
+// Qt applications take their locale from the environment; numbers in layouts and data files are
+// written with "." whatever it is.
+TEST(Numbers, ThePointStaysTheSeparatorUnderACommaLocale) {
+    QTemporaryDir folder;
+    QProcess make;
+    make.start("localedef", {"-i", "de_DE", "-f", "UTF-8", folder.filePath("de_DE.UTF-8")});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    qputenv("LOCPATH", folder.path().toLocal8Bit());
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no German locale could be made";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ","); // the locale is really in force
+    double v = 0;
+    EXPECT_TRUE(parseNumber("72.88", v));
+    EXPECT_DOUBLE_EQ(v, 72.88);
+    EXPECT_FALSE(parseNumber("72,88", v));
+    EXPECT_DOUBLE_EQ(leadingNumber("8.5cm"), 8.5);
+    EXPECT_EQ(numberText(1234.5), "1234.5");
+    EXPECT_EQ(numberText(2.5e-7), "2.5E-07");
+    EXPECT_DOUBLE_EQ(roundHalfEvenTo(2.675, 2), 2.68);
+    std::setlocale(LC_ALL, "C");
+    qunsetenv("LOCPATH");
+}
+
+TEST(Numbers, OutOfRangeTextReadsAsInfinityOrZero) {
+    double v = 1;
+    EXPECT_FALSE(parseNumber("1e999", v)); // not a finite number
+    EXPECT_TRUE(parseNumber("1e-999", v));
+    EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(parseNumber("+4.5", v));
+    EXPECT_EQ(v, 4.5);
+    EXPECT_EQ(leadingNumber("-1e999x"), 0.0);
 }

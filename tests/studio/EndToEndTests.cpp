@@ -64,7 +64,7 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     // 95 rows, then the preview: 40 rows a page make three pages, the total on the last.
     prompts->fileNames.push_back(example("rows.json"));
     window->action("data-open")->trigger();
-    EXPECT_EQ(window->data().rows.size(), 95u);
+    EXPECT_EQ(window->data().rows().size(), 95u);
     window->action("view-preview")->trigger();
     ASSERT_TRUE(window->isPreview());
     Quillstone& preview = window->previewControl();

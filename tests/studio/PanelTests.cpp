@@ -165,7 +165,7 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     EXPECT_FALSE(window->loadData(file("broken.json")));
     ASSERT_EQ(prompts->errors.size(), 1u);
     EXPECT_TRUE(prompts->errors.front().contains("broken.json"));
-    EXPECT_EQ(window->data().rows.size(), 95u) << "the rows loaded before stay";
+    EXPECT_EQ(window->data().rows().size(), 95u) << "the rows loaded before stay";
 }
 
 TEST_F(Studio, NewElementsGetSensibleDefaults) {

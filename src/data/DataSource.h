@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/DataQuery.h"
+#include "data/DataTable.h"
+#include "data/RowReader.h"
+
+#include "platform/Export.h"
+
+namespace quillstone {
+
+// Kinds of data file.
+enum DataFormat : int32_t {
+    df_Auto = 0, // by the file's extension: .json is JSON; .csv, .tsv and .txt are CSV
+    df_Json = 1,
+    df_Csv = 2,
+};
+
+// How to read a data file.
+struct DataFileOptions {
+    DataFormat Format = df_Auto;
+    // The CSV field separator: ',', ';' or '\t'. 0 takes ',' (a tab for .tsv files).
+    char Separator = 0;
+};
+
+// Opens the data sources that fill a report: JSON and CSV files and SQL queries. Errors come
+// back as values, never as exceptions: a reader that Failed() or a table that is not Ok(), with a
+// one-line Error() naming the file and line, or the database and the driver's message.
+//
+//   DataTable table = DataSource::LoadFile("orders.csv");
+//   if (!table.Ok()) { show(table.Error()); return; }
+//   designer.AddDataItems(table); // rows, and "[SUM:AMOUNT]" and the other column facts
+class QS_EXPORT DataSource {
+public:
+    // Reads a file row by row.
+    static std::unique_ptr<RowReader> OpenFile(const std::string& Path, const DataFileOptions& Options = {});
+    // Reads data held in memory; Name stands for the file in messages and, with df_Auto, gives
+    // the format by its extension.
+    static std::unique_ptr<RowReader> OpenBytes(const std::string& Bytes, const std::string& Name,
+                                                const DataFileOptions& Options = {});
+    // Runs a query and reads its result row by row.
+    static std::unique_ptr<RowReader> OpenQuery(const DataQuery& Query);
+
+    // The same, all rows at once.
+    static DataTable LoadFile(const std::string& Path, const DataFileOptions& Options = {});
+    static DataTable LoadQuery(const DataQuery& Query);
+
+    // Reads a separator as people write it: ",", ";", "tab" (or "\t"), "comma", "semicolon".
+    static bool ParseSeparator(const std::string& Text, char& Separator);
+};
+
+} // namespace quillstone

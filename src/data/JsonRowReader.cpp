@@ -1,0 +1,386 @@
+#include "data/JsonRowReader.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "data/ByteSource.h"
+#include "data/DataCells.h"
+#include "data/Utf8.h"
+#include "platform/Numbers.h"
+#include "render/DataItem.h"
+#include "render/DataItemCollection.h"
+
+namespace quillstone {
+
+namespace {
+// Values nested deeper than this inside a cell are refused rather than followed.
+constexpr int kMaxDepth = 200;
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+std::string describe(int c) {
+    if (c < 0) return "the end of the file";
+    if (c >= 0x21 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
+    static const char* const hex = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex[c >> 4] + hex[c & 15];
+}
+
+int hexValue(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+struct JsonRowReader::Cell {
+    std::string caption;
+    std::string value;
+    OleColor backColor = 0;
+    bool object = false;
+};
+
+JsonRowReader::JsonRowReader(std::unique_ptr<ByteSource> in, std::string name)
+    : RowReader(name), m_in(std::move(in)), m_name(std::move(name)) {}
+
+JsonRowReader::~JsonRowReader() = default;
+
+void JsonRowReader::skipBlanks() {
+    for (int c = peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = peek()) next();
+}
+
+bool JsonRowReader::error(const std::string& message) {
+    if (!m_in->readError().empty())
+        fail("cannot read " + m_name + ": " + m_in->readError());
+    else
+        fail(m_name + ":" + std::to_string(m_line) + ": " + message);
+    m_state = State::Done;
+    return false;
+}
+
+bool JsonRowReader::unexpected(const char* expected) {
+    return badJson(std::string("expected ") + expected + ", found " + describe(peek()));
+}
+
+bool JsonRowReader::readRow(DataItemCollection& row) {
+    if (m_state == State::Done) return false;
+    if (m_state == State::Start) {
+        m_in->skipByteOrderMark();
+        skipBlanks();
+        if (peek() == '{') return error("expected an array of rows, found an object");
+        if (peek() != '[') return unexpected("an array of rows");
+        next();
+        m_state = State::First;
+    }
+    skipBlanks();
+    if (peek() == ']') {
+        next();
+        return finish();
+    }
+    if (m_state == State::Later) {
+        if (peek() != ',') return unexpected("',' or ']' after a row");
+        next();
+        skipBlanks();
+    }
+    if (peek() != '{') {
+        const int c = peek();
+        if (c == '"' || c == '-' || isDigit(c) || c == '[' || c == 't' || c == 'f' || c == 'n')
+            return error("row " + std::to_string(m_row + 1) + " is not an object");
+        return unexpected("a row");
+    }
+    ++m_row;
+    if (!readObjectRow(row)) return false;
+    m_state = State::Later;
+    return true;
+}
+
+bool JsonRowReader::finish() {
+    skipBlanks();
+    if (peek() >= 0) return badJson("unexpected " + describe(peek()) + " after the rows");
+    if (!m_in->readError().empty()) return error("");
+    m_state = State::Done;
+    return false;
+}
+
+template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, const char* where, Member&& member) {
+    next(); // '{'
+    skipBlanks();
+    if (peek() == '}') {
+        next();
+        return true;
+    }
+    std::string key;
+    for (;;) {
+        skipBlanks();
+        if (peek() != '"') return unexpected(keyWord);
+        key.clear();
+        if (!readString(key)) return false;
+        skipBlanks();
+        if (peek() != ':') return unexpected("':' after a key");
+        next();
+        skipBlanks();
+        if (!member(key)) return false;
+        skipBlanks();
+        const int c = peek();
+        if (c == ',') {
+            next();
+            continue;
+        }
+        if (c == '}') {
+            next();
+            return true;
+        }
+        return unexpected(where);
+    }
+}
+
+bool JsonRowReader::readObjectRow(DataItemCollection& row) {
+    return readMembers("a column key", "',' or '}' in a row", [&](const std::string& key) {
+        Cell cell;
+        if (!readCell(cell)) return false;
+        auto added = AddCell(row, key, cell.caption, cell.backColor);
+        if (cell.object) added->TagObject()->SetValue(cell.value);
+        return true;
+    });
+}
+
+bool JsonRowReader::readCell(Cell& cell) {
+    if (peek() == '{') return readCellObject(cell);
+    return readText(cell.caption);
+}
+
+bool JsonRowReader::readCellObject(Cell& cell) {
+    cell.object = true;
+    return readMembers("a key", "',' or '}' in a cell", [&](const std::string& key) {
+        if (key == "caption") return readText(cell.caption);
+        if (key == "value") return readText(cell.value);
+        if (key == "backColor") return readBackColor(cell.backColor);
+        return skipValue(1);
+    });
+}
+
+bool JsonRowReader::readText(std::string& text) {
+    const int c = peek();
+    text.clear();
+    if (c == '"') return readString(text);
+    if (c == '-' || isDigit(c)) {
+        double v;
+        if (!readNumber(text, v)) return false;
+        // Whole numbers that a double holds exactly read as they are written; others go through
+        // the number rules (12.50 shows as 12.5, 1e21 as 1E+21).
+        const bool plainInteger = text.size() <= 15 && text.find_first_of(".eE") == std::string::npos && text != "-0";
+        if (!plainInteger) text = numberText(v);
+        return true;
+    }
+    if (c == 't' || c == 'f' || c == 'n') return readLiteral(text);
+    if (c == '[' || c == '{') return skipValue(1); // shows nothing
+    return unexpected("a value");
+}
+
+bool JsonRowReader::readBackColor(OleColor& color) {
+    const int64_t line = m_line;
+    const int c = peek();
+    double v = 0;
+    if (c == '"') {
+        std::string s;
+        if (!readString(s)) return false;
+        int64_t rgb = 0;
+        bool ok = false;
+        if (s.size() == 7 && s[0] == '#') {
+            ok = true;
+            for (size_t i = 1; i < 7; ++i) {
+                const int h = hexValue(static_cast<unsigned char>(s[i]));
+                ok = ok && h >= 0;
+                rgb = rgb * 16 + std::max(h, 0);
+            }
+            // "#RRGGBB" names red first; colours are stored blue first.
+            v = static_cast<double>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+        } else {
+            ok = parseNumber(s, v);
+        }
+        if (!ok) {
+            m_line = line;
+            return error("bad backColor \"" + s + "\" in row " + std::to_string(m_row) + " (a number or \"#RRGGBB\")");
+        }
+    } else if (c == '-' || isDigit(c)) {
+        std::string digits;
+        if (!readNumber(digits, v)) return false;
+    } else {
+        // null, true, false and structures leave the colour alone, as they always did.
+        return skipValue(1);
+    }
+    // A colour is a 32-bit value; negative numbers name it the signed way.
+    if (v != std::floor(v) || v < -2147483648.0 || v > 4294967295.0)
+        return error("bad backColor in row " + std::to_string(m_row) + ": not a 32-bit colour value");
+    color = static_cast<OleColor>(static_cast<uint32_t>(static_cast<int64_t>(v)));
+    return true;
+}
+
+bool JsonRowReader::readString(std::string& out) {
+    const int64_t opened = m_line;
+    next(); // '"'
+    for (;;) {
+        int c = next();
+        if (c < 0) {
+            m_line = opened;
+            return badJson("unterminated string");
+        }
+        if (c == '"') return true;
+        if (c < 0x20) return badJson("control character " + describe(c) + " in a string");
+        if (c == '\\') {
+            c = next();
+            switch (c) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                auto hex4 = [this](uint32_t& code) {
+                    code = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const int h = hexValue(next());
+                        if (h < 0) return false;
+                        code = code * 16 + static_cast<uint32_t>(h);
+                    }
+                    return true;
+                };
+                uint32_t code;
+                if (!hex4(code)) return badJson("bad \\u escape in a string");
+                if (code >= 0xD800 && code <= 0xDBFF && peek() == '\\') {
+                    next();
+                    uint32_t low;
+                    if (next() != 'u' || !hex4(low)) return badJson("bad \\u escape in a string");
+                    code = low >= 0xDC00 && low <= 0xDFFF ? 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
+                }
+                if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD; // a lone half of a pair
+                appendUtf8(out, code);
+                break;
+            }
+            default:
+                if (c > 0x20 && c < 0x7F)
+                    return badJson("bad escape \\" + std::string(1, static_cast<char>(c)) + " in a string");
+                return badJson("bad escape in a string");
+            }
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        // A multi-byte character: lead byte and continuation bytes must form valid UTF-8.
+        char bytes[4] = {static_cast<char>(c)};
+        const int length = utf8SequenceLength(c);
+        bool ok = length > 1;
+        for (int i = 1; ok && i < length; ++i) {
+            const int k = next();
+            ok = k >= 0x80 && k <= 0xBF;
+            bytes[i] = static_cast<char>(k);
+        }
+        if (!ok || !validUtf8Sequence(bytes, length)) return badJson("text that is not UTF-8 in a string");
+        out.append(bytes, static_cast<size_t>(length));
+    }
+}
+
+bool JsonRowReader::readNumber(std::string& text, double& value) {
+    auto take = [&] { text += static_cast<char>(next()); };
+    auto digits = [&] {
+        if (!isDigit(peek())) return false;
+        while (isDigit(peek())) take();
+        return true;
+    };
+    text.clear();
+    if (peek() == '-') take();
+    if (peek() == '0')
+        take();
+    else if (!digits())
+        return unexpected("a digit");
+    if (peek() == '.') {
+        take();
+        if (!digits()) return unexpected("a digit after '.'");
+    }
+    if (peek() == 'e' || peek() == 'E') {
+        take();
+        if (peek() == '+' || peek() == '-') take();
+        if (!digits()) return unexpected("a digit in the exponent");
+    }
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small to tell from zero is zero; too large is an error.
+        const auto e = text.find_first_of("eE");
+        if (e == std::string::npos || text[e + 1] != '-') return badJson("number " + text + " is out of range");
+        value = 0;
+    } else if (r.ec != std::errc()) {
+        return badJson("bad number " + text);
+    }
+    return true;
+}
+
+bool JsonRowReader::readLiteral(std::string& text) {
+    static const char* const words[] = {"true", "false", "null"};
+    const int first = peek();
+    for (const char* word : words) {
+        if (word[0] != first) continue;
+        for (const char* p = word; *p; ++p)
+            if (next() != *p) return badJson("unknown word (expected true, false or null)");
+        text = first == 'n' ? std::string() : std::string(word);
+        return true;
+    }
+    return unexpected("a value");
+}
+
+bool JsonRowReader::skipValue(int depth) {
+    if (depth > kMaxDepth) return badJson("values nested too deeply");
+    const int c = peek();
+    std::string scratch;
+    if (c == '"') return readString(scratch);
+    if (c == '-' || isDigit(c)) {
+        double v;
+        return readNumber(scratch, v);
+    }
+    if (c == 't' || c == 'f' || c == 'n') return readLiteral(scratch);
+    if (c != '[' && c != '{') return unexpected("a value");
+    if (c == '{') return readMembers("a key", "',' or '}'", [&](const std::string&) { return skipValue(depth + 1); });
+    next(); // '['
+    skipBlanks();
+    if (peek() == ']') {
+        next();
+        return true;
+    }
+    for (;;) {
+        skipBlanks();
+        if (!skipValue(depth + 1)) return false;
+        skipBlanks();
+        const int k = peek();
+        if (k == ',') {
+            next();
+            continue;
+        }
+        if (k == ']') {
+            next();
+            return true;
+        }
+        return unexpected("',' or ']'");
+    }
+}
+
+} // namespace quillstone

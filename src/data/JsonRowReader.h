@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "data/ByteSource.h"
+#include "data/RowReader.h"
+#include "platform/Color.h"
+
+namespace quillstone {
+
+// Rows from a JSON file: an array of objects from column key to a cell. A cell is a string or a
+// number shown as it stands (true, false and null as "true", "false" and an empty cell), or an
+// object with "caption" (the text shown), "value" (an image key) and "backColor" (a number or
+// "#RRGGBB"). The array is read one row at a time, never held whole.
+class JsonRowReader final : public RowReader {
+public:
+    JsonRowReader(std::unique_ptr<ByteSource> in, std::string name);
+    ~JsonRowReader() override;
+
+protected:
+    bool readRow(DataItemCollection& row) override;
+
+private:
+    struct Cell;
+    int next() {
+        const int c = m_in->get();
+        if (c == '\n') ++m_line;
+        return c;
+    }
+    int peek() { return m_in->peek(); }
+    void skipBlanks();
+    bool error(const std::string& message);
+    bool badJson(const std::string& message) { return error("bad JSON: " + message); }
+    bool unexpected(const char* expected);
+    bool finish();
+    // Walks the members of the object at hand, calling member(key) with the value next.
+    template <typename Member> bool readMembers(const char* keyWord, const char* where, Member&& member);
+    bool readObjectRow(DataItemCollection& row);
+    bool readCell(Cell& cell);
+    bool readCellObject(Cell& cell);
+    bool readText(std::string& text); // a scalar as cell text; arrays and objects give ""
+    bool readBackColor(OleColor& color);
+    bool readString(std::string& out);
+    bool readNumber(std::string& text, double& value);
+    bool readLiteral(std::string& text);
+    bool skipValue(int depth);
+
+    std::unique_ptr<ByteSource> m_in;
+    std::string m_name;
+    int64_t m_line = 1;
+    int64_t m_row = 0;
+    enum class State { Start, First, Later, Done } m_state = State::Start;
+};
+
+} // namespace quillstone

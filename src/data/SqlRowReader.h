@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "data/DataQuery.h"
+#include "data/RowReader.h"
+
+namespace quillstone {
+
+// Rows of a query result through Qt SQL; see DataQuery for the URL, the parameters and how
+// values become cell texts. The connection lives as long as the reader.
+class SqlRowReader final : public RowReader {
+public:
+    explicit SqlRowReader(const DataQuery& query);
+    ~SqlRowReader() override;
+
+    // The ":name" placeholders of a query in order of first use, without the colon. Quoted texts,
+    // quoted names, comments and "::" casts hold none.
+    static std::vector<std::string> placeholders(const std::string& sql);
+
+protected:
+    bool readRow(DataItemCollection& row) override;
+
+private:
+    struct Connection;
+    void open(const DataQuery& query);
+
+    std::unique_ptr<Connection> m_connection;
+};
+
+} // namespace quillstone

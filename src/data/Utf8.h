@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace quillstone {
+
+// Small UTF-8 helpers of the data readers, which take text files as UTF-8 and refuse anything
+// else rather than show it garbled.
+
+inline void appendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The length of the sequence a lead byte starts; 0 for bytes that cannot lead one.
+inline int utf8SequenceLength(int lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// True when the bytes (lead byte and continuation bytes 0x80-0xBF) encode one character in its
+// shortest form, outside the surrogate range and at most U+10FFFF.
+inline bool validUtf8Sequence(const char* bytes, int length) {
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    const auto b1 = length > 1 ? static_cast<unsigned char>(bytes[1]) : 0;
+    if (length == 3) {
+        if (b0 == 0xE0 && b1 < 0xA0) return false; // overlong
+        if (b0 == 0xED && b1 > 0x9F) return false; // surrogate
+    } else if (length == 4) {
+        if (b0 == 0xF0 && b1 < 0x90) return false; // overlong
+        if (b0 == 0xF4 && b1 > 0x8F) return false; // beyond U+10FFFF
+    }
+    return length >= 1;
+}
+
+inline bool isValidUtf8(const std::string& text) {
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = utf8SequenceLength(c);
+        if (length == 0 || i + static_cast<size_t>(length) > n) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if (b < 0x80 || b > 0xBF) return false;
+        }
+        if (!validUtf8Sequence(text.data() + i, length)) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}
+
+} // namespace quillstone

@@ -1,0 +1,189 @@
+// These tests need a PostgreSQL server: scripts/test.sh runs them through scripts/with-postgres.sh,
+// which starts a throwaway one and sets QS_TEST_POSTGRES and PGPASSWORD. Without the variable
+// they fail rather than skip, so that a run that never reached the server cannot pass.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "DataTestSupport.h"
+#include "SalesData.h"
+#include "platform/Numbers.h"
+#include "support/TestSupport.h"
+
+using namespace quillstone;
+using namespace quillstone::test;
+
+namespace {
+
+const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
+
+// Restores an environment variable when it goes out of scope.
+struct SavedVariable {
+    const char* name;
+    QByteArray value;
+    bool was;
+    explicit SavedVariable(const char* n) : name(n), value(qgetenv(n)), was(qEnvironmentVariableIsSet(n)) {}
+    ~SavedVariable() {
+        if (was)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+};
+
+class PostgresServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        url = qEnvironmentVariable("QS_TEST_POSTGRES").toStdString();
+        ASSERT_FALSE(url.empty()) << "QS_TEST_POSTGRES is not set. These tests need the throwaway server that "
+                                     "scripts/with-postgres.sh starts: scripts/with-postgres.sh "
+                                  << QCoreApplication::applicationFilePath().toStdString();
+        // The script's URL: postgresql://USER@/DB?host=SOCKET_FOLDER
+        static const QRegularExpression form("^postgresql://([^@]+)@/([^?]+)\\?host=(.+)$");
+        const auto m = form.match(QString::fromStdString(url));
+        ASSERT_TRUE(m.hasMatch()) << "unexpected QS_TEST_POSTGRES form: " << url;
+        user = m.captured(1);
+        database = m.captured(2);
+        socketFolder = m.captured(3);
+    }
+
+    // A writable connection for setting data up (the readers under test only read).
+    QString withServer(const std::function<QString(QSqlDatabase&)>& work) {
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pg-setup");
+            db.setHostName(socketFolder);
+            db.setUserName(user);
+            db.setDatabaseName(database);
+            if (!db.open())
+                error = db.lastError().text();
+            else
+                error = work(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("pg-setup");
+        return error;
+    }
+
+    std::string url;
+    QString user, database, socketFolder;
+};
+
+} // namespace
+
+TEST_F(PostgresServer, SameReportAsFromSqlite) {
+    QTemporaryDir dir;
+    const QString sqliteFile = dir.filePath("sales.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "sqlite-setup");
+        db.setDatabaseName(sqliteFile);
+        ASSERT_TRUE(db.open());
+        const QString error = createSales(db, false);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("sqlite-setup");
+    const QString pgError = withServer([](QSqlDatabase& db) { return createSales(db, true); });
+    ASSERT_TRUE(pgError.isEmpty()) << pgError.toStdString();
+
+    const QString layout = QStringLiteral(QS_TEST_DATA "/sales.qsl");
+    auto render = [&](const QString& dbUrl, const QString& pdf) {
+        QProcess p;
+        p.start(kProgram, {"render", layout, "--db", dbUrl, "--sql", salesQuery(), "--param", "region=North", "--param",
+                           "from=2026-03-01", "--pdf", pdf});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return runProgram("pdftotext", {"-layout", pdf, "-"});
+    };
+    const QString fromSqlite = render("sqlite:" + sqliteFile, dir.filePath("sqlite.pdf"));
+    const QString fromPostgres = render(QString::fromStdString(url), dir.filePath("postgres.pdf"));
+    EXPECT_EQ(fromPostgres.toStdString(), fromSqlite.toStdString());
+
+    // And the report is the one expected, worked out from the rows the tables were filled with.
+    int rows = 0, shipped = 0;
+    int64_t cents = 0;
+    for (const Sale& s : salesRows())
+        if (salesSelected(s, "North", QDate(2026, 3, 1))) {
+            ++rows;
+            shipped += s.shipped.isValid() ? 1 : 0;
+            cents += s.cents;
+        }
+    ASSERT_GT(rows, 100);
+    const QString facts = QString("Rows %1, with a product").arg(rows);
+    EXPECT_TRUE(fromSqlite.contains(facts)) << facts.toStdString();
+    EXPECT_TRUE(fromSqlite.contains(QString("shipped %1").arg(shipped)));
+    const QString total = QString::fromStdString("total " + numberText(static_cast<double>(cents) / 100.0));
+    EXPECT_TRUE(fromSqlite.contains(total)) << total.toStdString();
+    EXPECT_TRUE(fromSqlite.contains("2026-03-30")); // a date, as ISO text from both
+}
+
+TEST_F(PostgresServer, ValuesBecomeCellTexts) {
+    const DataQuery query{url,
+                          "SELECT 12.50::numeric(10,2) AS \"NUMERIC\", 2.5::float8 AS \"FLOAT\", 7::int AS \"INT\", "
+                          "DATE '2026-01-31' AS \"DATE\", TIMESTAMP '2026-01-31 09:30:00' AS \"TIMESTAMP\", "
+                          "TIME '09:30:05' AS \"TIME\", true AS \"BOOL\", NULL::text AS \"NULL\", "
+                          "'O''Brien' AS \"TEXT\", :n::int + 1 AS \"PARAM\"",
+                          {{"n", "41"}}};
+    const DataTable table = DataSource::LoadQuery(query);
+    ASSERT_TRUE(table.Ok()) << table.Error();
+    ASSERT_EQ(table.Count(), 1);
+    EXPECT_EQ(shown(*table.Rows()[0]), (ShownRow{{"NUMERIC", "12.50"},
+                                                 {"FLOAT", "2.5"},
+                                                 {"INT", "7"},
+                                                 {"DATE", "2026-01-31"},
+                                                 {"TIMESTAMP", "2026-01-31T09:30:00"},
+                                                 {"TIME", "09:30:05"},
+                                                 {"BOOL", "true"},
+                                                 {"NULL", ""},
+                                                 {"TEXT", "O'Brien"},
+                                                 {"PARAM", "42"}}));
+    const DataTable bad = DataSource::LoadQuery({url, "SELECT * FROM no_such_table", {}});
+    EXPECT_EQ(bad.Error().rfind(url + ": ERROR: relation \"no_such_table\" does not exist", 0), 0u) << bad.Error();
+    EXPECT_EQ(bad.Error().find('\n'), std::string::npos);
+}
+
+TEST_F(PostgresServer, PasswordComesFromTheEnvironmentOrAPasswordFile) {
+    SavedVariable password("PGPASSWORD"), passFile("PGPASSFILE");
+    const std::string secret = password.value.toStdString();
+    ASSERT_FALSE(secret.empty()) << "scripts/with-postgres.sh sets PGPASSWORD";
+    QTemporaryDir dir;
+    const DataQuery query{url, "SELECT current_user AS \"WHO\"", {}};
+
+    // No password anywhere: the server refuses, and the message says so without any secret.
+    qunsetenv("PGPASSWORD");
+    qputenv("PGPASSFILE", dir.filePath("none").toUtf8());
+    const DataTable refused = DataSource::LoadQuery(query);
+    EXPECT_EQ(refused.Error().rfind(url + ": cannot connect: ", 0), 0u) << refused.Error();
+    EXPECT_NE(refused.Error().find("password"), std::string::npos) << refused.Error();
+
+    // A password file (host:port:database:user:password, private to its owner).
+    const QString file = dir.filePath("pgpass");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("*:*:*:") + user.toUtf8() + ":" + password.value + "\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    qputenv("PGPASSFILE", file.toUtf8());
+    const DataTable fromFile = DataSource::LoadQuery(query);
+    ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
+    EXPECT_EQ(fromFile.Rows()[0]->Item("WHO")->Value(), user.toStdString());
+
+    // PGPASSWORD alone.
+    qputenv("PGPASSFILE", dir.filePath("none").toUtf8());
+    qputenv("PGPASSWORD", password.value);
+    EXPECT_TRUE(DataSource::LoadQuery(query).Ok());
+
+    // A password written into the URL is refused, and never repeated.
+    const std::string withPassword = "postgresql://" + user.toStdString() + ":" + secret + "@/" +
+                                     database.toStdString() + "?host=" + socketFolder.toStdString();
+    const DataTable inUrl = DataSource::LoadQuery({withPassword, "SELECT 1", {}});
+    EXPECT_FALSE(inUrl.Ok());
+    EXPECT_EQ(inUrl.Error().find(secret), std::string::npos) << inUrl.Error();
+}

@@ -11,6 +11,7 @@
 #include "designer/CanvasPainter.h"
 #include "designer/Interaction.h"
 #include "model/DocumentCommands.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"
 #include "preview/ReportPreview.h"
@@ -265,9 +266,9 @@ ElementCollectionPtr Quillstone::ensureElements() {
 }
 
 void Quillstone::AddItem(const std::string& Key) {
-    auto list = ensureElements();
-    list->Add(Key);
-    if (auto e = list->Item(Key)) e->SetParentItems(list);
+    // An element without a key could be reached by nobody and would not survive a save.
+    if (Key.empty()) throw Error(qerr_InvalidCall, "Invalid procedure call: an element needs a key");
+    addElement(ensureElements(), Key);
 }
 
 ElementPtr Quillstone::EditItem(const std::string& Key) {

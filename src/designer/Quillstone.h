@@ -96,6 +96,7 @@ public:
     void WriteProperties(PropertyBag& bag) const;
 
     // ---- document commands ----
+    // An empty key is an invalid call: quillstone::Error 5, and nothing is added.
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);

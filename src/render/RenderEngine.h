@@ -52,6 +52,9 @@ public:
     // In the preview state, builds the data set and the row copies once per preview, so that a
     // page loop knows the pages before it draws the first one.
     void prepareData();
+    // Printing works on a data set: without one, an empty one of a single page is made, so the
+    // page is numbered 1 and navigation reports it afterwards.
+    void ensureDataSet();
     // RenderStart, one pass, RenderEnd.
     void render(RenderTarget target, Surface* surface = nullptr);
     // The control's Refresh: a canvas render in the design state, the page picture in preview.
@@ -93,6 +96,8 @@ private:
     void paintElement(DrawRecord& record);
     bool placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                         double scale) const;
+    // The design canvas on screen: the only target that gets the designer's decoration.
+    bool designCanvas(RenderTarget target) const;
     clsText& textEngine();
     Surface& measuringSurface();
 
@@ -106,6 +111,7 @@ private:
     bool m_exporting = false;
     bool m_wysiwygExport = false;
     bool m_printing = false;
+    bool m_extracting = false;
     int32_t m_pageCount = 1;
     // The data field's members by member index: the templates of the row copies.
     std::vector<ElementPtr> m_members;

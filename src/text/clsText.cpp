@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 #include "model/ElementClass.h"
 #include "page/DrawRecord.h"
@@ -13,6 +14,7 @@
 #include "page/PageRecording.h"
 #include "page/Pages.h"
 #include "platform/CodePage.h"
+#include "platform/Color.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
@@ -71,11 +73,7 @@ int32_t fontPointSize(const ElementClass& e, const char* fallback, double factor
     return std::clamp<int32_t>(rounded, 1, 32767);
 }
 
-OleColor colorValue(const ElementClass& e, const char* key) {
-    const double v = e.GetDouble(key, 0);
-    if (v < 0 || v > 4294967295.0) return 0;
-    return static_cast<OleColor>(v);
-}
+OleColor colorValue(const ElementClass& e, const char* key) { return colorFromNumber(e.GetDouble(key, 0), 0); }
 
 } // namespace
 
@@ -212,9 +210,12 @@ void clsText::DrawElement(DrawRecord& record) {
     const OleColor color = colorValue(e, "FONTCOLOR");
     canvas->SetForeColor(color);
 
-    if (record.State == rs_Preview && !m_virtual) {
-        if (e.GetInt("AUTOWIDTH", 0) == 1) record.Right = record.Left + roundHalfEven(canvas->TextWidth(text));
-        if (record.Painter) record.Painter->BoxFill(record);
+    if (record.State == rs_Preview) {
+        // Measuring takes the same steps as drawing: the widened box is the one measured. It is
+        // widened to whole pixels upwards, so the line it was made for never wraps.
+        if (e.GetInt("AUTOWIDTH", 0) == 1)
+            record.Right = record.Left + roundHalfEven(std::ceil(canvas->TextWidth(text)));
+        if (record.Painter && !m_virtual) record.Painter->BoxFill(record);
     }
 
     double left = record.Left, top = record.Top;

@@ -143,3 +143,32 @@ TEST_F(Canvas, PreviewDrawsNoGridNorMargins) {
         for (int x = pad; x < pad + 40; ++x) shadow += at(img, x, y) == kShadow;
     EXPECT_EQ(shadow, 0);
 }
+
+// The extracted canvas is the page as laid out: grid and corner marks, but no selection handles.
+TEST_F(Canvas, ExtractedCanvasCarriesNoSelectionHandles) {
+    page(60, 60);
+    q.SetShowGrid(false);
+    test::addElement(q, "A", 1, 10, 10, 40, 30);
+    ASSERT_TRUE(q.SetSelection("A"));
+    ASSERT_NE(at(draw(), 22, 7), kWhite) << "the screen shows the handle";
+    auto picture = q.ExtractCanvasAsPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(at(picture->Image(), 22, 7), kWhite);
+    EXPECT_NE(at(picture->Image(), 10, 10), kWhite) << "corner marks stay";
+    EXPECT_NE(at(QuillstoneInternals::renderEngine(q).canvasImage(), 22, 7), kWhite) << "the screen keeps the handle";
+}
+
+// A page element without "WIDTH" or "HEIGHT" is 10 x 10, on the canvas as in the preview.
+TEST_F(Canvas, PageWithoutSizeIsTenByTen) {
+    const struct {
+        qsl_Zoom zoom;
+        int side;
+    } cases[] = {{qsl_100, 10}, {qsl_200, 20}};
+    ASSERT_NE(q.EditItem("MAINLAYOUT"), nullptr);
+    for (const auto& c : cases) {
+        q.SetZooming(c.zoom);
+        auto picture = q.ExtractCanvasAsPicture();
+        ASSERT_NE(picture, nullptr) << c.side;
+        EXPECT_EQ(picture->Image().size(), QSize(c.side, c.side));
+    }
+}

@@ -76,6 +76,19 @@ void ElementClass::storeCached(const std::string& name, int32_t v) {
         m_y2 = m_bounds.Bottom = v;
 }
 
+void ElementClass::assignProperties(const std::vector<std::pair<std::string, std::string>>& properties) {
+    if (!m_properties) m_properties = std::make_shared<PropCollClass>();
+    m_properties->Clear();
+    m_x1 = m_x2 = m_y1 = m_y2 = 0;
+    m_bounds = qRect();
+    for (const auto& [name, value] : properties) {
+        m_properties->SetProperty(name, value);
+        double v;
+        int32_t out;
+        if (isGeometryName(name) && parseNumber(value, v) && roundToInt32(v, out)) storeCached(name, out);
+    }
+}
+
 std::shared_ptr<PropCollClass> ElementClass::GetProperties() const {
     auto copy = std::make_shared<PropCollClass>();
     if (m_properties && m_properties->Count())

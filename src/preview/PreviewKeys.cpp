@@ -55,4 +55,13 @@ int16_t virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
     return lookUp(std::begin(kKeys), std::end(kKeys), key);
 }
 
+int16_t buttonCode(Qt::MouseButtons b) {
+    return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+                                (b & Qt::MiddleButton ? 4 : 0));
+}
+int16_t shiftCode(Qt::KeyboardModifiers m) {
+    return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                                (m & Qt::AltModifier ? 4 : 0));
+}
+
 } // namespace quillstone

@@ -14,17 +14,6 @@
 
 namespace quillstone {
 
-namespace {
-int16_t buttonCode(Qt::MouseButtons b) {
-    return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                (b & Qt::MiddleButton ? 4 : 0));
-}
-int16_t shiftCode(Qt::KeyboardModifiers m) {
-    return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                (m & Qt::AltModifier ? 4 : 0));
-}
-} // namespace
-
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
     m_hor = new QScrollBar(Qt::Horizontal, this);
     m_ver = new QScrollBar(Qt::Vertical, this);

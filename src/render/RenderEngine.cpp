@@ -48,18 +48,6 @@ bool pictureSizeOk(int64_t w, int64_t h) {
     return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
 }
 
-// Set while the canvas is extracted as a picture, however the pass ends.
-class ExtractingScope {
-public:
-    explicit ExtractingScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~ExtractingScope() { m_flag = false; }
-    ExtractingScope(const ExtractingScope&) = delete;
-    ExtractingScope& operator=(const ExtractingScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
     std::string value = templ.GetProperty(key);
     if (copy.GetProperty(key) != value) copy.SetProperty(key, value);
@@ -344,15 +332,12 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     }
 
     if (!m_host->lockUpdate()) {
-        // Grid, margin guides and selection marks belong to the design canvas on screen; paper
-        // and the export show the elements only.
+        // Grid and margin guides belong to the design canvas on screen; paper and the export show
+        // the elements only. Selection marks are drawn by the control over the canvas, never into it.
         const bool decorated = designCanvas(target) && surface;
         if (decorated) m_host->paintGrid(*surface, scale);
         drawElements(elements, target, surface, scale);
-        if (decorated) {
-            m_host->paintMargins(*surface, scale);
-            if (!m_extracting) m_host->markSelection(*surface, scale);
-        }
+        if (decorated) m_host->paintMargins(*surface, scale);
     }
 
     if (timed) {
@@ -583,19 +568,9 @@ bool RenderEngine::designCanvas(RenderTarget target) const {
 }
 
 PicturePtr RenderEngine::extractCanvas() {
-    // The page as laid out, without the selection marks.
-    {
-        ExtractingScope extracting(m_extracting);
-        render(rt_Canvas);
-    }
+    render(rt_Canvas);
     if (m_canvas.isNull()) return nullptr;
-    auto picture = std::make_shared<Picture>(m_canvas.copy());
-    // The screen keeps its selection marks, drawn last as in every redraw.
-    if (designCanvas(rt_Canvas) && !m_host->lockUpdate()) {
-        Surface screen(m_canvas);
-        m_host->markSelection(screen, m_host->zoomFactor());
-    }
-    return picture;
+    return std::make_shared<Picture>(m_canvas.copy());
 }
 
 } // namespace quillstone

@@ -111,7 +111,6 @@ private:
     bool m_exporting = false;
     bool m_wysiwygExport = false;
     bool m_printing = false;
-    bool m_extracting = false;
     int32_t m_pageCount = 1;
     // The data field's members by member index: the templates of the row copies.
     std::vector<ElementPtr> m_members;

@@ -148,7 +148,6 @@ struct DecorationHost : FakeRenderHost {
     void paintGrid(Surface&, double) override { ++calls; }
     void paintElementMarks(Surface&, const DrawRecord&) override { ++calls; }
     void paintMargins(Surface&, double) override { ++calls; }
-    void markSelection(Surface&, double) override { ++calls; }
 };
 
 bool hasPixel(const QImage& img, QRgb color) {

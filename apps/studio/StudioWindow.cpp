@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSpinBox>
@@ -38,6 +39,10 @@ public:
     explicit StudioEvents(StudioWindow& w) : m_w(w) {}
 
     void SelectionChanged() override { m_w.onSelectionChanged(); }
+    void UndoStackChanged() override { m_w.onSelectionChanged(); } // the window only catches up
+    void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t&, int16_t&, float& x, float& y) override {
+        Effect = m_w.onDrop(Data, x, y) ? 1 : 0; // a copy of the name or the picture, or nothing
+    }
     void RenderEnd() override { m_w.onLayoutChanged(); }
     void ReportIsDirty() override { m_w.onLayoutChanged(); }
     void PointerPosition(float& X, float& Y) override { m_w.onPointer(X, Y); }
@@ -140,6 +145,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
                                             [](const std::string&, const std::string&) { return false; }});
     m_control->SetEventSink(m_events.get());
     m_control->SetState(rs_Design);
+    m_control->SetOLEDropMode(1); // column names and pictures are dropped on the page
+    connect(m_control, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenu->popup(m_control->mapToGlobal(at)); });
     m_previewControl->SetEventSink(m_previewEvents.get());
     m_previewControl->SetState(rs_Design);
     startNewLayout(*m_control);
@@ -246,17 +254,23 @@ void StudioWindow::buildActions() {
     connect(addAction("file-quit", tr("&Quit"), QString(), QKeySequence::Quit), &QAction::triggered, this,
             &QWidget::close);
 
-    // Undo, redo and the clipboard come with the control's own history and clipboard.
-    for (const auto& [name, text, iconName, key] :
-         std::initializer_list<std::tuple<const char*, const char*, const char*, QKeySequence::StandardKey>>{
-             {"edit-undo", "&Undo", "undo", QKeySequence::Undo},
-             {"edit-redo", "&Redo", "redo", QKeySequence::Redo},
-             {"edit-cut", "Cu&t", "cut", QKeySequence::Cut},
-             {"edit-copy", "&Copy", "copy", QKeySequence::Copy},
-             {"edit-paste", "&Paste", "paste", QKeySequence::Paste}}) {
-        QAction* a = addAction(name, tr(text), iconName, key);
-        a->setEnabled(false);
-    }
+    // Undo, redo and the clipboard are the control's own: its history and its layout text. The
+    // docks and the commands catch up at once.
+    const auto editCommand = [this](const char* name, const QString& text, const char* iconName,
+                                    QKeySequence::StandardKey key, auto command) {
+        connect(addAction(name, text, iconName, key), &QAction::triggered, this, [this, command] {
+            if (isPreview()) return;
+            command();
+            sync();
+        });
+    };
+    editCommand("edit-undo", tr("&Undo"), "undo", QKeySequence::Undo, [this] { m_control->Undo(); });
+    editCommand("edit-redo", tr("&Redo"), "redo", QKeySequence::Redo, [this] { m_control->Redo(); });
+    editCommand("edit-cut", tr("Cu&t"), "cut", QKeySequence::Cut, [this] { m_control->Cut(); });
+    editCommand("edit-copy", tr("&Copy"), "copy", QKeySequence::Copy, [this] { m_control->Copy(); });
+    editCommand("edit-paste", tr("&Paste"), "paste", QKeySequence::Paste, [this] {
+        if (!m_control->Paste()) statusBar()->showMessage(tr("The clipboard holds no report elements to paste."), 5000);
+    });
     connect(addAction("edit-delete", tr("&Delete"), "delete", QKeySequence::Delete, tr("Delete the selected elements")),
             &QAction::triggered, this, [this] { deleteSelection(); });
     connect(addAction("edit-select-all", tr("Select &All"), QString(), QKeySequence::SelectAll), &QAction::triggered,
@@ -434,6 +448,16 @@ void StudioWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(action("help-about"));
+
+    // What a right click on the page offers.
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName("context-menu");
+    for (const char* name : {"edit-cut", "edit-copy", "edit-paste", "edit-delete", "", "order-front", "order-back"})
+        addTo(m_contextMenu, name);
+    QMenu* arrange = m_contextMenu->addMenu(tr("&Align"));
+    for (const auto& a : kAlignments) arrange->addAction(action(a.name));
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(action("edit-select-all"));
 }
 
 void StudioWindow::buildToolBars() {
@@ -772,23 +796,31 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     return true;
 }
 
-bool StudioWindow::addColumnFor(const QString& key) {
+bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
     const std::string field = m_control->getDataField();
     if (field.empty() || isPreview()) {
         showError(tr("Add a column"), tr("Draw a data field first: the columns go into its rows."));
         return false;
     }
     auto f = m_control->EditItem(field);
+    if (at && !(at->x() >= f->X1() && at->x() <= f->X2() && at->y() >= f->Y1() && at->y() <= f->Y2())) {
+        statusBar()->showMessage(tr("Drop a column on the data field."), 5000);
+        return false;
+    }
+    // Where it was dropped, or after the last column; one row high.
     int x = f->X1() + 4;
-    if (auto members = m_control->getDataFieldMembers())
+    if (at) {
+        x = static_cast<int>(std::lround(at->x()));
+    } else if (auto members = m_control->getDataFieldMembers()) {
         for (const auto& m : *members)
             if (auto e = m_control->EditItem(m->Key())) x = std::max(x, e->X2() + 4);
+    }
     const int rowHeight = std::max(1, QString::fromStdString(f->GetProperty("DATAFIELDHEIGHT", "20")).toInt());
     const int width = 100;
     if (x + width > f->X2()) x = std::max(f->X1(), f->X2() - width);
     std::string name = "Col";
     for (QChar c : key)
-        if (c.isLetterOrNumber()) name += c.toLatin1() ? std::string(1, c.toLatin1()) : std::string();
+        if (c.isLetterOrNumber() && c.toLatin1()) name += c.toLatin1();
     std::string k = name;
     for (int n = 2; m_control->ElementExist(k); ++n) k = name + std::to_string(n);
     m_control->AddItem(k);
@@ -798,7 +830,7 @@ bool StudioWindow::addColumnFor(const QString& key) {
     e->SetX2(std::min(f->X2(), x + width));
     e->SetY1(f->Y1() + 2);
     e->SetY2(f->Y1() + std::max(4, rowHeight - 2));
-    for (const auto& [name2, value] : std::initializer_list<std::pair<const char*, std::string>>{
+    for (const auto& [property, value] : std::initializer_list<std::pair<const char*, std::string>>{
              {"ONPRINTER", "1"},
              {"FONTFACE", "Arial"},
              {"FONTSIZE", "10"},
@@ -806,9 +838,36 @@ bool StudioWindow::addColumnFor(const QString& key) {
              {"DATASOURCE", field},
              {"DATAKEY", key.toStdString()},
              {"ALIGNMENT", m_data.isNumeric(key.toStdString()) ? "2" : "0"}})
-        e->SetProperty(name2, value);
+        e->SetProperty(property, value);
     selectElements({k});
     return true;
+}
+
+// A column name from the data dock becomes a column of the data field; a picture file an image
+// element of the picture's size.
+bool StudioWindow::onDrop(const QMimeData* data, float x, float y) {
+    if (!data || isPreview()) return false;
+    if (data->hasFormat(dataKeyMimeType()))
+        return addColumnFor(QString::fromUtf8(data->data(dataKeyMimeType())), QPointF(x, y));
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        auto picture = path.isEmpty() ? nullptr : Picture::FromFile(path.toStdString());
+        if (!picture || picture->IsNull()) continue;
+        const std::string key = m_control->getAvailableName(qsl_Image);
+        m_control->AddItem(key);
+        auto e = m_control->EditItem(key);
+        e->SetProperty("TYPE", std::to_string(qsl_Image));
+        e->SetX1(static_cast<int>(std::lround(x)));
+        e->SetY1(static_cast<int>(std::lround(y)));
+        e->SetX2(e->X1() + std::min(picture->Width(), 400));
+        e->SetY2(e->Y1() + std::min(picture->Height(), 400));
+        e->SetProperty("ONPRINTER", "1");
+        e->SetProperty("AUTOFIT", "1");
+        setImage(key, path);
+        selectElements({key});
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- design and preview
@@ -1403,6 +1462,11 @@ void StudioWindow::updateActions() {
         action(a.name)->setEnabled(design && (centring ? selected >= 1 : selected >= 2));
     }
     action("edit-delete")->setEnabled(selected > 0);
+    action("edit-undo")->setEnabled(design && m_control->CanUndo());
+    action("edit-redo")->setEnabled(design && m_control->CanRedo());
+    action("edit-cut")->setEnabled(selected > 0);
+    action("edit-copy")->setEnabled(selected > 0);
+    action("edit-paste")->setEnabled(design);
     action("order-front")->setEnabled(selected > 0);
     action("order-back")->setEnabled(selected > 0);
     action("edit-select-all")->setEnabled(design);

@@ -1,8 +1,10 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <quillstone.h>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMimeData;
 class QMenu;
 class QProgressBar;
 class QSpinBox;
@@ -71,8 +74,9 @@ public:
     void applyProperties(const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values);
     // Selects these elements on the canvas (the page when empty), as the outline does.
     void selectElements(const std::vector<std::string>& keys);
-    // Adds a column bound to the data key to the data field.
-    bool addColumnFor(const QString& key);
+    // Adds a column bound to the data key to the data field: after its last column, or at a
+    // point of the page (which must lie in the data field).
+    bool addColumnFor(const QString& key, std::optional<QPointF> at = std::nullopt);
 
     // ---- state ----
     // The control the layout is designed in; it never leaves the design state.
@@ -103,6 +107,7 @@ public:
     void onElementCreated(const std::string& key);
     std::string baseNameFor(int kind) const;
     void onEscape();
+    bool onDrop(const QMimeData* data, float x, float y);
     bool onPageDone(int page, int pages);
 
 protected:
@@ -172,6 +177,7 @@ private:
     QToolButton* m_cancel = nullptr;
     QMenu* m_recentMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
+    QMenu* m_contextMenu = nullptr;
     QActionGroup* m_zoomGroup = nullptr;
     std::map<QString, QAction*> m_actions;
     std::map<QString, bool> m_enabledBeforeBusy;

@@ -1,5 +1,6 @@
 // A report author's whole session, driven through the real window: draw a report on an empty
-// page, set its properties, load rows, preview, export, save, close and open it again.
+// page, set its properties, load rows, preview, export, save, undo it all and redo it, close and
+// open it again.
 #include <QFileInfo>
 #include <QLabel>
 
@@ -98,6 +99,17 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_EQ(window->currentFile(), saved);
     EXPECT_EQ(q().State(), rs_Design) << "the design never leaves the design state";
     const QString layout = layoutFingerprint(q());
+
+    // Back in the design, every step undone leads to the empty page, and redone to the saved layout.
+    window->action("view-design")->trigger();
+    int steps = 0;
+    for (; window->action("edit-undo")->isEnabled() && steps < 500; ++steps) window->action("edit-undo")->trigger();
+    EXPECT_EQ(q().GetElementItems()->Count(), 1) << "only the page is left";
+    EXPECT_TRUE(window->isDirty());
+    for (int i = 0; i < steps; ++i) window->action("edit-redo")->trigger();
+    EXPECT_FALSE(window->action("edit-redo")->isEnabled());
+    EXPECT_EQ(layoutFingerprint(q()), layout);
+    EXPECT_FALSE(window->isDirty()) << "the saved layout again";
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts->questions.empty()) << "nothing unsaved, nothing asked";
 
@@ -106,4 +118,5 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_EQ(layoutFingerprint(q()), layout);
     EXPECT_EQ(property(columnKeys.front(), "Y1"), "150") << "columns back in the first row";
     EXPECT_FALSE(window->isDirty());
+    EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
 }

@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QTableWidget>
+#include <QUrl>
 
 #include "DataPanel.h"
 #include "StudioFixture.h"
@@ -157,6 +160,32 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     ASSERT_NE(combo, nullptr);
     EXPECT_GE(combo->findText("DESCRIPTION"), 0);
 
+    // A column name dragged from the dock onto the data field becomes a column where it fell, in
+    // one undo step; dropped beside the field it makes nothing.
+    const auto drop = [&](const char* key, int x, int y) {
+        QMimeData names;
+        names.setData(dataKeyMimeType(), key);
+        QDragEnterEvent enter(at(x, y), Qt::CopyAction, &names, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&q(), &enter); // makes the control the drop's target
+        QDropEvent event(QPointF(at(x, y)), Qt::CopyAction, &names, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&q(), &event);
+        QCoreApplication::processEvents();
+        return event.isAccepted() && event.dropAction() == Qt::CopyAction;
+    };
+    const int before = q().GetElementItems()->Count();
+    EXPECT_FALSE(drop("PRICE", 760, 300)) << "beside the field";
+    EXPECT_EQ(q().GetElementItems()->Count(), before);
+    EXPECT_TRUE(drop("PRICE", 300, 160));
+    ASSERT_EQ(q().GetElementItems()->Count(), before + 1);
+    const std::string dropped = selected().front();
+    EXPECT_EQ(property(dropped, "DATASOURCE"), field);
+    EXPECT_EQ(property(dropped, "DATAKEY"), "PRICE");
+    EXPECT_EQ(property(dropped, "X1"), "300");
+    EXPECT_EQ(property(dropped, "Y1"), "152") << "in the field's first row";
+    window->action("edit-undo")->trigger();
+    EXPECT_FALSE(q().ElementExist(dropped)) << "the drop is one step";
+    EXPECT_TRUE(q().ElementExist(column));
+
     // A rows file that is not JSON is refused with its name and the place.
     QFile bad(file("broken.json"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -208,4 +237,55 @@ TEST_F(Studio, NewElementsGetSensibleDefaults) {
     QCoreApplication::processEvents();
     EXPECT_EQ(property(image, "IMAGEPATH"), QFileInfo(example("logo.png")).absoluteFilePath().toStdString());
     EXPECT_GT(q().GetImage(property(image, "IMAGEKEY")).Width, 0);
+}
+
+TEST_F(Studio, EditsAreUndoneRedoneCutAndPasted) {
+    QAction* undo = window->action("edit-undo");
+    QAction* redo = window->action("edit-redo");
+    EXPECT_FALSE(undo->isEnabled()) << "a new document has no history";
+    EXPECT_FALSE(redo->isEnabled());
+    const std::string text = draw(Tool::Text, 40, 40, 300, 70);
+    type("CAPTION", "Invoice");
+    EXPECT_TRUE(undo->isEnabled());
+
+    // An edit in the properties dock is one step; undo and redo show in the dock at once.
+    undo->trigger();
+    EXPECT_EQ(property(text, "CAPTION"), "Text");
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(window->properties().row("CAPTION")->text(1), "Text");
+    redo->trigger();
+    EXPECT_EQ(property(text, "CAPTION"), "Invoice");
+    EXPECT_FALSE(redo->isEnabled());
+
+    // Cut takes the element away; Paste brings it back under a free name and selects it.
+    window->action("edit-cut")->trigger();
+    EXPECT_FALSE(q().ElementExist(text));
+    EXPECT_FALSE(window->action("edit-copy")->isEnabled()) << "nothing selected";
+    window->action("edit-paste")->trigger();
+    ASSERT_EQ(selected().size(), 1u);
+    EXPECT_EQ(property(selected().front(), "CAPTION"), "Invoice");
+    window->action("edit-copy")->trigger();
+    window->action("edit-paste")->trigger();
+    EXPECT_EQ(q().GetElementItems()->Count(), 3) << "the page and two texts";
+
+    // Ctrl+Z on the canvas takes the paste back.
+    q().setFocus();
+    QTest::keyClick(&q(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(q().GetElementItems()->Count(), 2);
+
+    // A right click on an element opens the window's menu for it, which offers the commands.
+    auto* menu = window->findChild<QMenu*>("context-menu");
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(&q(), Qt::RightButton, Qt::NoModifier, at(100, 65));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->actions().contains(window->action("edit-cut")));
+    menu->hide();
+
+    // In the preview nothing of the design can be undone or pasted.
+    window->action("view-preview")->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(window->action("edit-paste")->isEnabled());
+    window->action("view-design")->trigger();
+    EXPECT_TRUE(undo->isEnabled());
 }

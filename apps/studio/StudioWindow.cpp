@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -74,6 +75,24 @@ const char* const kDataFilter =
 constexpr int kZoomPercent[] = {15, 25, 50, 75, 100, 200, 300, 400, 500};
 
 double millimetres(double layoutUnits) { return layoutUnits * 25.4 / 96.0; }
+
+// How many elements of a kind the layout text on the clipboard holds (the control copies under
+// its own MIME type and as plain text).
+int clipboardElements(qsComponent kind) {
+    const QMimeData* data = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    if (!data) return 0;
+    const QString type = QStringLiteral("application/x-quillstone-layout");
+    XML_Settings reader;
+    reader.SetContents(data->hasFormat(type) ? data->data(type).toStdString() : data->text().toStdString());
+    int count = 0;
+    const std::string wanted = std::to_string(kind);
+    if (auto blocks = reader.ExtractBlock("ELEMENTS"))
+        for (const auto& block : *blocks)
+            if (auto items = reader.SplitBlock(block->Value()))
+                for (const auto& item : *items)
+                    if (item->Key() == "TYPE" && item->Value() == wanted) ++count;
+    return count;
+}
 
 struct AlignCommand {
     const char* name;
@@ -269,6 +288,18 @@ void StudioWindow::buildActions() {
     editCommand("edit-cut", tr("Cu&t"), "cut", QKeySequence::Cut, [this] { m_control->Cut(); });
     editCommand("edit-copy", tr("&Copy"), "copy", QKeySequence::Copy, [this] { m_control->Copy(); });
     editCommand("edit-paste", tr("&Paste"), "paste", QKeySequence::Paste, [this] {
+        // A report repeats one data field and sums up in one summary: a second stays out.
+        for (const auto& [kind, existing, name] :
+             {std::tuple{qsl_DataField, m_control->getDataField(), tr("data field")},
+              std::tuple{qsl_SummaryField, m_control->getSummaryField(), tr("summary")}}) {
+            const int pasted = clipboardElements(kind);
+            if (pasted > 1 || (pasted == 1 && !existing.empty())) {
+                showError(tr("Paste"), tr("A report has one %1, and the clipboard holds another: nothing was pasted. "
+                                          "Copy the elements inside it instead.")
+                                           .arg(name));
+                return;
+            }
+        }
         if (!m_control->Paste()) statusBar()->showMessage(tr("The clipboard holds no report elements to paste."), 5000);
     });
     connect(addAction("edit-delete", tr("&Delete"), "delete", QKeySequence::Delete, tr("Delete the selected elements")),

@@ -282,6 +282,15 @@ TEST_F(Studio, EditsAreUndoneRedoneCutAndPasted) {
     EXPECT_TRUE(menu->actions().contains(window->action("edit-cut")));
     menu->hide();
 
+    // A second data field never comes in through the clipboard: a report repeats one.
+    draw(Tool::DataField, 40, 200, 700, 600);
+    window->action("edit-copy")->trigger();
+    const int count = q().GetElementItems()->Count();
+    window->action("edit-paste")->trigger();
+    EXPECT_EQ(q().GetElementItems()->Count(), count);
+    ASSERT_FALSE(prompts->errors.empty());
+    EXPECT_TRUE(prompts->errors.back().contains("data field")) << prompts->errors.back().toStdString();
+
     // In the preview nothing of the design can be undone or pasted.
     window->action("view-preview")->trigger();
     EXPECT_FALSE(undo->isEnabled());

@@ -162,15 +162,18 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
 
     // A column name dragged from the dock onto the data field becomes a column where it fell, in
     // one undo step; dropped beside the field it makes nothing.
-    const auto drop = [&](const char* key, int x, int y) {
-        QMimeData names;
-        names.setData(dataKeyMimeType(), key);
-        QDragEnterEvent enter(at(x, y), Qt::CopyAction, &names, Qt::LeftButton, Qt::NoModifier);
+    const auto dropData = [&](QMimeData& data, int x, int y) {
+        QDragEnterEvent enter(at(x, y), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&q(), &enter); // makes the control the drop's target
-        QDropEvent event(QPointF(at(x, y)), Qt::CopyAction, &names, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent event(QPointF(at(x, y)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&q(), &event);
         QCoreApplication::processEvents();
         return event.isAccepted() && event.dropAction() == Qt::CopyAction;
+    };
+    const auto drop = [&](const char* key, int x, int y) {
+        QMimeData names;
+        names.setData(dataKeyMimeType(), key);
+        return dropData(names, x, y);
     };
     const int before = q().GetElementItems()->Count();
     EXPECT_FALSE(drop("PRICE", 760, 300)) << "beside the field";
@@ -185,6 +188,17 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     window->action("edit-undo")->trigger();
     EXPECT_FALSE(q().ElementExist(dropped)) << "the drop is one step";
     EXPECT_TRUE(q().ElementExist(column));
+
+    // A picture file dropped on the page becomes an image element showing it; another file nothing.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(example("rows.json"))});
+    EXPECT_FALSE(dropData(files, 100, 700));
+    files.setUrls({QUrl::fromLocalFile(example("logo.png"))});
+    EXPECT_TRUE(dropData(files, 100, 700));
+    const std::string image = selected().front();
+    EXPECT_EQ(property(image, "TYPE"), "3");
+    EXPECT_EQ(property(image, "Y1"), "700");
+    EXPECT_GT(q().GetImage(property(image, "IMAGEKEY")).Width, 0);
 
     // A rows file that is not JSON is refused with its name and the place.
     QFile bad(file("broken.json"));

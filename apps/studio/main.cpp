@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("REPORT"),
                                  QStringLiteral("A report file (.qsr) or layout (.qsl) to open."),
                                  QStringLiteral("[REPORT]"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Rows to fill the report with (JSON)."),
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("Rows to fill the report with (a JSON or CSV file)."),
                                   QStringLiteral("ROWS"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write a picture of the window to FILE (PNG) once it is shown, "

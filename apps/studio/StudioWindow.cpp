@@ -830,7 +830,12 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
 bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
     const std::string field = m_control->getDataField();
     if (field.empty() || isPreview()) {
-        showError(tr("Add a column"), tr("Draw a data field first: the columns go into its rows."));
+        // A drop is answered in the status bar: a dialog would hold the drag open.
+        const QString why = tr("Draw a data field first: the columns go into its rows.");
+        if (at)
+            statusBar()->showMessage(why, 5000);
+        else
+            showError(tr("Add a column"), why);
         return false;
     }
     auto f = m_control->EditItem(field);

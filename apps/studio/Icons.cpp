@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -393,10 +394,19 @@ const QHash<QString, Draw>& painters() {
     return table;
 }
 
+// Icons are drawn once. Pixmaps may not outlive the application, so the cache empties as the
+// application ends (and fills again for a later one).
+QHash<QString, QIcon>& iconCache() {
+    static QHash<QString, QIcon> cache;
+    return cache;
+}
+void clearIconCache() { iconCache().clear(); }
+
 } // namespace
 
 QIcon icon(const QString& name) {
-    static QHash<QString, QIcon> cache;
+    QHash<QString, QIcon>& cache = iconCache();
+    if (cache.isEmpty()) qAddPostRoutine(clearIconCache);
     auto found = cache.find(name);
     if (found != cache.end()) return *found;
     const auto& table = painters();

@@ -72,7 +72,8 @@ QString DialogPrompts::choosePrinter(QWidget* parent, const std::vector<std::str
     for (const std::string& name : printers) list->addItem(QString::fromStdString(name));
     if (int i = list->findText(standard); i >= 0) list->setCurrentIndex(i);
     form->addRow(QStringLiteral("Printer:"), list);
-    form->addRow(QStringLiteral("Pages:"), new QLabel(QStringLiteral("all %1").arg(pages), &dialog));
+    form->addRow(QStringLiteral("Pages:"),
+                 new QLabel(pages > 0 ? QStringLiteral("all %1").arg(pages) : QStringLiteral("all"), &dialog));
     layout->addLayout(form);
     if (printers.empty())
         layout->addWidget(new QLabel(QStringLiteral("No printer is installed on this computer."), &dialog));

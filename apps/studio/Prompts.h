@@ -38,7 +38,8 @@ public:
                                  const QString& filter) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
-    // One of the installed printers, for a report of pages pages; empty when cancelled.
+    // One of the installed printers, for a report of pages pages (0 when not counted yet); empty
+    // when cancelled.
     virtual QString choosePrinter(QWidget* parent, const std::vector<std::string>& printers, int pages) = 0;
     virtual std::optional<ListReportOptions> chooseListReport(QWidget* parent, const ListReportOptions& initial) = 0;
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,

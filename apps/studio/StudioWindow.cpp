@@ -255,7 +255,8 @@ void StudioWindow::buildActions() {
             });
     connect(addAction("file-print", tr("&Print…"), "print", QKeySequence::Print, tr("Print the report")),
             &QAction::triggered, this, [this] {
-                const int pages = std::max(1, m_previewControl->MaxPages());
+                // The pages are counted once laid out: in the preview.
+                const int pages = isPreview() ? std::max(1, m_previewControl->MaxPages()) : 0;
                 const QString printer = m_prompts->choosePrinter(this, installedPrinters(), pages);
                 if (!printer.isEmpty()) print(printer);
             });

@@ -110,6 +110,14 @@ TEST_F(Studio, APrinterErrorIsExplained) {
     EXPECT_TRUE(message.contains("482")) << message.toStdString();
     EXPECT_FALSE(window->isPreview()) << "back where the person was";
     EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_EQ(prompts->printerPages, 0) << "not laid out yet: no count is promised";
+
+    // From the preview the dialog knows the pages.
+    window->action("view-preview")->trigger();
+    prompts->printer.clear(); // the dialog is cancelled
+    window->action("file-print")->trigger();
+    EXPECT_EQ(prompts->printerPages, 3);
+    EXPECT_EQ(prompts->errors.size(), 1u) << "cancelling prints nothing and says nothing";
 }
 
 TEST_F(Studio, AFolderThatCannotBeWrittenIsExplained) {

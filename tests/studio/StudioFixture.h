@@ -65,7 +65,11 @@ struct ScriptedPrompts : Prompts {
         fonts.pop_front();
         return f;
     }
-    QString choosePrinter(QWidget*, const std::vector<std::string>&, int) override { return printer; }
+    int printerPages = -1; // the page count the print dialog was given
+    QString choosePrinter(QWidget*, const std::vector<std::string>&, int pages) override {
+        printerPages = pages;
+        return printer;
+    }
     std::optional<ListReportOptions> chooseListReport(QWidget*, const ListReportOptions&) override {
         return listReport;
     }

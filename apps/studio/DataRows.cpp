@@ -23,6 +23,19 @@ bool DataRows::isNumeric(const std::string& column) const {
 }
 
 namespace {
+// Numbers written with a leading zero ("007", "0042") are codes, such as item or order numbers:
+// they are shown as written and never totalled.
+bool writtenAsCode(const DataTable& table, const std::string& key) {
+    for (const auto& row : table.Rows()) {
+        auto item = row ? row->Item(key) : nullptr;
+        if (!item) continue;
+        const std::string& v = item->Value();
+        const size_t start = v.size() > 1 && (v[0] == '-' || v[0] == '+') ? 1 : 0;
+        if (v.size() > start + 1 && v[start] == '0' && v[start + 1] >= '0' && v[start + 1] <= '9') return true;
+    }
+    return false;
+}
+
 bool take(DataTable table, const QString& source, DataRows& out, QString& reason) {
     if (!table.Ok()) {
         reason = QString::fromStdString(table.Error());
@@ -33,7 +46,7 @@ bool take(DataTable table, const QString& source, DataRows& out, QString& reason
     rows.columns = table.Columns();
     for (const std::string& key : rows.columns) {
         const ColumnFacts* facts = table.Facts().Find(key);
-        rows.numeric.push_back(facts && facts->Numeric && facts->Numbers > 0);
+        rows.numeric.push_back(facts && facts->Numeric && facts->Numbers > 0 && !writtenAsCode(table, key));
     }
     rows.table = std::move(table);
     out = std::move(rows);

@@ -16,7 +16,9 @@ struct DataRows {
     QString source; // the file or database the rows came from, as the dock names it
     DataTable table;
     std::vector<std::string> columns;
-    std::vector<bool> numeric; // per column: every cell that is not empty holds a number
+    // Per column: every cell that is not empty holds a number, none written as a code with a
+    // leading zero ("001").
+    std::vector<bool> numeric;
 
     bool empty() const { return table.Rows().empty() && columns.empty(); }
     const std::vector<std::shared_ptr<DataItemCollection>>& rows() const { return table.Rows(); }

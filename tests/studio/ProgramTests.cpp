@@ -37,7 +37,10 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         widest = std::max(widest, e->X2() - e->X1());
         if (key == "DESCRIPTION") EXPECT_EQ(widest, e->X2() - e->X1()) << "the longest texts get the widest column";
     }
-    // Totals of the numeric columns only, the footer, the title.
+    // Totals of the numeric columns only (item numbers written "001" are codes), the footer, the
+    // title.
+    EXPECT_FALSE(window->data().isNumeric("ITEM"));
+    EXPECT_TRUE(window->data().isNumeric("QTY"));
     std::vector<std::string> sums;
     for (const auto& e : *c.GetElementItems()) {
         const std::string caption = e->GetProperty("CAPTION");
@@ -45,7 +48,7 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         EXPECT_EQ(e->GetProperty("ONPRINTER"), e->Key() == "MAINLAYOUT" ? "" : "1") << e->Key();
     }
     std::sort(sums.begin(), sums.end());
-    EXPECT_EQ(sums, (std::vector<std::string>{"[SUM:AMOUNT]", "[SUM:ITEM]", "[SUM:PRICE]", "[SUM:QTY]"}));
+    EXPECT_EQ(sums, (std::vector<std::string>{"[SUM:AMOUNT]", "[SUM:PRICE]", "[SUM:QTY]"}));
     EXPECT_TRUE(window->isDirty()) << "a new report is not saved yet";
 
     const QString pdf = file("list.pdf");

@@ -31,6 +31,7 @@ private:
 
 bool PageLoop::run(PrintTarget* target) {
     LoopScope scope(m_engine);
+    m_engine.startRun();
     m_engine.prepareData();
     const auto data = m_engine.dataSet();
     const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;

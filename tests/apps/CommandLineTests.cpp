@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,6 +94,40 @@ TEST(CommandLine, ExportsPageItemsAsJson) {
         }
     EXPECT_TRUE(sawRow);
     EXPECT_TRUE(sawTotal);
+}
+
+TEST(CommandLine, ExportedItemsLeaveOutDefaults) {
+    QTemporaryDir dir;
+    const Result r = runCli({"export", kExample + "order-summary.qsl", "--data", kExample + "rows.csv", "--json",
+                             dir.filePath("items.json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(dir.filePath("items.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonParseError error{};
+    const QJsonObject doc = QJsonDocument::fromJson(f.readAll(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    int texts = 0, plain = 0;
+    for (const auto& page : doc["pages"].toArray())
+        for (const auto& value : page.toObject()["items"].toArray()) {
+            const QJsonObject item = value.toObject();
+            EXPECT_TRUE(item.contains("box"));
+            if (item["kind"].toString() != "text") continue;
+            ++texts;
+            const QJsonObject text = item["text"].toObject();
+            // No member holds its default: false, 0, an empty text, no back colour, Arial, 12 pt.
+            for (const auto& key : text.keys()) {
+                SCOPED_TRACE(key.toStdString());
+                const QJsonValue v = text[key];
+                EXPECT_FALSE(v.isBool() && !v.toBool());
+                EXPECT_FALSE(v.isDouble() && v.toDouble() == 0);
+                EXPECT_FALSE(v.isString() && (v.toString().isEmpty() || v.toString() == "-1"));
+            }
+            EXPECT_NE(text["font"].toString(), "Arial");
+            EXPECT_NE(text["size"].toDouble(), 12.0);
+            if (!text.contains("bold") && !item.contains("border")) ++plain;
+        }
+    EXPECT_GT(texts, 100);
+    EXPECT_GT(plain, 0);
 }
 
 TEST(CommandLine, ErrorsAreOneClearLine) {

@@ -9,9 +9,10 @@
 //                                       and footer into a QPdfWriter, the same texts made in memory
 // The report itself is run by the program: quillstone render DIR/report.qsl --data ROWS --pdf OUT.
 //
-// Without arguments the Google Benchmark cases run: the cost of drawing the first and the last
-// page of a 1,000,000-row report through a pull row source, and the floor and the report for
-// 10,000 rows in one run.
+// Without arguments the Google Benchmark cases run: the floor and the report for 10,000 rows in
+// one run (rows handed over whole and pulled), and the cost of drawing the first and the last page
+// of a 1,000,000-row report through a pull row source (each iteration draws two pages: another
+// page first, so that the measured page's rows are pulled afresh).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -246,6 +247,57 @@ void BM_PdfReportRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PdfReportRows)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Rows made on request, never held: the pull interface at its cheapest, so that the page cost
+// measured is the engine's.
+class GeneratedRows : public RowSource {
+public:
+    explicit GeneratedRows(int64_t rows) : m_rows(rows) {}
+    int64_t RowCount() override { return m_rows; }
+    std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
+        std::vector<std::shared_ptr<DataItemCollection>> out;
+        for (int64_t r = First; r < First + Count && r < m_rows; ++r) {
+            auto row = std::make_shared<DataItemCollection>();
+            for (int c = 0; c < kColumns; ++c) AddCell(*row, kKeys[c], cellText(static_cast<int>(r), c));
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+private:
+    int64_t m_rows;
+};
+
+// Draws one page of a 1,000,000-row report as the preview does (rows pulled, page picture
+// drawn); the last page must cost what the first does.
+void BM_PageOfMillion(benchmark::State& state) {
+    QTemporaryDir dir;
+    Quillstone q;
+    loadLayout(q, dir);
+    q.SetRowSource(std::make_shared<GeneratedRows>(1000000));
+    q.SetState(rs_Preview);
+    const int32_t page = state.range(0) == 0 ? 0 : q.MaxPages() - 1;
+    for (auto _ : state) {
+        q.SetPage(page == 0 ? 1 : page - 1); // another page first, so that the rows are pulled again
+        q.SetPage(page);
+        benchmark::DoNotOptimize(q.CurrentPagePicture());
+    }
+    state.counters["page"] = page + 1;
+}
+BENCHMARK(BM_PageOfMillion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same report with its rows pulled.
+void BM_PdfReportPull(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        Quillstone q;
+        loadLayout(q, dir);
+        q.SetRowSource(std::make_shared<GeneratedRows>(state.range(0)));
+        q.SetState(rs_Preview);
+        if (!q.ExportPdf(dir.filePath("report.pdf").toStdString())) state.SkipWithError("ExportPdf failed");
+    }
+}
+BENCHMARK(BM_PdfReportPull)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -81,6 +81,7 @@ void RenderEngine::resetForPreview() {
     m_pageFilled = false;
     m_pulled.clear();
     m_pulledFirst = -1;
+    m_pullSource.reset();
 }
 
 void RenderEngine::release() {
@@ -112,9 +113,16 @@ Surface& RenderEngine::measuringSurface() {
 
 void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
     if (!m_hasRows) return;
-    const int32_t rowCount = m_source
-                                 ? static_cast<int32_t>(std::clamp<int64_t>(m_source->RowCount(), 0, INT32_MAX - 1))
-                                 : static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
+    int64_t pulled = 0;
+    if (m_source) {
+        try {
+            pulled = m_source->RowCount();
+        } catch (const std::exception&) {
+            // A source that cannot count its rows gives none.
+        }
+    }
+    const int32_t rowCount = m_source ? static_cast<int32_t>(std::clamp<int64_t>(pulled, 0, INT32_MAX - 1))
+                                      : static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
     for (const auto& field : *elements) {
         if (field->Type() != qsl_DataField) continue;
         if (m_data) m_data->Clear();
@@ -129,6 +137,7 @@ void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
             if (e->Type() != qsl_SummaryField) members.push_back(e);
         }
         // Pulled rows are not held: the data set keeps only their number.
+        m_pullSource = m_source;
         m_data->InitialiseDataSetCols(columns, m_source ? 0 : rowCount);
         if (m_source) m_data->SetMaxFields(rowCount);
         for (const auto& m : members) {
@@ -256,7 +265,7 @@ void RenderEngine::pullPageRows() {
     if (first < 1 || count < 1) return;
     std::vector<std::shared_ptr<DataItemCollection>> rows;
     try {
-        rows = m_source->Rows(first - 1, static_cast<int32_t>(count));
+        rows = m_pullSource->Rows(first - 1, static_cast<int32_t>(count));
     } catch (const std::exception&) {
         // A source that cannot hand its rows over leaves the page without rows.
     }
@@ -286,7 +295,7 @@ void RenderEngine::pullPageRows() {
 }
 
 DataItemPtr RenderEngine::cellItem(int32_t column, int64_t row) const {
-    if (!m_source) return m_data->GetProperty(column, static_cast<int32_t>(row));
+    if (!m_pullSource) return m_data->GetProperty(column, static_cast<int32_t>(row));
     const int64_t slot = row - m_pulledFirst;
     if (slot < 0 || column < 0 || column > m_pulledColumns) return nullptr;
     const size_t at =
@@ -297,7 +306,7 @@ DataItemPtr RenderEngine::cellItem(int32_t column, int64_t row) const {
 void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
     const int32_t perPage = m_data->MaxFieldsPerPage();
     const int64_t first = static_cast<int64_t>(m_data->CurrentPage()) * perPage;
-    if (m_source) pullPageRows();
+    if (m_pullSource) pullPageRows();
     const auto& columns = m_data->getColumns();
     std::vector<int32_t> positions;
     for (const auto& column : *columns) positions.push_back(textToInt(column->Value(), -1));

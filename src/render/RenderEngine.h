@@ -110,6 +110,9 @@ private:
     std::shared_ptr<ElementPainter> m_painter;
     std::vector<std::shared_ptr<DataItemCollection>> m_rows;
     RowSourcePtr m_source;
+    // The source the current data set was built from: a source handed over while previewing
+    // takes effect at the next entry into the preview, as held rows do.
+    RowSourcePtr m_pullSource;
     // The pulled page: its first row (1-based), and its cell overrides by slot and column.
     int64_t m_pulledFirst = -1;
     int32_t m_pulledColumns = 0;

@@ -1,5 +1,7 @@
 // A full redraw of the design canvas with 500 elements at 100 % zoom, against Qt drawing the same
-// 500 captions and boxes straight onto an image of the page's size.
+// 500 captions and boxes straight onto an image of the page's size; the same redraw shown in the
+// widget with the selection marks over it; and one step of the undo history of 500 elements,
+// against writing the layout text of the same elements.
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
@@ -8,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "designer/UndoHistory.h"
+#include "files/ReportLayout.h"
 #include "quillstone.h"
 
 using namespace quillstone;
@@ -44,6 +48,69 @@ void BM_DesignRedraw500(benchmark::State& state) {
     for (auto _ : state) q.Refresh();
 }
 BENCHMARK(BM_DesignRedraw500)->Unit(benchmark::kMillisecond);
+
+// What a user sees after a change: the canvas rendered again and the widget painted with the
+// handles of one selected element, or the outlines of all 500 selected, drawn over it.
+void BM_DesignRedrawShown500(benchmark::State& state) {
+    Quillstone q;
+    buildLayout(q);
+    q.resize(900, 1200);
+    if (state.range(0) == 1) {
+        q.SetSelection("E250");
+    } else {
+        for (int i = 0; i < kElements; ++i) q.SetSelection("E" + std::to_string(i));
+    }
+    q.RefreshSelection();
+    QImage shown(q.size(), QImage::Format_RGB32);
+    q.Refresh();
+    for (auto _ : state) {
+        q.Refresh();
+        q.render(&shown);
+    }
+    state.SetLabel(state.range(0) == 1 ? "handles of one element" : "outlines of 500 elements");
+}
+BENCHMARK(BM_DesignRedrawShown500)->Arg(1)->Arg(kElements)->Unit(benchmark::kMillisecond);
+
+// One undo step: a property of one element changes and the history records the layout.
+void BM_UndoStep500(benchmark::State& state) {
+    Quillstone q;
+    buildLayout(q);
+    const ElementCollectionPtr layout = q.GetElementItems();
+    UndoHistory history;
+    history.reset(layout.get());
+    auto e = layout->Item("E250");
+    int32_t x = 0;
+    for (auto _ : state) {
+        e->SetX1(++x % 100);
+        benchmark::DoNotOptimize(history.record(layout.get()));
+    }
+}
+BENCHMARK(BM_UndoStep500)->Unit(benchmark::kMicrosecond);
+
+// Undoing and redoing one step of 500 elements: the layout restored twice.
+void BM_UndoRestore500(benchmark::State& state) {
+    Quillstone q;
+    buildLayout(q);
+    ElementCollectionPtr layout = q.GetElementItems();
+    UndoHistory history;
+    history.reset(layout.get());
+    layout->Item("E250")->SetProperty("CAPTION", "changed");
+    history.record(layout.get());
+    for (auto _ : state) {
+        restoreLayout(layout, *history.undo());
+        restoreLayout(layout, *history.redo());
+    }
+}
+BENCHMARK(BM_UndoRestore500)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the layout text of the same 500 elements, as a report file holds it.
+void BM_LayoutText500(benchmark::State& state) {
+    Quillstone q;
+    buildLayout(q);
+    const ElementCollectionPtr layout = q.GetElementItems();
+    for (auto _ : state) benchmark::DoNotOptimize(buildLayoutText(*layout));
+}
+BENCHMARK(BM_LayoutText500)->Unit(benchmark::kMicrosecond);
 
 void BM_QtFloor500(benchmark::State& state) {
     QImage canvas(794, 1123, QImage::Format_RGB32);

@@ -184,7 +184,15 @@ bool BarCode::Run() {
         labelWidth = measure.TextWidth(text);
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
-    if (width > INT32_MAX || height < 1 || height > INT32_MAX) return false;
+    if (width > INT32_MAX || height > INT32_MAX) return false;
+    if (height < 1) {
+        // No bars and no label: the picture has zero height, which is nothing to draw, not a failure.
+        *m_drawCanvas = QImage();
+        m_image = std::make_shared<Picture>();
+        m_pattern = std::move(pattern);
+        m_text = std::move(text);
+        return true;
+    }
 
     // A canvas that cannot be allocated leaves the previous canvas and picture as they were.
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);

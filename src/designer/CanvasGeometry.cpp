@@ -130,6 +130,36 @@ void dragHandle(CRect& r, int32_t index, int32_t x, int32_t y) {
     }
 }
 
+qRect resizedBox(const qRect& box, int32_t handle, int32_t x, int32_t y) {
+    CRect r;
+    r.Left = box.Left, r.Top = box.Top, r.Right = box.Right, r.Bottom = box.Bottom;
+    dragHandle(r, handle, x, y);
+    r.NormalizeRect();
+    qRect out;
+    out.Left = r.Left, out.Top = r.Top, out.Right = r.Right, out.Bottom = r.Bottom;
+    return out;
+}
+
+namespace {
+// The displacements along one axis that keep [lo, hi] on a page of the extent.
+void limitAxis(int32_t a, int32_t b, int32_t extent, int64_t& least, int64_t& most) {
+    const int64_t lo = std::min(a, b), hi = std::max(a, b);
+    const int64_t keep = std::min<int64_t>(kKeepOnPage, hi - lo);
+    least = std::max(least, std::min<int64_t>(0, keep - hi));
+    most = std::min(most, std::max<int64_t>(0, extent - keep - lo));
+}
+} // namespace
+
+Point keepOnPage(Point d, const std::vector<qRect>& boxes, Size page) {
+    int64_t minX = INT32_MIN, maxX = INT32_MAX, minY = INT32_MIN, maxY = INT32_MAX;
+    for (const qRect& b : boxes) {
+        limitAxis(b.Left, b.Right, page.Width, minX, maxX);
+        limitAxis(b.Top, b.Bottom, page.Height, minY, maxY);
+    }
+    return {static_cast<int32_t>(std::clamp<int64_t>(d.X, minX, maxX)),
+            static_cast<int32_t>(std::clamp<int64_t>(d.Y, minY, maxY))};
+}
+
 Size scrollRange(Size canvas, Size viewport, int32_t padding) {
     const int64_t w = int64_t{canvas.Width} + 2 * int64_t{padding} - viewport.Width;
     const int64_t h = int64_t{canvas.Height} + 2 * int64_t{padding} - viewport.Height;

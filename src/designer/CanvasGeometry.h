@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "designer/CRect.h"
 #include "model/ElementCollection.h"
@@ -54,6 +55,15 @@ QS_EXPORT Point handleOrigin(const CRect& rect, int32_t index);
 QS_EXPORT int32_t handleAt(const CRect& rect, int32_t x, int32_t y);
 // Moves the edges that the handle controls to (x, y).
 QS_EXPORT void dragHandle(CRect& rect, int32_t index, int32_t x, int32_t y);
+// The box a resize gives, in layout units: the edges that the handle controls go to (x, y), the
+// others keep their values, and a box dragged through itself is put the right way round.
+QS_EXPORT qRect resizedBox(const qRect& box, int32_t handle, int32_t x, int32_t y);
+
+// Units of an element that a move keeps on the page (all of a smaller element).
+constexpr int32_t kKeepOnPage = 8;
+// Limits a displacement of the boxes (layout units) so that no box leaves the page wholly; a box
+// already beyond that limit cannot move further away but may come back.
+QS_EXPORT Point keepOnPage(Point displacement, const std::vector<qRect>& boxes, Size page);
 
 // The view over the canvas. The page sits at padding − scroll inside a viewport of the given
 // size; scroll offsets run from 0 to the maximum below.

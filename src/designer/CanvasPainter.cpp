@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "designer/CRect.h"
 #include "designer/CanvasGeometry.h"
-#include "designer/Selection.h"
 #include "model/ElementClass.h"
 #include "platform/Color.h"
 #include "platform/Error.h"
@@ -16,7 +14,6 @@
 namespace quillstone {
 
 namespace {
-constexpr OleColor kWhite = 0xFFFFFF;
 constexpr int32_t kDefaultGridStep = 5;
 constexpr int32_t kCornerMark = 5;
 // Steps up to this size are drawn from a tile; beyond it the few dots are set one by one.
@@ -86,34 +83,6 @@ void CanvasPainter::paintMargins(Surface& canvas, const ElementClass& page, doub
     if (right >= 1) canvas.Line(w - right, 0, w - right, h, kButtonShadow);
     if (top >= 1) canvas.Line(0, top, w, top, kButtonShadow);
     if (bottom >= 1) canvas.Line(0, h - bottom, w, h - bottom, kButtonShadow);
-    canvas.SetDrawStyle(style);
-}
-
-void CanvasPainter::paintSelection(Surface& canvas, const ElementCollection& elements, const Selection& selection,
-                                   double factor) {
-    CRect rect;
-    rect.LevelFactor = static_cast<float>(factor);
-    if (selection.Count() == 1) {
-        auto e = elements.Item(selection.Entries().front().Key);
-        if (!e || e->GetInt("HIDDEN", 0) == 1) return;
-        rect.SetRectToCtrl(*e);
-        for (int32_t i = 0; i < canvas::kHandleCount; ++i) {
-            const canvas::Point o = canvas::handleOrigin(rect, i);
-            const int32_t s = canvas::kHandleSize;
-            canvas.FillRect(o.X, o.Y, o.X + s, o.Y + s, kWhite);
-            canvas.Box(o.X, o.Y, o.X + s - 1, o.Y + s - 1, 0);
-        }
-        return;
-    }
-    const int32_t style = canvas.DrawStyle();
-    canvas.SetDrawStyle(2);
-    for (const auto& entry : selection.Entries()) {
-        if (entry.SkipMarks) continue;
-        auto e = elements.Item(entry.Key);
-        if (!e) continue;
-        rect.SetRectToCtrl(*e);
-        canvas.Box(rect.Left - 1, rect.Top - 1, rect.Right + 1, rect.Bottom + 1, 0);
-    }
     canvas.SetDrawStyle(style);
 }
 

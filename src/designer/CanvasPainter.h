@@ -6,11 +6,10 @@
 
 namespace quillstone {
 
-class Selection;
 class Surface;
 
-// Decoration of the design canvas around the elements: grid dots, corner marks, margin guides
-// and the selection marks. Coordinates are canvas pixels.
+// Decoration of the design canvas around the elements: grid dots, corner marks and margin
+// guides. Coordinates are canvas pixels.
 class CanvasPainter {
 public:
     // Dots in the button-shadow colour at every multiple of the step, from the origin. The step
@@ -20,10 +19,6 @@ public:
     static void paintCornerMarks(Surface& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom);
     // Dotted guides at the four margins of the page; a margin under one pixel gets none.
     static void paintMargins(Surface& canvas, const ElementClass& page, double factor);
-    // The eight handles on a single selected element (none when it is hidden); an outline on
-    // each of several selected elements, duplicates once.
-    static void paintSelection(Surface& canvas, const ElementCollection& elements, const Selection& selection,
-                               double factor);
 
     static int32_t gridStepOrDefault(double factor, int32_t gridSize);
 

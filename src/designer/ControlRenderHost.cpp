@@ -44,10 +44,6 @@ void ControlRenderHost::paintMargins(Surface& canvas, double scale) {
     if (auto page = m_q.m_elements->Item(kMainLayout)) CanvasPainter::paintMargins(canvas, *page, scale);
 }
 
-void ControlRenderHost::markSelection(Surface& canvas, double scale) {
-    if (m_q.m_elements) CanvasPainter::paintSelection(canvas, *m_q.m_elements, m_q.m_selection, scale);
-}
-
 void ControlRenderHost::paintPageShadow(QImage& picture, const QRect& page) {
     // Just outside the frame, so the frame line stays as drawn.
     clsShadow::ShadowWindow(picture, page.left(), page.top(), page.right() + 1, page.bottom() + 1);

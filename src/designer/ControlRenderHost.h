@@ -29,11 +29,12 @@ public:
     void renderEnd() override;
     iTextComponent* textEvents() override { return this; }
 
-    // Design-canvas decoration; the engine calls these in the design state only.
+    // Design-canvas decoration; the engine calls these in the design state only. The selection
+    // marks are not among them: the control draws them over the canvas, so no picture of the
+    // canvas holds them.
     void paintGrid(Surface& canvas, double scale) override;
     void paintElementMarks(Surface& canvas, const DrawRecord& record) override;
     void paintMargins(Surface& canvas, double scale) override;
-    void markSelection(Surface& canvas, double scale) override;
     void paintPageShadow(QImage& picture, const QRect& page) override;
 
     // The text engine's events become the control's.

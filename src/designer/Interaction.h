@@ -6,6 +6,9 @@
 
 namespace quillstone {
 
+// A locked element ("LOCKED" 1) is neither moved nor resized by the canvas gestures and keys.
+inline bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
+
 // Gestures on the design canvas.
 enum GestureKind : int32_t {
     gk_Idle = 0,
@@ -24,6 +27,7 @@ struct GestureState {
     CRect Work;                   // rubber band, new outline or the rectangle being changed
     int32_t Handle = -1;
     bool Panning = false;
+    bool PanMoved = false;            // the right button travelled far enough to be a pan, not a click
     canvas::Point PanDown, PanScroll; // widget point and scroll offset at the right-button press
 
     void reset() {

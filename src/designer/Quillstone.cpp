@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +12,10 @@
 #include "designer/AlignmentRules.h"
 #include "designer/CanvasPainter.h"
 #include "designer/Interaction.h"
+#include "designer/UndoHistory.h"
+#include "designer/ViewScroll.h"
 #include "model/DocumentCommands.h"
+#include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"
 #include "preview/ReportPreview.h"
@@ -26,12 +31,28 @@ std::string Quillstone::DefaultBuildCode() { return "Q"; }
 
 Quillstone::Quillstone(QWidget* parent)
     : QWidget(parent), m_buildCode(DefaultBuildCode()), m_canvasPainter(std::make_unique<CanvasPainter>()),
-      m_gesture(std::make_unique<GestureState>()) {
+      m_gesture(std::make_unique<GestureState>()), m_history(std::make_unique<UndoHistory>()) {
     // The embedded page viewer shows rendered pages in the preview state.
     m_preview = new ReportPreview(this);
     m_preview->SetBackColor(m_backColor);
     m_preview->hide();
-    // Hosts hear where the pointer is (PointerPosition), not only where it drags.
+    // The design view scrolls the page with two bars that show only when it does not fit.
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    m_hBar->hide();
+    m_vBar->hide();
+    const auto barMoved = [this] {
+        if (!m_settingBars) setScroll({m_hBar->value(), m_vBar->value()});
+    };
+    connect(m_hBar, &QScrollBar::valueChanged, this, barMoved);
+    connect(m_vBar, &QScrollBar::valueChanged, this, barMoved);
+    // A drag held past the edge of the view keeps scrolling while the mouse stays still.
+    m_autoScrollTimer = new QTimer(this);
+    m_autoScrollTimer->setInterval(30);
+    connect(m_autoScrollTimer, &QTimer::timeout, this, [this] { autoScroll(); });
+    // A click on the canvas brings the keys to it. With mouse tracking the cursor follows handles
+    // and elements, and hosts hear where the pointer is (PointerPosition), not only where it drags.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
@@ -46,6 +67,7 @@ void Quillstone::notifyChanged(const char* name) { emit propertyChanged(QString:
 
 void Quillstone::SetBorderStyle(int16_t v) {
     m_borderStyle = v;
+    layoutView();
     notifyChanged("BorderStyle");
 }
 void Quillstone::SetEnabled(bool v) {
@@ -64,6 +86,7 @@ void Quillstone::SetGridSize(int32_t v) {
 void Quillstone::SetBackColor(OleColor v) {
     m_backColor = v;
     m_preview->SetBackColor(v);
+    update();
     notifyChanged("BackColor");
 }
 void Quillstone::SetAlignToGrid(bool v) {
@@ -76,11 +99,12 @@ void Quillstone::SetShowGrid(bool v) {
 }
 void Quillstone::SetCanvasPadding(int16_t v) {
     m_canvasPadding = v;
+    layoutView();
     notifyChanged("CanvasPadding");
 }
 void Quillstone::SetOLEDropMode(int16_t v) {
     m_oleDropMode = v;
-    setAcceptDrops(v != 0);
+    setAcceptDrops(v == 1);
     notifyChanged("OLEDropMode");
 }
 void Quillstone::SetLockUpdate(bool v) {
@@ -116,11 +140,13 @@ void Quillstone::SetElementItems(ElementCollectionPtr v) {
     m_elements = std::move(v);
     m_selection.Clear();
     m_active.reset();
+    resetHistory(); // another layout: the steps of the last one do not apply to it
 }
 
 void Quillstone::SetState(ReportStates v) {
     SelectionWatch watch{*this};
     if (m_stateApplied && v == m_state) return;
+    if (v == rs_Preview) recordStep(); // edits made in the design view are a step of their own
     m_state = v;
     if (v == rs_Preview) {
         ClearSelection();
@@ -133,12 +159,14 @@ void Quillstone::SetState(ReportStates v) {
         Refresh();
     } else if (v == rs_Design) {
         removeDynamicElements();
+        m_history->absorb(m_elements.get()); // what the preview wrote on the elements is no step
         m_preview->hide();
         m_preview->ClearPicture();
         Refresh();
     }
     notifyChanged("State");
     m_stateApplied = true;
+    layoutView(); // the bars belong to the design view
 }
 
 void Quillstone::SetZooming(qsl_Zoom v) {
@@ -148,6 +176,7 @@ void Quillstone::SetZooming(qsl_Zoom v) {
     m_zooming = v;
     notifyChanged("Zooming");
     if (m_stateApplied && !m_lockUpdate) Refresh();
+    layoutView();
     if (gui) QApplication::restoreOverrideCursor();
 }
 
@@ -194,6 +223,8 @@ OleColor readColor(const PropertyBag& bag, const char* key, OleColor fallback) {
 
 void Quillstone::ReadProperties(const PropertyBag& bag) {
     m_borderStyle = static_cast<int16_t>(bag.ReadProperty(kBorderStyle, int32_t{0}));
+    // Stored values apply to the control as the setters would apply them (State and Zooming are
+    // only recorded).
     m_enabled = bag.ReadProperty(kEnabled, true);
     setEnabled(m_enabled);
     m_exportUnit = bag.ReadProperty(kExportUnit, int32_t{0});
@@ -202,10 +233,12 @@ void Quillstone::ReadProperties(const PropertyBag& bag) {
     m_state = static_cast<ReportStates>(bag.ReadProperty(kState, int32_t{rs_Preview}));
     m_zooming = static_cast<qsl_Zoom>(bag.ReadProperty(kZooming, int32_t{qsl_100}));
     m_backColor = readColor(bag, kBackColor, kButtonFace);
+    m_preview->SetBackColor(m_backColor);
     m_alignToGrid = bag.ReadProperty(kAlignToGrid, false);
     m_showGrid = bag.ReadProperty(kShowGrid, true);
     m_canvasPadding = static_cast<int16_t>(bag.ReadProperty(kCanvasPadding, int32_t{30}));
     m_oleDropMode = static_cast<int16_t>(bag.ReadProperty(kOLEDropMode, int32_t{0}));
+    setAcceptDrops(m_oleDropMode == 1);
     m_lockUpdate = bag.ReadProperty(kLockUpdate, false);
     m_reportFile = bag.ReadProperty(kReportFile, std::string());
     m_tempFolder = bag.ReadProperty(kTempFolder, std::string("0"));
@@ -213,6 +246,8 @@ void Quillstone::ReadProperties(const PropertyBag& bag) {
     m_buildCode = bag.ReadProperty(kBuildCode, DefaultBuildCode());
     m_printingMode = static_cast<qReportPrintMode>(bag.ReadProperty(kPrintingMode, int32_t{qpm_Normal}));
     m_allowLockedMovement = bag.ReadProperty(kAllowLockedMovement, false);
+    layoutView();
+    update();
 }
 
 void Quillstone::WriteProperties(PropertyBag& bag) const {
@@ -239,9 +274,8 @@ void Quillstone::WriteProperties(PropertyBag& bag) const {
 // ---------------------------------------------------------------- events
 
 void Quillstone::keyPressEvent(QKeyEvent* event) {
-    // Escape reaches the host only while it runs in user mode, not inside a form designer.
-    if (event->key() == Qt::Key_Escape && m_userMode && m_events) {
-        m_events->EscapePressed();
+    SelectionWatch watch{*this};
+    if (handleKey(event)) {
         event->accept();
         return;
     }
@@ -264,10 +298,12 @@ ElementCollectionPtr Quillstone::ensureElements() {
     return m_elements;
 }
 
+// The new element and the host's settings of it that follow make one undo step, recorded with
+// the next user action or command.
 void Quillstone::AddItem(const std::string& Key) {
-    auto list = ensureElements();
-    list->Add(Key);
-    if (auto e = list->Item(Key)) e->SetParentItems(list);
+    // An element without a key could be reached by nobody and would not survive a save.
+    if (Key.empty()) throw Error(qerr_InvalidCall, "Invalid procedure call: an element needs a key");
+    addElement(ensureElements(), Key);
 }
 
 ElementPtr Quillstone::EditItem(const std::string& Key) {
@@ -277,6 +313,7 @@ ElementPtr Quillstone::EditItem(const std::string& Key) {
 
 void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
     if (!m_elements) return;
+    UndoStep step(*this);
     for (const auto& entry : m_selection.Entries())
         if (auto e = m_elements->Item(entry.Key)) e->SetProperty(Key, Value);
     if (m_events) m_events->ReportIsDirty();
@@ -329,6 +366,7 @@ std::string Quillstone::getAvailableName(qsComponent tComponent) {
 bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
     SelectionWatch watch{*this};
     if (!m_elements) return false;
+    UndoStep step(*this);
     auto rebuilt = renameElement(*m_elements, Key, NewKey);
     if (!rebuilt) return false;
     const std::string renamed = rebuilt->Item(NewKey)->Key();
@@ -346,6 +384,7 @@ bool Quillstone::selectAlone(const std::string& key) {
     if (!e) return false;
     m_selection.Clear();
     m_selection.Add(*e);
+    update();
     return true;
 }
 
@@ -356,6 +395,7 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
         if (!m_elements->Exist(Key)) return false;
         m_selection.Clear();
         m_active.reset();
+        update();
         if (m_events) m_events->DocumentFocus();
         return true;
     }
@@ -369,6 +409,7 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
 bool Quillstone::Delete(const std::string& Key) {
     SelectionWatch watch{*this};
     if (!m_elements) return false;
+    UndoStep step(*this);
     if (!Key.empty() && !selectAlone(Key)) return false;
     const auto entries = m_selection.Entries();
     for (const auto& entry : entries) {
@@ -398,12 +439,14 @@ void Quillstone::followActive() {
 
 void Quillstone::BringToFront(const std::string&) {
     if (!m_elements || m_state != rs_Design) return;
+    UndoStep step(*this);
     bringToFront(*m_elements, selectedKeys());
     followActive();
 }
 
 void Quillstone::BringToBack(const std::string&) {
     if (!m_elements || m_state != rs_Design) return;
+    UndoStep step(*this);
     if (auto rebuilt = bringToBack(*m_elements, selectedKeys())) m_elements = rebuilt;
     followActive();
 }
@@ -437,6 +480,8 @@ void Quillstone::Clear(bool CImages) {
     m_selection.Clear();
     m_active.reset();
     if (CImages) clearImages();
+    resetHistory();
+    update();
 }
 
 bool Quillstone::CustomValues(const std::string&, const std::string&) { return false; }
@@ -455,6 +500,7 @@ void Quillstone::announceSelection() {
 bool Quillstone::ClearSelection() {
     SelectionWatch watch{*this};
     m_selection.Clear();
+    update(); // the marks are drawn over the canvas, so they go at once
     return true;
 }
 
@@ -464,12 +510,18 @@ bool Quillstone::SetSelection(const std::string& Key) {
     auto e = m_elements->Item(Key);
     if (!e) return false;
     m_selection.Add(*e);
+    update();
     return true;
 }
 
 bool Quillstone::RefreshSelection() {
     m_selection.MarkDuplicates();
-    if (m_selection.Count() == 1) raiseActivateAndFocus(m_selection.Entries().front().Key);
+    if (m_selection.Count() == 1) {
+        // The host's selection behaves like a click: the element is active and its handles work.
+        m_active = m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr;
+        raiseActivateAndFocus(m_selection.Entries().front().Key);
+    }
+    update();
     return true;
 }
 
@@ -488,12 +540,7 @@ void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int
 float Quillstone::getZoomingLevel() const { return static_cast<float>(zoomFactor(m_zooming)); }
 
 bool Quillstone::KeyPressZoom(bool ZoomIn) {
-    int32_t level = m_zooming;
-    if (ZoomIn) {
-        if (level >= 1 && level < 8) ++level;
-    } else {
-        if (level > 1 && level <= 8) --level;
-    }
+    const int32_t level = view::stepZoom(m_zooming, ZoomIn);
     if (level != m_zooming) SetZooming(static_cast<qsl_Zoom>(level));
     return true;
 }
@@ -522,6 +569,7 @@ void Quillstone::AdjustView(int32_t x, int32_t y) {
 // selected group on the page. Only geometry changes; the selection entries follow the elements.
 void Quillstone::Alignment(AlignTypes Align) {
     if (!m_elements || m_state == rs_Preview) return;
+    UndoStep step(*this);
     auto page = m_elements->Item(kMainLayout);
     const int32_t pageW = page ? page->GetInt("WIDTH", 0) : 0;
     const int32_t pageH = page ? page->GetInt("HEIGHT", 0) : 0;

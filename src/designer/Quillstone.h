@@ -1,5 +1,8 @@
 #pragma once
 #include <QWidget>
+
+class QScrollBar;
+class QTimer;
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +25,8 @@
 namespace quillstone {
 
 class CanvasPainter;
+class UndoHistory;
+struct ElementState;
 class DataItemCollection;
 class DataTable;
 class RowSource;
@@ -98,6 +103,7 @@ public:
     void WriteProperties(PropertyBag& bag) const;
 
     // ---- document commands ----
+    // An empty key is an invalid call: quillstone::Error 5, and nothing is added.
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);
@@ -139,6 +145,23 @@ public:
     void AdjustView(int32_t x, int32_t y);
     void Alignment(AlignTypes Align);
     std::shared_ptr<Picture> ExtractCanvasAsPicture();
+
+    // ---- editing history and the clipboard (design state) ----
+    // Every change of the layout is a step: a gesture, a key, a document command, a paste, a
+    // drop the host handled, and the host's own edits of elements between two of those. Loading
+    // a report and Clear start a new history. False when there is nothing to undo (redo) or the
+    // control is not in the design state.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Copy puts the selected elements on the system clipboard as layout text (under its own MIME
+    // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
+    // the elements of a layout text from the clipboard with free names, one grid step right and
+    // down, and selects them; false when the clipboard holds no layout.
+    bool Cut();
+    bool Copy();
+    bool Paste();
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);
@@ -191,12 +214,18 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 signals:
     // Raised after every property setter so that the host can mark its window as modified.
@@ -230,9 +259,46 @@ private:
     void clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p);
     void startMove(const ElementPtr& hit, canvas::Point p);
     void selectInBand(const CRect& band);
-    void finishCreation();
-    void finishMove();
+    bool finishCreation();
+    bool finishMove();
     void raiseMoving(const std::string& key, bool single);
+    void raiseMoved(const ElementPtr& e);
+    canvas::Point gesturePoint(const QPoint& widgetPoint) const;
+    void dragTo(const QPoint& widgetPoint);
+    canvas::Point moveDisplacement() const;
+    qRect resizeResult() const;
+    bool finishResize();
+    void updateCursor(const QPoint& widgetPoint);
+    void rightClick(const QPoint& widgetPoint);
+    // The design view (Quillstone_view.cpp): the area inside the border and the scroll bars.
+    QRect viewRect() const;
+    void layoutView();
+    void scrollBy(int32_t dx, int32_t dy);
+    void zoomAt(const QPoint& widgetPoint, bool zoomIn);
+    void ensureVisible(const std::string& key);
+    bool acceptsDrops() const;
+    void autoScroll();
+    void paintMarks(QPainter& painter, const QPoint& origin) const;
+    void requestContextMenu(const QPoint& widgetPoint);
+    // Keys and editing (Quillstone_edit.cpp).
+    bool handleKey(QKeyEvent* event);
+    void nudge(int32_t dx, int32_t dy);
+    void selectAllElements();
+    void selectNext(bool forward);
+    void selectAfterChange(const std::vector<std::string>& keys);
+    // Records the layout as an undo step when it changed since the last one. An UndoStep guard
+    // records when it is made (what the host changed before) and when it ends (the action).
+    void recordStep();
+    void resetHistory();
+    void restoreStep(const std::vector<std::shared_ptr<const ElementState>>& state);
+    void announceHistory(bool wasUndo, bool wasRedo, int32_t wasCount);
+    struct UndoStep {
+        Quillstone& q;
+        explicit UndoStep(Quillstone& control) : q(control) { q.recordStep(); }
+        ~UndoStep() { q.recordStep(); }
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+    };
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
                     const std::function<bool()>& afterPage = nullptr);
     void setDataFacts(const std::vector<std::pair<std::string, std::string>>& texts);
@@ -282,7 +348,14 @@ private:
     ReportPreview* m_preview = nullptr; // owned by the widget tree
     std::unique_ptr<CanvasPainter> m_canvasPainter;
     std::unique_ptr<GestureState> m_gesture;
-    canvas::Point m_scroll; // view offset over the canvas, canvas pixels
+    canvas::Point m_scroll;       // view offset over the canvas, canvas pixels
+    QScrollBar* m_hBar = nullptr; // owned by the widget tree
+    QScrollBar* m_vBar = nullptr;
+    bool m_settingBars = false;
+    QTimer* m_autoScrollTimer = nullptr;
+    QPoint m_lastDragPoint;  // widget point of the latest left-button drag event
+    int32_t m_wheelZoom = 0; // eighths of a degree turned with Ctrl towards the next zoom step
+    std::unique_ptr<UndoHistory> m_history;
 };
 
 } // namespace quillstone

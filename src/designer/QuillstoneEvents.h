@@ -57,6 +57,15 @@ public:
     // One page of a print, PDF or page-item export loop is done (Page counts from 1). A non-zero
     // Cancel stops the loop: the method then reports failure and leaves no output file behind.
     virtual void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) {}
+    // An element has been moved or resized, by the mouse or the arrow keys; its new box in layout
+    // units. Raised once per changed element when the gesture or the key press ends.
+    virtual void ElementMoved(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}
+    // The user asks for a context menu: a right click without movement, the menu key or
+    // Shift+F10. Key names the element under the point ("" for none); X, Y is the point in layout
+    // units. The control also emits Qt's customContextMenuRequested with the widget point.
+    virtual void ContextMenu(std::string& Key, float& X, float& Y) {}
+    // What Undo and Redo can do has changed; ask CanUndo and CanRedo.
+    virtual void UndoStackChanged() {}
 };
 
 #pragma GCC diagnostic pop

@@ -17,9 +17,18 @@ ReportFileStore Quillstone::fileStore() {
 
 bool Quillstone::BuildFile(const std::string& OutName) { return fileStore().write(OutName); }
 
-bool Quillstone::InitialiseReportFile() { return fileStore().read(m_reportFile); }
+// A loaded report starts a new undo history.
+bool Quillstone::InitialiseReportFile() {
+    const bool ok = fileStore().read(m_reportFile);
+    resetHistory();
+    return ok;
+}
 
-bool Quillstone::LoadProjectFile(const std::string& FileName) { return fileStore().readLayoutFile(FileName); }
+bool Quillstone::LoadProjectFile(const std::string& FileName) {
+    const bool ok = fileStore().readLayoutFile(FileName);
+    resetHistory();
+    return ok;
+}
 
 bool Quillstone::AddImage(const std::string& Key, std::shared_ptr<Picture> Image) {
     if (!m_images) m_images = std::make_shared<ImageCollection>();

@@ -1,11 +1,17 @@
 // Mouse gestures on the design canvas: selecting, moving, resizing, creating and panning.
 // Geometry (snapping, hit tests, handles, the view) lives in CanvasGeometry; this file only
 // turns Qt's mouse events into those calls and the control's events.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 #include "designer/Interaction.h"
+#include "designer/KeyCommands.h"
 #include "designer/Quillstone.h"
+#include "designer/ViewScroll.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
@@ -14,12 +20,9 @@
 
 namespace quillstone {
 
-namespace {
-bool isLocked(const ElementPtr& e) { return e && e->GetProperty("LOCKED") == "1"; }
-} // namespace
-
 canvas::Point Quillstone::canvasPoint(const QPoint& p) const {
-    return canvas::toCanvas({p.x(), p.y()}, m_scroll, m_canvasPadding);
+    const QPoint origin = viewRect().topLeft();
+    return canvas::toCanvas({p.x() - origin.x(), p.y() - origin.y()}, m_scroll, m_canvasPadding);
 }
 
 int32_t Quillstone::snapped(double v) const {
@@ -32,32 +35,57 @@ canvas::Size Quillstone::currentCanvasSize() const {
 }
 
 void Quillstone::setScroll(canvas::Point scroll) {
-    m_scroll = canvas::clampScroll(scroll, currentCanvasSize(), {width(), height()}, m_canvasPadding);
+    const QRect v = viewRect();
+    m_scroll = canvas::clampScroll(scroll, currentCanvasSize(), {v.width(), v.height()}, m_canvasPadding);
+    m_settingBars = true;
+    if (m_hBar->value() != m_scroll.X) m_hBar->setValue(m_scroll.X);
+    if (m_vBar->value() != m_scroll.Y) m_vBar->setValue(m_scroll.Y);
+    m_settingBars = false;
     updateViewArea();
     update();
 }
 
 void Quillstone::updateViewArea() {
-    m_viewArea = canvas::visibleArea(currentCanvasSize(), {width(), height()}, m_canvasPadding, m_scroll);
+    const QRect v = viewRect();
+    m_viewArea = canvas::visibleArea(currentCanvasSize(), {v.width(), v.height()}, m_canvasPadding, m_scroll);
 }
 
 void Quillstone::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_preview) m_preview->setGeometry(rect());
-    setScroll(m_scroll); // a larger view may need less scrolling
+    layoutView(); // a larger view may need less scrolling
 }
 
 void Quillstone::raiseMoving(const std::string& key, bool single) {
     if (!m_events) return;
-    // The host receives page coordinates at every zoom.
-    const CRect& w = m_gesture->Work;
+    // The host receives the page coordinates the element gets when the button is released.
+    qRect box;
+    if (m_gesture->Gesture == gk_Resize) {
+        box = resizeResult();
+    } else {
+        const canvas::Point d = moveDisplacement();
+        for (const auto& entry : m_selection.Entries())
+            if (equalsNoCase(entry.Key, key)) {
+                box.Left = entry.X1 + d.X, box.Top = entry.Y1 + d.Y;
+                box.Right = entry.X2 + d.X, box.Bottom = entry.Y2 + d.Y;
+            }
+    }
     std::string k = key;
-    int32_t x1 = w.toLayout(w.Left), y1 = w.toLayout(w.Top), x2 = w.toLayout(w.Right), y2 = w.toLayout(w.Bottom);
-    m_events->ElementMoving(k, x1, y1, x2, y2, single);
+    m_events->ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
+}
+
+void Quillstone::raiseMoved(const ElementPtr& e) {
+    qRect box;
+    if (!m_events || !e || !e->readBox(box)) return;
+    std::string key = e->Key();
+    m_events->ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
     GestureState& g = *m_gesture;
+    // The host may have changed a selected element since it was selected: a move starts from
+    // where the elements are now.
+    for (const std::string& key : selectedKeys())
+        if (auto e = m_elements->Item(key)) m_selection.Update(*e);
     g.Work.SetRectToCtrl(*hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
@@ -79,6 +107,8 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton || m_state != rs_Design || !m_elements) return;
+    recordStep(); // the host's edits since the last action are a step of their own
+    m_lastDragPoint = widgetPoint;
     if (startResize(p)) return;
     if (m_createKind != qsl_Nothing) {
         startCreation(p);
@@ -94,22 +124,28 @@ void Quillstone::mousePressEvent(QMouseEvent* event) {
 void Quillstone::startPanning(const QPoint& widgetPoint) {
     setCursor(Qt::SizeAllCursor);
     m_gesture->Panning = true;
+    m_gesture->PanMoved = false;
     m_gesture->PanDown = {widgetPoint.x(), widgetPoint.y()};
     m_gesture->PanScroll = m_scroll;
 }
 
 // A handle of the single selected element starts a resize; false when the press is on none.
 bool Quillstone::startResize(canvas::Point p) {
-    if (!m_active || m_selection.Count() != 1 || m_active->GetInt("HIDDEN", 0) == 1) return false;
+    if (m_selection.Count() != 1) return false;
+    const ElementPtr e = m_elements->Item(m_selection.Entries().front().Key);
+    if (!e || e->GetInt("HIDDEN", 0) == 1) return false;
     GestureState& g = *m_gesture;
     CRect r = g.Work;
-    r.SetRectToCtrl(*m_active);
+    r.SetRectToCtrl(*e);
     const int32_t handle = canvas::handleAt(r, p.X, p.Y);
     if (handle < 0) return false;
-    if (isLocked(m_active)) return true; // a locked element's handles do nothing
+    m_active = e;
+    if (isLocked(e)) return true; // a locked element's handles do nothing
+    m_selection.Update(*e);
     g.Work = r;
-    g.Work.Key = m_active->Key();
+    g.Work.Key = e->Key();
     g.Work.InUse = true;
+    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
     g.Handle = handle;
     g.Drag = 2;
     g.Gesture = gk_Resize;
@@ -119,7 +155,8 @@ bool Quillstone::startResize(canvas::Point p) {
 
 void Quillstone::startCreation(canvas::Point p) {
     GestureState& g = *m_gesture;
-    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
+    const canvas::Size size = currentCanvasSize();
+    g.Start = g.Current = {std::clamp(snapped(p.X), 0, size.Width), std::clamp(snapped(p.Y), 0, size.Height)};
     g.Work.Left = g.Work.Right = g.Start.X;
     g.Work.Top = g.Work.Bottom = g.Start.Y;
     g.Work.Key.clear();
@@ -141,18 +178,16 @@ void Quillstone::startRubberBand(canvas::Point p) {
     g.Gesture = gk_RubberBand;
     g.Drag = 1;
     if (m_events) m_events->DocumentFocus();
-    Refresh();
+    update();
 }
 
 // A press on an element: a plain click selects it alone (or grabs the selection it belongs to),
-// Shift adds or removes it.
+// Shift adds or removes it. The marks are drawn over the canvas, so nothing is rendered again.
 void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
     m_active = hit;
+    update();
     const bool shift = mods == Qt::ShiftModifier;
-    if (!shift && mods != Qt::NoModifier) {
-        Refresh();
-        return;
-    }
+    if (!shift && mods != Qt::NoModifier) return;
     std::string key = hit->Key();
     const bool selected = m_selection.Contains(key);
     if (selected && !shift) {
@@ -176,7 +211,35 @@ void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods,
         }
         if (m_createKind == qsl_Nothing) unsetCursor();
     }
-    Refresh();
+}
+
+// The displacement of a move in layout units: the snapped pointer's travel divided by the zoom,
+// rounded once, and held so that no moved element leaves the page.
+canvas::Point Quillstone::moveDisplacement() const {
+    const GestureState& g = *m_gesture;
+    if (!m_elements) return {};
+    const canvas::Point d{g.Work.toLayout(g.Current.X - g.Start.X), g.Work.toLayout(g.Current.Y - g.Start.Y)};
+    std::vector<qRect> boxes;
+    for (const auto& entry : m_selection.Entries()) {
+        if (isLocked(m_elements->Item(entry.Key))) continue;
+        qRect b;
+        b.Left = entry.X1, b.Top = entry.Y1, b.Right = entry.X2, b.Bottom = entry.Y2;
+        boxes.push_back(b);
+    }
+    return canvas::keepOnPage(d, boxes, canvas::canvasSize(*m_elements, 1.0));
+}
+
+// The box a resize gives on release: only the edges that the handle moves change, and they stay
+// on the page.
+qRect Quillstone::resizeResult() const {
+    const GestureState& g = *m_gesture;
+    qRect box;
+    const ElementPtr e = m_elements ? m_elements->Item(g.Work.Key) : nullptr;
+    if (!e || !e->readBox(box)) return box;
+    const canvas::Size page = canvas::canvasSize(*m_elements, 1.0);
+    const int32_t x = std::clamp(g.Work.toLayout(g.Current.X), 0, page.Width);
+    const int32_t y = std::clamp(g.Work.toLayout(g.Current.Y), 0, page.Height);
+    return canvas::resizedBox(box, g.Handle, x, y);
 }
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
@@ -191,12 +254,40 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
         m_events->PointerPosition(x, y);
     }
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
-        setScroll({g.PanScroll.X - (wp.x() - g.PanDown.X), g.PanScroll.Y - (wp.y() - g.PanDown.Y)});
+        const QPoint travel(wp.x() - g.PanDown.X, wp.y() - g.PanDown.Y);
+        if (travel.manhattanLength() >= QApplication::startDragDistance()) g.PanMoved = true;
+        setScroll({g.PanScroll.X - travel.x(), g.PanScroll.Y - travel.y()});
         return;
     }
-    if (!(event->buttons() & Qt::LeftButton) || m_state != rs_Design || g.Drag == 0) return;
+    if (!(event->buttons() & Qt::LeftButton) || m_state != rs_Design || g.Drag == 0) {
+        if (event->buttons() == Qt::NoButton) updateCursor(wp);
+        return;
+    }
+    m_lastDragPoint = wp;
+    dragTo(wp);
+    // Past the edge of the view the page scrolls under the pointer, also while it stays still.
+    if (viewRect().contains(wp))
+        m_autoScrollTimer->stop();
+    else if (!m_autoScrollTimer->isActive())
+        m_autoScrollTimer->start();
+}
+
+// The snapped canvas point of the gesture for the pointer at the widget point; an edge being
+// drawn stays on the page.
+canvas::Point Quillstone::gesturePoint(const QPoint& wp) const {
     const canvas::Point p = canvasPoint(wp);
-    const canvas::Point s{snapped(p.X), snapped(p.Y)};
+    canvas::Point s{snapped(p.X), snapped(p.Y)};
+    if (m_gesture->Gesture == gk_Create || m_gesture->Gesture == gk_Resize) {
+        const canvas::Size size = currentCanvasSize();
+        s = {std::clamp(s.X, 0, size.Width), std::clamp(s.Y, 0, size.Height)};
+    }
+    return s;
+}
+
+// One step of the left-button gesture with the pointer at the widget point.
+void Quillstone::dragTo(const QPoint& wp) {
+    GestureState& g = *m_gesture;
+    const canvas::Point s = gesturePoint(wp);
     g.Current = s;
     if (g.Drag == 2) {
         canvas::dragHandle(g.Work, g.Handle, s.X, s.Y);
@@ -204,8 +295,8 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     } else if (g.Gesture == gk_RubberBand) {
         g.Work.Left = g.Start.X, g.Work.Top = g.Start.Y, g.Work.Right = s.X, g.Work.Bottom = s.Y;
         if (m_events) {
-            CRect band = g.Work;
-            band.NormalizeRect();
+            // The corners as dragged: where the band started, then where the pointer is.
+            const CRect& band = g.Work;
             int32_t x1 = band.toLayout(band.Left), y1 = band.toLayout(band.Top);
             int32_t x2 = band.toLayout(band.Right), y2 = band.toLayout(band.Bottom);
             m_events->SelectionArea(x1, y1, x2, y2);
@@ -216,7 +307,6 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
         if (m_selection.Count() == 1 &&
             isLocked(m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr))
             return;
-        // The outline moves by the snapped displacement, exactly as the elements will on release.
         const int32_t w = g.Work.hWidth(), h = g.Work.hHeight();
         g.Work.Left = g.Origin.X + s.X - g.Start.X;
         g.Work.Top = g.Origin.Y + s.Y - g.Start.Y;
@@ -227,44 +317,88 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     update();
 }
 
+void Quillstone::autoScroll() {
+    const GestureState& g = *m_gesture;
+    if (g.Drag == 0 || m_state != rs_Design) {
+        m_autoScrollTimer->stop();
+        return;
+    }
+    const QRect v = viewRect();
+    const QPoint at = m_lastDragPoint - v.topLeft();
+    const canvas::Point before = m_scroll;
+    scrollBy(view::autoScrollStep(at.x(), v.width()), view::autoScrollStep(at.y(), v.height()));
+    if (m_scroll == before) return;
+    dragTo(m_lastDragPoint);
+}
+
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_userMode) return;
     SelectionWatch watch{*this};
     GestureState& g = *m_gesture;
+    const QPoint wp = event->position().toPoint();
     const bool wasPanning = g.Panning;
     g.Panning = false;
+    m_autoScrollTimer->stop();
+    if (event->button() == Qt::RightButton && wasPanning) {
+        if (m_createKind == qsl_Nothing) unsetCursor();
+        // A right click without movement asks for the context menu; a right drag only pans.
+        if (!g.PanMoved && m_state == rs_Design) rightClick(wp);
+        return;
+    }
     if (event->button() == Qt::LeftButton && m_state == rs_Design && g.Drag != 0) {
-        const canvas::Point p = canvasPoint(event->position().toPoint());
-        g.Current = {snapped(p.X), snapped(p.Y)};
+        const bool lockedAlone = g.Gesture == gk_Move && m_selection.Count() == 1 &&
+                                 isLocked(m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr);
+        if (!lockedAlone) g.Current = gesturePoint(wp); // a locked element alone stays
+        bool changed = false;
         switch (g.Gesture) {
         case gk_Create:
-            finishCreation();
+            g.Work.Right = g.Current.X, g.Work.Bottom = g.Current.Y;
+            changed = finishCreation();
             break;
         case gk_RubberBand:
             g.Work.Right = g.Current.X, g.Work.Bottom = g.Current.Y;
-            selectInBand(g.Work);
+            // A click beside every element selects nothing; only a dragged band meets elements.
+            if (!(g.Start == g.Current)) selectInBand(g.Work);
             break;
         case gk_Move:
-            finishMove();
+            changed = finishMove();
             break;
         case gk_Resize:
-            if (m_active && m_elements && m_elements->Item(m_active->Key()) == m_active) {
-                g.Work.SetCtrlToRect(*m_active);
-                m_selection.Update(*m_active);
-            }
+            changed = finishResize();
             break;
         default:
             break;
         }
         g.reset();
         if (m_createKind == qsl_Nothing) unsetCursor();
-        Refresh();
+        if (changed)
+            Refresh();
+        else
+            update();
+        recordStep();
+        updateCursor(wp);
         return;
     }
     if (wasPanning && m_createKind == qsl_Nothing) unsetCursor();
 }
 
-void Quillstone::finishCreation() {
+// A right click selects the element under the pointer (unless it already belongs to the
+// selection) and asks the host for its context menu.
+void Quillstone::rightClick(const QPoint& wp) {
+    const canvas::Point p = canvasPoint(wp);
+    const double f = zoomFactor(m_zooming);
+    const ElementPtr hit = m_elements ? canvas::hitTest(*m_elements, m_active, p.X, p.Y, f) : nullptr;
+    if (hit && keys::selectable(*hit) && !m_selection.Contains(hit->Key())) {
+        m_selection.Clear();
+        m_selection.Add(*hit);
+        m_active = hit;
+        raiseActivateAndFocus(hit->Key());
+        update();
+    }
+    requestContextMenu(wp);
+}
+
+bool Quillstone::finishCreation() {
     qsComponent kind = m_createKind;
     std::string name;
     if (m_events) m_events->ElementCreating(kind, name);
@@ -275,12 +409,12 @@ void Quillstone::finishCreation() {
         key = newPictureKey();
     }
     m_createKind = qsl_Nothing; // drawing an element ends create mode
-    if (ElementExist(key)) return;
+    if (ElementExist(key)) return false;
     CRect r = m_gesture->Work;
     r.NormalizeRect();
     AddItem(key);
     ElementPtr e = m_elements->Item(key);
-    if (!e) return;
+    if (!e) return false;
     e->SetX1(r.toLayout(r.Left));
     e->SetX2(r.toLayout(r.Right));
     e->SetY1(r.toLayout(r.Top));
@@ -291,24 +425,45 @@ void Quillstone::finishCreation() {
     m_active = e;
     std::string created = e->Key();
     if (m_events) m_events->ElementCreated(created);
+    return true;
 }
 
-void Quillstone::finishMove() {
-    GestureState& g = *m_gesture;
-    if (!m_elements || m_selection.Empty()) return;
-    // The displacement in layout units; locked elements keep their place.
-    const int32_t dx = g.Work.toLayout(g.Current.X - g.Start.X);
-    const int32_t dy = g.Work.toLayout(g.Current.Y - g.Start.Y);
-    if (dx == 0 && dy == 0) return;
+bool Quillstone::finishMove() {
+    if (!m_elements || m_selection.Empty()) return false;
+    // Locked elements keep their place.
+    const canvas::Point d = moveDisplacement();
+    if (d.X == 0 && d.Y == 0) return false;
+    std::vector<ElementPtr> moved;
     for (auto& entry : m_selection.Entries()) {
         ElementPtr e = m_elements->Item(entry.Key);
         if (!e || isLocked(e)) continue;
-        entry.X1 += dx, entry.X2 += dx, entry.Y1 += dy, entry.Y2 += dy;
+        entry.X1 += d.X, entry.X2 += d.X, entry.Y1 += d.Y, entry.Y2 += d.Y;
         e->SetX1(entry.X1);
         e->SetY1(entry.Y1);
         e->SetX2(entry.X2);
         e->SetY2(entry.Y2);
+        moved.push_back(e);
     }
+    for (const auto& e : moved) raiseMoved(e);
+    return !moved.empty();
+}
+
+bool Quillstone::finishResize() {
+    const ElementPtr e = m_elements ? m_elements->Item(m_gesture->Work.Key) : nullptr;
+    qRect before;
+    if (!e || !e->readBox(before)) return false;
+    const qRect after = resizeResult();
+    // Edges the handle did not move keep their text as it was.
+    if (after.Left != before.Left) e->SetX1(after.Left);
+    if (after.Top != before.Top) e->SetY1(after.Top);
+    if (after.Right != before.Right) e->SetX2(after.Right);
+    if (after.Bottom != before.Bottom) e->SetY2(after.Bottom);
+    m_selection.Update(*e);
+    if (after.Left == before.Left && after.Top == before.Top && after.Right == before.Right &&
+        after.Bottom == before.Bottom)
+        return false;
+    raiseMoved(e);
+    return true;
 }
 
 void Quillstone::selectInBand(const CRect& bandIn) {
@@ -316,6 +471,7 @@ void Quillstone::selectInBand(const CRect& bandIn) {
     band.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
     band.NormalizeRect();
     m_selection.Clear();
+    update();
     if (!m_elements) return;
     const int32_t l = band.toLayout(band.Left), t = band.toLayout(band.Top);
     const int32_t r = band.toLayout(band.Right), b = band.toLayout(band.Bottom);
@@ -331,6 +487,40 @@ void Quillstone::selectInBand(const CRect& bandIn) {
     } else if (m_selection.Count() > 1) {
         if (m_events) m_events->SelectionEnd();
     }
+}
+
+// The pointer over the canvas shows what a press would do: resize at a handle of the single
+// selected element, move over a selected element, draw while an element kind is armed.
+void Quillstone::updateCursor(const QPoint& wp) {
+    if (!m_userMode || m_state != rs_Design || !m_elements) return;
+    if (m_createKind != qsl_Nothing) {
+        setCursor(Qt::CrossCursor);
+        return;
+    }
+    const canvas::Point p = canvasPoint(wp);
+    if (m_selection.Count() == 1) {
+        const ElementPtr e = m_elements->Item(m_selection.Entries().front().Key);
+        if (e && e->GetInt("HIDDEN", 0) != 1 && !isLocked(e)) {
+            CRect r;
+            r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+            r.SetRectToCtrl(*e);
+            static const Qt::CursorShape kShapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
+                                                      Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+                                                      Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+            const int32_t handle = canvas::handleAt(r, p.X, p.Y);
+            if (handle >= 0) {
+                setCursor(kShapes[handle]);
+                return;
+            }
+        }
+    }
+    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, zoomFactor(m_zooming));
+    const bool movable = hit && keys::selectable(*hit) && m_selection.Contains(hit->Key()) &&
+                         !(isLocked(hit) && m_selection.Count() == 1);
+    if (movable)
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
 }
 
 } // namespace quillstone

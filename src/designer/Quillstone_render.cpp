@@ -8,6 +8,7 @@
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
 #include <QPainter>
+#include <QScrollBar>
 
 namespace quillstone {
 
@@ -52,37 +53,43 @@ void Quillstone::Refresh() {
     renderEngine().refresh();
     if (m_state == rs_Preview)
         if (const auto& page = m_render->pagePicture()) m_preview->SetPicture(page);
-    updateViewArea();
-    update(); // the widget shows the new canvas or page at its next paint
+    layoutView(); // the page may have a new size: the bars follow
+    update();     // the widget shows the new canvas or page at its next paint
 }
 
 // Shows what the last render produced: the page picture in the preview state, the design canvas
-// framed by the padding otherwise. Interaction and scrolling belong to the canvas views.
+// framed by the padding otherwise, with the selection marks and the gesture's outlines drawn
+// over it (they are never part of the canvas picture).
 void Quillstone::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_backColor));
+    if (m_borderStyle == 1) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (!m_hBar->isHidden() && !m_vBar->isHidden()) // the corner between the two bars
+        painter.fillRect(QRect(m_vBar->x(), m_hBar->y(), m_vBar->width(), m_hBar->height()),
+                         palette().color(QPalette::Window));
     if (!m_render) return;
     if (m_state == rs_Preview) {
-        if (const auto& page = m_render->pagePicture()) painter.drawImage(QPoint(0, 0), page->Image());
+        if (const auto& page = m_render->pagePicture()) painter.drawImage(viewRect().topLeft(), page->Image());
         return;
     }
     const QImage& canvas = m_render->canvasImage();
     if (canvas.isNull()) return;
-    const QPoint origin(m_canvasPadding - m_scroll.X, m_canvasPadding - m_scroll.Y);
+    painter.setClipRect(viewRect());
+    const QPoint origin = viewRect().topLeft() + QPoint(m_canvasPadding - m_scroll.X, m_canvasPadding - m_scroll.Y);
     painter.drawImage(origin, canvas);
+    // A one-pixel frame just outside the page and a two-pixel shadow to its lower right.
+    const int l = origin.x() - 1, t = origin.y() - 1;
+    const int r = origin.x() + canvas.width(), b = origin.y() + canvas.height();
     painter.setPen(Qt::black);
-    painter.drawRect(QRect(origin - QPoint(1, 1), canvas.size() + QSize(1, 1)));
-    // The outline of the gesture in progress is drawn over the canvas, so the canvas itself
-    // needs no redraw while the mouse moves.
-    if (m_gesture->Drag != 0 && m_gesture->Work.InUse) {
-        CRect r = m_gesture->Work;
-        r.NormalizeRect();
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(origin + QPoint(r.Left, r.Top), QSize(r.hWidth(), r.hHeight())));
-    }
+    painter.drawRect(QRect(QPoint(l, t), QPoint(r, b)));
+    painter.drawLine(r + 1, t + 2, r + 1, b + 1);
+    painter.drawLine(r + 2, t + 2, r + 2, b + 2);
+    painter.drawLine(l + 2, b + 1, r + 1, b + 1);
+    painter.drawLine(l + 2, b + 2, r + 2, b + 2);
+    paintMarks(painter, origin);
 }
 
 QSize Quillstone::sizeHint() const {

@@ -127,7 +127,8 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
     std::set<std::string> usedKeys;
     std::set<std::string> listedPaths;
     for (const auto& e : *elements) {
-        if (e->Type() != qsl_Image) continue;
+        // The copies of a preview are not saved, so they take no part in embedding either.
+        if (e->Type() != qsl_Image || e->DesignMark2() != 0) continue;
         const std::string path = e->GetProperty("IMAGEPATH");
         if (path.empty()) continue;
         const std::string oldKey = e->GetProperty("IMAGEKEY");
@@ -146,11 +147,16 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
             bool copied = false;
             if (QFileInfo(QString::fromStdString(path)).isFile())
                 copied = QFile::copy(QString::fromStdString(path), target);
-            // A picture embedded by an earlier save has no file any more: write it from the
-            // store, so saving twice does not lose it.
-            if (!copied && m_images)
-                if (auto stored = m_images->Lookup(oldKey.empty() ? path : oldKey))
-                    copied = stored->Image().save(target, "PNG");
+            const PicturePtr stored = m_images ? m_images->Lookup(oldKey.empty() ? path : oldKey) : nullptr;
+            if (!copied && stored) {
+                // A picture embedded by an earlier save has no file any more: write it from the
+                // store, so saving twice does not lose it.
+                copied = stored->Image().save(target, "PNG");
+            } else if (copied && !stored) {
+                // A picture known only by its file goes into the store too: after this save the
+                // path holds the key, and every later save embeds the picture from the store.
+                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+            }
             if (copied) e->SetProperty("IMAGEPATH", key);
             keyOfPath[path] = key;
             if (listedPaths.insert(copy).second) listed.push_back({copy, key, 2});
@@ -218,31 +224,35 @@ bool ReportFileStore::readLayoutFile(const std::string& path) {
     return applyLayoutText(readTextFile(path), true);
 }
 
-// Stores the picture file of an image element: under its "IMAGEKEY", or under the key derived
-// from the path when that is empty. The element gets the path and key, or two empty texts when
-// the picture cannot be loaded.
-void ReportFileStore::loadElementPicture(const ElementPtr& e) {
+// Stores the picture file of an image element under its "IMAGEKEY", or under the key derived
+// from the path when that is empty. The element keeps the path and key when the file loads, and
+// gets two empty texts when it does not, whatever the store already holds under that key. Within
+// one load each path is decoded once.
+void ReportFileStore::loadElementPicture(const ElementPtr& e, DecodedPictures& decoded) {
     const std::string path = e->GetProperty("IMAGEPATH", "0");
     std::string key = e->GetProperty("IMAGEKEY");
     if (key.empty()) key = pathPictureKey(path);
-    bool ok = m_images && m_images->Item(key); // decoded once per key
-    if (!ok)
-        if (auto picture = loadPictureFile(path)) {
-            storePicture(key, picture);
-            ok = true;
-        }
-    e->SetProperty("IMAGEPATH", ok ? path : std::string());
-    e->SetProperty("IMAGEKEY", ok ? key : std::string());
+    auto found = decoded.find(path);
+    if (found == decoded.end()) found = decoded.emplace(path, loadPictureFile(path)).first;
+    const PicturePtr& picture = found->second;
+    if (picture) storePicture(key, picture);
+    e->SetProperty("IMAGEPATH", picture ? path : std::string());
+    e->SetProperty("IMAGEKEY", picture ? key : std::string());
 }
 
+// A block that cannot be applied (a value with no named element to go to) is passed over and
+// makes the result false; the blocks after it still load.
 bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFromDisk) {
     XML_Settings reader;
     reader.SetContents(text);
     const auto blocks = reader.ExtractBlock("ELEMENTS");
     if (!blocks) return true; // no ELEMENTS block: nothing to add
+    bool whole = true;
+    DecodedPictures decoded;
     std::string current;
     for (const auto& block : *blocks) {
         const auto items = reader.SplitBlock(block->Value());
+        bool applied = true;
         for (const auto& item : *items) {
             if (item->Key() == "NAME") {
                 current = item->Value();
@@ -250,14 +260,21 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
                 continue;
             }
             auto e = current.empty() ? nullptr : layout()->Item(current);
-            if (!e) return false;
+            if (!e) {
+                applied = false;
+                break;
+            }
             e->SetProperty(item->Key(), item->Value());
+        }
+        if (!applied) {
+            whole = false;
+            continue;
         }
         auto e = current.empty() ? nullptr : layout()->Item(current);
         if (e && e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
-            loadElementPicture(e);
+            loadElementPicture(e, decoded);
     }
-    return true;
+    return whole;
 }
 
 } // namespace quillstone

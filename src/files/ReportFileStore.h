@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,14 +36,15 @@ public:
     // Writes the document to outName; false when the layout cannot be stored faithfully or the
     // file cannot be written (an existing file is then left as it was).
     bool write(const std::string& outName);
-    // Reads a report file into the document; false when it is not one. A layout text that stops
-    // loading part-way shows "err".
+    // Reads a report file into the document; false when it is not one. A layout text with a
+    // block that cannot be applied shows "err".
     bool read(const std::string& reportFile);
     // Reads a bare layout text file; picture paths are opened as they stand.
     bool readLayoutFile(const std::string& path);
     // Applies a layout text: each CONTROL block's "NAME" selects (and creates) the element that
-    // the following values go to. False when a value comes before any name; what was read
-    // before stays. picturesFromDisk: picture paths are files, not keys of embedded pictures.
+    // the following values go to. False when a block has values before any name; that block is
+    // passed over and the others load. picturesFromDisk: picture paths are files, not keys of
+    // embedded pictures.
     bool applyLayoutText(const std::string& text, bool picturesFromDisk);
 
 private:
@@ -50,7 +52,8 @@ private:
     struct Listed;
     bool embedPictures(WorkFolder& work, std::vector<Listed>& listed);
     bool writeLayout(WorkFolder& work, std::vector<Listed>& listed);
-    void loadElementPicture(const ElementPtr& e);
+    using DecodedPictures = std::map<std::string, PicturePtr>; // by path; null when it did not load
+    void loadElementPicture(const ElementPtr& e, DecodedPictures& decoded);
     void storePicture(const std::string& key, PicturePtr picture);
     ElementCollectionPtr layout();
     void status(int32_t id) const {

@@ -34,6 +34,8 @@ std::string freeElementName(const ElementCollection& elements, const std::string
 ElementCollectionPtr renameElement(const ElementCollection& elements, const std::string& key,
                                    const std::string& newKey) {
     if (key.empty() || newKey.empty()) return nullptr;
+    // The page element keeps its key and its place, and no element takes its key.
+    if (equalsNoCase(key, kMainLayout) || equalsNoCase(newKey, kMainLayout)) return nullptr;
     auto rebuilt = std::make_shared<ElementCollection>();
     bool renamed = false;
     for (const auto& e : elements) {

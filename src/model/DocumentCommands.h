@@ -25,7 +25,8 @@ ElementPtr cloneKeepingMarks(const ElementClass& source, const std::string& key)
 std::string freeElementName(const ElementCollection& elements, const std::string& base);
 
 // The layout rebuilt with the element key renamed to newKey, and every "DATASOURCE" that named it
-// following. Null when a name is empty, key is absent or newKey is taken by another element.
+// following. Null when a name is empty, key is absent, newKey is taken by another element, or
+// either names the page element.
 ElementCollectionPtr renameElement(const ElementCollection& elements, const std::string& key,
                                    const std::string& newKey);
 

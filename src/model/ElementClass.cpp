@@ -8,6 +8,7 @@
 #include "model/ElementSnapshot.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
+#include "platform/Color.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
@@ -76,6 +77,19 @@ void ElementClass::storeCached(const std::string& name, int32_t v) {
         m_y1 = m_bounds.Top = v;
     else if (name == "Y2")
         m_y2 = m_bounds.Bottom = v;
+}
+
+void ElementClass::assignProperties(const std::vector<std::pair<std::string, std::string>>& properties) {
+    if (!m_properties) m_properties = std::make_shared<PropCollClass>();
+    m_properties->Clear();
+    m_x1 = m_x2 = m_y1 = m_y2 = 0;
+    m_bounds = qRect();
+    for (const auto& [name, value] : properties) {
+        m_properties->SetProperty(name, value);
+        double v;
+        int32_t out;
+        if (isGeometryName(name) && parseNumber(value, v) && roundToInt32(v, out)) storeCached(name, out);
+    }
 }
 
 std::shared_ptr<PropCollClass> ElementClass::GetProperties() const {
@@ -245,11 +259,10 @@ ElementSnapshot readSnapshot(const ElementClass& e) {
     s.Italic = e.GetProperty("ITALIC") == "1";
     s.Underline = e.GetProperty("UNDERLINE") == "1";
     s.FontColorValue = e.GetInt("FONTCOLOR", 0);
-    const double color = e.GetDouble("FONTCOLOR", 0);
-    s.FontColor = color < 0 || color > 4294967295.0 ? 0 : static_cast<OleColor>(color);
+    s.FontColor = colorFromNumber(e.GetDouble("FONTCOLOR", 0), 0);
     s.BorderSize = e.GetInt("BORDERSIZE", 0);
     s.BorderColorValue = e.GetInt("BORDERCOLOR", 0);
-    s.BorderColor = static_cast<OleColor>(e.GetDouble("BORDERCOLOR", 0));
+    s.BorderColor = colorFromNumber(e.GetDouble("BORDERCOLOR", 0), 0);
     s.LeftBorder = e.GetInt("LEFTBORDER", 0) == 1;
     s.TopBorder = e.GetInt("TOPBORDER", 0) == 1;
     s.RightBorder = e.GetInt("RIGHTBORDER", 0) == 1;

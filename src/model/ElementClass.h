@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/PropCollClass.h"
 #include "model/Vocabulary.h"
@@ -58,6 +60,9 @@ public:
     int32_t Type() const { return GetInt("TYPE", 0); }
     // The live bag; null when the element has none yet.
     const std::shared_ptr<PropCollClass>& Properties() const { return m_properties; }
+    // Replaces every property by these pairs, in order, without the rules that SetProperty runs
+    // for a single edit: restoring a whole saved state must give back exactly that state.
+    void assignProperties(const std::vector<std::pair<std::string, std::string>>& properties);
 
     bool IntersectsRect(const qRect& r) const;
     bool PtInElement(float x, float y) const;

@@ -22,6 +22,13 @@ QRectF targetBox(const DrawRecord& r) {
     return QRectF(QPointF(r.Left + dx, r.Top + dy), QPointF(r.Right + dx, r.Bottom + dy));
 }
 
+constexpr OleColor kWhite = 0xFFFFFF;
+
+// A colour property; a value outside 0 to 0xFFFFFFFF reads as the fallback, as an absent one.
+OleColor colorProperty(const ElementClass& e, const char* key, OleColor fallback) {
+    return colorFromNumber(e.GetDouble(key, fallback), fallback);
+}
+
 double toMillimetres(double pixels) { return roundHalfEvenTo(pixels / 37.93811 * 10, 2); }
 
 std::shared_ptr<PageItem> newItem(const DrawRecord& r, int32_t type) {
@@ -73,7 +80,7 @@ void paintPlaced(Surface& s, const Picture& picture, const QRectF& box, const QP
 void ElementPainters::BoxFill(DrawRecord& r) {
     const ElementClass& e = *r.Element;
     const bool filled = e.GetInt("USEBACKCOLOR", 0) == 1;
-    const OleColor back = static_cast<OleColor>(e.GetDouble("BACKCOLOR", 16777215));
+    const OleColor back = colorProperty(e, "BACKCOLOR", kWhite);
     if (r.Export) {
         auto item = newItem(r, PageItem::Rectangle);
         item->RectItem()->SetFillRect(filled);
@@ -83,7 +90,9 @@ void ElementPainters::BoxFill(DrawRecord& r) {
     }
     if (!filled || !r.Canvas) return;
     const QRectF box = targetBox(r);
-    r.Canvas->FillRect(box.left(), box.top(), box.right(), box.bottom(), r.DrawNormally ? back : kButtonFace);
+    // The grey of an element hidden in the design view belongs to the design canvas.
+    const bool grey = !r.DrawNormally && r.State == rs_Design && r.Target == rt_Canvas;
+    r.Canvas->FillRect(box.left(), box.top(), box.right(), box.bottom(), grey ? kButtonFace : back);
 }
 
 void ElementPainters::Borders(DrawRecord& r) {
@@ -139,7 +148,7 @@ void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
     code.SetCaption(text);
     code.SetPrinterOptimize(e.GetInt("BAROPTIMIZED", 0) == 1);
     code.SetBarHeight(e.GetInt("BARHEIGHT", 0));
-    code.SetBackColor(static_cast<OleColor>(e.GetDouble("BACKCOLOR", 16777215)));
+    code.SetBackColor(colorProperty(e, "BACKCOLOR", kWhite));
     code.SetBarCodeType(e.GetInt("BARTYPE", 0));
     code.SetIsActive(true);
     if (!code.Run()) return;

@@ -33,6 +33,7 @@ bool PageLoop::run(PrintTarget* target) {
     LoopScope scope(m_engine);
     m_engine.startRun();
     m_engine.prepareData();
+    m_engine.ensureDataSet();
     const auto data = m_engine.dataSet();
     const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
     for (int32_t p = 0; p <= last; ++p) {

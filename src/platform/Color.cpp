@@ -37,4 +37,9 @@ QColor toQColor(OleColor color) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
+OleColor colorFromNumber(double value, OleColor fallback) {
+    if (!(value >= 0 && value <= 4294967295.0)) return fallback;
+    return static_cast<OleColor>(value);
+}
+
 } // namespace quillstone

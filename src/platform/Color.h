@@ -17,4 +17,8 @@ constexpr OleColor kButtonShadow = 0x80000010;
 QS_EXPORT uint32_t translateColor(OleColor color);
 QS_EXPORT QColor toQColor(OleColor color);
 
+// A colour from a number: a value outside 0 to 0xFFFFFFFF gives the fallback instead of being
+// cast out of range.
+QS_EXPORT OleColor colorFromNumber(double value, OleColor fallback);
+
 } // namespace quillstone

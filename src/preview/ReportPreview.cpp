@@ -7,21 +7,12 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <utility>
 
 #include "platform/MessageHook.h"
+#include "preview/PreviewKeys.h"
 
 namespace quillstone {
-
-namespace {
-int16_t buttonCode(Qt::MouseButtons b) {
-    return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-                                (b & Qt::MiddleButton ? 4 : 0));
-}
-int16_t shiftCode(Qt::KeyboardModifiers m) {
-    return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                (m & Qt::AltModifier ? 4 : 0));
-}
-} // namespace
 
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
     m_hor = new QScrollBar(Qt::Horizontal, this);
@@ -221,17 +212,21 @@ void ReportPreview::mouseReleaseEvent(QMouseEvent* event) {
         unsetCursor();
     }
     raiseMouse(2, event);
-    if (m_events && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // The release that ends a double click raises no second Click: Down, Up, Click, DblClick, Up.
+    const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
+    if (m_events && !endsDoubleClick && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         m_events->Click();
 }
 
 void ReportPreview::mouseDoubleClickEvent(QMouseEvent*) {
+    m_doubleClicked = true;
     if (m_events) m_events->DblClick();
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
     if (!m_events) return;
-    int16_t code = static_cast<int16_t>(event->key() & 0x7FFF), shift = shiftCode(event->modifiers());
+    int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
     m_events->KeyDown(code, shift);
     if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000) {
         int16_t ascii = static_cast<int16_t>(event->text().at(0).unicode());
@@ -241,7 +236,7 @@ void ReportPreview::keyPressEvent(QKeyEvent* event) {
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {
     if (!m_events) return;
-    int16_t code = static_cast<int16_t>(event->key() & 0x7FFF), shift = shiftCode(event->modifiers());
+    int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
     m_events->KeyUp(code, shift);
 }
 

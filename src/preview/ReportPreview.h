@@ -81,6 +81,7 @@ private:
     QScrollBar* m_ver = nullptr;
     QPoint m_position;
     bool m_panning = false;
+    bool m_doubleClicked = false; // until the release that ends the double click
     QPoint m_panStart;
     QPoint m_panScrollStart;
 };

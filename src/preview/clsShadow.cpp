@@ -15,6 +15,8 @@ void clsShadow::ShadowWindow(QImage& target, int32_t Left, int32_t Top, int32_t 
     if (target.isNull()) return;
     if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32)
         target = target.convertToFormat(QImage::Format_RGB32);
+    // A rectangle narrower or lower than the inset has no edges to shade, only their fade-in.
+    const bool fadeInOnly = Right - Left < 4 || Bottom - Top < 4;
     Left += 4;
     Top += 4;
     for (int k = 0; k < 4; ++k) {
@@ -31,6 +33,7 @@ void clsShadow::ShadowWindow(QImage& target, int32_t Left, int32_t Top, int32_t 
             darken(target, Left - i, Bottom, fade);
             darken(target, Right, Top - i, fade);
         }
+        if (fadeInOnly) continue;
         for (int y = Top; y <= Bottom; ++y) darken(target, Right, y, level);
         // The corner belongs to the column; the row stops before it so it darkens once.
         for (int x = Left; x < Right; ++x) darken(target, x, Bottom, level);

@@ -325,11 +325,14 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
             }
             if (!cell) continue;
             try {
-                if (row < 1 || row > m_data->MaxFields()) {
+                if (row > m_data->MaxFields()) {
+                    // A slot after the last row is hidden and keeps no caption of a page shown before.
                     cell->SetProperty("VISIBLE", "0");
+                    if (cell->Type() == qsl_text || cell->Type() == qsl_barcode) cell->SetProperty("CAPTION", "");
                     continue;
                 }
-                const DataItemPtr item = cellItem(n, row);
+                // A slot before the first row (a negative page) is filled with nothing and shown empty.
+                const DataItemPtr item = row >= 1 ? cellItem(n, row) : nullptr;
                 const ElementClass* templ = n >= 0 && static_cast<size_t>(n) < m_members.size()
                                                 ? m_members[static_cast<size_t>(n)].get()
                                                 : nullptr;
@@ -377,6 +380,10 @@ void RenderEngine::prepareData() {
     m_dataBuilt = m_data != nullptr;
 }
 
+void RenderEngine::ensureDataSet() {
+    if (!m_data) m_data = std::make_shared<DataMetric>();
+}
+
 void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements) return;
@@ -387,7 +394,8 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
 
     if (preview) prepareData();
     if (preview) {
-        if (!m_data)
+        // The empty data set of a print without rows has no row copies to fill.
+        if (!m_data || m_data->MaxFieldsPerPage() < 1)
             hideDataBound(elements);
         else
             fillCurrentPage(elements);
@@ -398,8 +406,9 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     std::unique_ptr<Surface> canvasSurface;
     if (target == rt_Canvas) {
         auto main = elements->Item(kMainLayout);
-        const int64_t w = main ? scaled(main->GetDouble("WIDTH", 0), scale) : 0;
-        const int64_t h = main ? scaled(main->GetDouble("HEIGHT", 0), scale) : 0;
+        // A page element without a size is 10 x 10, as for the preview picture.
+        const int64_t w = scaled(main ? main->GetDouble("WIDTH", 10) : 10, scale);
+        const int64_t h = scaled(main ? main->GetDouble("HEIGHT", 10) : 10, scale);
         if (!m_host->lockUpdate() && pictureSizeOk(w, h) && (m_canvas.width() != w || m_canvas.height() != h))
             m_canvas = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
         if (!m_canvas.isNull()) {
@@ -411,13 +420,12 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     }
 
     if (!m_host->lockUpdate()) {
-        const bool design = m_host->state() == rs_Design;
-        if (design && surface) m_host->paintGrid(*surface, scale);
+        // Grid and margin guides belong to the design canvas on screen; paper and the export show
+        // the elements only. Selection marks are drawn by the control over the canvas, never into it.
+        const bool decorated = designCanvas(target) && surface;
+        if (decorated) m_host->paintGrid(*surface, scale);
         drawElements(elements, target, surface, scale);
-        if (design && surface) {
-            m_host->paintMargins(*surface, scale);
-            m_host->markSelection(*surface, scale);
-        }
+        if (decorated) m_host->paintMargins(*surface, scale);
     }
 
     if (timed) {
@@ -502,8 +510,8 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     // Print adjustment, millimetres to layout pixels, on paper only.
     const int32_t shiftX = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustX)) : 0;
     const int32_t shiftY = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustY)) : 0;
-    const bool designCanvas = state == rs_Design && surface && !exporting;
-    const bool warn = designCanvas && m_host->showWarning();
+    const bool decorated = designCanvas(target) && surface;
+    const bool warn = decorated && m_host->showWarning();
 
     const ElementPtr main = elements->Item(kMainLayout);
     for (const auto& e : *elements) {
@@ -526,7 +534,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Right = scaled(s.X2, scale) + shiftX;
             record.Bottom = scaled(s.Y2, scale) + shiftY;
             paintElement(record);
-            if (designCanvas) m_host->paintElementMarks(*surface, record);
+            if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
                 surface->SetDrawWidth(2);
                 surface->Box(record.Left, record.Top, record.Right, record.Bottom, 255);
@@ -650,6 +658,10 @@ bool RenderEngine::renderPagePicture() {
                                          QPoint(static_cast<int>(w - pad), static_cast<int>(h - pad))));
     m_pagePicture = std::make_shared<Picture>(std::move(image));
     return true;
+}
+
+bool RenderEngine::designCanvas(RenderTarget target) const {
+    return target == rt_Canvas && !m_exporting && m_host->state() == rs_Design;
 }
 
 PicturePtr RenderEngine::extractCanvas() {

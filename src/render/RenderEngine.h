@@ -56,6 +56,9 @@ public:
     // In the preview state, builds the data set and the row copies once per preview, so that a
     // page loop knows the pages before it draws the first one.
     void prepareData();
+    // Printing works on a data set: without one, an empty one of a single page is made, so the
+    // page is numbered 1 and navigation reports it afterwards.
+    void ensureDataSet();
     // RenderStart, one pass, RenderEnd.
     void render(RenderTarget target, Surface* surface = nullptr);
     // Starts a drawing run (one refresh, or one page loop): element settings are read once in
@@ -103,6 +106,8 @@ private:
     void paintElement(DrawRecord& record);
     bool placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                         double scale) const;
+    // The design canvas on screen: the only target that gets the designer's decoration.
+    bool designCanvas(RenderTarget target) const;
     clsText& textEngine();
     Surface& measuringSurface();
 

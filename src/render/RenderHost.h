@@ -43,12 +43,10 @@ public:
     // The text engine's events (system texts, host formatting).
     virtual iTextComponent* textEvents() = 0;
 
-    // Design-canvas decoration drawn around the elements (grid, corner marks, margin guides,
-    // selection marks).
+    // Design-canvas decoration drawn around the elements (grid, corner marks, margin guides).
     virtual void paintGrid(Surface& canvas, double scale) {}
     virtual void paintElementMarks(Surface& canvas, const DrawRecord& record) {}
     virtual void paintMargins(Surface& canvas, double scale) {}
-    virtual void markSelection(Surface& canvas, double scale) {}
     // The drop shadow around the page of the preview picture; page is the page frame.
     virtual void paintPageShadow(QImage& picture, const QRect& page) {}
 };

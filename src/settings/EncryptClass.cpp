@@ -43,6 +43,9 @@ const Inverse& inverseBoxes() {
     return inv;
 }
 
+// Leads the encoded form of a byte string that is not text.
+constexpr char kRawBytesMark = '!';
+
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 } // namespace
@@ -190,11 +193,18 @@ std::string EncryptClass::DecodeStr64(const std::string& text) {
 }
 
 std::string EncryptClass::EncodeString(const std::string& text, const std::string& key) {
-    return EncodeStr64(PROBAencodeString(textToFileBytes(text), key, true), 68);
+    const std::string bytes = textToFileBytes(text);
+    if (fromCodePageBytes(bytes) == text) return EncodeStr64(PROBAencodeString(bytes, key, true), 68);
+    // Bytes that are not text (not UTF-8) would come back as other bytes through the code page:
+    // they are enciphered as they stand, behind a mark outside the Base64 alphabet that says so.
+    // Base64 decoding passes over the mark.
+    return kRawBytesMark + EncodeStr64(PROBAencodeString(text, key, true), 68);
 }
 
 std::string EncryptClass::DecodeString(const std::string& text, const std::string& key) {
-    return fromCodePageBytes(PROBAdecodeString(DecodeStr64(text), key, true));
+    const std::string bytes = PROBAdecodeString(DecodeStr64(text), key, true);
+    if (!text.empty() && text.front() == kRawBytesMark) return bytes;
+    return fromCodePageBytes(bytes);
 }
 
 } // namespace quillstone

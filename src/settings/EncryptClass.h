@@ -30,7 +30,9 @@ class QS_EXPORT EncryptClass {
 public:
     void SetEventSink(EncryptClassEvents* sink) { m_events = sink; }
 
-    // Cipher, then Base64 with lines of 68 characters. Texts go through the code page rule.
+    // Cipher, then Base64 with lines of 68 characters. Texts go through the code page rule; a
+    // byte string that is not UTF-8 text is enciphered as it stands and marked, so that every
+    // byte string decodes to itself.
     std::string EncodeString(const std::string& text, const std::string& key);
     std::string DecodeString(const std::string& text, const std::string& key);
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 #include "model/ElementClass.h"
 #include "page/DrawRecord.h"
@@ -13,6 +14,7 @@
 #include "page/PageRecording.h"
 #include "page/Pages.h"
 #include "platform/CodePage.h"
+#include "platform/Color.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
@@ -204,9 +206,11 @@ void clsText::DrawElement(DrawRecord& record) {
     const OleColor color = s.FontColor;
     canvas->SetForeColor(color);
 
-    if (record.State == rs_Preview && !m_virtual) {
-        if (s.AutoWidth == 1) record.Right = record.Left + roundHalfEven(canvas->TextWidth(text));
-        if (record.Painter) record.Painter->BoxFill(record);
+    if (record.State == rs_Preview) {
+        // Measuring takes the same steps as drawing: the widened box is the one measured. It is
+        // widened to whole pixels upwards, so the line it was made for never wraps.
+        if (s.AutoWidth == 1) record.Right = record.Left + roundHalfEven(std::ceil(canvas->TextWidth(text)));
+        if (record.Painter && !m_virtual) record.Painter->BoxFill(record);
     }
 
     double left = record.Left, top = record.Top;

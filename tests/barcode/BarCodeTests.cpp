@@ -286,8 +286,6 @@ TEST(BarCode, InvalidInputFailsAndKeepsThePreviousPicture) {
         {"empty caption", Code39, ""},
         {"unknown type", 4, "123"},
         {"negative type", -1, "123"},
-        {"no room for bars: height 0 and no label", Code39, "ABC", 0},
-        {"negative bar height and no label", Code39, "ABC", -5},
     };
     for (const InvalidCase& c : cases) {
         BarCode bc;
@@ -312,6 +310,27 @@ TEST(BarCode, InvalidInputFailsAndKeepsThePreviousPicture) {
     noCanvas.SetCaption("123");
     EXPECT_FALSE(noCanvas.Run());
     EXPECT_EQ(noCanvas.BarCodeImage(), nullptr);
+}
+
+// Only the encoder's reasons fail a run: a bar height of 0 or less without a label makes a picture
+// of zero height, which replaces the previous one.
+TEST(BarCode, NoBarHeightAndNoLabelGivesAPictureOfZeroHeight) {
+    for (const int height : {0, -5}) {
+        BarCode bc;
+        bc.SetDrawCanvas(std::make_shared<QImage>());
+        bc.SetBarCodeType(Code128);
+        bc.SetCaption("ok");
+        bc.SetBarHeight(40);
+        ASSERT_TRUE(bc.Run());
+        const auto before = bc.BarCodeImage();
+        bc.SetCaption("ABC");
+        bc.SetBarHeight(height);
+        EXPECT_TRUE(bc.Run()) << height;
+        ASSERT_NE(bc.BarCodeImage(), nullptr);
+        EXPECT_NE(bc.BarCodeImage(), before) << height;
+        EXPECT_EQ(bc.BarCodeImage()->Height(), 0) << height;
+        EXPECT_EQ(bc.EncodedText(), "ABC") << height;
+    }
 }
 
 TEST(BarCode, ColoursHeightAndLabel) {

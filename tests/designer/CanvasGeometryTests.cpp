@@ -187,3 +187,47 @@ TEST(View, ScrollRangeMappingAndVisibleArea) {
     EXPECT_EQ((std::array{scrolled.Left, scrolled.Top, scrolled.Right, scrolled.Bottom}),
               (std::array{230, 0, 400, 300}));
 }
+
+TEST(CanvasGeometryTest, ResizeMovesOnlyTheEdgesOfTheHandle) {
+    qRect box;
+    box.Left = 10, box.Top = 20, box.Right = 50, box.Bottom = 60;
+    struct Case {
+        int32_t handle, x, y;
+        std::array<int32_t, 4> expected;
+    };
+    const Case cases[] = {
+        {0, 5, 7, {5, 7, 50, 60}},     {1, 99, 7, {10, 7, 50, 60}},
+        {2, 70, 7, {10, 7, 70, 60}},   {3, 70, 99, {10, 20, 70, 60}},
+        {4, 70, 80, {10, 20, 70, 80}}, {5, 99, 80, {10, 20, 50, 80}},
+        {6, 5, 80, {5, 20, 50, 80}},   {7, 5, 99, {5, 20, 50, 60}},
+        {1, 99, 90, {10, 60, 50, 90}}, // the top dragged past the bottom: turned the right way round
+    };
+    for (const auto& c : cases) {
+        const qRect r = resizedBox(box, c.handle, c.x, c.y);
+        EXPECT_EQ((std::array{r.Left, r.Top, r.Right, r.Bottom}), c.expected) << "handle " << c.handle;
+    }
+}
+
+TEST(CanvasGeometryTest, MovesKeepEveryElementOnThePage) {
+    const auto box = [](int32_t l, int32_t t, int32_t r, int32_t b) {
+        qRect q;
+        q.Left = l, q.Top = t, q.Right = r, q.Bottom = b;
+        return q;
+    };
+    const Size page{200, 100};
+    struct Case {
+        const char* why;
+        std::vector<qRect> boxes;
+        Point wanted, expected;
+    };
+    const Case cases[] = {
+        {"inside: as asked", {box(50, 20, 90, 40)}, {30, -10}, {30, -10}},
+        {"left: 8 units stay", {box(50, 20, 90, 40)}, {-500, 0}, {-82, 0}},
+        {"right and down", {box(50, 20, 90, 40)}, {500, 500}, {142, 72}},
+        {"a small element stays whole", {box(50, 20, 54, 24)}, {-500, -500}, {-50, -20}},
+        {"the group follows its most limited member", {box(10, 10, 30, 30), box(150, 10, 190, 30)}, {100, 0}, {42, 0}},
+        {"already off: may come back, not go further", {box(-100, 20, -50, 40)}, {-10, 0}, {0, 0}},
+        {"already off, coming back", {box(-100, 20, -50, 40)}, {30, 0}, {30, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keepOnPage(c.wanted, c.boxes, page), c.expected) << c.why;
+}

@@ -100,30 +100,32 @@ TEST_F(Canvas, DottedMarginGuidesOnlyWhereAMarginIsAtLeastOnePixel) {
     EXPECT_EQ(at10, 0);
 }
 
-TEST_F(Canvas, CornerMarksAndHandlesOfTheSelection) {
+TEST_F(Canvas, CornerMarksOnTheCanvasHandlesOnlyOnTheScreen) {
     page(60, 60);
     q.SetShowGrid(false);
     test::addElement(q, "A", 1, 10, 10, 40, 30);
-    QImage img = draw();
+    const QImage img = draw();
     // Two 5-pixel lines from each corner, nothing further along the edges.
     for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 14}, {36, 10}, {40, 14}, {40, 26}, {36, 30}, {10, 26}})
         EXPECT_NE(at(img, x, y), kWhite) << x << "," << y;
     for (auto [x, y] : {std::pair{15, 10}, {10, 15}, {35, 10}, {25, 30}, {40, 20}})
         EXPECT_EQ(at(img, x, y), kWhite) << x << "," << y;
-    EXPECT_EQ(at(img, 22, 7), kWhite) << "no handles without a selection";
 
+    // The handles are drawn by the widget over the canvas: the canvas picture stays as it was.
     ASSERT_TRUE(q.SetSelection("A"));
-    img = draw();
+    EXPECT_EQ(draw(), img);
+    const int pad = q.CanvasPadding();
+    QImage screen = q.grab().toImage();
     // The top-middle handle is a 7 x 7 square centred on (25, 10): outline 22..28, 7..13.
-    EXPECT_NE(at(img, 22, 7), kWhite);
-    EXPECT_NE(at(img, 28, 13), kWhite);
-    EXPECT_EQ(at(img, 25, 9), kWhite) << "inside the handle";
-    EXPECT_NE(at(img, 37, 17), kWhite) << "right-middle handle around (40, 20)";
+    EXPECT_NE(at(screen, pad + 22, pad + 7), kWhite);
+    EXPECT_NE(at(screen, pad + 28, pad + 13), kWhite);
+    EXPECT_EQ(at(screen, pad + 25, pad + 9), kWhite) << "inside the handle";
+    EXPECT_NE(at(screen, pad + 37, pad + 17), kWhite) << "right-middle handle around (40, 20)";
 
     q.EditItem("A")->SetProperty("HIDDEN", "1");
-    img = draw();
-    EXPECT_EQ(at(img, 22, 7), kWhite) << "a hidden element shows no handles";
-    EXPECT_NE(at(img, 10, 10), kWhite) << "but keeps its corner marks";
+    screen = q.grab().toImage();
+    EXPECT_EQ(at(screen, pad + 22, pad + 7), kWhite) << "a hidden element shows no handles";
+    EXPECT_NE(at(screen, pad + 10, pad + 10), kWhite) << "but keeps its corner marks";
 }
 
 TEST_F(Canvas, PreviewDrawsNoGridNorMargins) {
@@ -142,4 +144,35 @@ TEST_F(Canvas, PreviewDrawsNoGridNorMargins) {
     for (int y = pad; y < pad + 40; ++y)
         for (int x = pad; x < pad + 40; ++x) shadow += at(img, x, y) == kShadow;
     EXPECT_EQ(shadow, 0);
+}
+
+// The extracted canvas is the page as laid out: grid and corner marks, but no selection handles.
+TEST_F(Canvas, ExtractedCanvasCarriesNoSelectionHandles) {
+    page(60, 60);
+    q.SetShowGrid(false);
+    test::addElement(q, "A", 1, 10, 10, 40, 30);
+    ASSERT_TRUE(q.SetSelection("A"));
+    q.Refresh();
+    const int pad = q.CanvasPadding();
+    ASSERT_NE(at(q.grab().toImage(), pad + 22, pad + 7), kWhite) << "the screen shows the handle";
+    auto picture = q.ExtractCanvasAsPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(at(picture->Image(), 22, 7), kWhite);
+    EXPECT_NE(at(picture->Image(), 10, 10), kWhite) << "corner marks stay";
+    EXPECT_NE(at(q.grab().toImage(), pad + 22, pad + 7), kWhite) << "the screen keeps the handle";
+}
+
+// A page element without "WIDTH" or "HEIGHT" is 10 x 10, on the canvas as in the preview.
+TEST_F(Canvas, PageWithoutSizeIsTenByTen) {
+    const struct {
+        qsl_Zoom zoom;
+        int side;
+    } cases[] = {{qsl_100, 10}, {qsl_200, 20}};
+    ASSERT_NE(q.EditItem("MAINLAYOUT"), nullptr);
+    for (const auto& c : cases) {
+        q.SetZooming(c.zoom);
+        auto picture = q.ExtractCanvasAsPicture();
+        ASSERT_NE(picture, nullptr) << c.side;
+        EXPECT_EQ(picture->Image().size(), QSize(c.side, c.side));
+    }
 }

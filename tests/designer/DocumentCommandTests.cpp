@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/Quillstone.h"
+#include "platform/Error.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -141,6 +142,22 @@ TEST_F(Document, RenameRewritesDataSourcesAndRefusesClashes) {
     EXPECT_FALSE(q.ElementRename("Rows", "other"));
     EXPECT_EQ(order(), (std::vector<std::string>{"MAINLAYOUT", "Rows", "Col", "Other"}));
     EXPECT_FALSE(q.ElementRename("Missing", "X"));
+    EXPECT_FALSE(q.ElementRename("MAINLAYOUT", "Page"));
+    EXPECT_EQ(order(), (std::vector<std::string>{"MAINLAYOUT", "Rows", "Col", "Other"}));
+}
+
+// An element nobody could reach is never made: an empty key is an invalid call.
+TEST_F(Document, AddItemRefusesAnEmptyKey) {
+    try {
+        q.AddItem("");
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), qerr_InvalidCall);
+    }
+    EXPECT_EQ(q.GetElementItems(), nullptr) << "nothing was made";
+    add("A");
+    EXPECT_THROW(q.AddItem(""), Error);
+    EXPECT_EQ(order(), (std::vector<std::string>{"MAINLAYOUT", "A"}));
 }
 
 TEST_F(Document, FocusSelectionAndEditItems) {

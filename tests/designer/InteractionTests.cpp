@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStyle>
 #include <QTest>
 #include <functional>
 
@@ -253,6 +254,12 @@ TEST_F(Mouse, SelectionChangedFollowsTheSelectedKeys) {
         {"ElementRename of the selected element", [&] { q.ElementRename("B", "Bee"); }, 1},
         {"Delete", [&] { q.Delete(); }, 1},
         {"ElementSetFocus", [&] { q.ElementSetFocus("A"); }, 1},
+        {"Ctrl+A", [&] { QTest::keyClick(&q, Qt::Key_A, Qt::ControlModifier); }, 1},
+        {"Tab", [&] { QTest::keyClick(&q, Qt::Key_Tab); }, 1},
+        {"an arrow key moves, the keys stay", [&] { QTest::keyClick(&q, Qt::Key_Left); }, 0},
+        {"paste selects the copy", [&] { q.Copy(), q.Paste(); }, 1},
+        {"undoing the paste takes the copy away", [&] { q.Undo(); }, 1},
+        {"right click on another element", [&] { QTest::mouseClick(&q, Qt::RightButton, {}, at(20, 20)); }, 1},
         {"preview empties the selection", [&] { q.SetState(rs_Preview); }, 1},
     };
     for (const auto& step : steps) {
@@ -272,19 +279,90 @@ TEST_F(Mouse, PointerPositionIsInLayoutUnits) {
 
 TEST_F(Mouse, RightButtonPansTheView) {
     q.resize(200, 200);
+    const int bar = q.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &q);
+    const int view = 200 - bar; // both bars show: the 300 x 300 page does not fit
     const qRect before = q.getViewAreaCoordinates();
-    EXPECT_EQ((std::array{before.Left, before.Top, before.Right, before.Bottom}), (std::array{0, 0, 170, 170}));
+    EXPECT_EQ((std::array{before.Left, before.Top, before.Right, before.Bottom}),
+              (std::array{0, 0, view - 30, view - 30}));
     QTest::mousePress(&q, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
     QTest::mouseMove(&q, QPoint(110, 130));
     QTest::mouseRelease(&q, Qt::RightButton, Qt::NoModifier, QPoint(110, 130));
     const qRect after = q.getViewAreaCoordinates();
     // Scrolled by (40, 20): the view starts 10 pixels into the page across and still above it.
-    EXPECT_EQ((std::array{after.Left, after.Top, after.Right, after.Bottom}), (std::array{10, 0, 210, 190}));
+    EXPECT_EQ((std::array{after.Left, after.Top, after.Right, after.Bottom}),
+              (std::array{10, 0, view + 10, view - 10}));
     // A click now lands 40, 20 further into the page.
     QTest::mouseClick(&q, Qt::LeftButton, Qt::NoModifier, QPoint(30 + 10, 30 + 30));
     EXPECT_EQ(q.getActiveElementKey(), "B"); // canvas (50, 50): A and B overlap, B is on top
     q.SetZooming(qsl_200);
     EXPECT_EQ(q.getViewAreaCoordinates().Left, 0) << "a new zoom starts at the origin";
+}
+
+TEST_F(Mouse, EventsAgreeWithTheResultAtAnyZoom) {
+    q.SetZooming(qsl_200);
+    click(20, 20);
+    events.log.clear();
+    // 7 and 5 canvas pixels at 200 % are 3.5 and 2.5 page units: rounded once, to 4 and 2.
+    QTest::mousePress(&q, Qt::LeftButton, Qt::NoModifier, at(20, 20));
+    QTest::mouseMove(&q, at(20, 20) + QPoint(7, 5));
+    QTest::mouseRelease(&q, Qt::LeftButton, Qt::NoModifier, at(20, 20) + QPoint(7, 5));
+    EXPECT_EQ(boxOf("A"), (std::array{14, 12, 54, 52}));
+    EXPECT_EQ(events.log.back(), "Moving A 14,12,54,52 single");
+
+    // The band's corners come in the order of the drag.
+    events.log.clear();
+    drag(140, 160, 120, 100);
+    EXPECT_TRUE(events.has("Area 140,160,120,100")) << events.log.front();
+}
+
+TEST_F(Mouse, AMoveStartsFromWhereTheElementIsNow) {
+    click(20, 20);
+    q.EditItems("X1", "0"); // the host widens the selected element
+    drag(20, 20, 30, 20);
+    EXPECT_EQ(boxOf("A"), (std::array{10, 10, 60, 50})) << "not back to 20 from the old X1 of 10";
+}
+
+TEST_F(Mouse, AClickBesideEveryElementSelectsNothing) {
+    q.SetZooming(qsl_200);
+    // One canvas pixel right of A's right edge (page x 50, canvas x 100).
+    QTest::mouseClick(&q, Qt::LeftButton, Qt::NoModifier, at(50, 20) + QPoint(1, 0));
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(events.count("Activate"), 0);
+}
+
+TEST_F(Mouse, GesturesKeepElementsOnThePage) {
+    click(20, 20);
+    drag(50, 50, 400, 400); // bottom-right handle far past the 300 x 300 page
+    EXPECT_EQ(boxOf("A"), (std::array{10, 10, 300, 300}));
+    q.EditItem("A")->SetX2(50);
+    q.EditItem("A")->SetY2(50);
+    q.Refresh();
+    drag(30, 30, 390, 390); // dragged far down and right: eight units stay on the page
+    EXPECT_EQ(boxOf("A"), (std::array{292, 292, 332, 332}));
+    events.baseName = "Box";
+    ASSERT_TRUE(q.Create(qsl_box));
+    drag(250, 250, 390, 390);
+    EXPECT_EQ(boxOf("Box5"), (std::array{250, 250, 300, 300}));
+}
+
+TEST_F(Mouse, EachMovedElementShowsItsOutlineButALockedOneDoesNot) {
+    click(20, 20);
+    click(70, 70, Qt::ShiftModifier);
+    click(210, 210, Qt::ShiftModifier);
+    const QPoint from = at(20, 20);
+    QTest::mousePress(&q, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&q, from + QPoint(100, 0));
+    const QImage shown = q.grab().toImage();
+    QTest::mouseRelease(&q, Qt::LeftButton, Qt::NoModifier, from + QPoint(100, 0));
+    // Dark pixels along the top edge of a rectangle at the page position.
+    const auto inked = [&](int x1, int x2, int y) {
+        int n = 0;
+        for (int x = x1 + 2; x < x2 - 2; ++x) n += qGray(shown.pixel(at(x, y))) < 100;
+        return n;
+    };
+    EXPECT_GT(inked(110, 150, 10), 5) << "A's outline at its new place";
+    EXPECT_GT(inked(130, 180, 30), 5) << "B's outline at its new place";
+    EXPECT_EQ(inked(303, 350, 200), 0) << "the locked element stays and shows no outline";
 }
 
 TEST_F(Mouse, NothingOutsideUserModeOrTheDesignState) {

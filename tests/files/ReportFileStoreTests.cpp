@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,4 +66,38 @@ TEST(ReportFileStore, LayoutTextNeedsANameBeforeValues) {
     EXPECT_FALSE(
         second.applyLayoutText("<ELEMENTS><CONTROL><CAPTION>y</CAPTION><NAME>B</NAME></CONTROL></ELEMENTS>", true));
     EXPECT_FALSE(other && other->Exist("B"));
+}
+
+// A picture path that cannot be loaded empties "IMAGEPATH" and "IMAGEKEY", also when a picture is
+// already stored under that key; a path that loads keeps both.
+TEST(ReportFileStore, AnUnloadablePicturePathClearsPathAndKeyWhateverTheStoreHolds) {
+    QTemporaryDir dir;
+    const std::string good = dir.filePath("good.png").toStdString();
+    ASSERT_TRUE(test::whiteImage(6, 3).save(QString::fromStdString(good)));
+    const struct {
+        const char* why;
+        std::string path;
+        bool kept;
+    } cases[] = {
+        {"a missing file", dir.filePath("missing.png").toStdString(), false},
+        {"a file that is no picture", dir.filePath("r.qsr").toStdString(), false},
+        {"a picture file", good, true},
+    };
+    {
+        QFile notPicture(dir.filePath("r.qsr"));
+        ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+        notPicture.write("not a picture");
+    }
+    for (const auto& c : cases) {
+        ElementCollectionPtr elements;
+        auto images = std::make_shared<ImageCollection>();
+        images->Add(std::make_shared<Picture>(test::whiteImage(2, 2)), "GUID{1}", "GUID{1}");
+        ReportFileStore store(elements, images);
+        ASSERT_TRUE(store.applyLayoutText("<ELEMENTS><CONTROL><NAME>Img</NAME><TYPE>3</TYPE><IMAGEPATH>" + c.path +
+                                              "</IMAGEPATH><IMAGEKEY>GUID{1}</IMAGEKEY></CONTROL></ELEMENTS>",
+                                          true));
+        auto img = elements->Item("Img");
+        EXPECT_EQ(img->GetProperty("IMAGEPATH"), c.kept ? c.path : "") << c.why;
+        EXPECT_EQ(img->GetProperty("IMAGEKEY"), c.kept ? "GUID{1}" : "") << c.why;
+    }
 }

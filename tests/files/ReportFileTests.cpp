@@ -9,6 +9,7 @@
 #include "files/ImageCollection.h"
 #include "files/PictureKey.h"
 #include "platform/MessageHook.h"
+#include "render/DataItemCollection.h"
 #include "settings/EncryptClass.h"
 
 using namespace quillstone;
@@ -305,7 +306,8 @@ TEST_F(ReportFileTest, BadInputs) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         std::string bytes = f.readAll().toStdString();
         const std::string bad = "<ELEMENTS><CONTROL><NAME>Early</NAME></CONTROL><CONTROL>"
-                                "<NAME></NAME><X1>1</X1></CONTROL></ELEMENTS>";
+                                "<NAME></NAME><X1>1</X1></CONTROL><CONTROL><NAME>Late</NAME></CONTROL>"
+                                "<CONTROL><X1>2</X1></CONTROL></ELEMENTS>";
         const size_t header = 2 + 7 + 2;
         std::string rec = bytes.substr(header, 2 + 9);
         std::string out = bytes.substr(0, header) + rec;
@@ -320,6 +322,9 @@ TEST_F(ReportFileTest, BadInputs) {
     EXPECT_TRUE(reader.InitialiseReportFile());
     EXPECT_EQ(messages, std::vector<std::string>{"err"});
     EXPECT_TRUE(reader.ElementExist("Early"));
+    ASSERT_TRUE(reader.ElementExist("Late")) << "one bad block loses nothing after it";
+    EXPECT_EQ(reader.EditItem("Late")->GetProperty("X1"), "2") << "a block without a name goes on with the last";
+    EXPECT_EQ(reader.EditItem("Early")->GetProperty("X1"), "") << "the bad block's values go nowhere";
 
     // Not a container, a missing file, another identifier: false and the document unchanged.
     writeFile("text.rpt", "just some text");
@@ -328,6 +333,87 @@ TEST_F(ReportFileTest, BadInputs) {
         r.SetReportFile(file);
         EXPECT_FALSE(r.InitialiseReportFile());
         EXPECT_FALSE(r.GetElementItems());
+    }
+}
+
+// An element whose "NAME" was emptied is written under its key, so the file loads back whole.
+TEST_F(ReportFileTest, AnEmptiedNameIsWrittenUnderTheKey) {
+    Quillstone q;
+    for (const char* key : {"A", "B", "C"}) q.AddItem(key);
+    q.EditItem("B")->SetProperty("NAME", "");
+    q.EditItem("B")->SetProperty("CAPTION", "kept");
+    ASSERT_TRUE(q.BuildFile(path("r.rpt")));
+    auto loaded = load(path("r.rpt"));
+    EXPECT_TRUE(messages.empty());
+    std::vector<std::string> keys;
+    for (const auto& e : *loaded->GetElementItems()) keys.push_back(e->Key());
+    ASSERT_EQ(keys, (std::vector<std::string>{"MAINLAYOUT", "A", "B", "C"}));
+    EXPECT_EQ(loaded->EditItem("B")->GetProperty("CAPTION"), "kept");
+    // An element with no key either could not load back: the save fails and writes nothing.
+    ASSERT_NE(q.GetElementItems()->Add(""), nullptr);
+    EXPECT_FALSE(q.BuildFile(path("nameless.rpt")));
+    EXPECT_FALSE(QFile::exists(m_root.filePath("nameless.rpt")));
+}
+
+// A report file holds the design elements only: saving in the preview writes no row or summary
+// copies, and gives the same layout text as saving after the preview.
+TEST_F(ReportFileTest, SavingInThePreviewWritesTheDesignElementsOnly) {
+    Quillstone q;
+    q.SetBuildCode("");
+    q.SetState(rs_Design);
+    auto addTyped = [&](const char* key, const char* type, const char* source) {
+        q.AddItem(key);
+        auto e = q.EditItem(key);
+        e->SetProperty("TYPE", type);
+        e->SetProperty("Y2", "10");
+        if (*source) e->SetProperty("DATASOURCE", source);
+        return e;
+    };
+    auto df = addTyped("DF", "4", "");
+    df->SetProperty("Y2", "100");
+    df->SetProperty("DATAFIELDHEIGHT", "10");
+    addTyped("Col", "1", "DF")->SetProperty("DATAKEY", "name");
+    addTyped("Sum", "5", "");
+    std::vector<std::shared_ptr<DataItemCollection>> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::make_shared<DataItemCollection>();
+        row->Add("name", "value");
+        rows.push_back(row);
+    }
+    q.AddDataItems(rows);
+    q.SetState(rs_Preview);
+    q.Refresh();
+    ASSERT_GT(q.GetElementItems()->Count(), 4) << "the preview made its copies";
+    ASSERT_TRUE(q.BuildFile(path("preview.rpt")));
+    q.SetState(rs_Design);
+    ASSERT_TRUE(q.BuildFile(path("design.rpt")));
+    const auto inPreview = readContainer(m_root.filePath("preview.rpt"));
+    const auto inDesign = readContainer(m_root.filePath("design.rpt"));
+    ASSERT_EQ(inPreview.size(), 1u);
+    EXPECT_EQ(inPreview[0].data, inDesign[0].data);
+
+    auto loaded = load(path("preview.rpt"), "");
+    std::vector<std::string> keys;
+    for (const auto& e : *loaded->GetElementItems()) keys.push_back(e->Key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"MAINLAYOUT", "DF", "Col", "Sum"}));
+}
+
+// Every save embeds the picture again, also when the host set only "IMAGEPATH": after the first
+// save that path holds a picture key.
+TEST_F(ReportFileTest, EveryOfThreeSavesEmbedsThePicture) {
+    const std::string logo = picture("logo.png", 24, 12);
+    Quillstone q;
+    q.EditItem("MAINLAYOUT")->SetProperty("INCIMAGE", "1");
+    addImageElement(q, "Logo", logo);
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE("save " + std::to_string(save));
+        const std::string file = path(QString("r%1.rpt").arg(save));
+        ASSERT_TRUE(q.BuildFile(file));
+        auto loaded = load(file);
+        const ImageInfo info = loaded->GetImage(loaded->EditItem("Logo")->GetProperty("IMAGEKEY"));
+        ASSERT_TRUE(info.Picture);
+        EXPECT_EQ(info.Width, 24);
+        EXPECT_EQ(info.Height, 12);
     }
 }
 

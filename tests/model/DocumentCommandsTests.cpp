@@ -33,6 +33,22 @@ TEST(DocumentCommands, RenameFollowsDataSourcesKeepsMarksAndRefusesClashes) {
     EXPECT_FALSE(renameElement(list, "Field", ""));
 }
 
+// The page element keeps its key and stays first: it is never renamed, and nothing is renamed
+// onto it, whatever the letter case.
+TEST(DocumentCommands, RenameLeavesThePageElementAlone) {
+    const struct {
+        const char* key;
+        const char* newKey;
+    } cases[] = {{"MAINLAYOUT", "Page"},
+                 {"mainlayout", "Page"},
+                 {"MAINLAYOUT", "MainLayout"},
+                 {"Field", "MAINLAYOUT"},
+                 {"Field", "mainLayout"}};
+    const ElementCollection list = layout({"Field"});
+    for (const auto& c : cases) EXPECT_FALSE(renameElement(list, c.key, c.newKey)) << c.key << " -> " << c.newKey;
+    EXPECT_EQ(order(list), (std::vector<std::string>{"MAINLAYOUT", "Field"}));
+}
+
 TEST(DocumentCommands, PaintOrder) {
     ElementCollection list = layout({"A", "B", "C", "D"});
     bringToFront(list, {"B", "MAINLAYOUT", "A", "nope"});

@@ -69,6 +69,30 @@ TEST(Painters, BoxFillUsesBackColourOrButtonFaceForHiddenElements) {
     EXPECT_TRUE(inked(q.image).isEmpty());
 }
 
+// Colour values outside 0 to 0xFFFFFFFF read as the property's default, as the text engine does
+// with "FONTCOLOR": white behind boxes and barcodes, black borders.
+TEST(Painters, ColourValuesOutOfRangeReadAsTheDefault) {
+    for (const char* value : {"-1", "-2147483633", "4294967296", "1e20", "-1e20"}) {
+        SCOPED_TRACE(value);
+        auto box = element({{"USEBACKCOLOR", "1"}, {"BACKCOLOR", value}});
+        Painting fill(20, 20, box, 0, 0, 20, 20);
+        fill.image.fill(Qt::blue);
+        fill.painters.BoxFill(fill.record);
+        EXPECT_EQ(at(fill.image, 10, 10), kWhite);
+
+        auto edged = element({{"BORDERSIZE", "2"}, {"LEFTBORDER", "1"}, {"BORDERCOLOR", value}});
+        Painting border(20, 20, edged, 0, 0, 20, 20);
+        border.painters.Borders(border.record);
+        EXPECT_EQ(at(border.image, 0, 10), 0u);
+
+        auto code = element({{"CAPTION", "1"}, {"BARTYPE", "2"}, {"BARHEIGHT", "10"}, {"BACKCOLOR", value}});
+        Painting bars(80, 20, code, 0, 0, 80, 20);
+        bars.image.fill(Qt::blue);
+        bars.painters.Barcode(bars.record, "1");
+        EXPECT_EQ(at(bars.image, 1, 5), kWhite) << "the quiet zone";
+    }
+}
+
 TEST(Painters, FourBorderStripsOverlapInTheCorners) {
     auto e = element({{"BORDERSIZE", "3"},
                       {"BORDERCOLOR", "0"},

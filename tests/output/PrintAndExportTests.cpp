@@ -358,3 +358,49 @@ TEST(Paper, PrintAdjustmentShiftsOnlyPaperOutput) {
     EXPECT_NEAR(plain, 72.0, 2.0);                   // layout pixels measured from the paper's corner
     EXPECT_NEAR(moved - plain, 10 / 25.4 * 72, 1.0); // 10 mm to the right
 }
+
+// Paper shows the elements only. A design-state PDF of a layout with the grid on, a selected
+// element and an element outside the margins, rasterised at 96 dpi (one layout pixel a pixel),
+// has ink only inside the two boxes, and equals the PDF of the same layout without grid,
+// selection or warnings.
+TEST(Paper, DesignStatePdfHoldsOnlyTheElements) {
+    QTemporaryDir dir;
+    const QRect inside(200, 200, 200, 100), outside(5, 500, 195, 100); // the second crosses the margin
+    auto rasterise = [&](bool decorated) {
+        Quillstone q;
+        q.SetState(rs_Design);
+        auto page = q.EditItem("MAINLAYOUT");
+        page->SetProperty("WIDTH", "794");
+        page->SetProperty("HEIGHT", "1123");
+        for (const char* m : {"MARGINLEFT", "MARGINTOP", "MARGINRIGHT", "MARGINBOTTOM"}) page->SetProperty(m, "60");
+        for (const auto& [key, box] : {std::pair{"IN", inside}, {"OUT", outside}}) {
+            auto e =
+                test::addElement(q, key, 2, box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+            e->SetProperty("USEBACKCOLOR", "1");
+            e->SetProperty("BACKCOLOR", "65280"); // green
+        }
+        q.SetShowGrid(decorated);
+        q.SetShowWarning(decorated);
+        if (decorated) EXPECT_TRUE(q.SetSelection("IN"));
+        q.Refresh();
+        const QString base = dir.filePath(decorated ? "decorated" : "bare");
+        EXPECT_TRUE(q.ExportPdf((base + ".pdf").toStdString()));
+        run("pdftoppm", {"-r", "96", "-png", "-singlefile", base + ".pdf", base});
+        return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage decorated = rasterise(true);
+    ASSERT_FALSE(decorated.isNull());
+    int stray = 0, green = 0;
+    for (int y = 0; y < decorated.height(); ++y)
+        for (int x = 0; x < decorated.width(); ++x) {
+            const QRgb c = decorated.pixel(x, y) & 0xFFFFFF;
+            // A pixel of slack around each box for the edge's antialiasing.
+            const bool inBox =
+                inside.adjusted(-1, -1, 1, 1).contains(x, y) || outside.adjusted(-1, -1, 1, 1).contains(x, y);
+            if (!inBox && c != 0xFFFFFF) ++stray;
+            if (c == 0x00FF00) ++green;
+        }
+    EXPECT_EQ(stray, 0) << "grid dots, margin guides, corner marks, handles or a warning outline on paper";
+    EXPECT_GT(green, 9 * (inside.width() * inside.height() + outside.width() * outside.height()) / 10);
+    EXPECT_EQ(decorated, rasterise(false));
+}

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
 #include "preview/cDropShadowBlt.h"
 #include "preview/clsShadow.h"
@@ -131,4 +132,98 @@ TEST(Shadows, PageShadowDarkensTheRightAndBottomEdges) {
     // The edge fades in: the pixels before the row's start are lighter, nearest darkest.
     EXPECT_EQ(qRed(page.pixel(3, 30)), 255 * 120 / 256);
     EXPECT_EQ(qRed(page.pixel(1, 30)), 255 * 240 / 256);
+}
+
+// A rectangle narrower (or lower) than the four-pixel inset gets only the fade-in pixels: three,
+// two and one before the start of the first three edges, along both of them.
+TEST(Shadows, PageShadowOfANarrowRectangleIsOnlyTheFadeIn) {
+    const struct {
+        const char* why;
+        QRect box;
+    } cases[] = {{"2 x 40", QRect(QPoint(10, 10), QPoint(12, 50))}, {"40 x 2", QRect(QPoint(10, 10), QPoint(50, 12))}};
+    for (const auto& c : cases) {
+        QImage page = test::whiteImage(70, 70);
+        clsShadow::ShadowWindow(page, c.box.left(), c.box.top(), c.box.right(), c.box.bottom());
+        int changed = 0, fadeIn = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const int red = qRed(page.pixel(x, y));
+                if (red == 255) continue;
+                ++changed;
+                if (red >= 255 * 120 / 256) ++fadeIn; // the edges themselves start at level 60
+            }
+        EXPECT_EQ(changed, 12) << c.why;
+        EXPECT_EQ(fadeIn, 12) << c.why;
+    }
+}
+
+// Hosts handle the preview's key events with the classic virtual-key codes.
+TEST(PreviewKeys, QtKeysMapToVirtualKeyCodes) {
+    const struct {
+        const char* why;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int16_t code;
+    } cases[] = {
+        {"Left arrow", Qt::Key_Left, {}, 37},
+        {"Up, Right, Down follow", Qt::Key_Down, {}, 40},
+        {"Escape", Qt::Key_Escape, {}, 27},
+        {"F1", Qt::Key_F1, {}, 112},
+        {"F12", Qt::Key_F12, {}, 123},
+        {"a letter is its upper-case code", Qt::Key_A, {}, 65},
+        {"the letter Z", Qt::Key_Z, {}, 90},
+        {"a digit is its character code", Qt::Key_7, {}, 55},
+        {"Return", Qt::Key_Return, {}, 13},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {"Backspace", Qt::Key_Backspace, {}, 8},
+        {"Tab", Qt::Key_Tab, {}, 9},
+        {"Space", Qt::Key_Space, {}, 32},
+        {"Page Down", Qt::Key_PageDown, {}, 34},
+        {"Home", Qt::Key_Home, {}, 36},
+        {"Delete", Qt::Key_Delete, {}, 46},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, 16},
+        {"Control", Qt::Key_Control, Qt::ControlModifier, 17},
+        {"a digit on the keypad", Qt::Key_3, Qt::KeypadModifier, 99},
+        {"plus on the keypad", Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {"comma", Qt::Key_Comma, {}, 188},
+        {"a shifted digit is its key's code", Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {"a key without a code", Qt::Key_MediaPlay, {}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(virtualKeyCode(c.key, c.modifiers), c.code) << c.why;
+}
+
+namespace {
+struct InputLog : ReportPreviewEvents {
+    std::vector<std::string> log;
+    void Click() override { log.push_back("Click"); }
+    void DblClick() override { log.push_back("DblClick"); }
+    void KeyDown(int16_t& code, int16_t& shift) override {
+        log.push_back("KeyDown " + std::to_string(code) + " " + std::to_string(shift));
+    }
+    void KeyPress(int16_t& ascii) override { log.push_back("KeyPress " + std::to_string(ascii)); }
+    void KeyUp(int16_t& code, int16_t&) override { log.push_back("KeyUp " + std::to_string(code)); }
+    void MouseDown(int16_t&, int16_t&, float&, float&) override { log.push_back("Down"); }
+    void MouseUp(int16_t&, int16_t&, float&, float&) override { log.push_back("Up"); }
+};
+} // namespace
+
+TEST(PreviewKeys, KeyAndClickEventsInTheClassicOrder) {
+    ReportPreview view;
+    InputLog events;
+    view.SetEventSink(&events);
+    view.resize(100, 100);
+    view.show();
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_A); // the key's code is the upper-case letter, the character stays
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"KeyDown 37 0", "KeyUp 37", "KeyDown 65 0", "KeyPress 97",
+                                                    "KeyUp 65", "KeyDown 27 0", "KeyPress 27", "KeyUp 27"}));
+    // What a widget receives for a double click: press, release, double click, release.
+    events.log.clear();
+    const QPoint at(20, 20);
+    QTest::mousePress(&view, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Down", "Up", "Click", "DblClick", "Up"}));
 }

@@ -7,9 +7,11 @@
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
+#include "platform/Surface.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
 #include "render/SummaryPlacement.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -136,4 +138,60 @@ TEST_F(Engine, ThePageLoopReportsEachPageRestoresTheCurrentPageAndCanBeStopped) 
     EXPECT_FALSE(loop.run(nullptr)); // stopped after the second page
     EXPECT_EQ(engine.exportPages()->Count(), 2);
     EXPECT_EQ(engine.dataSet()->CurrentPage(), 1);
+}
+
+namespace {
+// Counts the design-canvas decoration the engine asks its host for.
+struct DecorationHost : FakeRenderHost {
+    int calls = 0;
+    bool showWarning() const override { return true; }
+    void paintGrid(Surface&, double) override { ++calls; }
+    void paintElementMarks(Surface&, const DrawRecord&) override { ++calls; }
+    void paintMargins(Surface&, double) override { ++calls; }
+};
+
+bool hasPixel(const QImage& img, QRgb color) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == color) return true;
+    return false;
+}
+} // namespace
+
+// Grid, margin guides, corner marks, selection marks and the red placement warning belong to the
+// design canvas on screen; paper and the export get the elements only, whatever the state.
+TEST(Decoration, OnlyTheDesignCanvasIsDecorated) {
+    struct Case {
+        const char* why;
+        ReportStates state;
+        RenderTarget target;
+        bool decorated;
+    };
+    const Case cases[] = {
+        {"the design canvas on screen", rs_Design, rt_Canvas, true},
+        {"a printer or PDF page in the design state", rs_Design, rt_Paged, false},
+        {"the export in the design state", rs_Design, rt_Export, false},
+        {"a printer or PDF page in the preview", rs_Preview, rt_Paged, false},
+        {"the preview page picture", rs_Preview, rt_PageBitmap, false},
+    };
+    for (const auto& c : cases) {
+        auto* host = new DecorationHost;
+        RenderEngine engine{std::unique_ptr<RenderHost>(host)};
+        host->reportState = c.state;
+        auto page = host->layout->Item(kMainLayout);
+        page->SetProperty("WIDTH", "100");
+        page->SetProperty("HEIGHT", "100");
+        page->SetProperty("MARGINLEFT", "20");
+        auto box = addElement(host->layout, "OUTSIDE"); // left of the margin: warned on screen
+        box->SetProperty("TYPE", "2");
+        box->SetProperty("ONPRINTER", "1");
+        box->SetX1(2), box->SetY1(30), box->SetX2(40), box->SetY2(60);
+        QImage paper = test::whiteImage(100, 100);
+        Surface surface(paper);
+        engine.drawingPass(c.target, c.target == rt_Export ? nullptr : &surface);
+        surface.End();
+        EXPECT_EQ(host->calls > 0, c.decorated) << c.why;
+        const QImage& drawn = c.target == rt_Canvas ? engine.canvasImage() : paper;
+        EXPECT_EQ(hasPixel(drawn, 0xFF0000), c.decorated) << c.why << ": the red warning outline";
+    }
 }

@@ -102,7 +102,7 @@ TEST_F(Pagination, PrintWherePicksFirstAndLastPage) {
     // A negative page stores as given: no rows, neither first nor last.
     showPage(-1);
     EXPECT_EQ(q.CurrentPage(), 0);
-    EXPECT_TRUE(shownRows().empty());
+    EXPECT_EQ(shownRows(), std::vector<std::string>(10, ""));
     EXPECT_FALSE(paints->has("FIRST"));
     EXPECT_FALSE(paints->has("LAST"));
 
@@ -113,6 +113,22 @@ TEST_F(Pagination, PrintWherePicksFirstAndLastPage) {
     EXPECT_EQ(q.MaxPages(), 1);
     EXPECT_TRUE(paints->has("FIRST"));
     EXPECT_TRUE(paints->has("LAST"));
+}
+
+// Slots outside the data are filled with nothing: before the first page the copies show empty
+// (with their borders and background), after the last row they are hidden, and no slot keeps a
+// caption of a page shown before.
+TEST_F(Pagination, SlotsOutsideTheDataKeepNoOldCaption) {
+    member("C", "name");
+    rows(25);
+    preview();
+    showPage(-1);
+    EXPECT_EQ(shownRows(), std::vector<std::string>(10, ""));
+    EXPECT_TRUE(paints->has("ITEM-1-0"));
+    showPage(0);
+    showPage(2); // rows 21 to 25; slots 6 to 10 showed rows 6 to 10 before
+    EXPECT_EQ(shownRows(), expectedRows(21, 25));
+    for (int r = 6; r <= 10; ++r) EXPECT_EQ(q.EditItem("ITEM-" + std::to_string(r) + "-0")->GetProperty("CAPTION"), "");
 }
 
 TEST_F(Pagination, CellsWithoutDataItemShowEmptyCaptions) {

@@ -1,7 +1,10 @@
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "RenderFixture.h"
+#include "output/ElementPainters.h"
 #include "page/Pages.h"
+#include "platform/Surface.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -191,4 +194,61 @@ TEST_F(Preview, PlacementWarningsOutlineMisplacedElementsInRed) {
     q.SetShowWarning(false);
     picture = q.ExtractCanvasAsPicture();
     EXPECT_FALSE(anyPixel(picture->Image(), QRect(0, 0, 400, 300), red));
+}
+
+// The grey of elements hidden in the design view belongs to the design canvas: the preview page
+// picture and paper show a "HIDDEN" element in its own "BACKCOLOR".
+TEST_F(Preview, HiddenInTheDesignViewStillShowsItsBackColour) {
+    auto box = add("BOX", 2, 10, 10, 60, 40);
+    box->SetProperty("HIDDEN", "1");
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255"); // red
+    box->SetProperty("ONPRINTER", "1");
+    QuillstoneInternals::renderEngine(q).SetPainter(std::make_shared<ElementPainters>());
+    preview();
+    const int pad = q.CanvasPadding();
+    EXPECT_EQ(rgb(q.CurrentPagePicture()->Image(), pad + 30, pad + 20), 0xFF0000u) << "the preview page picture";
+    QImage paper = whiteImage(400, 300);
+    {
+        Surface surface(paper);
+        QuillstoneInternals::renderEngine(q).drawingPass(rt_Paged, &surface);
+    }
+    EXPECT_EQ(rgb(paper, 30, 20), 0xFF0000u) << "a printer or PDF page";
+}
+
+// Measuring runs the same steps as drawing: "AUTOWIDTH" widens the element first, so a one-line
+// caption measures one line and "AUTOSIZE" keeps the height.
+TEST_F(Preview, AutoSizeMeasuresAtTheWidenedWidth) {
+    auto t = add("T", 1, 10, 10, 60, 30); // 50 x 20
+    t->SetProperty("CAPTION", "A caption far longer than fifty pixels");
+    t->SetProperty("FONTSIZE", "10");
+    t->SetProperty("AUTOWIDTH", "1");
+    t->SetProperty("AUTOSIZE", "1");
+    preview();
+    EXPECT_EQ(t->Y2() - t->Y1(), 20);
+}
+
+// Printing without rows makes an empty data set first: the report has one page, numbered 1, the
+// export files it under "1" and navigation reports it afterwards. Data-bound elements stay hidden.
+TEST_F(Preview, ExportAndPdfWithoutRowsHaveOnePage) {
+    member("C", "name")->SetProperty("CAPTION", "template");
+    add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES]");
+    q.SetPrintingMode(qpm_Wysiwyg);
+    QTemporaryDir dir;
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF" : "export");
+        q.SetState(rs_Design);
+        preview();
+        ASSERT_EQ(q.MaxPages(), 0);
+        if (pdf) {
+            EXPECT_TRUE(q.ExportPdf(dir.filePath("r.pdf").toStdString()));
+        } else {
+            auto pages = q.ExportItems();
+            ASSERT_NE(pages, nullptr);
+            EXPECT_EQ(pages->Count(), 1);
+            EXPECT_EQ(captionsOn(pages, "1"), std::vector<std::string>{"Page 1 of 1"});
+        }
+        EXPECT_EQ(q.MaxPages(), 1);
+        EXPECT_EQ(q.CurrentPage(), 1);
+    }
 }

@@ -123,6 +123,24 @@ TEST(StringEncoding, RoundTripsEveryByteAndLongTexts) {
     EXPECT_GT(progress.reports.front(), 0);
 }
 
+// Every byte string comes back as it went in, UTF-8 text or not: all 256 one-byte strings, and raw
+// bytes among text.
+TEST(StringEncoding, EveryByteStringRoundTrips) {
+    EncryptClass cipher;
+    std::vector<std::string> inputs;
+    for (int b = 0; b < 256; ++b) inputs.emplace_back(1, static_cast<char>(b));
+    inputs.push_back("caf\xE9 and \xFF\xFE raw"); // Windows-1252 bytes, not UTF-8
+    inputs.push_back("caf\xC3\xA9 \x80");         // UTF-8 followed by a stray byte
+    inputs.push_back(std::string(300, '\x9D'));
+    int wrong = 0;
+    for (const auto& text : inputs)
+        if (cipher.DecodeString(cipher.EncodeString(text, "Q"), "Q") != text) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    // Text stays text: UTF-8 goes into the cipher as Windows-1252 bytes, as before.
+    EXPECT_EQ(cipher.EncodeString("caf\xC3\xA9", "Q"),
+              EncryptClass::EncodeStr64(cipher.PROBAencodeString("caf\xE9", "Q", true), 68));
+}
+
 TEST(StringEncoding, EqualBytesEncodeDifferentlyAlongTheText) {
     EncryptClass cipher;
     const std::string enc = cipher.PROBAencodeString(std::string(64, 'A'), "Q", true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "model/ElementClass.h"
@@ -192,7 +193,7 @@ TEST(TextDrawing, AutoWidthWidensToTheTextInPreview) {
     auto e = textElement("A fairly long caption", {{"AUTOWIDTH", "1"}});
     DrawRecord r = recordFor(e, &s, 10, 20);
     text.DrawElement(r);
-    EXPECT_EQ(r.Right, roundHalfEven(s.TextWidth("A fairly long caption")));
+    EXPECT_EQ(r.Right, std::ceil(s.TextWidth("A fairly long caption"))); // whole pixels that hold the line
     EXPECT_GT(inked(img).right(), 10);
     DrawRecord design = recordFor(e, &s, 10, 20, 1);
     text.DrawElement(design);

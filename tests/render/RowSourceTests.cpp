@@ -1,12 +1,15 @@
 #include "RenderFixture.h"
 
+#include <QHash>
 #include <sstream>
 
 #include "data/DataCells.h"
 #include "data/DataTable.h"
+#include "output/ElementPainters.h"
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
+#include "platform/Picture.h"
 #include "render/RowSource.h"
 
 using namespace quillstone;
@@ -41,6 +44,14 @@ private:
     std::vector<std::pair<std::string, std::string>> m_texts;
 };
 
+// The pixels of a picture, or "-" without one.
+std::string pixels(const PicturePtr& picture) {
+    if (!picture || picture->IsNull()) return "-";
+    const QImage& image = picture->Image();
+    const QByteArray bits(reinterpret_cast<const char*>(image.constBits()), static_cast<int>(image.sizeInBytes()));
+    return std::to_string(image.width()) + "x" + std::to_string(image.height()) + ":" + std::to_string(qHash(bits));
+}
+
 // Every field of every item, page by page: two exports that print alike are alike.
 std::string describe(Page& page) {
     std::ostringstream out;
@@ -51,14 +62,16 @@ std::string describe(Page& page) {
         auto b = item->BorderClass();
         auto im = item->ImageItem();
         auto bc = item->BarCodeClass();
-        out << item->ItemType() << " [" << item->X1() << " " << item->Y1() << " " << item->X2() << " " << item->Y2()
-            << "] border " << item->BorderSize() << " " << item->BorderColor() << " " << b->LeftBorder()
-            << b->TopBorder() << b->RightBorder() << b->BottomBorder() << " text '" << t->Caption() << "' "
-            << t->FontName() << " " << t->FontSize() << " " << t->Bold() << t->Italic() << t->Underline() << " "
+        out << item->ItemType() << " '" << item->Caption() << "' [" << item->X1() << " " << item->Y1() << " "
+            << item->X2() << " " << item->Y2() << "] border " << item->BorderSize() << " " << item->BorderColor() << " "
+            << b->LeftBorder() << b->TopBorder() << b->RightBorder() << b->BottomBorder() << " text '" << t->Caption()
+            << "' " << t->FontName() << " " << t->FontSize() << " " << t->Bold() << t->Italic() << t->Underline() << " "
             << t->FontColor() << " " << t->HAlign() << t->VAlign() << " " << t->BackColor() << " rect " << r->FillRect()
             << " " << r->BackColor() << " image " << im->ImageX1() << " " << im->ImageY1() << " " << im->PictureWidth()
-            << "x" << im->PictureHeight() << " " << im->ImageUrl() << " barcode " << bc->ImageX1() << " "
-            << bc->ImageY1() << " " << bc->PictureWidth() << "x" << bc->PictureHeight() << "\n";
+            << "x" << im->PictureHeight() << " " << im->AutoFit() << im->HasImage() << im->HAlign() << im->VAlign()
+            << " " << im->ImageUrl() << " " << pixels(im->ImageHC()) << " barcode " << bc->ImageX1() << " "
+            << bc->ImageY1() << " " << bc->PictureWidth() << "x" << bc->PictureHeight() << " " << bc->HAlign()
+            << bc->VAlign() << " " << pixels(bc->ImageHC()) << "\n";
     }
     return out.str();
 }
@@ -86,6 +99,7 @@ protected:
             } else if (i != 5) {
                 AddCell(*row, "amount", std::to_string(i * 1.5), i % 3 == 0 ? 0x00FF00 : 0);
             }
+            AddCell(*row, "code", std::to_string(1000 + i * 7));
             AddCell(*row, "unshown", "x");
             list.push_back(row);
         }
@@ -97,6 +111,12 @@ protected:
         amount->SetProperty("ALIGNMENT", "2");
         amount->SetProperty("ONPRINTER", "1");
         q.EditItem("C")->SetProperty("ONPRINTER", "1");
+        auto code = add("B", qsl_barcode, 310, 0, 390, 10);
+        code->SetProperty("DATASOURCE", "DF");
+        code->SetProperty("DATAKEY", "code");
+        code->SetProperty("BARTYPE", "2");
+        code->SetProperty("BARHEIGHT", "8");
+        code->SetProperty("ONPRINTER", "1");
         add("FOOT", 1, 0, 250, 400, 270)->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES], total [SUM:amount]");
         q.EditItem("FOOT")->SetProperty("ONPRINTER", "1");
         summary(30);
@@ -119,13 +139,15 @@ TEST_F(PulledRows, TheSourceIsAskedOnlyForThePagesDrawn) {
     EXPECT_EQ(shownRows(), expectedRows(21, 25));
     // The last page asks for the five rows there are, not a whole page.
     EXPECT_EQ(source->asked, (std::vector<std::pair<int64_t, int32_t>>{{0, 10}, {20, 5}}));
-    q.SetPage(-1); // a page before the first shows no rows and asks for none
-    EXPECT_TRUE(shownRows().empty());
+    q.SetPage(-1); // a page before the first shows its slots empty and asks for no rows
+    EXPECT_EQ(shownRows(), std::vector<std::string>(10, ""));
     EXPECT_EQ(source->asked.size(), 2u);
 }
 
 TEST_F(PulledRows, PageItemsEqualThoseOfHeldRows) {
     layout();
+    // The painters of the control, so that boxes, back colours and barcodes are recorded too.
+    QuillstoneInternals::renderEngine(q).SetPainter(std::make_shared<ElementPainters>());
     DataTable table;
     for (const auto& row : makeRows(25)) table.Append(row);
     q.AddDataItems(table);
@@ -133,7 +155,8 @@ TEST_F(PulledRows, PageItemsEqualThoseOfHeldRows) {
     const std::string held = describe(q.ExportItems());
     ASSERT_NE(held.find("Row 25"), std::string::npos);
     ASSERT_NE(held.find("Sum"), std::string::npos);
-    ASSERT_NE(held.find("total 480"), std::string::npos); // the column facts as system texts
+    ASSERT_NE(held.find("4 ''"), std::string::npos) << held; // the barcode column drew its bars
+    ASSERT_NE(held.find("total 480"), std::string::npos);    // the column facts as system texts
 
     q.SetState(rs_Design);
     q.SetRowSource(std::make_shared<RecordingRows>(table.Rows(), table.Facts().SystemTexts()));

@@ -10,9 +10,9 @@
 // The report itself is run by the program: quillstone render DIR/report.qsl --data ROWS --pdf OUT.
 //
 // Without arguments the Google Benchmark cases run: the floor and the report for 10,000 rows in
-// one run (rows handed over whole and pulled), and the cost of drawing the first and the last page
-// of a 1,000,000-row report through a pull row source (each iteration draws two pages: another
-// page first, so that the measured page's rows are pulled afresh).
+// one run (rows handed over whole and pulled), and the cost of drawing the first, the last full
+// and the last page of a 1,000,000-row report through a pull row source. bench/scale-runs.sh
+// runs the whole-process comparison for 10,000 and 100,000 rows and the 1,000,000-row runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -220,7 +220,7 @@ void BM_PdfQtFloor(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) qtFloor(static_cast<int>(state.range(0)), dir.filePath("floor.pdf"));
 }
-BENCHMARK(BM_PdfQtFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfQtFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void loadLayout(Quillstone& q, const QTemporaryDir& dir) {
     const QString path = dir.filePath("report.qsl");
@@ -269,22 +269,28 @@ private:
 };
 
 // Draws one page of a 1,000,000-row report as the preview does (rows pulled, page picture
-// drawn); the last page must cost what the first does.
+// drawn): the first page, the last full page and the last page (40 rows); a page must cost what
+// the first does whatever its number. Another page is shown first, untimed, so that the measured
+// page's rows are pulled afresh.
 void BM_PageOfMillion(benchmark::State& state) {
     QTemporaryDir dir;
     Quillstone q;
     loadLayout(q, dir);
     q.SetRowSource(std::make_shared<GeneratedRows>(1000000));
     q.SetState(rs_Preview);
-    const int32_t page = state.range(0) == 0 ? 0 : q.MaxPages() - 1;
+    const int32_t last = q.MaxPages() - 1;
+    const int32_t page = state.range(0) == 0 ? 0 : state.range(0) == 1 ? last - 1 : last;
     for (auto _ : state) {
-        q.SetPage(page == 0 ? 1 : page - 1); // another page first, so that the rows are pulled again
+        state.PauseTiming();
+        q.SetPage(page == 0 ? 1 : page - 1);
+        benchmark::DoNotOptimize(q.CurrentPagePicture());
+        state.ResumeTiming();
         q.SetPage(page);
         benchmark::DoNotOptimize(q.CurrentPagePicture());
     }
     state.counters["page"] = page + 1;
 }
-BENCHMARK(BM_PageOfMillion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOfMillion)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same report with its rows pulled.
 void BM_PdfReportPull(benchmark::State& state) {
@@ -297,7 +303,7 @@ void BM_PdfReportPull(benchmark::State& state) {
         if (!q.ExportPdf(dir.filePath("report.pdf").toStdString())) state.SkipWithError("ExportPdf failed");
     }
 }
-BENCHMARK(BM_PdfReportPull)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfReportPull)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

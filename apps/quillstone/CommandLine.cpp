@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,6 +33,35 @@ namespace {
 struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A run stopped by Ctrl+C or a termination request.
+struct Stopped : CliError {
+    Stopped() : CliError("stopped; no output written") {}
+};
+
+// Set by SIGINT or SIGTERM while a command runs: the run stops after the page being drawn and
+// drops its outputs as a failed run does, so no temporary file is left beside a target.
+volatile std::sig_atomic_t g_stopRequested = 0;
+void requestStop(int) { g_stopRequested = 1; }
+
+class StopSignals {
+public:
+    StopSignals() : m_int(std::signal(SIGINT, requestStop)), m_term(std::signal(SIGTERM, requestStop)) {}
+    ~StopSignals() {
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    void (*m_int)(int);
+    void (*m_term)(int);
+};
+
+void throwIfStopped() {
+    if (g_stopRequested) throw Stopped();
+}
 
 const char* const kUsage =
     "usage:\n"
@@ -136,7 +166,10 @@ struct MessageCollector {
 struct HostEvents : QuillstoneEvents {
     const char* pagesDoing = "page";
     Progress progress;
-    void PageProgress(int32_t& Page, int32_t& PageCount, int16_t&) override { progress(pagesDoing, Page, PageCount); }
+    void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
+        progress(pagesDoing, Page, PageCount);
+        if (g_stopRequested) Cancel = 1;
+    }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
         double v;
         if (!parseNumber(Value, v)) return;
@@ -251,6 +284,7 @@ std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporary
     loadReport(q, o, work);
     auto rows = loadData(q, o);
     q.SetState(rs_Preview);
+    throwIfStopped(); // stopped while the rows were read: no output is opened
     return rows;
 }
 
@@ -286,12 +320,16 @@ int render(const Options& o) {
         noteScreenOnly(q);
         outputs.push_back(openOutput(*pdf));
         events.pagesDoing = "writing page";
-        if (!q.ExportPdf(outputs.back()->path())) throw CliError("cannot write " + *pdf);
+        if (!q.ExportPdf(outputs.back()->path())) {
+            throwIfStopped();
+            throw CliError("cannot write " + *pdf);
+        }
         checkRows(rows);
         written.push_back(*pdf + " (" + std::to_string(pages) + (pages == 1 ? " page)" : " pages)"));
     }
     if (auto prefix = o.get("--png")) {
         for (int32_t p = 0; p < pages; ++p) {
+            throwIfStopped();
             events.progress("rendering page", p + 1, pages);
             q.SetPage(p);
             auto picture = q.CurrentPagePicture();
@@ -332,8 +370,9 @@ int exportItems(const Options& o) {
     json.begin();
     const bool drawn = q.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
         json.page(*page);
-        return true;
+        return !g_stopRequested;
     });
+    throwIfStopped(); // the items written so far are not closed into a document that looks whole
     bool written = json.end();
     if (file) written = std::fclose(file.release()) == 0 && written;
     if (!written) throw CliError("cannot write " + (target ? *target : std::string("the items")));
@@ -361,9 +400,11 @@ int print(const Options& o) {
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
     q.SetEventSink(&errors);
-    if (!q.PrintContent(*name))
+    if (!q.PrintContent(*name)) {
+        throwIfStopped(); // the job is dropped, not sent
         throw CliError("printing on '" + *name + "' failed (printer error " + std::to_string(errors.issue) +
                        "; installed printers: quillstone printers)");
+    }
     checkRows(rows);
     std::printf("printed %d page%s on %s\n", pageCount(q), pageCount(q) == 1 ? "" : "s", name->c_str());
     return 0;
@@ -398,12 +439,16 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        const StopSignals stopSignals;
         if (o.command == "render") return render(o);
         if (o.command == "export") return exportItems(o);
         if (o.command == "print") return print(o);
         if (o.command == "printers") return printers();
         if (o.command == "info") return info(o);
         throw CliError("unknown command '" + o.command + "'");
+    } catch (const Stopped& e) {
+        std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());
+        return 130; // as a shell reports a run ended by Ctrl+C
     } catch (const CliError& e) {
         std::fprintf(stderr, "quillstone: %s\n", e.what());
         return 1;

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 #include "designer/Quillstone.h"
 #include "support/SqlSupport.h"
@@ -237,4 +239,42 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_TRUE(texts[0].contains("41.00"));         // a whole price, shown with its cents
     EXPECT_EQ(texts[1].toStdString(), texts[0].toStdString());
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
+}
+
+// Ctrl+C (or a termination request) stops a run between two pages: exit code 130, one line
+// saying so, and neither the target nor its temporary file is left in the folder.
+TEST(CommandLine, AStoppedRunLeavesNoFile) {
+    QTemporaryDir dir;
+    QByteArray csv = "ITEM,DESCRIPTION,QTY,PRICE,AMOUNT\n";
+    for (int i = 1; i <= 20000; ++i) csv += QByteArray::number(i) + ",Tent pegs,1,1.00,1.00\n";
+    const QString rows = writeFile(dir, "rows.csv", csv);
+    QDir out(dir.filePath("out"));
+    ASSERT_TRUE(out.mkpath("."));
+    struct Case {
+        const char* name;
+        QStringList args;
+        int signal;
+    };
+    const QString layout = kExample + "order-summary.qsl";
+    const std::vector<Case> cases = {
+        {"pdf", {"render", layout, "--data", rows, "--pdf", out.filePath("report.pdf")}, SIGINT},
+        {"json", {"export", layout, "--data", rows, "--json", out.filePath("items.json")}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess p;
+        p.start(kProgram, c.args);
+        ASSERT_TRUE(p.waitForStarted());
+        // The output is opened under a temporary name once the rows are read, before the first
+        // page is drawn; the stop comes while the pages are drawn.
+        for (int i = 0; i < 3000 && out.entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(20);
+        ASSERT_FALSE(out.entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no output was opened";
+        ::kill(static_cast<pid_t>(p.processId()), c.signal);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 130) << err.toStdString();
+        EXPECT_TRUE(err.contains("quillstone: stopped; no output written")) << err.toStdString();
+        EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden), QStringList()) << "a file was left behind";
+    }
 }

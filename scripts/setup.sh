@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the programs need.
+# Installs every Debian package that the build, the tests and the programs need (xvfb for the
+# studio's screenshots).
 # Idempotent and quiet when everything is present.
 set -euo pipefail
 packages=(
@@ -10,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   zbar-tools poppler-utils
+  xvfb
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 missing=()

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the programs need.
+# Installs every Debian package that the build, the tests and the programs need (xvfb for the
+# studio's screenshots).
 # Idempotent and quiet when everything is present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
-  fonts-liberation2 fontconfig locales
+  fonts-liberation2 fonts-dejavu-core fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   zbar-tools poppler-utils
+  xvfb
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 missing=()

@@ -1,19 +1,22 @@
 #include "CommandLine.h"
 #include "LibraryMessages.h"
 #include "OutputFile.h"
+#include "PageJson.h"
+#include "RunCleanup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +39,30 @@ struct CliError : std::runtime_error {
 
 // The library's messages of this run (set while run() runs).
 LibraryMessages* g_messages = nullptr;
+
+// A run stopped by Ctrl+C or a termination request.
+struct Stopped : CliError {
+    Stopped() : CliError("stopped; no output written") {}
+};
+
+// Set by SIGINT or SIGTERM while a command runs: the run stops after the page being drawn and
+// drops its outputs as a failed run does, so no temporary file is left beside a target. The
+// signals are taken by the cleanup watcher (RunCleanup), which sets this from its own thread; a
+// second signal ends the run at once.
+std::atomic<bool> g_stopRequested{false};
+void requestStop() { g_stopRequested = true; }
+
+class StopSignals {
+public:
+    StopSignals() { cleanup::setStopRequest(requestStop); }
+    ~StopSignals() { cleanup::setStopRequest(nullptr); }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+};
+
+void throwIfStopped() {
+    if (g_stopRequested) throw Stopped();
+}
 
 const char* const kUsage =
     "usage:\n"
@@ -101,15 +128,38 @@ Options parse(const std::vector<std::string>& args) {
 
 bool terminal() { return isatty(fileno(stderr)) != 0; }
 
-void progress(const char* what, int32_t done, int32_t total) {
-    if (!terminal()) return;
-    std::fprintf(stderr, "\r%s %d/%d", what, done, total);
-    if (done == total) std::fprintf(stderr, "\n");
-    std::fflush(stderr);
-}
+// Progress on the terminal: pages done, pages per second and the time left.
+class Progress {
+public:
+    void operator()(const char* what, int32_t done, int32_t total) {
+        if (!terminal()) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (done <= 1) m_start = now;
+        if (done != total && done > 1 && now - m_shown < std::chrono::milliseconds(100)) return;
+        m_shown = now;
+        const double seconds = std::chrono::duration<double>(now - m_start).count();
+        std::fprintf(stderr, "\r%s %d/%d", what, done, total);
+        if (done > 1 && seconds > 0) {
+            const double rate = (done - 1) / seconds;
+            std::fprintf(stderr, ", %.0f pages/s, %.0f s left ", rate, (total - done) / rate);
+        }
+        if (done == total) std::fprintf(stderr, "\n");
+        std::fflush(stderr);
+    }
 
-// The host side of the control's events: number formatting for captions that ask for it.
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now(), m_shown;
+};
+
+// The host side of the control's events: number formatting for captions that ask for it, and
+// progress through long page loops.
 struct HostEvents : QuillstoneEvents {
+    const char* pagesDoing = "page";
+    Progress progress;
+    void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
+        progress(pagesDoing, Page, PageCount);
+        if (g_stopRequested) Cancel = 1;
+    }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
         double v;
         if (!parseNumber(Value, v)) return;
@@ -162,9 +212,10 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     }
 }
 
-// Reads the rows that --data or --db names and hands them to the control with their column facts
-// ("[SUM:KEY]" and the rest). A reader's error is the program's one error line.
-void loadData(Quillstone& q, const Options& o) {
+// Hands the rows that --data or --db names to the control as a row source, with their column
+// facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
+// are read back when it is drawn. A reader's error is the program's one error line.
+std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
@@ -173,13 +224,13 @@ void loadData(Quillstone& q, const Options& o) {
     if (sql && !db) throw CliError("--sql needs --db URL");
     if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
-    DataTable table;
+    std::shared_ptr<SpooledRows> rows;
     if (data) {
         DataFileOptions options;
         if (auto separator = o.get("--csv-separator"))
             if (!DataSource::ParseSeparator(*separator, options.Separator))
                 throw CliError("--csv-separator takes comma, semicolon or tab");
-        table = DataSource::LoadFile(*data, options);
+        rows = DataSource::PullFile(*data, options);
     } else if (db) {
         DataQuery query{*db, *sql, {}};
         for (const auto& p : o.params) {
@@ -187,12 +238,18 @@ void loadData(Quillstone& q, const Options& o) {
             if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
             query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         }
-        table = DataSource::LoadQuery(query);
+        rows = DataSource::PullQuery(query);
     } else {
-        return;
+        return nullptr;
     }
-    if (!table.Ok()) throw CliError(table.Error());
-    q.AddDataItems(table);
+    if (!rows->Ok()) throw CliError(rows->Error());
+    q.SetRowSource(rows);
+    return rows;
+}
+
+// Rows that could not be read back while the pages were drawn fail the run.
+void checkRows(const std::shared_ptr<SpooledRows>& rows) {
+    if (rows && !rows->Error().empty()) throw CliError(rows->Error());
 }
 
 // An output of this run under a temporary name; see OutputFile.
@@ -211,21 +268,12 @@ void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
     if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
-// Writes data as one output: a failed write leaves the target as it was.
-void writeFileAtomically(const std::string& path, const QByteArray& data) {
-    std::vector<std::unique_ptr<OutputFile>> outputs;
-    outputs.push_back(openOutput(path));
-    QFile f(QString::fromStdString(outputs.back()->path()));
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush())
-        throw CliError("cannot write " + path + ": " + f.errorString().toStdString());
-    f.close();
-    commitOutputs(outputs);
-}
-
-void prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
+std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
     loadReport(q, o, work);
-    loadData(q, o);
+    auto rows = loadData(q, o);
     q.SetState(rs_Preview);
+    throwIfStopped(); // stopped while the rows were read: no output is opened
+    return rows;
 }
 
 int32_t pageCount(const Quillstone& q) { return std::max<int32_t>(1, q.MaxPages()); }
@@ -251,7 +299,7 @@ int render(const Options& o) {
         if (level < 0 || level > 8) throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
         q.SetZooming(static_cast<qsl_Zoom>(level));
     }
-    prepare(q, o, work);
+    const auto rows = prepare(q, o, work);
     const int32_t pages = pageCount(q);
     // Outputs go in place together once every one of them is complete.
     std::vector<std::unique_ptr<OutputFile>> outputs;
@@ -259,12 +307,18 @@ int render(const Options& o) {
     if (auto pdf = o.get("--pdf")) {
         noteScreenOnly(q);
         outputs.push_back(openOutput(*pdf));
-        if (!q.ExportPdf(outputs.back()->path())) throw CliError("cannot write " + *pdf);
+        events.pagesDoing = "writing page";
+        if (!q.ExportPdf(outputs.back()->path())) {
+            throwIfStopped();
+            throw CliError("cannot write " + *pdf);
+        }
+        checkRows(rows);
         written.push_back(*pdf + " (" + std::to_string(pages) + (pages == 1 ? " page)" : " pages)"));
     }
     if (auto prefix = o.get("--png")) {
         for (int32_t p = 0; p < pages; ++p) {
-            progress("rendering page", p + 1, pages);
+            throwIfStopped();
+            events.progress("rendering page", p + 1, pages);
             q.SetPage(p);
             auto picture = q.CurrentPagePicture();
             if (!picture || picture->IsNull()) throw CliError("page " + std::to_string(p + 1) + " could not be drawn");
@@ -274,78 +328,48 @@ int render(const Options& o) {
                 throw CliError("cannot write " + out);
             written.push_back(out);
         }
+        checkRows(rows);
     }
     commitOutputs(outputs);
     for (const auto& w : written) std::printf("wrote %s\n", w.c_str());
     return 0;
 }
 
-QJsonObject itemJson(PageItem& item) {
-    static const char* const kKinds[] = {"rectangle", "text", "image", "", "barcode"};
-    QJsonObject o;
-    const int32_t kind = item.ItemType();
-    o["kind"] = kind >= 0 && kind <= 4 ? kKinds[kind] : "unknown";
-    o["box"] = QJsonObject{{"x1", item.X1()}, {"y1", item.Y1()}, {"x2", item.X2()}, {"y2", item.Y2()}};
-    auto border = item.BorderClass();
-    o["border"] =
-        QJsonObject{{"size", item.BorderSize()},  {"color", item.BorderColor()},    {"left", border->LeftBorder()},
-                    {"top", border->TopBorder()}, {"right", border->RightBorder()}, {"bottom", border->BottomBorder()}};
-    if (kind == PageItem::Text) {
-        auto t = item.TextElements();
-        o["text"] = QJsonObject{{"caption", QString::fromStdString(t->Caption())},
-                                {"font", QString::fromStdString(t->FontName())},
-                                {"size", t->FontSize()},
-                                {"bold", t->Bold()},
-                                {"italic", t->Italic()},
-                                {"underline", t->Underline()},
-                                {"color", t->FontColor()},
-                                {"hAlign", t->HAlign()},
-                                {"vAlign", t->VAlign()},
-                                {"backColor", QString::fromStdString(t->BackColor())}};
-    } else if (kind == PageItem::Rectangle) {
-        auto r = item.RectItem();
-        QJsonObject rect{{"fill", r->FillRect()}};
-        if (r->FillRect()) rect["backColor"] = static_cast<qint64>(r->BackColor());
-        o["rect"] = rect;
-    } else if (kind == PageItem::Image) {
-        auto im = item.ImageItem();
-        o["image"] = QJsonObject{{"x", im->ImageX1()},
-                                 {"y", im->ImageY1()},
-                                 {"widthPx", im->PictureWidth()},
-                                 {"heightPx", im->PictureHeight()},
-                                 {"autoFit", im->AutoFit()},
-                                 {"url", QString::fromStdString(im->ImageUrl())}};
-    } else if (kind == PageItem::Barcode) {
-        auto b = item.BarCodeClass();
-        o["barcode"] = QJsonObject{
-            {"x", b->ImageX1()}, {"y", b->ImageY1()}, {"widthPx", b->PictureWidth()}, {"heightPx", b->PictureHeight()}};
-    }
-    return o;
-}
-
 int exportItems(const Options& o) {
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
+    events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
     if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
-    prepare(q, o, work);
-    auto pages = q.ExportItems();
-    QJsonArray pagesJson;
-    if (pages) {
-        for (const auto& page : *pages) {
-            QJsonArray items;
-            for (const auto& item : *page->SubPages()) items.append(itemJson(*item));
-            pagesJson.append(QJsonObject{{"page", QString::fromStdString(page->Key())}, {"items", items}});
-        }
+    const auto rows = prepare(q, o, work);
+    // Pages are written as they are drawn; no whole document is held.
+    std::unique_ptr<OutputFile> output;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
+    std::FILE* out = stdout;
+    const auto target = o.get("--json");
+    if (target) {
+        output = openOutput(*target);
+        file.reset(std::fopen(output->path().c_str(), "wb"));
+        if (!file) throw CliError("cannot write " + *target + ": " + std::strerror(errno));
+        out = file.get();
     }
-    const QByteArray json = QJsonDocument(QJsonObject{{"unit", "mm"}, {"pages", pagesJson}}).toJson();
-    if (auto out = o.get("--json")) {
-        writeFileAtomically(*out, json);
-        std::printf("wrote %s (%lld page%s)\n", out->c_str(), static_cast<long long>(pagesJson.size()),
-                    pagesJson.size() == 1 ? "" : "s");
-    } else {
-        std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+    PageJson json(out);
+    json.begin();
+    const bool drawn = q.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
+        json.page(*page);
+        return !g_stopRequested;
+    });
+    throwIfStopped(); // the items written so far are not closed into a document that looks whole
+    bool written = json.end();
+    if (file) written = std::fclose(file.release()) == 0 && written;
+    if (!written) throw CliError("cannot write " + (target ? *target : std::string("the items")));
+    if (!drawn) throw CliError("the pages could not be drawn");
+    checkRows(rows);
+    if (output) {
+        std::string error;
+        if (!OutputFile::commitAll({output.get()}, error)) throw CliError(error);
+        std::printf("wrote %s (%d page%s)\n", target->c_str(), json.pages(), json.pages() == 1 ? "" : "s");
     }
     return 0;
 }
@@ -357,16 +381,19 @@ int print(const Options& o) {
     Quillstone q;
     HostEvents events;
     q.SetEventSink(&events);
-    prepare(q, o, work);
+    const auto rows = prepare(q, o, work);
     noteScreenOnly(q);
     struct Errors : HostEvents {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
     q.SetEventSink(&errors);
-    if (!q.PrintContent(*name))
+    if (!q.PrintContent(*name)) {
+        throwIfStopped(); // the job is dropped, not sent
         throw CliError("printing on '" + *name + "' failed (printer error " + std::to_string(errors.issue) +
                        "; installed printers: quillstone printers)");
+    }
+    checkRows(rows);
     std::printf("printed %d page%s on %s\n", pageCount(q), pageCount(q) == 1 ? "" : "s", name->c_str());
     return 0;
 }
@@ -414,6 +441,7 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        const StopSignals stopSignals;
         int code = -1;
         if (o.command == "render") code = render(o);
         if (o.command == "export") code = exportItems(o);
@@ -423,6 +451,9 @@ int run(const std::vector<std::string>& args) {
         if (code < 0) throw CliError("unknown command '" + o.command + "'");
         for (const auto& note : messages.notes()) std::fprintf(stderr, "note: %s\n", note.c_str());
         return code;
+    } catch (const Stopped& e) {
+        std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());
+        return 130; // as a shell reports a run ended by Ctrl+C
     } catch (const std::exception& e) {
         return fail(e.what());
     }

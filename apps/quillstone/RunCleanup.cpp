@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -42,11 +43,20 @@ sigset_t watchedSignals(bool& any) {
     return set;
 }
 
-// Waits for a signal, removes what the run left so far and ends the process by that signal.
-// The lock is kept to the end, so the run cannot register anything more meanwhile.
+std::atomic<void (*)()> g_stopRequest{nullptr};
+
+// Waits for a signal. SIGINT or SIGTERM while a stop request is set asks the run to stop (once);
+// any other signal, or a second one, removes what the run left so far and ends the process by
+// that signal. The lock is kept to the end, so the run cannot register anything more meanwhile.
 [[noreturn]] void watch(sigset_t set) {
     int sig = 0;
-    while (sigwait(&set, &sig) != 0) {
+    bool asked = false;
+    for (;;) {
+        if (sigwait(&set, &sig) != 0) continue;
+        void (*request)() = g_stopRequest.load();
+        if (asked || !request || (sig != SIGINT && sig != SIGTERM)) break;
+        asked = true;
+        request();
     }
     lock().lock();
     for (const auto& path : paths()) {
@@ -72,6 +82,8 @@ void install() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread(watch, set).detach();
 }
+
+void setStopRequest(void (*request)()) { g_stopRequest.store(request); }
 
 void add(const std::string& path) {
     std::lock_guard<std::mutex> guard(lock());

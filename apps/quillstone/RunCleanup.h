@@ -11,6 +11,10 @@ namespace cleanup {
 // Starts the watcher. Called first in main, before any other thread exists, so that every
 // thread leaves those signals to the watcher.
 void install();
+// While a stop request is set, the first SIGINT or SIGTERM calls it (from the watcher thread)
+// instead of ending the run, which then stops at its next check and cleans up as a failed run
+// does; a second signal, or SIGHUP, ends the run at once. nullptr clears it.
+void setStopRequest(void (*request)());
 // Paths (files or folders) to remove should a signal end the run.
 void add(const std::string& path);
 void drop(const std::string& path);

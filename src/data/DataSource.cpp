@@ -96,6 +96,14 @@ DataTable DataSource::LoadFile(const std::string& Path, const DataFileOptions& O
 
 DataTable DataSource::LoadQuery(const DataQuery& Query) { return OpenQuery(Query)->ReadAll(); }
 
+std::shared_ptr<SpooledRows> DataSource::PullFile(const std::string& Path, const DataFileOptions& Options) {
+    return std::make_shared<SpooledRows>(*OpenFile(Path, Options));
+}
+
+std::shared_ptr<SpooledRows> DataSource::PullQuery(const DataQuery& Query) {
+    return std::make_shared<SpooledRows>(*OpenQuery(Query));
+}
+
 bool DataSource::ParseSeparator(const std::string& Text, char& Separator) {
     const std::string t = toLowerText(Text);
     if (t == "," || t == "comma")

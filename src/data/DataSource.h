@@ -6,6 +6,7 @@
 #include "data/DataQuery.h"
 #include "data/DataTable.h"
 #include "data/RowReader.h"
+#include "data/SpooledRows.h"
 
 #include "platform/Export.h"
 
@@ -46,6 +47,11 @@ public:
     // The same, all rows at once.
     static DataTable LoadFile(const std::string& Path, const DataFileOptions& Options = {});
     static DataTable LoadQuery(const DataQuery& Query);
+
+    // The same as a row source for Quillstone::SetRowSource: the rows are read once and kept
+    // out of memory, and each page's rows are read back when it is drawn (see SpooledRows).
+    static std::shared_ptr<SpooledRows> PullFile(const std::string& Path, const DataFileOptions& Options = {});
+    static std::shared_ptr<SpooledRows> PullQuery(const DataQuery& Query);
 
     // Reads a separator as people write it: ",", ";", "tab" (or "\t"), "comma", "semicolon".
     static bool ParseSeparator(const std::string& Text, char& Separator);

@@ -29,7 +29,9 @@ class UndoHistory;
 struct ElementState;
 class DataItemCollection;
 class DataTable;
+class RowSource;
 class ImageCollection;
+class Page;
 class Pages;
 class PrintTarget;
 class RenderEngine;
@@ -176,6 +178,11 @@ public:
     // "[COUNT:KEY]", "[MIN:KEY]", "[MAX:KEY]" and "[AVG:KEY]"; they replace those of the table
     // handed over before.
     void AddDataItems(const DataTable& Table);
+    // Rows pulled a page at a time, instead of rows held whole: the source is asked for its row
+    // count when the preview builds its pages and for the rows of a page when that page is drawn
+    // (see RowSource). Its system texts replace those of the table or source handed over before.
+    // Rows handed over with AddDataItems later replace the source.
+    void SetRowSource(std::shared_ptr<RowSource> Source);
     void Refresh();
     void NextPage();
     void PreviousPage();
@@ -185,6 +192,11 @@ public:
     int32_t CurrentPage() const;
     int32_t MaxPages() const;
     std::shared_ptr<Pages> ExportItems();
+    // The same items page by page: each page goes to PageDone as soon as it is drawn and is not
+    // kept, so memory does not grow with the pages. Pages without items are left out, as
+    // ExportItems leaves them out. PageDone returns false to stop; the result is true when every
+    // page was drawn and handed over.
+    bool ExportItemsByPage(const std::function<bool(const std::shared_ptr<Page>&)>& PageDone);
     bool PrintContent(const std::string& PrinterName = std::string());
     // Writes every page to a PDF file; text stays text and fonts are embedded.
     bool ExportPdf(const std::string& FileName);
@@ -287,7 +299,9 @@ private:
         UndoStep(const UndoStep&) = delete;
         UndoStep& operator=(const UndoStep&) = delete;
     };
-    bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open);
+    bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
+                    const std::function<bool()>& afterPage = nullptr);
+    void setDataFacts(const std::vector<std::pair<std::string, std::string>>& texts);
     // Raises SelectionChanged when the selected keys differ from those last announced. A
     // SelectionWatch does it when the gesture or command that holds it ends.
     void announceSelection();

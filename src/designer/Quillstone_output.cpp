@@ -40,7 +40,8 @@ private:
 // items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; a loop the
 // host cancelled gives false without the error. The current page, the update lock and the busy
 // flag are restored either way.
-bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open) {
+bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
+                            const std::function<bool()>& afterPage) {
     RenderEngine& engine = renderEngine();
     bool ok = false;
     bool cancelled = false;
@@ -48,7 +49,11 @@ bool Quillstone::printPages(const std::function<std::unique_ptr<PrintTarget>(con
         UnlockScope unlocked(m_lockUpdate);
         PageLoop loop(engine);
         // After each page the host hears PageProgress and may cancel the rest.
-        loop.setProgress([this, &cancelled](int32_t done, int32_t count) {
+        loop.setProgress([this, &cancelled, &afterPage](int32_t done, int32_t count) {
+            if (afterPage && !afterPage()) {
+                cancelled = true; // the host stopped it: no printer error
+                return false;
+            }
             if (!m_events) return true;
             int32_t page = done, pages = count;
             int16_t cancel = 0;
@@ -115,6 +120,23 @@ std::shared_ptr<Pages> Quillstone::ExportItems() {
     // A cancelled or failed loop hands out nothing rather than the first pages.
     if (!complete || !pages || pages->Count() == 0) return nullptr;
     return pages;
+}
+
+bool Quillstone::ExportItemsByPage(const std::function<bool(const std::shared_ptr<Page>&)>& PageDone) {
+    RenderEngine& engine = renderEngine();
+    engine.setExporting(true, m_printingMode == qpm_Wysiwyg);
+    // Each page is recorded into a collection of its own, handed over and dropped.
+    const bool complete = printPages(nullptr, [&]() {
+        std::shared_ptr<Pages> pages = std::move(engine.exportPages());
+        engine.exportPages() = nullptr;
+        if (!pages || !PageDone) return true;
+        for (const auto& page : *pages)
+            if (!PageDone(page)) return false;
+        return true;
+    });
+    engine.setExporting(false, false);
+    engine.exportPages() = nullptr;
+    return complete;
 }
 
 } // namespace quillstone

@@ -24,19 +24,29 @@ void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> I
     renderEngine().setDataRows(std::move(Items));
 }
 
-void Quillstone::AddDataItems(const DataTable& Table) {
+// The column facts of the data as system texts; they replace those of the data before.
+void Quillstone::setDataFacts(const std::vector<std::pair<std::string, std::string>>& texts) {
     if (!m_systemTexts) m_systemTexts = std::make_shared<ValueCollection>();
     for (const auto& key : m_dataFactKeys)
         if (m_systemTexts->Exist(key)) m_systemTexts->Remove(key);
     m_dataFactKeys.clear();
-    for (const auto& [key, value] : Table.Facts().SystemTexts()) {
+    for (const auto& [key, value] : texts) {
         if (auto entry = m_systemTexts->Item(key))
             entry->SetValue(value);
         else
             m_systemTexts->Add(key, value);
         m_dataFactKeys.push_back(key);
     }
+}
+
+void Quillstone::AddDataItems(const DataTable& Table) {
+    setDataFacts(Table.Facts().SystemTexts());
     AddDataItems(Table.Rows());
+}
+
+void Quillstone::SetRowSource(std::shared_ptr<RowSource> Source) {
+    setDataFacts(Source ? Source->SystemTexts() : std::vector<std::pair<std::string, std::string>>());
+    renderEngine().setRowSource(std::move(Source));
 }
 
 void Quillstone::Refresh() {

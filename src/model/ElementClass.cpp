@@ -1,11 +1,14 @@
 #include "model/ElementClass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "model/ElementCollection.h"
+#include "model/ElementSnapshot.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
+#include "platform/Color.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
@@ -225,6 +228,73 @@ std::shared_ptr<ElementClass> cloneElement(const ElementClass& source, const std
             for (const auto& item : *props->GetItems()) copy->SetProperty(item->Key(), item->Value());
     copy->SetKey(key);
     return copy;
+}
+
+// ---------------------------------------------------------------- snapshot
+
+ElementSnapshot readSnapshot(const ElementClass& e) {
+    ElementSnapshot s;
+    qRect box;
+    s.BoxOk = e.readBox(box);
+    s.X1 = box.Left;
+    s.Y1 = box.Top;
+    s.X2 = box.Right;
+    s.Y2 = box.Bottom;
+    s.Type = e.GetInt("TYPE", 0);
+    s.PrintWhere = e.GetInt("PRINTWHERE", 0);
+    s.OnPrinter = e.GetInt("ONPRINTER", 0);
+    s.Hidden = e.GetInt("HIDDEN", 0);
+    s.AutoSize = e.GetInt("AUTOSIZE", 0);
+    s.AutoWidth = e.GetInt("AUTOWIDTH", 0);
+    s.UpperCase = e.GetInt("UPPERCASE", 0);
+    s.LowerCase = e.GetInt("LOWERCASE", 0);
+    s.FormatType = e.GetInt("FORMATTYPE", 0);
+    s.Alignment = e.GetInt("ALIGNMENT", 0);
+    s.VAlignment = e.GetInt("VALIGNMENT", 0);
+    s.FontFace = e.GetProperty("FONTFACE", "Arial");
+    s.FontFamily = QString::fromStdString(s.FontFace);
+    s.FontSize = textToDouble(e.GetProperty("FONTSIZE", "10"), 10.0);
+    s.RecordedFontSize = static_cast<float>(textToDouble(e.GetProperty("FONTSIZE", "12"), 12.0));
+    s.Bold = e.GetProperty("BOLD") == "1";
+    s.Italic = e.GetProperty("ITALIC") == "1";
+    s.Underline = e.GetProperty("UNDERLINE") == "1";
+    s.FontColorValue = e.GetInt("FONTCOLOR", 0);
+    s.FontColor = colorFromNumber(e.GetDouble("FONTCOLOR", 0), 0);
+    s.BorderSize = e.GetInt("BORDERSIZE", 0);
+    s.BorderColorValue = e.GetInt("BORDERCOLOR", 0);
+    s.BorderColor = colorFromNumber(e.GetDouble("BORDERCOLOR", 0), 0);
+    s.LeftBorder = e.GetInt("LEFTBORDER", 0) == 1;
+    s.TopBorder = e.GetInt("TOPBORDER", 0) == 1;
+    s.RightBorder = e.GetInt("RIGHTBORDER", 0) == 1;
+    s.BottomBorder = e.GetInt("BOTTOMBORDER", 0) == 1;
+    s.DataSource = e.GetProperty("DATASOURCE");
+    return s;
+}
+
+uint64_t ElementClass::newSnapshotGeneration() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+const ElementSnapshot& ElementClass::snapshot(uint64_t generation) const {
+    const uint64_t revision = m_properties ? m_properties->revision() : 0;
+    if (!m_snapshot) {
+        m_snapshot = std::make_shared<ElementSnapshot>(readSnapshot(*this));
+    } else if (revision != m_snapshotRevision || generation > m_snapshotGeneration) {
+        // Read in place, so that a reference taken before stays valid.
+        *m_snapshot = readSnapshot(*this);
+    } else {
+        return *m_snapshot;
+    }
+    m_snapshotRevision = revision;
+    m_snapshotGeneration = std::max(generation, m_snapshotGeneration);
+    return *m_snapshot;
+}
+
+const std::string& ElementClass::propertyText(std::string_view Key) const {
+    static const std::string kEmpty;
+    const PropertyClass* p = m_properties ? m_properties->Find(Key) : nullptr;
+    return p ? p->Value() : kEmpty;
 }
 
 } // namespace quillstone

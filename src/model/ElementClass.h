@@ -15,6 +15,7 @@
 namespace quillstone {
 
 class ElementCollection;
+struct ElementSnapshot;
 
 // One element of a layout: a box on the page plus a property bag that holds every setting.
 // The bag is authoritative; the geometry getters read it.
@@ -81,6 +82,15 @@ public:
     void SetParentItems(const std::shared_ptr<ElementCollection>& parent) { m_parent = parent; }
     qRect Bounds() const { return m_bounds; }
 
+    // The typed settings that the drawing pass reads (model/ElementSnapshot.h), read again when
+    // the bag has changed since, or when they were read in an older generation than the one
+    // given (a drawing run starts a new one with newSnapshotGeneration()). The reference stays
+    // valid as long as the element.
+    const ElementSnapshot& snapshot(uint64_t generation = 0) const;
+    static uint64_t newSnapshotGeneration();
+    // The text of a property without a copy; empty when absent.
+    const std::string& propertyText(std::string_view Key) const;
+
 private:
     int32_t geometry(const char* name) const;
     void setGeometry(const char* name, int32_t v);
@@ -97,6 +107,9 @@ private:
     int16_t m_designMark1 = 0;
     int16_t m_designMark2 = 0;
     std::weak_ptr<ElementCollection> m_parent;
+    mutable std::shared_ptr<ElementSnapshot> m_snapshot;
+    mutable uint64_t m_snapshotRevision = 0;
+    mutable uint64_t m_snapshotGeneration = 0;
 };
 
 using ElementPtr = std::shared_ptr<ElementClass>;

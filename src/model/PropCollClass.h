@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/ValueCollection.h"
 #include "platform/Export.h"
@@ -26,9 +28,22 @@ public:
     PropertyClass* Find(std::string_view Key) const;
     int32_t Count() const { return m_items ? m_items->Count() : 0; }
 
+    // Changes whenever a setting changes, and is unique across bags, so that what was read from
+    // a bag can be kept until it changes. Rewriting a cell's contents (see isCellContentKey) does
+    // not count; handing out the live list does, since the caller may change it.
+    uint64_t revision() const { return m_revision; }
+
 private:
+    void changed();
+
     std::shared_ptr<ValueCollection> m_items;
+    uint64_t m_revision = nextRevision();
+    static uint64_t nextRevision();
 };
+
+// The properties that the page fill rewrites on every page: what a data cell shows and whether
+// it shows. Readers that keep settings read these afresh.
+QS_EXPORT bool isCellContentKey(std::string_view Key);
 
 using PropCollPtr = std::shared_ptr<PropCollClass>;
 

@@ -43,7 +43,7 @@ std::shared_ptr<PageItem> newItem(const DrawRecord& r, int32_t type) {
 }
 
 void file(DrawRecord& r, std::shared_ptr<PageItem> item) {
-    fillBorders(*item, *r.Element);
+    fillBorders(*item, settingsOf(r));
     if (r.ExportPages) recordPageItem(*r.ExportPages, r.PageNumber, item);
 }
 
@@ -98,18 +98,18 @@ void ElementPainters::BoxFill(DrawRecord& r) {
 
 void ElementPainters::Borders(DrawRecord& r) {
     if (r.Export || !r.Canvas) return;
-    const ElementClass& e = *r.Element;
-    const int32_t size = e.GetInt("BORDERSIZE", 0);
+    const ElementSnapshot& e = settingsOf(r);
+    const int32_t size = e.BorderSize;
     if (size <= 0) return;
     // On screen the width follows the zoom; on a page device units are already layout pixels.
     const double w = std::max(1.0, std::floor(size * r.Scale));
-    const OleColor color = colorProperty(e, "BORDERCOLOR", 0);
+    const OleColor color = e.BorderColor;
     const QRectF b = targetBox(r);
     Surface& s = *r.Canvas;
-    if (e.GetInt("LEFTBORDER", 0) == 1) s.FillRect(b.left(), b.top(), b.left() + w, b.bottom(), color);
-    if (e.GetInt("TOPBORDER", 0) == 1) s.FillRect(b.left(), b.top(), b.right(), b.top() + w, color);
-    if (e.GetInt("RIGHTBORDER", 0) == 1) s.FillRect(b.right() - w, b.top(), b.right(), b.bottom(), color);
-    if (e.GetInt("BOTTOMBORDER", 0) == 1) s.FillRect(b.left(), b.bottom() - w, b.right(), b.bottom(), color);
+    if (e.LeftBorder) s.FillRect(b.left(), b.top(), b.left() + w, b.bottom(), color);
+    if (e.TopBorder) s.FillRect(b.left(), b.top(), b.right(), b.top() + w, color);
+    if (e.RightBorder) s.FillRect(b.right() - w, b.top(), b.right(), b.bottom(), color);
+    if (e.BottomBorder) s.FillRect(b.left(), b.bottom() - w, b.right(), b.bottom(), color);
 }
 
 void ElementPainters::Image(DrawRecord& r) {

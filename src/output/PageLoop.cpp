@@ -31,6 +31,7 @@ private:
 
 bool PageLoop::run(PrintTarget* target) {
     LoopScope scope(m_engine);
+    m_engine.startRun();
     m_engine.prepareData();
     m_engine.ensureDataSet();
     const auto data = m_engine.dataSet();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/ElementClass.h"
+#include "model/ElementSnapshot.h"
 
 namespace quillstone {
 
@@ -24,6 +25,8 @@ struct DrawRecord {
     // The element's box in target units.
     int32_t Left = 0, Top = 0, Bottom = 0, Right = 0;
     ElementPtr Element;
+    // The element's settings as the pass read them; null outside a pass (see settingsOf).
+    const ElementSnapshot* Snapshot = nullptr;
     bool DrawNormally = true; // false when the element is hidden in the design view
     bool Export = false;      // painters record page items instead of drawing
     Surface* Canvas = nullptr;
@@ -43,5 +46,10 @@ struct DrawRecord {
     // The painters of the element kinds; never null inside a pass.
     ElementPainter* Painter = nullptr;
 };
+
+// The settings of the record's element: the pass's snapshot, or read now.
+inline const ElementSnapshot& settingsOf(const DrawRecord& record) {
+    return record.Snapshot ? *record.Snapshot : record.Element->snapshot();
+}
 
 } // namespace quillstone

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/ElementClass.h"
+#include "model/ElementSnapshot.h"
 #include "page/Pages.h"
 
 namespace quillstone {
@@ -22,14 +23,16 @@ void recordPageItem(std::shared_ptr<Pages>& pages, int32_t pageNumber, std::shar
     item.reset();
 }
 
-void fillBorders(PageItem& item, const ElementClass& element) {
-    item.SetBorderColor(element.GetInt("BORDERCOLOR", 0));
-    item.SetBorderSize(element.GetInt("BORDERSIZE", 0));
+void fillBorders(PageItem& item, const ElementClass& element) { fillBorders(item, element.snapshot()); }
+
+void fillBorders(PageItem& item, const ElementSnapshot& settings) {
+    item.SetBorderColor(settings.BorderColorValue);
+    item.SetBorderSize(settings.BorderSize);
     auto& border = *item.BorderClass();
-    border.SetLeftBorder(element.GetInt("LEFTBORDER", 0) == 1);
-    border.SetTopBorder(element.GetInt("TOPBORDER", 0) == 1);
-    border.SetRightBorder(element.GetInt("RIGHTBORDER", 0) == 1);
-    border.SetBottomBorder(element.GetInt("BOTTOMBORDER", 0) == 1);
+    border.SetLeftBorder(settings.LeftBorder);
+    border.SetTopBorder(settings.TopBorder);
+    border.SetRightBorder(settings.RightBorder);
+    border.SetBottomBorder(settings.BottomBorder);
 }
 
 } // namespace quillstone

@@ -5,6 +5,7 @@
 namespace quillstone {
 
 class ElementClass;
+struct ElementSnapshot;
 class PageItem;
 class Pages;
 
@@ -17,5 +18,6 @@ bool pageExists(const Pages* pages, int32_t pageNumber);
 void recordPageItem(std::shared_ptr<Pages>& pages, int32_t pageNumber, std::shared_ptr<PageItem>& item);
 // Border colour, size and the four edge flags of the element.
 void fillBorders(PageItem& item, const ElementClass& element);
+void fillBorders(PageItem& item, const ElementSnapshot& settings);
 
 } // namespace quillstone

@@ -154,7 +154,12 @@ void Surface::applyFont() {
 }
 
 const QFontMetricsF& Surface::metrics() const {
-    if (!m_metrics) m_metrics = std::make_unique<QFontMetricsF>(m_painter->font(), m_painter->device());
+    if (!m_metrics) {
+        m_metrics = std::make_unique<QFontMetricsF>(m_painter->font(), m_painter->device());
+        // Asked for every line drawn; Qt works them out afresh on every call.
+        m_lineHeight = m_metrics->height();
+        m_ascent = m_metrics->ascent();
+    }
     return *m_metrics;
 }
 
@@ -201,10 +206,12 @@ double Surface::quickWidth(const QString& text) const {
 void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color) {
     if (!IsActive() || text.empty()) return;
     const QString s = qstr(text);
-    m_painter->setPen(toQColor(color));
-    const QFontMetricsF& fm = metrics();
+    const QColor pen = toQColor(color);
+    // Text takes only the pen's colour; a run of cells in one colour sets it once.
+    if (m_painter->pen().style() != Qt::SolidLine || m_painter->pen().color() != pen) m_painter->setPen(pen);
+    metrics();
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-    if (!multiLine && !needsMnemonics(s, flags) && fm.height() <= rect.height()) {
+    if (!multiLine && !needsMnemonics(s, flags) && m_lineHeight <= rect.height()) {
         // Fast path: one line that fits is drawn at its position without a layout, and shaped
         // only once. The fit test sums the glyph advances without shaping; kerning moves a line
         // by a fraction of a pixel at most, which the margin covers.
@@ -215,7 +222,7 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
                 x = rect.left() + (rect.width() - w) / 2;
             else if (flags & st_Right)
                 x = rect.right() - w;
-            m_painter->drawText(QPointF(x, rect.top() + fm.ascent()), s);
+            m_painter->drawText(QPointF(x, rect.top() + m_ascent), s);
             return;
         }
     }

@@ -122,6 +122,7 @@ private:
     QFont m_font;
     // Metrics of the applied font on this device, looked up once per font.
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable double m_lineHeight = 0, m_ascent = 0; // of m_metrics
     mutable std::unique_ptr<QRawFont> m_raw;
 };
 

@@ -76,6 +76,8 @@ public:
     int32_t columnPosition(const std::string& key) const;
     // Rows added so far.
     int32_t RowCounter() const { return m_rowCounter; }
+    // The highest column position the cell arrays hold.
+    int32_t columnBound() const { return m_cols; }
 
 private:
     size_t cellIndex(int32_t col, int32_t row) const {

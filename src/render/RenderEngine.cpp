@@ -48,8 +48,8 @@ bool pictureSizeOk(int64_t w, int64_t h) {
 }
 
 void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
-    std::string value = templ.GetProperty(key);
-    if (copy.GetProperty(key) != value) copy.SetProperty(key, value);
+    const std::string& value = templ.propertyText(key);
+    if (copy.propertyText(key) != value) copy.SetProperty(key, value);
 }
 
 } // namespace
@@ -61,15 +61,26 @@ void RenderEngine::SetPainter(std::shared_ptr<ElementPainter> painter) { m_paint
 
 void RenderEngine::setDataRows(std::vector<std::shared_ptr<DataItemCollection>> rows) {
     m_rows = std::move(rows);
+    m_source.reset();
     m_hasRows = true;
+}
+
+void RenderEngine::setRowSource(RowSourcePtr source) {
+    m_rows.clear();
+    m_source = std::move(source);
+    m_hasRows = m_source != nullptr;
 }
 
 void RenderEngine::resetForPreview() {
     if (m_data) m_data->Clear();
     m_data.reset();
     m_members.clear();
+    m_copies.clear();
     m_dataBuilt = false;
     m_pageFilled = false;
+    m_pulled.clear();
+    m_pulledFirst = -1;
+    m_pullSource.reset();
 }
 
 void RenderEngine::release() {
@@ -101,7 +112,16 @@ Surface& RenderEngine::measuringSurface() {
 
 void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
     if (!m_hasRows) return;
-    const int32_t rowCount = static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
+    int64_t pulled = 0;
+    if (m_source) {
+        try {
+            pulled = m_source->RowCount();
+        } catch (const std::exception&) {
+            // A source that cannot count its rows gives none.
+        }
+    }
+    const int32_t rowCount = m_source ? static_cast<int32_t>(std::clamp<int64_t>(pulled, 0, INT32_MAX - 1))
+                                      : static_cast<int32_t>(std::min<size_t>(m_rows.size(), INT32_MAX - 1));
     for (const auto& field : *elements) {
         if (field->Type() != qsl_DataField) continue;
         if (m_data) m_data->Clear();
@@ -115,12 +135,16 @@ void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
             ++columns;
             if (e->Type() != qsl_SummaryField) members.push_back(e);
         }
-        m_data->InitialiseDataSetCols(columns, rowCount);
+        // Pulled rows are not held: the data set keeps only their number.
+        m_pullSource = m_source;
+        m_data->InitialiseDataSetCols(columns, m_source ? 0 : rowCount);
+        if (m_source) m_data->SetMaxFields(rowCount);
         for (const auto& m : members) {
             if (m->GetProperty("DATAKEY", "0") == "0") m->SetProperty("DATAKEY", m->GetProperty("CAPTION"));
             m_data->AddColumn(m->GetProperty("DATAKEY"), *elements);
         }
-        for (int32_t i = 0; i < rowCount; ++i) m_data->addRow(m_rows[static_cast<size_t>(i)].get(), *elements);
+        if (!m_source)
+            for (int32_t i = 0; i < rowCount; ++i) m_data->addRow(m_rows[static_cast<size_t>(i)].get(), *elements);
         m_data->fileSelf(key);
     }
 }
@@ -161,6 +185,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                     offsets.emplace_back(box.Top, box.Bottom);
                 }
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
+                m_copies.assign(static_cast<size_t>(perPage) + 1, {});
                 int64_t running = top; // a row far down the page saturates rather than wraps
                 for (int32_t r = 1; r <= perPage; ++r) {
                     for (size_t n = 0; n < m_members.size(); ++n) {
@@ -232,15 +257,77 @@ void RenderEngine::hideDataBound(const ElementCollectionPtr& elements) {
         if (!e->GetProperty("DATASOURCE").empty()) e->SetProperty("VISIBLE", "0");
 }
 
+// The rows of the current page from the row source, with their cells placed by column as the
+// data set places held rows, so both ways fill a page alike.
+void RenderEngine::pullPageRows() {
+    const int32_t perPage = m_data->MaxFieldsPerPage();
+    const int64_t first = static_cast<int64_t>(m_data->CurrentPage()) * perPage + 1;
+    if (first == m_pulledFirst) return;
+    m_pulledFirst = first;
+    m_pulledColumns = m_data->columnBound();
+    const int64_t count = std::min<int64_t>(perPage, static_cast<int64_t>(m_data->MaxFields()) - first + 1);
+    m_pulled.assign(static_cast<size_t>(perPage) * static_cast<size_t>(m_pulledColumns + 1), nullptr);
+    if (first < 1 || count < 1) return;
+    std::vector<std::shared_ptr<DataItemCollection>> rows;
+    try {
+        rows = m_pullSource->Rows(first - 1, static_cast<int32_t>(count));
+    } catch (const std::exception&) {
+        // A source that cannot hand its rows over leaves the page without rows.
+    }
+    const size_t stride = static_cast<size_t>(m_pulledColumns + 1);
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(count); ++i) {
+        // As for held rows, a row that cannot be placed shows its number and "err", and keeps the
+        // cells placed before the fault.
+        const auto failed = [&] {
+            showMessage(std::to_string(first + static_cast<int64_t>(i)));
+            showMessage("err");
+        };
+        const DataItemCollection* row = rows[i].get();
+        if (!row) {
+            failed();
+            continue;
+        }
+        for (const auto& cell : *row) {
+            const int32_t col = cell ? m_data->columnPosition(cell->Key()) : m_pulledColumns + 1;
+            if (col == -1) continue;
+            if (col > m_pulledColumns) {
+                failed();
+                break;
+            }
+            if (cell->TagObject()) m_pulled[i * stride + static_cast<size_t>(col)] = cell->TagObject();
+        }
+    }
+}
+
+DataItemPtr RenderEngine::cellItem(int32_t column, int64_t row) const {
+    if (!m_pullSource) return m_data->GetProperty(column, static_cast<int32_t>(row));
+    const int64_t slot = row - m_pulledFirst;
+    if (slot < 0 || column < 0 || column > m_pulledColumns) return nullptr;
+    const size_t at =
+        static_cast<size_t>(slot) * static_cast<size_t>(m_pulledColumns + 1) + static_cast<size_t>(column);
+    return at < m_pulled.size() ? m_pulled[at] : nullptr;
+}
+
 void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
     const int32_t perPage = m_data->MaxFieldsPerPage();
     const int64_t first = static_cast<int64_t>(m_data->CurrentPage()) * perPage;
+    if (m_pullSource) pullPageRows();
     const auto& columns = m_data->getColumns();
+    std::vector<int32_t> positions;
+    for (const auto& column : *columns) positions.push_back(textToInt(column->Value(), -1));
     for (int32_t r = 1; r <= perPage; ++r) {
         const int64_t row = first + r;
-        for (const auto& column : *columns) {
-            const int32_t n = textToInt(column->Value(), -1);
-            auto cell = elements->Item(rowCopyKey(r, n));
+        for (const int32_t n : positions) {
+            // The copy is looked up by key once per preview, not once per cell and page.
+            ElementPtr cell;
+            if (static_cast<size_t>(r) < m_copies.size() && n >= 0) {
+                auto& slot = m_copies[static_cast<size_t>(r)];
+                if (slot.size() <= static_cast<size_t>(n)) slot.resize(static_cast<size_t>(n) + 1);
+                if (!slot[static_cast<size_t>(n)]) slot[static_cast<size_t>(n)] = elements->Item(rowCopyKey(r, n));
+                cell = slot[static_cast<size_t>(n)];
+            } else {
+                cell = elements->Item(rowCopyKey(r, n));
+            }
             if (!cell) continue;
             try {
                 if (row > m_data->MaxFields()) {
@@ -250,11 +337,11 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
                     continue;
                 }
                 // A slot before the first row (a negative page) is filled with nothing and shown empty.
-                const DataItemPtr item = row >= 1 ? m_data->GetProperty(n, static_cast<int32_t>(row)) : nullptr;
+                const DataItemPtr item = row >= 1 ? cellItem(n, row) : nullptr;
                 const ElementClass* templ = n >= 0 && static_cast<size_t>(n) < m_members.size()
                                                 ? m_members[static_cast<size_t>(n)].get()
                                                 : nullptr;
-                const int32_t type = cell->Type();
+                const int32_t type = cell->snapshot(m_generation).Type;
                 if (type == qsl_Image) {
                     if (item && !item->Value().empty())
                         cell->SetProperty("IMAGEKEY", item->Value());
@@ -305,6 +392,7 @@ void RenderEngine::ensureDataSet() {
 void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements) return;
+    if (m_generation == 0) startRun();
     const bool preview = m_host->state() == rs_Preview;
     const bool timed = preview && !m_printing;
     const auto started = std::chrono::steady_clock::now();
@@ -391,11 +479,11 @@ DrawRecord RenderEngine::passRecord(RenderTarget target, Surface* surface, doubl
 
 // In the preview, an element appears on the pages its "PRINTWHERE" names, and on paper only
 // with "ONPRINTER" 1 (a WYSIWYG export takes screen-only elements too).
-bool RenderEngine::admitted(const ElementClass& e, const PagePosition& where, bool onPaper) const {
+bool RenderEngine::admitted(const ElementSnapshot& s, const PagePosition& where, bool onPaper) const {
     if (m_host->state() != rs_Preview) return true;
-    const int32_t printWhere = e.GetInt("PRINTWHERE", 0);
+    const int32_t printWhere = s.PrintWhere;
     if (!(printWhere == 0 || where.EveryPage || printWhere == where.Position)) return false;
-    return !(onPaper && e.GetInt("ONPRINTER", 0) == 0 && !(m_exporting && m_wysiwygExport));
+    return !(onPaper && s.OnPrinter == 0 && !(m_exporting && m_wysiwygExport));
 }
 
 // Grows an "AUTOSIZE" element to the height its text needs at 100 %; it never shrinks.
@@ -434,15 +522,22 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     for (const auto& e : *elements) {
         if (e == main) continue;
         try {
-            if (!admitted(*e, where, onPaper)) continue;
+            // Read once per run; the reference follows the element's changes (growToText).
+            const ElementSnapshot& s = e->snapshot(m_generation);
+            if (!admitted(s, where, onPaper)) continue;
             DrawRecord record = base;
             record.Element = e;
-            record.DrawNormally = e->GetInt("HIDDEN", 0) != 1;
-            if (preview && e->GetInt("AUTOSIZE", 0) == 1 && e->GetInt("VISIBLE", 1) != 0) growToText(*e, record);
-            record.Left = scaled(e->X1(), scale) + shiftX;
-            record.Top = scaled(e->Y1(), scale) + shiftY;
-            record.Right = scaled(e->X2(), scale) + shiftX;
-            record.Bottom = scaled(e->Y2(), scale) + shiftY;
+            record.Snapshot = &s;
+            record.DrawNormally = s.Hidden != 1;
+            if (preview && s.AutoSize == 1 && e->GetInt("VISIBLE", 1) != 0) {
+                growToText(*e, record);
+                e->snapshot(m_generation);
+            }
+            if (!s.BoxOk) continue; // an element whose geometry is not numeric is passed over
+            record.Left = scaled(s.X1, scale) + shiftX;
+            record.Top = scaled(s.Y1, scale) + shiftY;
+            record.Right = scaled(s.X2, scale) + shiftX;
+            record.Bottom = scaled(s.Y2, scale) + shiftY;
             paintElement(record);
             if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
@@ -458,13 +553,14 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
 
 void RenderEngine::paintElement(DrawRecord& record) {
     const ElementClass& e = *record.Element;
+    const ElementSnapshot& s = settingsOf(record);
     if (record.State == rs_Preview) {
         if (e.GetInt("VISIBLE", 1) == 0) return;
-    } else if (e.GetInt("HIDDEN", 0) == 1) {
+    } else if (s.Hidden == 1) {
         return;
     }
     ElementPainter& painter = *record.Painter;
-    switch (e.Type()) {
+    switch (s.Type) {
     case qsl_box:
         painter.BoxFill(record);
         break;
@@ -518,6 +614,7 @@ bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const El
 // ---------------------------------------------------------------- pictures and export
 
 void RenderEngine::render(RenderTarget target, Surface* surface) {
+    startRun();
     m_host->renderStart();
     drawingPass(target, surface);
     m_host->renderEnd();

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "render/DataMetric.h"
 #include "render/RenderLimits.h"
+#include "render/RowSource.h"
 
 namespace quillstone {
 
@@ -39,6 +40,9 @@ public:
 
     // The host's rows for the next preview.
     void setDataRows(std::vector<std::shared_ptr<DataItemCollection>> rows);
+    // Rows pulled a page at a time for the next preview, instead of rows held whole.
+    void setRowSource(RowSourcePtr source);
+    const RowSourcePtr& rowSource() const { return m_source; }
     bool hasDataRows() const { return m_hasRows; }
     // Entering the preview: the data set is dropped and rebuilt by the next preview pass.
     void resetForPreview();
@@ -58,6 +62,9 @@ public:
     void ensureDataSet();
     // RenderStart, one pass, RenderEnd.
     void render(RenderTarget target, Surface* surface = nullptr);
+    // Starts a drawing run (one refresh, or one page loop): element settings are read once in
+    // it and again only where they change.
+    void startRun() { m_generation = ElementClass::newSnapshotGeneration(); }
     // The control's Refresh: a canvas render in the design state, the page picture in preview.
     void refresh();
     // Builds the preview page picture (padding, white page, frame, background strips); false
@@ -85,13 +92,16 @@ private:
                             const std::vector<int32_t>& rowTops, int32_t rowHeight);
     void hideDataBound(const ElementCollectionPtr& elements);
     void fillCurrentPage(const ElementCollectionPtr& elements);
+    // The cell overrides of the current page's rows, pulled from the row source.
+    void pullPageRows();
+    DataItemPtr cellItem(int32_t column, int64_t row) const;
     struct PagePosition {
         int32_t Position = 0;  // 1 first page, 2 last page, -1 between, 0 outside the preview
         bool EveryPage = true; // one page only: every element shows
     };
     PagePosition pagePosition() const;
     DrawRecord passRecord(RenderTarget target, Surface* surface, double scale, bool exporting);
-    bool admitted(const ElementClass& e, const PagePosition& where, bool onPaper) const;
+    bool admitted(const ElementSnapshot& s, const PagePosition& where, bool onPaper) const;
     void growToText(ElementClass& e, const DrawRecord& record);
     void drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface, double scale);
     void paintElement(DrawRecord& record);
@@ -105,6 +115,14 @@ private:
     std::unique_ptr<RenderHost> m_host;
     std::shared_ptr<ElementPainter> m_painter;
     std::vector<std::shared_ptr<DataItemCollection>> m_rows;
+    RowSourcePtr m_source;
+    // The source the current data set was built from: a source handed over while previewing
+    // takes effect at the next entry into the preview, as held rows do.
+    RowSourcePtr m_pullSource;
+    // The pulled page: its first row (1-based), and its cell overrides by slot and column.
+    int64_t m_pulledFirst = -1;
+    int32_t m_pulledColumns = 0;
+    std::vector<DataItemPtr> m_pulled;
     bool m_hasRows = false;
     DataMetricPtr m_data;
     bool m_dataBuilt = false;
@@ -115,6 +133,9 @@ private:
     int32_t m_pageCount = 1;
     // The data field's members by member index: the templates of the row copies.
     std::vector<ElementPtr> m_members;
+    // The row copies by slot (from 1) and column position, found by key once per preview.
+    std::vector<std::vector<ElementPtr>> m_copies;
+    uint64_t m_generation = 0;
     std::shared_ptr<Pages> m_exportPages;
     QImage m_canvas;
     PicturePtr m_pagePicture;

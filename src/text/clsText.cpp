@@ -67,13 +67,10 @@ std::string prepareAmpersands(const std::string& text) {
     return replaceAll(text, "&", "&&");
 }
 
-int32_t fontPointSize(const ElementClass& e, const char* fallback, double factor) {
-    const double size = textToDouble(e.GetProperty("FONTSIZE", fallback), textToDouble(fallback));
-    const int32_t rounded = roundHalfEven(size * factor);
+int32_t fontPointSize(const ElementSnapshot& s, double factor) {
+    const int32_t rounded = roundHalfEven(s.FontSize * factor);
     return std::clamp<int32_t>(rounded, 1, 32767);
 }
-
-OleColor colorValue(const ElementClass& e, const char* key) { return colorFromNumber(e.GetDouble(key, 0), 0); }
 
 } // namespace
 
@@ -139,7 +136,7 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
         text = ExpressionParser::EvaluateTemplate(text.substr(1, text.size() - 2));
 
     if (record.Element) {
-        const int32_t formatType = record.Element->GetInt("FORMATTYPE", 0);
+        const int32_t formatType = settingsOf(record).FormatType;
         if (formatType >= 1 && formatType <= 32767 && m_events) {
             int32_t type = formatType;
             std::string key = record.Element->Key();
@@ -152,11 +149,12 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
 
 std::string clsText::displayText(const DrawRecord& record) {
     const ElementClass& e = *record.Element;
-    std::string text = ProcessCaption(record, e.GetProperty("CAPTION"));
+    const ElementSnapshot& s = settingsOf(record);
+    std::string text = ProcessCaption(record, e.propertyText("CAPTION"));
     // Shown text changes case in every script, not only in the Latin letters keys fold.
-    if (e.GetInt("UPPERCASE", 0) == 1)
+    if (s.UpperCase == 1)
         text = QString::fromStdString(text).toUpper().toStdString();
-    else if (e.GetInt("LOWERCASE", 0) == 1)
+    else if (s.LowerCase == 1)
         text = QString::fromStdString(text).toLower().toStdString();
     return text;
 }
@@ -169,24 +167,25 @@ void clsText::recordItem(DrawRecord& record, const std::string& text) {
     item->SetX2(static_cast<float>(record.Right));
     item->SetY2(static_cast<float>(record.Bottom));
     item->SetItemType(PageItem::Text);
+    const ElementSnapshot& s = settingsOf(record);
     auto& t = *item->TextElements();
-    t.SetBold(e.GetProperty("BOLD") == "1");
-    t.SetItalic(e.GetProperty("ITALIC") == "1");
-    t.SetUnderline(e.GetProperty("UNDERLINE") == "1");
-    t.SetFontSize(static_cast<float>(textToDouble(e.GetProperty("FONTSIZE", "12"), 12.0)));
-    t.SetFontName(e.GetProperty("FONTFACE", "Arial"));
-    t.SetFontColor(e.GetInt("FONTCOLOR", 0));
-    t.SetHAlign(e.GetInt("ALIGNMENT", 0));
-    t.SetVAlign(e.GetInt("VALIGNMENT", 0));
+    t.SetBold(s.Bold);
+    t.SetItalic(s.Italic);
+    t.SetUnderline(s.Underline);
+    t.SetFontSize(s.RecordedFontSize);
+    t.SetFontName(s.FontFace);
+    t.SetFontColor(s.FontColorValue);
+    t.SetHAlign(s.Alignment);
+    t.SetVAlign(s.VAlignment);
     t.SetCaption(replaceAll(text, "&&", "&"));
     t.SetBackColor(e.GetInt("USEBACKCOLOR", 0) == 1 ? e.GetProperty("BACKCOLOR", "-1") : std::string("-1"));
-    fillBorders(*item, e);
+    fillBorders(*item, s);
     if (record.ExportPages) recordPageItem(*record.ExportPages, record.PageNumber, item);
 }
 
 void clsText::DrawElement(DrawRecord& record) {
     if (!record.Element) return;
-    const ElementClass& e = *record.Element;
+    const ElementSnapshot& s = settingsOf(record);
     const std::string text = displayText(record);
 
     if (!m_virtual && record.Export) {
@@ -199,22 +198,18 @@ void clsText::DrawElement(DrawRecord& record) {
 
     // The canvas keeps its font between elements; it changes only when the element's differs,
     // so a run of cells in one font shares one set of metrics.
-    const std::string face = e.GetProperty("FONTFACE", "Arial");
-    const int32_t size = fontPointSize(e, "10", m_virtual ? 1.0 : record.Scale);
-    const bool bold = e.GetProperty("BOLD") == "1", italic = e.GetProperty("ITALIC") == "1",
-               underline = e.GetProperty("UNDERLINE") == "1";
+    const int32_t size = fontPointSize(s, m_virtual ? 1.0 : record.Scale);
     const QFont& current = canvas->Font();
-    if (current.family() != QString::fromStdString(face) || current.pointSizeF() != size || current.bold() != bold ||
-        current.italic() != italic || current.underline() != underline)
-        canvas->SetFont(face, size, bold, italic, underline);
-    const OleColor color = colorValue(e, "FONTCOLOR");
+    if (current.family() != s.FontFamily || current.pointSizeF() != size || current.bold() != s.Bold ||
+        current.italic() != s.Italic || current.underline() != s.Underline)
+        canvas->SetFont(s.FontFace, size, s.Bold, s.Italic, s.Underline);
+    const OleColor color = s.FontColor;
     canvas->SetForeColor(color);
 
     if (record.State == rs_Preview) {
         // Measuring takes the same steps as drawing: the widened box is the one measured. It is
         // widened to whole pixels upwards, so the line it was made for never wraps.
-        if (e.GetInt("AUTOWIDTH", 0) == 1)
-            record.Right = record.Left + roundHalfEven(std::ceil(canvas->TextWidth(text)));
+        if (s.AutoWidth == 1) record.Right = record.Left + roundHalfEven(std::ceil(canvas->TextWidth(text)));
         if (record.Painter && !m_virtual) record.Painter->BoxFill(record);
     }
 
@@ -223,7 +218,7 @@ void clsText::DrawElement(DrawRecord& record) {
     double bottom = record.Bottom;
 
     int32_t flags = st_WordBreak;
-    const int32_t alignment = e.GetInt("ALIGNMENT", 0);
+    const int32_t alignment = s.Alignment;
     if (alignment == 1)
         flags |= st_Center;
     else if (alignment == 2)
@@ -235,7 +230,7 @@ void clsText::DrawElement(DrawRecord& record) {
         return;
     }
 
-    const int32_t valign = e.GetInt("VALIGNMENT", 0);
+    const int32_t valign = s.VAlignment;
     if (valign == 1 || valign == 2) {
         const int32_t h = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
         if (valign == 2)

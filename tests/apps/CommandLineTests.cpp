@@ -5,9 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 #include "designer/Quillstone.h"
 #include "support/SqlSupport.h"
@@ -93,6 +96,40 @@ TEST(CommandLine, ExportsPageItemsAsJson) {
         }
     EXPECT_TRUE(sawRow);
     EXPECT_TRUE(sawTotal);
+}
+
+TEST(CommandLine, ExportedItemsLeaveOutDefaults) {
+    QTemporaryDir dir;
+    const Result r = runCli({"export", kExample + "order-summary.qsl", "--data", kExample + "rows.csv", "--json",
+                             dir.filePath("items.json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(dir.filePath("items.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonParseError error{};
+    const QJsonObject doc = QJsonDocument::fromJson(f.readAll(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    int texts = 0, plain = 0;
+    for (const auto& page : doc["pages"].toArray())
+        for (const auto& value : page.toObject()["items"].toArray()) {
+            const QJsonObject item = value.toObject();
+            EXPECT_TRUE(item.contains("box"));
+            if (item["kind"].toString() != "text") continue;
+            ++texts;
+            const QJsonObject text = item["text"].toObject();
+            // No member holds its default: false, 0, an empty text, no back colour, Arial, 12 pt.
+            for (const auto& key : text.keys()) {
+                SCOPED_TRACE(key.toStdString());
+                const QJsonValue v = text[key];
+                EXPECT_FALSE(v.isBool() && !v.toBool());
+                EXPECT_FALSE(v.isDouble() && v.toDouble() == 0);
+                EXPECT_FALSE(v.isString() && (v.toString().isEmpty() || v.toString() == "-1"));
+            }
+            EXPECT_NE(text["font"].toString(), "Arial");
+            EXPECT_NE(text["size"].toDouble(), 12.0);
+            if (!text.contains("bold") && !item.contains("border")) ++plain;
+        }
+    EXPECT_GT(texts, 100);
+    EXPECT_GT(plain, 0);
 }
 
 TEST(CommandLine, ErrorsAreOneClearLine) {
@@ -202,4 +239,42 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_TRUE(texts[0].contains("41.00"));         // a whole price, shown with its cents
     EXPECT_EQ(texts[1].toStdString(), texts[0].toStdString());
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
+}
+
+// Ctrl+C (or a termination request) stops a run between two pages: exit code 130, one line
+// saying so, and neither the target nor its temporary file is left in the folder.
+TEST(CommandLine, AStoppedRunLeavesNoFile) {
+    QTemporaryDir dir;
+    QByteArray csv = "ITEM,DESCRIPTION,QTY,PRICE,AMOUNT\n";
+    for (int i = 1; i <= 20000; ++i) csv += QByteArray::number(i) + ",Tent pegs,1,1.00,1.00\n";
+    const QString rows = writeFile(dir, "rows.csv", csv);
+    QDir out(dir.filePath("out"));
+    ASSERT_TRUE(out.mkpath("."));
+    struct Case {
+        const char* name;
+        QStringList args;
+        int signal;
+    };
+    const QString layout = kExample + "order-summary.qsl";
+    const std::vector<Case> cases = {
+        {"pdf", {"render", layout, "--data", rows, "--pdf", out.filePath("report.pdf")}, SIGINT},
+        {"json", {"export", layout, "--data", rows, "--json", out.filePath("items.json")}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess p;
+        p.start(kProgram, c.args);
+        ASSERT_TRUE(p.waitForStarted());
+        // The output is opened under a temporary name once the rows are read, before the first
+        // page is drawn; the stop comes while the pages are drawn.
+        for (int i = 0; i < 3000 && out.entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(20);
+        ASSERT_FALSE(out.entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no output was opened";
+        ::kill(static_cast<pid_t>(p.processId()), c.signal);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 130) << err.toStdString();
+        EXPECT_TRUE(err.contains("quillstone: stopped; no output written")) << err.toStdString();
+        EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden), QStringList()) << "a file was left behind";
+    }
 }

@@ -196,19 +196,31 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
     // A run that is not ended needs fewer rows to be busy while the signal comes.
     while (rows.size() > 3000) rows.removeLast();
     box.write("fewer.json", QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    // A signal the run was started to ignore (SIGHUP under nohup, SIGINT in a background job of
-    // a script) stays ignored: the run goes on and writes its output.
+    // SIGINT and SIGTERM stop the run after its page (exit code 130), SIGHUP ends it at once; a
+    // signal the run was started to ignore (SIGHUP under nohup, SIGINT in a background job of a
+    // script) stays ignored: the run goes on and writes its output.
+    enum Outcome { Stops, Ends, GoesOn };
     const struct {
         int sig;
         bool ignored;
-    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}, {SIGINT, true}};
+        Outcome outcome;
+    } cases[] = {{SIGTERM, false, Stops},
+                 {SIGINT, false, Stops},
+                 {SIGHUP, false, Ends},
+                 {SIGHUP, true, GoesOn},
+                 {SIGINT, true, GoesOn}};
     for (const auto& c : cases) {
         const int sig = c.sig;
         SCOPED_TRACE(std::to_string(sig) + (c.ignored ? " ignored" : ""));
         ASSERT_TRUE(box.leftovers().isEmpty());
         QFile::remove(box.file("out.pdf"));
         QProcess p;
-        p.setProcessEnvironment(box.env);
+        // The leak checker's tracer crashes at the exit of these runs (it reads a bogus range of
+        // dynamic thread-local storage from a loaded plugin), which would fail the run for the
+        // sanitizer's sake; leaks are checked in every other run of the program.
+        QProcessEnvironment env = box.env;
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        p.setProcessEnvironment(env);
         if (c.ignored) p.setChildProcessModifier([sig] { std::signal(sig, SIG_IGN); });
         p.start(kProgram, {"render", box.file("report.qsr"), "--data", box.file(c.ignored ? "fewer.json" : "rows.json"),
                            "--pdf", box.file("out.pdf")});
@@ -223,14 +235,16 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
         ::kill(static_cast<pid_t>(p.processId()), sig);
         ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
-        if (c.ignored) {
-            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-            EXPECT_TRUE(QFile::exists(box.file("out.pdf")));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(QFile::exists(box.file("out.pdf")), c.outcome == GoesOn);
+        if (c.outcome == Ends) {
+            EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "the signal ends the run as it would have";
             continue;
         }
-        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "the signal ends the run as it would have";
-        EXPECT_FALSE(QFile::exists(box.file("out.pdf")));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.outcome == Stops ? 130 : 0) << err.toStdString();
+        if (c.outcome == Stops)
+            EXPECT_TRUE(err.endsWith("quillstone: stopped; no output written\n")) << err.toStdString();
     }
 }
 
@@ -263,7 +277,9 @@ TEST(InputSafety, DevicesPipesFoldersAndHugeFilesAreRefusedBeforeReading) {
         {"layout text past its limit", {"info", box.file("huge.qsl")}, "is larger than 16 MiB"},
         {"rows from a device", {"render", layout, "--data", box.file("zero.json"), "--pdf", out}, "not a regular file"},
         {"rows from a pipe", {"render", layout, "--data", box.file("pipe.csv"), "--pdf", out}, "not a regular file"},
-        {"rows file past its limit", {"export", layout, "--data", box.file("rows.json")}, "is larger than 256 MiB"},
+        // The program reads rows as they stream in: 300 MB of zeros after the rows end the read
+        // at the first stray byte, within the memory ceiling.
+        {"rows file of 300 MB", {"export", layout, "--data", box.file("rows.json")}, "bad JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

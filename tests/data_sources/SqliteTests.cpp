@@ -67,6 +67,21 @@ TEST_F(SqliteQuery, BoundParametersSelectTheRows) {
         (ShownRow{{"ID", "46"}, {"PRODUCT", "Stove"}, {"QTY", "11"}, {"AMOUNT", "702.46"}, {"SHIPPED", "2026-02-16"}}));
 }
 
+TEST_F(SqliteQuery, PulledRowsAreTheRowsLoaded) {
+    const auto q = query(salesQuery(), {{"region", "East"}, {":from", "2026-01-01"}});
+    const DataTable table = DataSource::LoadQuery(q);
+    ASSERT_TRUE(table.Ok()) << table.Error();
+    const auto pulled = DataSource::PullQuery(q);
+    ASSERT_TRUE(pulled->Ok()) << pulled->Error();
+    ASSERT_EQ(pulled->RowCount(), table.Count());
+    ASSERT_GT(table.Count(), 10);
+    EXPECT_EQ(pulled->SystemTexts(), table.Facts().SystemTexts());
+    const auto page = pulled->Rows(5, 5);
+    ASSERT_EQ(page.size(), 5u);
+    for (size_t i = 0; i < page.size(); ++i) EXPECT_EQ(shown(*page[i]), shown(*table.Rows()[5 + i]));
+    EXPECT_FALSE(DataSource::PullQuery(query("SELEC 1"))->Ok());
+}
+
 TEST_F(SqliteQuery, ValuesBecomeCellTexts) {
     auto reader = DataSource::OpenQuery(query("SELECT id AS ID, product AS PRODUCT, qty AS QTY, amount AS AMOUNT, "
                                               "shipped AS SHIPPED FROM sales WHERE id IN (:a, :b, :c) ORDER BY id",

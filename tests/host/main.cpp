@@ -7,6 +7,46 @@
 
 using namespace quillstone;
 
+// The host's own rows, as the README's example of a row source reads them.
+struct OrderLine {
+    std::string item, amount;
+};
+struct OrderStore {
+    std::vector<OrderLine> lines;
+    int64_t count() const { return static_cast<int64_t>(lines.size()); }
+    std::vector<OrderLine> slice(int64_t first, int32_t count) const {
+        const auto from = std::min<size_t>(static_cast<size_t>(first), lines.size());
+        const auto to = std::min<size_t>(from + static_cast<size_t>(count), lines.size());
+        return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(to)};
+    }
+    std::string total() const { return std::to_string(lines.size() * 5); }
+};
+
+// The README's example, counting the requests.
+class OrderLines : public RowSource {
+public:
+    explicit OrderLines(const OrderStore& store) : m_store(store) {}
+    int64_t RowCount() override { return m_store.count(); }
+    std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
+        ++asked;
+        std::vector<std::shared_ptr<DataItemCollection>> rows;
+        for (const auto& line : m_store.slice(First, Count)) { // rows First .. First+Count-1
+            auto row = std::make_shared<DataItemCollection>();
+            AddCell(*row, "ITEM", line.item);
+            AddCell(*row, "AMOUNT", line.amount);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    std::vector<std::pair<std::string, std::string>> SystemTexts() override {
+        return {{"[SUM:AMOUNT]", m_store.total()}};
+    }
+    int asked = 0;
+
+private:
+    const OrderStore& m_store;
+};
+
 struct HostEvents : QuillstoneEvents {
     std::vector<std::string> seen;
     void ElementCreating(qsComponent&, std::string& name) override {
@@ -92,6 +132,35 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "host: '%s' not rendered\n", w.c_str());
             return 1;
         }
+
+    // Rows pulled from a row source, a page at a time: the first page asks for its rows only, and
+    // the source's facts fill the summary text.
+    OrderStore store;
+    for (int i = 1; i <= 25; ++i) store.lines.push_back({"Line " + std::to_string(i), "5"});
+    report.SetState(rs_Design);
+    report.EditItem("Name")->SetProperty("DATAKEY", "ITEM");
+    report.EditItem("Total")->SetProperty("CAPTION", "[SUM:AMOUNT] in all");
+    auto source = std::make_shared<OrderLines>(store);
+    report.SetRowSource(source);
+    report.SetState(rs_Preview);
+    std::vector<std::string> lastPage;
+    int pageCount = 0;
+    const bool exported = report.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
+        ++pageCount;
+        lastPage.clear();
+        for (const auto& item : *page->SubPages())
+            if (item->ItemType() == PageItem::Text) lastPage.push_back(item->TextElements()->Caption());
+        return true;
+    });
+    const std::vector<std::string> lastWanted = {"Line 25", "125 in all"};
+    bool pulledOk = exported && pageCount == 3 && source->asked == 3;
+    for (const auto& w : lastWanted)
+        pulledOk = pulledOk && std::find(lastPage.begin(), lastPage.end(), w) != lastPage.end();
+    if (!pulledOk) {
+        for (const auto& c : lastPage) std::fprintf(stderr, "caption: %s\n", c.c_str());
+        std::fprintf(stderr, "host: pulled rows gave %d pages, %d requests\n", pageCount, source->asked);
+        return 1;
+    }
 
     // A data file that cannot be read gives a one-line error as a value.
     const DataTable missing = DataSource::LoadFile("/no/such/rows.csv");

@@ -1,4 +1,9 @@
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -10,6 +15,20 @@
 extern "C" const char* __asan_default_options() { return "hard_rss_limit_mb=1536"; }
 #endif
 
+namespace {
+
+// Whether a thread of Qt's global pool is still part of this process.
+bool poolThreadsRemain() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)")) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Every test program runs with a QApplication on the offscreen platform, so widgets, fonts and
 // painting work without a display.
 int main(int argc, char** argv) {
@@ -19,7 +38,20 @@ int main(int argc, char** argv) {
     setrlimit(RLIMIT_AS, &limit);
 #endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+        // The raster engine fills large areas on Qt's global thread pool. The pool ends its
+        // threads with the application but does not join them (they are detached), so they can
+        // still be tearing down their stacks and thread-local storage while the leak checker
+        // stops the process at exit to scan it. The pool is drained here, and main returns only
+        // once its threads have left the process.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (poolThreadsRemain() && waited.elapsed() < 5000) QThread::msleep(1);
+    return result;
 }

@@ -1,0 +1,134 @@
+#include "DataPanel.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DataRows.h"
+#include "Icons.h"
+
+namespace quillstone::studio {
+
+namespace {
+// Column keys that drag as their own MIME type (and as plain text).
+class ColumnList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
+        auto* data = new QMimeData;
+        if (!items.isEmpty()) {
+            const QString key = items.first()->text();
+            data->setData(dataKeyMimeType(), key.toUtf8());
+            data->setText(key);
+        }
+        return data;
+    }
+};
+
+QToolButton* commandButton(QWidget* parent, const QString& iconName, const QString& text, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(icon(iconName));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    return b;
+}
+} // namespace
+
+DataPanel::DataPanel(QWidget* parent)
+    : QWidget(parent), m_summary(new QLabel(this)), m_columns(new ColumnList(this)), m_table(new QTableWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    auto* open = commandButton(this, "data", tr("Open JSON/CSV…"), tr("Read rows from a JSON or CSV file"));
+    open->setObjectName("data-open");
+    auto* query = commandButton(this, "database", tr("Query a database…"), tr("Read rows from a database query"));
+    query->setObjectName("data-query");
+    m_report = commandButton(this, "report-from-data", tr("New report"), tr("Lay out a list report for these rows"));
+    m_report->setObjectName("data-report");
+    m_clear = commandButton(this, "clear", QString(), tr("Forget the rows"));
+    m_clear->setObjectName("data-clear");
+    m_clear->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    buttons->addWidget(open);
+    buttons->addWidget(query);
+    buttons->addWidget(m_report);
+    buttons->addStretch(1);
+    buttons->addWidget(m_clear);
+    layout->addLayout(buttons);
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+
+    m_columns->setObjectName("data-columns");
+    m_columns->setFlow(QListView::LeftToRight);
+    m_columns->setWrapping(true);
+    m_columns->setResizeMode(QListView::Adjust);
+    m_columns->setSpacing(2);
+    m_columns->setDragEnabled(true);
+    m_columns->setDragDropMode(QAbstractItemView::DragOnly);
+    m_columns->setMaximumHeight(64);
+    m_columns->setToolTip(tr("Double-click a column, or drag it onto the data field, to add a column bound to it"));
+    layout->addWidget(m_columns);
+
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setDefaultSectionSize(90);
+    layout->addWidget(m_table, 1);
+
+    connect(open, &QToolButton::clicked, this, &DataPanel::openRequested);
+    connect(query, &QToolButton::clicked, this, &DataPanel::queryRequested);
+    connect(m_report, &QToolButton::clicked, this, &DataPanel::reportRequested);
+    connect(m_clear, &QToolButton::clicked, this, &DataPanel::clearRequested);
+    connect(m_columns, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit columnChosen(item->text()); });
+    showRows(DataRows{});
+}
+
+void DataPanel::showRows(const DataRows& rows) {
+    m_columns->clear();
+    m_table->clear();
+    m_report->setEnabled(!rows.columns.empty());
+    m_clear->setEnabled(!rows.empty());
+    if (rows.empty()) {
+        m_summary->setText(tr("No data yet. Open a rows file to preview the report with data."));
+        m_table->setRowCount(0);
+        m_table->setColumnCount(0);
+        return;
+    }
+    const int count = static_cast<int>(rows.rows().size());
+    const int shown = std::min(count, kShownRows);
+    QString text = tr("<b>%1</b> rows, %2 columns, from %3")
+                       .arg(QLocale().toString(count))
+                       .arg(rows.columns.size())
+                       .arg(QFileInfo(rows.source).fileName().toHtmlEscaped());
+    if (shown < count) text += tr(" (the first %1 shown)").arg(shown);
+    m_summary->setText(text);
+    m_summary->setToolTip(rows.source);
+    QStringList headers;
+    for (size_t c = 0; c < rows.columns.size(); ++c) {
+        const QString key = QString::fromStdString(rows.columns[c]);
+        headers << key;
+        auto* item = new QListWidgetItem(icon(rows.numeric[c] ? "summary" : "text"), key, m_columns);
+        item->setToolTip(rows.numeric[c] ? tr("%1: numbers, totalled as [SUM:%1]").arg(key) : tr("%1: text").arg(key));
+    }
+    m_table->setColumnCount(static_cast<int>(rows.columns.size()));
+    m_table->setRowCount(shown);
+    m_table->setHorizontalHeaderLabels(headers);
+    for (int r = 0; r < shown; ++r)
+        for (size_t c = 0; c < rows.columns.size(); ++c) {
+            auto* cell = new QTableWidgetItem(rows.cell(static_cast<size_t>(r), rows.columns[c]));
+            if (rows.numeric[c]) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, static_cast<int>(c), cell);
+        }
+}
+
+} // namespace quillstone::studio

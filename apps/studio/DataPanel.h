@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QToolButton;
+
+namespace quillstone::studio {
+
+struct DataRows;
+
+// The data dock: where the rows come from, their count, the column keys (double-click or drag one
+// onto the data field to add a column bound to it) and the first rows in a table.
+class DataPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataPanel(QWidget* parent = nullptr);
+    void showRows(const DataRows& rows);
+
+    QTableWidget* table() const { return m_table; }
+    QListWidget* columns() const { return m_columns; }
+    QLabel* summary() const { return m_summary; }
+
+    // Rows shown in the table at most; the count names them all.
+    static constexpr int kShownRows = 200;
+
+signals:
+    void openRequested();
+    void queryRequested();
+    void clearRequested();
+    void reportRequested();
+    void columnChosen(const QString& key);
+
+private:
+    QLabel* m_summary;
+    QListWidget* m_columns;
+    QTableWidget* m_table;
+    QToolButton* m_report;
+    QToolButton* m_clear;
+};
+
+// The MIME type under which a column key is dragged from the data dock.
+inline const char* dataKeyMimeType() { return "application/x-quillstone-datakey"; }
+
+} // namespace quillstone::studio

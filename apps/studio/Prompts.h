@@ -1,0 +1,67 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ReportFromData.h"
+
+class QWidget;
+
+namespace quillstone::studio {
+
+// A database query as the person writes it: where the database is, the SQL with ":name"
+// placeholders, and the parameters' values ("name=value" per entry).
+struct QueryChoice {
+    QString url;
+    QString sql;
+    QStringList parameters;
+};
+
+// Everything the studio asks the person at the screen goes through here, so that tests can
+// answer in place of the dialogs.
+class Prompts {
+public:
+    enum class Unsaved { Save, Discard, Cancel };
+
+    virtual ~Prompts() = default;
+    // The document has unsaved changes: save, discard or cancel what was asked for.
+    virtual Unsaved askToSave(QWidget* parent, const QString& document) = 0;
+    virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filter) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // One of the installed printers, for a report of pages pages (0 when not counted yet); empty
+    // when cancelled.
+    virtual QString choosePrinter(QWidget* parent, const std::vector<std::string>& printers, int pages) = 0;
+    virtual std::optional<ListReportOptions> chooseListReport(QWidget* parent, const ListReportOptions& initial) = 0;
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& value) = 0;
+    virtual std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) = 0;
+};
+
+// The dialogs a person sees.
+class DialogPrompts : public Prompts {
+public:
+    Unsaved askToSave(QWidget* parent, const QString& document) override;
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filter) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    QString choosePrinter(QWidget* parent, const std::vector<std::string>& printers, int pages) override;
+    std::optional<ListReportOptions> chooseListReport(QWidget* parent, const ListReportOptions& initial) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& value) override;
+    std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) override;
+};
+
+} // namespace quillstone::studio

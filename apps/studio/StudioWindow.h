@@ -1,0 +1,204 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointF>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <quillstone.h>
+#include <string>
+#include <vector>
+
+#include "DataRows.h"
+#include "Document.h"
+#include "Prompts.h"
+#include "StudioSettings.h"
+#include "Toolbox.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMimeData;
+class QMenu;
+class QProgressBar;
+class QSpinBox;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+namespace quillstone {
+class Quillstone;
+}
+
+namespace quillstone::studio {
+
+class DataPanel;
+class OutlinePanel;
+class PropertyPanel;
+class StudioEvents;
+
+// Quillstone Studio's main window: the designer control in the middle (with a page bar while it
+// previews), the toolbox, properties, outline and data docks around it, menus, a toolbar and a
+// status bar. Everything reaches the control through its public interface, as any host would.
+class StudioWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // prompts: the dialogs to ask through; the real dialogs when null.
+    explicit StudioWindow(std::unique_ptr<Prompts> prompts = nullptr, QWidget* parent = nullptr);
+    ~StudioWindow() override;
+
+    // ---- commands, as the menus run them (the ones that need a name take it here) ----
+    // New empty document, after asking to save unsaved changes; false when the person cancelled.
+    bool newDocument();
+    // Opens a report file or a bare layout after asking about unsaved changes. A file that
+    // cannot be read leaves the open document as it was and says why.
+    bool openReport(const QString& path);
+    // Saves to the current file (a report file); asks for a name when there is none.
+    bool save();
+    bool saveAs(const QString& path);
+    // Reads rows from a JSON or CSV file, or from a database query asked for in a dialog.
+    bool loadData(const QString& path);
+    bool queryDatabase();
+    void clearData();
+    // Lays out a list report for the loaded data, after asking about unsaved changes.
+    bool newReportFromData(const ListReportOptions& options);
+    bool exportPdf(const QString& path);
+    bool print(const QString& printer);
+    void setPreview(bool preview);
+    bool isPreview() const;
+    // Shows the pages 1..MaxPages in the preview.
+    void showPage(int page);
+    void chooseTool(Tool tool);
+    // Applies an edit of the properties dock to the elements it shows (or the page).
+    void applyProperty(const QString& name, const QString& value);
+    void applyProperties(const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values);
+    // Selects these elements on the canvas (the page when empty), as the outline does.
+    void selectElements(const std::vector<std::string>& keys);
+    // Adds a column bound to the data key to the data field: after its last column, or at a
+    // point of the page (which must lie in the data field).
+    bool addColumnFor(const QString& key, std::optional<QPointF> at = std::nullopt);
+
+    // ---- state ----
+    // The control the layout is designed in; it never leaves the design state.
+    Quillstone& control() const { return *m_control; }
+    // The control that shows, exports and prints a copy of the layout filled with the rows.
+    Quillstone& previewControl() const { return *m_previewControl; }
+    const QString& currentFile() const { return m_file; }
+    bool isDirty() const;
+    const DataRows& data() const { return m_data; }
+    PropertyPanel& properties() const { return *m_properties; }
+    OutlinePanel& outline() const { return *m_outline; }
+    DataPanel& dataPanel() const { return *m_dataPanel; }
+    Toolbox& toolbox() const { return *m_toolbox; }
+    // The action with this object name ("file-save", "edit-undo", "align-left", ...).
+    QAction* action(const QString& name) const;
+    QSpinBox* pageNumber() const { return m_pageNumber; }
+    QLabel* pageCount() const { return m_pageCount; }
+    QLabel* pointerLabel() const { return m_pointerLabel; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+    QLabel* zoomLabel() const { return m_zoomLabel; }
+    StudioSettings& settings() { return m_settings; }
+
+    // ---- called by the control's event sink ----
+    void onSelectionChanged();
+    void onLayoutChanged();
+    void onPointer(float x, float y);
+    void onMoving(const std::string& key, int x1, int y1, int x2, int y2);
+    void onElementCreated(const std::string& key);
+    std::string baseNameFor(int kind) const;
+    void onEscape();
+    bool onDrop(const QMimeData* data, float x, float y);
+    bool onPageDone(int page, int pages);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBars();
+    void buildDocks();
+    void buildStatusBar();
+    QAction* addAction(const QString& name, const QString& text, const QString& iconName,
+                       const QKeySequence& shortcut = QKeySequence(), const QString& tip = QString());
+    // Asks to save unsaved changes; false when the person cancelled.
+    bool maybeSave();
+    void useData(DataRows rows);
+    void resetTools();
+    void resetDocument();
+    void preparePreviewControl();
+    void releasePreviewControl();
+    Quillstone& shown() const;
+    void documentLoaded(const QString& file);
+    void sync();
+    void requestSync();
+    void updateTitle();
+    void updateActions();
+    void updatePageBar();
+    void updateZoomLabel();
+    void fitPage();
+    void setZoom(int level);
+    void align(int type);
+    void sameSize(bool width);
+    void selectAll();
+    void deleteSelection();
+    void bringToFront(bool front);
+    void openRecentMenu();
+    // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
+    // window from taking other commands meanwhile.
+    void setBusy(bool busy, const QString& what, bool cancellable = false);
+    void showError(const QString& title, const QString& text);
+    void libraryMessage(const std::string& text);
+    std::vector<std::string> selectedKeys() const;
+    void chooseImageFor(const std::string& key);
+    void setImage(const std::string& key, const QString& path);
+    std::string summaryAt(int x1, int y1, int x2, int y2) const;
+
+    std::unique_ptr<Prompts> m_prompts;
+    MessageHandler m_previousMessages;
+    StudioSettings m_settings;
+    QStackedWidget* m_stack = nullptr;
+    Quillstone* m_control = nullptr;
+    Quillstone* m_previewControl = nullptr;
+    std::unique_ptr<StudioEvents> m_events;
+    std::unique_ptr<StudioEvents> m_previewEvents;
+    Toolbox* m_toolbox = nullptr;
+    PropertyPanel* m_properties = nullptr;
+    OutlinePanel* m_outline = nullptr;
+    DataPanel* m_dataPanel = nullptr;
+    QToolBar* m_pageBar = nullptr;
+    QSpinBox* m_pageNumber = nullptr;
+    QLabel* m_pageCount = nullptr;
+    QLabel* m_pointerLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QToolButton* m_cancel = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    QActionGroup* m_zoomGroup = nullptr;
+    std::map<QString, QAction*> m_actions;
+    std::map<QString, bool> m_enabledBeforeBusy;
+
+    QString m_file;              // the file the document came from; empty for a new document
+    bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
+    QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
+    DataRows m_data;
+    ColumnFollower m_follower;
+    std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
+    bool m_started = false;
+    bool m_syncing = false;
+    bool m_syncAgain = false;
+    bool m_syncPending = false;
+    bool m_following = false;
+    bool m_busy = false;
+    bool m_cancelRequested = false;
+    int32_t m_lastIssue = 0;
+    bool m_columnPending = false;
+
+    friend class StudioEvents;
+};
+
+} // namespace quillstone::studio

@@ -1,0 +1,78 @@
+#include "Toolbox.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Icons.h"
+
+namespace quillstone::studio {
+
+namespace {
+struct ToolInfo {
+    Tool tool;
+    const char* icon;
+    const char* label;
+    const char* tip;
+};
+const ToolInfo kTools[] = {
+    {Tool::Pointer, "pointer", "Select", "Select, move and resize elements"},
+    {Tool::Text, "text", "Text", "Draw a text: a caption, [PAGE], [DATE] or a {calculation}"},
+    {Tool::Box, "box", "Box", "Draw a box: a frame or a coloured area"},
+    {Tool::Image, "image", "Image", "Draw an image and choose its picture file"},
+    {Tool::DataField, "datafield", "Data field", "Draw the area that repeats once per data row"},
+    {Tool::Column, "column", "Column", "Draw a column inside the data field; it shows one data key per row"},
+    {Tool::Summary, "summary", "Summary", "Draw the summary printed after the last row (totals)"},
+    {Tool::Barcode, "barcode", "Barcode", "Draw a barcode"},
+};
+} // namespace
+
+QString toolName(Tool tool) {
+    for (const auto& t : kTools)
+        if (t.tool == tool) return QString::fromLatin1(t.label);
+    return {};
+}
+
+Toolbox::Toolbox(QWidget* parent) : QWidget(parent), m_group(new QButtonGroup(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
+    m_group->setExclusive(true);
+    for (const auto& t : kTools) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(t.icon));
+        b->setIcon(icon(QString::fromLatin1(t.icon)));
+        b->setIconSize(QSize(24, 24));
+        b->setText(QString::fromLatin1(t.label));
+        b->setToolTip(QString::fromLatin1(t.tip));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setMinimumHeight(32);
+        m_group->addButton(b, static_cast<int>(t.tool));
+        layout->addWidget(b);
+    }
+    layout->addStretch(1);
+    auto* hint = new QLabel(tr("Choose a tool, then drag on the page."), this);
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    layout->addWidget(hint);
+    button(Tool::Pointer)->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        m_tool = static_cast<Tool>(id);
+        emit toolChosen(m_tool);
+    });
+}
+
+void Toolbox::setTool(Tool tool) {
+    m_tool = tool;
+    if (auto* b = button(tool)) b->setChecked(true);
+}
+
+QToolButton* Toolbox::button(Tool tool) const {
+    return qobject_cast<QToolButton*>(m_group->button(static_cast<int>(tool)));
+}
+
+} // namespace quillstone::studio

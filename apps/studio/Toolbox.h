@@ -1,0 +1,32 @@
+#pragma once
+#include <QWidget>
+
+class QButtonGroup;
+class QToolButton;
+
+namespace quillstone::studio {
+
+// The tools of the toolbox. Column draws a text element that becomes a member of a data field.
+enum class Tool { Pointer, Text, Box, Image, DataField, Column, Summary, Barcode };
+
+// The toolbox dock's contents: one button per tool, one of them chosen at a time.
+class Toolbox : public QWidget {
+    Q_OBJECT
+public:
+    explicit Toolbox(QWidget* parent = nullptr);
+    Tool tool() const { return m_tool; }
+    // Chooses the tool without raising toolChosen (after a drawing ends, or on Escape).
+    void setTool(Tool tool);
+    QToolButton* button(Tool tool) const;
+
+signals:
+    void toolChosen(Tool tool);
+
+private:
+    QButtonGroup* m_group;
+    Tool m_tool = Tool::Pointer;
+};
+
+QString toolName(Tool tool);
+
+} // namespace quillstone::studio

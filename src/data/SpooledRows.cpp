@@ -1,0 +1,214 @@
+#include "data/SpooledRows.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <unordered_map>
+
+#include "data/RowReader.h"
+#include "render/DataItem.h"
+#include "render/DataItemCollection.h"
+
+namespace quillstone {
+
+namespace {
+
+// Rows between two entries of the block index: the index stays small, and a page reads at most
+// this many rows more than it shows.
+constexpr int64_t kBlock = 64;
+constexpr size_t kFlushAt = 1 << 20;
+
+// Cell flags.
+constexpr unsigned kHasItem = 1;        // the cell carries a DataItem
+constexpr unsigned kCaptionIsValue = 2; // the item's caption is the cell's value
+constexpr unsigned kItemValueIsValue = 4;
+constexpr unsigned kHasTag = 8;
+
+void putNumber(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out += static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+}
+
+void putText(std::string& out, const std::string& s) {
+    putNumber(out, s.size());
+    out += s;
+}
+
+// Reads back what putNumber and putText wrote; any read past the end marks the input bad.
+class Decoder {
+public:
+    Decoder(const char* data, size_t size) : m_p(data), m_end(data + size) {}
+    bool bad() const { return m_bad; }
+    bool atEnd() const { return m_p >= m_end; }
+    uint64_t number() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (m_p >= m_end) return fail();
+            const auto b = static_cast<unsigned char>(*m_p++);
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        return fail();
+    }
+    std::string text() {
+        const uint64_t n = number();
+        if (m_bad || n > static_cast<uint64_t>(m_end - m_p)) {
+            fail();
+            return std::string();
+        }
+        std::string s(m_p, static_cast<size_t>(n));
+        m_p += n;
+        return s;
+    }
+    void skipText() {
+        const uint64_t n = number();
+        if (m_bad || n > static_cast<uint64_t>(m_end - m_p))
+            fail();
+        else
+            m_p += n;
+    }
+
+private:
+    uint64_t fail() {
+        m_bad = true;
+        m_p = m_end;
+        return 0;
+    }
+    const char* m_p;
+    const char* m_end;
+    bool m_bad = false;
+};
+
+} // namespace
+
+SpooledRows::SpooledRows(RowReader& reader) : m_source(reader.Source()) {
+    if (!spool(reader)) {
+        m_file.reset();
+        m_blocks.clear();
+        m_rows = 0;
+    }
+    m_buffer = std::string();
+}
+
+SpooledRows::~SpooledRows() = default;
+
+size_t SpooledRows::keyIndex(const std::string& key) {
+    // Few distinct keys: a short scan from the most recent beats hashing every cell.
+    for (size_t i = m_keys.size(); i-- > 0;)
+        if (m_keys[i] == key) return i;
+    m_keys.push_back(key);
+    return m_keys.size() - 1;
+}
+
+bool SpooledRows::flush() {
+    if (m_buffer.empty()) return true;
+    if (m_file->write(m_buffer.data(), static_cast<qint64>(m_buffer.size())) != static_cast<qint64>(m_buffer.size())) {
+        m_error =
+            "cannot keep the rows of " + m_source + " in a temporary file: " + m_file->errorString().toStdString();
+        return false;
+    }
+    m_size += m_buffer.size();
+    m_buffer.clear();
+    return true;
+}
+
+bool SpooledRows::spool(RowReader& reader) {
+    m_file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("quillstone-rows-XXXXXX"));
+    if (!m_file->open()) {
+        m_error =
+            "cannot make a temporary file for the rows of " + m_source + ": " + m_file->errorString().toStdString();
+        return false;
+    }
+    while (auto row = reader.Next()) {
+        if (m_rows % kBlock == 0) m_blocks.push_back(m_size + m_buffer.size());
+        putNumber(m_buffer, static_cast<uint64_t>(row->Count()));
+        for (const auto& cell : *row) {
+            const DataItem* item = cell->TagObject().get();
+            unsigned flags = 0;
+            if (item) {
+                flags |= kHasItem;
+                if (item->Caption() == cell->Value()) flags |= kCaptionIsValue;
+                if (item->Value() == cell->Value()) flags |= kItemValueIsValue;
+            }
+            if (!cell->Tag().empty()) flags |= kHasTag;
+            putNumber(m_buffer, keyIndex(cell->Key()));
+            putNumber(m_buffer, flags);
+            putText(m_buffer, cell->Value());
+            if (flags & kHasTag) putText(m_buffer, cell->Tag());
+            if (item) {
+                putNumber(m_buffer, item->ForeColor());
+                putNumber(m_buffer, item->BackColor());
+                if (!(flags & kCaptionIsValue)) putText(m_buffer, item->Caption());
+                if (!(flags & kItemValueIsValue)) putText(m_buffer, item->Value());
+            }
+        }
+        ++m_rows;
+        if (m_buffer.size() >= kFlushAt && !flush()) return false;
+    }
+    if (reader.Failed()) {
+        m_error = reader.Error();
+        return false;
+    }
+    m_facts = reader.Facts();
+    return flush() && m_file->flush();
+}
+
+std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First, int32_t Count) {
+    std::vector<std::shared_ptr<DataItemCollection>> rows;
+    if (!m_file || First < 0 || Count < 1 || First >= m_rows) return rows;
+    const int64_t last = std::min<int64_t>(First + Count, m_rows) - 1;
+    const size_t fromBlock = static_cast<size_t>(First / kBlock), toBlock = static_cast<size_t>(last / kBlock) + 1;
+    const uint64_t from = m_blocks[fromBlock];
+    const uint64_t to = toBlock < m_blocks.size() ? m_blocks[toBlock] : m_size;
+    std::string bytes(static_cast<size_t>(to - from), '\0');
+    if (!m_file->seek(static_cast<qint64>(from)) ||
+        m_file->read(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        m_error = "cannot read back the rows of " + m_source + ": " + m_file->errorString().toStdString();
+        return rows;
+    }
+    Decoder in(bytes.data(), bytes.size());
+    rows.reserve(static_cast<size_t>(last - First + 1));
+    for (int64_t r = static_cast<int64_t>(fromBlock) * kBlock; r <= last && !in.bad(); ++r) {
+        const uint64_t cells = in.number();
+        const bool wanted = r >= First;
+        auto row = wanted ? std::make_shared<DataItemCollection>() : nullptr;
+        for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
+            const uint64_t key = in.number();
+            const uint64_t flags = in.number();
+            if (!wanted) {
+                in.skipText();
+                if (flags & kHasTag) in.skipText();
+                if (flags & kHasItem) {
+                    in.number();
+                    in.number();
+                    if (!(flags & kCaptionIsValue)) in.skipText();
+                    if (!(flags & kItemValueIsValue)) in.skipText();
+                }
+                continue;
+            }
+            static const std::string kNoKey;
+            std::string value = in.text();
+            auto cell = row->Add(key < m_keys.size() ? m_keys[key] : kNoKey, value);
+            if (flags & kHasTag) cell->SetTag(in.text());
+            if (flags & kHasItem) {
+                auto item = std::make_shared<DataItem>();
+                item->SetForeColor(static_cast<OleColor>(in.number()));
+                item->SetBackColor(static_cast<OleColor>(in.number()));
+                item->SetCaption(flags & kCaptionIsValue ? value : in.text());
+                item->SetValue(flags & kItemValueIsValue ? value : in.text());
+                cell->SetTagObject(std::move(item));
+            }
+        }
+        if (wanted) rows.push_back(std::move(row));
+    }
+    if (in.bad()) {
+        m_error = "the kept rows of " + m_source + " are damaged";
+        rows.clear();
+    }
+    return rows;
+}
+
+} // namespace quillstone

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/DataFacts.h"
+#include "render/RowSource.h"
+
+#include "platform/Export.h"
+
+class QTemporaryFile;
+
+namespace quillstone {
+
+class RowReader;
+
+// The rows of a data source as a row source whose memory does not grow with the rows: the rows
+// are read once, in order, into a compact form in a temporary file (removed with the object),
+// and the rows of a page are read back from there when the page is drawn. The column facts of
+// all rows are ready before the first page. Open one with DataSource::PullFile or
+// DataSource::PullQuery.
+//
+//   auto rows = DataSource::PullFile("orders.json");
+//   if (!rows->Ok()) return showError(rows->Error());
+//   designer.SetRowSource(rows);
+class QS_EXPORT SpooledRows final : public RowSource {
+public:
+    // Reads every row of the reader; a reader that fails gives a source that is not Ok().
+    explicit SpooledRows(RowReader& reader);
+    ~SpooledRows() override;
+    SpooledRows(const SpooledRows&) = delete;
+    SpooledRows& operator=(const SpooledRows&) = delete;
+
+    bool Ok() const { return m_error.empty(); }
+    // One line naming the file and line, or the database and the driver's message.
+    std::string Error() override { return m_error; }
+    const DataFacts& Facts() const { return m_facts; }
+
+    int64_t RowCount() override { return m_rows; }
+    std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override;
+    std::vector<std::pair<std::string, std::string>> SystemTexts() override { return m_facts.SystemTexts(); }
+
+private:
+    bool spool(RowReader& reader);
+    bool flush();
+    size_t keyIndex(const std::string& key);
+
+    std::unique_ptr<QTemporaryFile> m_file;
+    std::string m_buffer; // bytes not yet written while spooling
+    std::vector<std::string> m_keys;
+    std::vector<uint64_t> m_blocks; // where every kBlock-th row starts in the file
+    uint64_t m_size = 0;            // bytes in the file
+    int64_t m_rows = 0;
+    DataFacts m_facts;
+    std::string m_source;
+    std::string m_error;
+};
+
+} // namespace quillstone

@@ -1,0 +1,7 @@
+#include "render/RowSource.h"
+
+namespace quillstone {
+
+RowSource::~RowSource() = default;
+
+} // namespace quillstone

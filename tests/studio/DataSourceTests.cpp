@@ -1,0 +1,91 @@
+// The data dock reads rows where they live: JSON and CSV files and database queries, through the
+// library's data sources.
+#include <QFile>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include "DataPanel.h"
+#include "StudioFixture.h"
+
+using namespace quillstone;
+using namespace quillstone::studio;
+using namespace quillstone::studio::test;
+
+namespace {
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST_F(Studio, CsvRowsWithTheChosenSeparator) {
+    write(file("orders.csv"), "ITEM;DESCRIPTION;AMOUNT\r\n1;\"Tent; large\";10.50\r\n2;Stove;4.25\r\n");
+    window->action("csv-semicolon")->trigger();
+    prompts->fileNames.push_back(file("orders.csv"));
+    window->action("data-open")->trigger();
+    ASSERT_EQ(window->data().rows().size(), 2u)
+        << (prompts->errors.empty() ? "" : prompts->errors.back().toStdString());
+    EXPECT_EQ(window->data().columns, (std::vector<std::string>{"ITEM", "DESCRIPTION", "AMOUNT"}));
+    EXPECT_EQ(window->data().cell(0, "DESCRIPTION"), "Tent; large");
+    EXPECT_TRUE(window->data().isNumeric("AMOUNT"));
+    EXPECT_FALSE(window->data().isNumeric("DESCRIPTION"));
+    EXPECT_EQ(window->dataPanel().table()->item(1, 1)->text(), "Stove");
+
+    // The separator is remembered; a broken file is named with its line.
+    open();
+    EXPECT_TRUE(window->action("csv-semicolon")->isChecked());
+    write(file("broken.csv"), "A;B\n1;\"open\n");
+    EXPECT_FALSE(window->loadData(file("broken.csv")));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors.front().contains("broken.csv:")) << prompts->errors.front().toStdString();
+}
+
+TEST_F(Studio, ADatabaseQueryFillsTheReportAndIsRemembered) {
+    const QString db = file("shop.db");
+    {
+        QSqlDatabase sql = QSqlDatabase::addDatabase("QSQLITE", "studio-test");
+        sql.setDatabaseName(db);
+        ASSERT_TRUE(sql.open());
+        QSqlQuery q(sql);
+        ASSERT_TRUE(q.exec("CREATE TABLE lines (ORDER_NO INTEGER, ITEM TEXT, AMOUNT REAL)"));
+        for (int i = 1; i <= 30; ++i)
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO lines VALUES (%1, 'Item %2', %3)").arg(i % 2).arg(i).arg(i)));
+        sql.close();
+    }
+    QSqlDatabase::removeDatabase("studio-test");
+
+    prompts->query = QueryChoice{"sqlite:" + db, "SELECT ITEM, AMOUNT FROM lines WHERE ORDER_NO = :order", {"order=1"}};
+    window->action("data-query")->trigger();
+    ASSERT_TRUE(prompts->errors.empty()) << prompts->errors.front().toStdString();
+    EXPECT_EQ(window->data().rows().size(), 15u) << "the parameter is bound";
+    EXPECT_EQ(window->data().columns, (std::vector<std::string>{"ITEM", "AMOUNT"}));
+
+    // The rows fill a report laid out from them, with their total.
+    prompts->listReport = ListReportOptions{QStringLiteral("Odd lines"), 0, false};
+    window->action("file-report-from-data")->trigger();
+    ASSERT_TRUE(window->exportPdf(file("odd.pdf")));
+    const QString text = pdfText(file("odd.pdf"));
+    EXPECT_TRUE(text.contains("Item 29"));
+    EXPECT_FALSE(text.contains("Item 30"));
+    EXPECT_TRUE(text.contains("225")) << "1 + 3 + ... + 29";
+
+    // The query comes back after a restart; a failing one says why and keeps the rows.
+    prompts->query.reset();
+    open();
+    EXPECT_EQ(window->settings().value("Query/sql"), "SELECT ITEM, AMOUNT FROM lines WHERE ORDER_NO = :order");
+    EXPECT_EQ(window->settings().value("Query/parameters"), "order=1");
+    prompts->query = QueryChoice{"sqlite:" + db, "SELECT nothing FROM nowhere", {}};
+    EXPECT_FALSE(window->queryDatabase());
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(window->data().empty());
+
+    // An address with a password is refused by the reader and never kept.
+    prompts->query = QueryChoice{"postgresql://me:secret@localhost:1/db", "SELECT 1", {}};
+    EXPECT_FALSE(window->queryDatabase());
+    EXPECT_FALSE(window->settings().value("Query/url").contains("secret"));
+    EXPECT_FALSE(prompts->errors.back().contains("secret"));
+}

@@ -1,0 +1,122 @@
+// A report author's whole session, driven through the real window: draw a report on an empty
+// page, set its properties, load rows, preview, export, save, undo it all and redo it, close and
+// open it again.
+#include <QFileInfo>
+#include <QLabel>
+
+#include "Document.h"
+#include "StudioFixture.h"
+
+using namespace quillstone;
+using namespace quillstone::studio;
+using namespace quillstone::studio::test;
+
+TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
+    ASSERT_EQ(q().GetElementItems()->Count(), 1) << "a new document holds only the page";
+
+    // A title.
+    const std::string title = draw(Tool::Text, 40, 40, 500, 80);
+    ASSERT_TRUE(q().ElementExist(title));
+    EXPECT_EQ(property(title, "ONPRINTER"), "1") << "new elements print";
+    EXPECT_EQ(property(title, "CAPTION"), "Text") << "a caption naming the kind";
+    type("CAPTION", "Monthly orders");
+    type("FONTSIZE", "18");
+    tick("BOLD", true);
+    EXPECT_EQ(property(title, "CAPTION"), "Monthly orders");
+    EXPECT_EQ(property(title, "FONTSIZE"), "18");
+    EXPECT_EQ(property(title, "BOLD"), "1");
+
+    // A data field of 40 rows of 20 and three columns in its first row, bound to data keys.
+    const std::string field = draw(Tool::DataField, 40, 150, 750, 950);
+    ASSERT_EQ(q().getDataField(), field);
+    EXPECT_EQ(property(field, "DATAFIELDHEIGHT"), "20");
+    const std::vector<std::pair<int, QString>> columns = {{40, "DESCRIPTION"}, {400, "QTY"}, {550, "AMOUNT"}};
+    std::vector<std::string> columnKeys;
+    for (const auto& [x, key] : columns) {
+        const std::string column = draw(Tool::Column, x, 152, x + 140, 168);
+        columnKeys.push_back(column);
+        EXPECT_EQ(property(column, "DATASOURCE"), field) << "a column drawn in the data field is its member";
+        EXPECT_EQ(property(column, "Y1"), "150") << "in the field's first row";
+        type("DATAKEY", key);
+        EXPECT_EQ(property(column, "DATAKEY"), key.toStdString());
+    }
+    choose("ALIGNMENT", "Right"); // the amount column
+    EXPECT_EQ(property(columnKeys.back(), "ALIGNMENT"), "2");
+
+    // A summary with a total, and a page footer.
+    const std::string summary = draw(Tool::Summary, 40, 960, 750, 1000);
+    ASSERT_EQ(q().getSummaryField(), summary);
+    const std::string total = draw(Tool::Text, 550, 965, 690, 990);
+    EXPECT_EQ(property(total, "DATASOURCE"), summary) << "a text drawn in the summary is its member";
+    type("CAPTION", "[SUM:AMOUNT]");
+    choose("ALIGNMENT", "Right");
+    const std::string footer = draw(Tool::Text, 40, 1040, 750, 1070);
+    type("CAPTION", "Page [PAGE] / [MAXPAGES]");
+    choose("ALIGNMENT", "Centre");
+    EXPECT_EQ(property(footer, "ALIGNMENT"), "1");
+    EXPECT_TRUE(window->isDirty());
+    EXPECT_TRUE(window->windowTitle().contains("[*]") && window->isWindowModified());
+
+    // The outline shows the columns under the data field and the total under the summary.
+    ASSERT_NE(window->outline().item(QString::fromStdString(field)), nullptr);
+    EXPECT_EQ(window->outline().item(QString::fromStdString(field))->childCount(), 3);
+    EXPECT_EQ(window->outline().item(QString::fromStdString(summary))->childCount(), 1);
+
+    // 95 rows, then the preview: 40 rows a page make three pages, the total on the last.
+    prompts->fileNames.push_back(example("rows.json"));
+    window->action("data-open")->trigger();
+    EXPECT_EQ(window->data().rows().size(), 95u);
+    window->action("view-preview")->trigger();
+    ASSERT_TRUE(window->isPreview());
+    Quillstone& preview = window->previewControl();
+    EXPECT_EQ(preview.MaxPages(), 3);
+    EXPECT_EQ(window->pageCount()->text().trimmed(), "of 3");
+    QSpinBox* number = window->pageNumber();
+    QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(number, "3");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(preview.CurrentPage(), 3);
+    EXPECT_FALSE(window->action("page-next")->isEnabled());
+
+    // The PDF: three pages with the rows' texts, the total and the footer.
+    const QString pdf = file("orders.pdf");
+    prompts->fileNames.push_back(pdf);
+    window->action("file-export-pdf")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << (prompts->errors.empty() ? "" : prompts->errors.back().toStdString());
+    EXPECT_EQ(pdfPages(pdf), 3);
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"Monthly orders", "Trail jacket", "Camp stove", "145.76", "27112.49", "Page 1 / 3", "Page 3 / 3"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_EQ(preview.CurrentPage(), 3) << "the page shown stays";
+
+    // Save, close, open again: the same layout.
+    const QString saved = file("orders.qsr");
+    prompts->fileNames.push_back(saved);
+    window->action("file-save")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_FALSE(window->isDirty());
+    EXPECT_EQ(window->currentFile(), saved);
+    EXPECT_EQ(q().State(), rs_Design) << "the design never leaves the design state";
+    const QString layout = layoutFingerprint(q());
+
+    // Back in the design, every step undone leads to the empty page, and redone to the saved layout.
+    window->action("view-design")->trigger();
+    int steps = 0;
+    for (; window->action("edit-undo")->isEnabled() && steps < 500; ++steps) window->action("edit-undo")->trigger();
+    EXPECT_EQ(q().GetElementItems()->Count(), 1) << "only the page is left";
+    EXPECT_TRUE(window->isDirty());
+    for (int i = 0; i < steps; ++i) window->action("edit-redo")->trigger();
+    EXPECT_FALSE(window->action("edit-redo")->isEnabled());
+    EXPECT_EQ(layoutFingerprint(q()), layout);
+    EXPECT_FALSE(window->isDirty()) << "the saved layout again";
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompts->questions.empty()) << "nothing unsaved, nothing asked";
+
+    open();
+    ASSERT_TRUE(window->openReport(saved));
+    EXPECT_EQ(layoutFingerprint(q()), layout);
+    EXPECT_EQ(property(columnKeys.front(), "Y1"), "150") << "columns back in the first row";
+    EXPECT_FALSE(window->isDirty());
+    EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
+}

@@ -1,0 +1,136 @@
+// Unsaved work is never dropped without asking, unreadable files and printer failures are
+// explained, and nothing of it touches the open document.
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "Document.h"
+#include "StudioFixture.h"
+
+using namespace quillstone;
+using namespace quillstone::studio;
+using namespace quillstone::studio::test;
+
+namespace {
+struct DiscardCase {
+    const char* name;
+    Prompts::Unsaved answer;
+    std::function<bool(StudioWindow&)> command; // what the person asked for
+    bool goesAhead;                             // the command runs (or the window closes)
+};
+} // namespace
+
+TEST_F(Studio, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+    const QString other = file("other.qsr");
+    {
+        // A report of one box to open.
+        draw(Tool::Box, 100, 100, 300, 200);
+        ASSERT_TRUE(window->saveAs(other));
+    }
+    const std::vector<DiscardCase> cases = {
+        {"new, cancelled", Prompts::Unsaved::Cancel, [](StudioWindow& w) { return w.newDocument(); }, false},
+        {"new, discarded", Prompts::Unsaved::Discard, [](StudioWindow& w) { return w.newDocument(); }, true},
+        {"open, cancelled", Prompts::Unsaved::Cancel, [&](StudioWindow& w) { return w.openReport(other); }, false},
+        {"open, discarded", Prompts::Unsaved::Discard, [&](StudioWindow& w) { return w.openReport(other); }, true},
+        {"close, cancelled", Prompts::Unsaved::Cancel, [](StudioWindow& w) { return w.close(); }, false},
+        {"close, discarded", Prompts::Unsaved::Discard, [](StudioWindow& w) { return w.close(); }, true},
+    };
+    for (const auto& c : cases) {
+        open();
+        draw(Tool::Text, 50, 500, 300, 530); // an unsaved change made with the mouse
+        ASSERT_TRUE(window->isDirty()) << c.name;
+        const QString before = layoutFingerprint(q());
+        prompts->unsaved.push_back(c.answer);
+        EXPECT_EQ(c.command(*window), c.goesAhead) << c.name;
+        EXPECT_EQ(prompts->questions.size(), 1u) << c.name;
+        if (!c.goesAhead) {
+            EXPECT_EQ(layoutFingerprint(q()), before) << c.name << ": the document stays";
+            EXPECT_TRUE(window->isVisible()) << c.name;
+        }
+    }
+
+    // Saving when asked saves first, then goes ahead.
+    open();
+    draw(Tool::Text, 50, 500, 300, 530);
+    prompts->unsaved.push_back(Prompts::Unsaved::Save);
+    prompts->fileNames.push_back(file("kept.qsr"));
+    ASSERT_TRUE(window->newDocument());
+    EXPECT_TRUE(QFileInfo::exists(file("kept.qsr")));
+    EXPECT_EQ(q().GetElementItems()->Count(), 1);
+    EXPECT_FALSE(window->isDirty());
+}
+
+TEST_F(Studio, AFileThatCannotBeReadLeavesTheOpenDocumentAlone) {
+    draw(Tool::Box, 100, 100, 300, 200);
+    ASSERT_TRUE(window->saveAs(file("good.qsr")));
+    const QString before = layoutFingerprint(q());
+
+    QFile good(file("good.qsr"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    struct Broken {
+        const char* name;
+        QByteArray content;
+    };
+    const std::vector<Broken> files = {
+        {"cut.qsr", bytes.left(bytes.size() / 2)},
+        {"noise.qsr", QByteArray(300, '\x9c')},
+        {"empty.qsr", QByteArray()},
+        {"words.qsl", QByteArray("these are no elements")},
+    };
+    for (const auto& b : files) {
+        QFile f(file(b.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.content);
+        f.close();
+        prompts->errors.clear();
+        EXPECT_FALSE(window->openReport(file(b.name))) << b.name;
+        ASSERT_EQ(prompts->errors.size(), 1u) << b.name;
+        EXPECT_TRUE(prompts->errors.front().contains(b.name)) << prompts->errors.front().toStdString();
+        EXPECT_TRUE(prompts->errors.front().contains("no layout")) << prompts->errors.front().toStdString();
+        EXPECT_EQ(layoutFingerprint(q()), before) << b.name;
+        EXPECT_EQ(window->currentFile(), file("good.qsr")) << b.name;
+        EXPECT_FALSE(window->isDirty()) << b.name;
+    }
+    prompts->errors.clear();
+    EXPECT_FALSE(window->openReport(file("missing.qsr")));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors.front().contains("does not exist"));
+}
+
+TEST_F(Studio, APrinterErrorIsExplained) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    ASSERT_TRUE(window->loadData(example("rows.json")));
+    prompts->printer = "No Such Printer";
+    window->action("file-print")->trigger();
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    const QString message = prompts->errors.front();
+    EXPECT_TRUE(message.contains("order-summary.qsl")) << message.toStdString();
+    EXPECT_TRUE(message.contains("No Such Printer")) << message.toStdString();
+    EXPECT_TRUE(message.contains("482")) << message.toStdString();
+    EXPECT_FALSE(window->isPreview()) << "back where the person was";
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_EQ(prompts->printerPages, 0) << "not laid out yet: no count is promised";
+
+    // From the preview the dialog knows the pages.
+    window->action("view-preview")->trigger();
+    prompts->printer.clear(); // the dialog is cancelled
+    window->action("file-print")->trigger();
+    EXPECT_EQ(prompts->printerPages, 3);
+    EXPECT_EQ(prompts->errors.size(), 1u) << "cancelling prints nothing and says nothing";
+}
+
+TEST_F(Studio, AFolderThatCannotBeWrittenIsExplained) {
+    draw(Tool::Box, 100, 100, 300, 200);
+    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+        {"save", [&] { return window->saveAs(file("no-folder/report.qsr")); }},
+        {"pdf", [&] { return window->exportPdf(file("no-folder/report.pdf")); }},
+    };
+    for (const auto& [name, write] : writes) {
+        prompts->errors.clear();
+        EXPECT_FALSE(write()) << name;
+        ASSERT_EQ(prompts->errors.size(), 1u) << name;
+        EXPECT_TRUE(prompts->errors.front().contains("report.")) << prompts->errors.front().toStdString();
+    }
+    EXPECT_TRUE(window->isDirty());
+}

@@ -1,0 +1,211 @@
+#pragma once
+// The studio's window under test: real widgets and real Qt events on the offscreen platform, with
+// the dialogs answered by a script and the settings kept in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "OutlinePanel.h"
+#include "PropertyPanel.h"
+#include "StudioWindow.h"
+#include "quillstone.h"
+#include "support/TestSupport.h"
+
+namespace quillstone::studio::test {
+
+inline QString example(const QString& name) { return QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/") + name; }
+
+// Answers the studio's questions from queues and records what it said.
+struct ScriptedPrompts : Prompts {
+    std::deque<Unsaved> unsaved;
+    std::deque<QString> fileNames; // for both open and save dialogs
+    std::deque<QColor> colors;
+    std::deque<QFont> fonts;
+    QString printer;
+    std::optional<ListReportOptions> listReport;
+    std::vector<QString> questions;
+    std::vector<QString> errors;
+
+    Unsaved askToSave(QWidget*, const QString& document) override {
+        questions.push_back(document);
+        if (unsaved.empty()) return Unsaved::Cancel;
+        Unsaved a = unsaved.front();
+        unsaved.pop_front();
+        return a;
+    }
+    void showError(QWidget*, const QString&, const QString& text) override { errors.push_back(text); }
+    QString nextFile() {
+        if (fileNames.empty()) return {};
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
+        if (colors.empty()) return std::nullopt;
+        QColor c = colors.front();
+        colors.pop_front();
+        return c;
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override {
+        if (fonts.empty()) return std::nullopt;
+        QFont f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
+    int printerPages = -1; // the page count the print dialog was given
+    QString choosePrinter(QWidget*, const std::vector<std::string>&, int pages) override {
+        printerPages = pages;
+        return printer;
+    }
+    std::optional<ListReportOptions> chooseListReport(QWidget*, const ListReportOptions&) override {
+        return listReport;
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QueryChoice> query;
+    std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }
+};
+
+// Settings go to a temporary folder of each test, never to the user's.
+inline void keepSettingsIn(const QString& folder) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+class Studio : public ::testing::Test {
+protected:
+    QTemporaryDir work;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<StudioWindow> window;
+
+    void SetUp() override {
+        keepSettingsIn(work.filePath("settings"));
+        open();
+    }
+    void TearDown() override {
+        if (window) window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window.reset();
+    }
+    // A new window, as after a restart.
+    void open() {
+        window.reset(); // one window at a time, as in the program
+        auto p = std::make_unique<ScriptedPrompts>();
+        prompts = p.get();
+        window = std::make_unique<StudioWindow>(std::move(p));
+        window->resize(1400, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        window->action("zoom-50")->trigger();
+    }
+    Quillstone& q() { return window->control(); }
+    QString file(const QString& name) const { return work.filePath(name); }
+
+    // A point of the page (layout units) on the canvas widget.
+    QPoint at(int x, int y) {
+        const double f = q().getZoomingLevel();
+        return QPoint(q().CanvasPadding() + static_cast<int>(x * f), q().CanvasPadding() + static_cast<int>(y * f));
+    }
+    void drag(int x1, int y1, int x2, int y2) {
+        QTest::mousePress(&q(), Qt::LeftButton, Qt::NoModifier, at(x1, y1));
+        QTest::mouseMove(&q(), at((x1 + x2) / 2, (y1 + y2) / 2));
+        QTest::mouseMove(&q(), at(x2, y2));
+        QTest::mouseRelease(&q(), Qt::LeftButton, Qt::NoModifier, at(x2, y2));
+        QCoreApplication::processEvents();
+    }
+    void click(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(&q(), Qt::LeftButton, mods, at(x, y));
+        QCoreApplication::processEvents();
+    }
+    // Chooses the tool in the toolbox and draws; returns the key of the new element.
+    std::string draw(Tool tool, int x1, int y1, int x2, int y2) {
+        QTest::mouseClick(window->toolbox().button(tool), Qt::LeftButton);
+        drag(x1, y1, x2, y2);
+        return q().getActiveElementKey();
+    }
+    std::string property(const std::string& key, const std::string& name) {
+        auto e = q().EditItem(key);
+        return e ? e->GetProperty(name) : std::string("(no element)");
+    }
+    std::vector<std::string> selected() {
+        std::vector<std::string> keys;
+        if (auto list = q().GetSelectedElementItems())
+            for (const auto& i : *list) keys.push_back(i->Key());
+        return keys;
+    }
+
+    // The editor the properties dock opened for a row.
+    QWidget* openEditor(const QString& name) {
+        QTreeWidget* tree = window->properties().tree();
+        QTreeWidgetItem* item = window->properties().row(name);
+        if (!item) {
+            ADD_FAILURE() << "no property row " << name.toStdString();
+            return nullptr;
+        }
+        tree->scrollToItem(item);
+        tree->setCurrentItem(item, 1);
+        tree->editItem(item, 1);
+        for (QWidget* w : tree->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        ADD_FAILURE() << "no editor for " << name.toStdString();
+        return nullptr;
+    }
+    // Types a value into a row's editor and presses Enter, as a person does.
+    void type(const QString& name, const QString& text) {
+        QWidget* editor = openEditor(name);
+        if (!editor) return;
+        QWidget* target = editor;
+        if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) target = combo->lineEdit();
+        if (auto* spin = qobject_cast<QSpinBox*>(editor)) target = spin->findChild<QLineEdit*>();
+        if (auto* line = editor->findChild<QLineEdit*>();
+            line && !qobject_cast<QComboBox*>(editor) && !qobject_cast<QSpinBox*>(editor))
+            target = line;
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // Picks a choice by its readable name in a row's drop-down list.
+    void choose(const QString& name, const QString& label) {
+        auto* combo = qobject_cast<QComboBox*>(openEditor(name));
+        ASSERT_NE(combo, nullptr) << name.toStdString();
+        const int index = combo->findText(label);
+        ASSERT_GE(index, 0) << label.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // Ticks or clears a flag row's check box.
+    void tick(const QString& name, bool on) {
+        QTreeWidgetItem* item = window->properties().row(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->setCheckState(1, on ? Qt::Checked : Qt::Unchecked);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+inline QString pdfText(const QString& pdf) { return quillstone::test::runProgram("pdftotext", {"-layout", pdf, "-"}); }
+inline int pdfPages(const QString& pdf) {
+    for (const QString& line : quillstone::test::runProgram("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace quillstone::studio::test

@@ -215,9 +215,9 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
         ASSERT_TRUE(box.leftovers().isEmpty());
         QFile::remove(box.file("out.pdf"));
         QProcess p;
-        // The leak checker's tracer crashes at the exit of these runs (it reads a bogus range of
-        // dynamic thread-local storage from a loaded plugin), which would fail the run for the
-        // sanitizer's sake; leaks are checked in every other run of the program.
+        // The leak checker's own tracer crashes at the exit of these runs (it meets a bogus range
+        // of dynamic thread-local storage), which would fail the run for the sanitizer's sake;
+        // leaks are checked in every other run of the program.
         QProcessEnvironment env = box.env;
         env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         p.setProcessEnvironment(env);

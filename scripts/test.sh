@@ -11,3 +11,5 @@ scripts/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON -DQS_BUILD_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
 scripts/with-postgres.sh env QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Every fuzz target once over its seed corpus and past findings (built with clang in build/fuzz).
+scripts/fuzz.sh --regression

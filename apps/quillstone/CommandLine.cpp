@@ -1,6 +1,8 @@
 #include "CommandLine.h"
+#include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
+#include "RunCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -34,29 +37,27 @@ struct CliError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The library's messages of this run (set while run() runs).
+LibraryMessages* g_messages = nullptr;
+
 // A run stopped by Ctrl+C or a termination request.
 struct Stopped : CliError {
     Stopped() : CliError("stopped; no output written") {}
 };
 
 // Set by SIGINT or SIGTERM while a command runs: the run stops after the page being drawn and
-// drops its outputs as a failed run does, so no temporary file is left beside a target.
-volatile std::sig_atomic_t g_stopRequested = 0;
-void requestStop(int) { g_stopRequested = 1; }
+// drops its outputs as a failed run does, so no temporary file is left beside a target. The
+// signals are taken by the cleanup watcher (RunCleanup), which sets this from its own thread; a
+// second signal ends the run at once.
+std::atomic<bool> g_stopRequested{false};
+void requestStop() { g_stopRequested = true; }
 
 class StopSignals {
 public:
-    StopSignals() : m_int(std::signal(SIGINT, requestStop)), m_term(std::signal(SIGTERM, requestStop)) {}
-    ~StopSignals() {
-        std::signal(SIGINT, m_int);
-        std::signal(SIGTERM, m_term);
-    }
+    StopSignals() { cleanup::setStopRequest(requestStop); }
+    ~StopSignals() { cleanup::setStopRequest(nullptr); }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    void (*m_int)(int);
-    void (*m_term)(int);
 };
 
 void throwIfStopped() {
@@ -150,17 +151,6 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now(), m_shown;
 };
 
-// Collects the library's short messages ("err", ...) so that they become one error line.
-struct MessageCollector {
-    std::vector<std::string> messages;
-    MessageHandler previous;
-    MessageCollector() {
-        previous = setMessageHandler(MessageHandler{[this](const std::string& t) { messages.push_back(t); },
-                                                    [](const std::string&, const std::string&) { return true; }});
-    }
-    ~MessageCollector() { setMessageHandler(previous); }
-};
-
 // The host side of the control's events: number formatting for captions that ask for it, and
 // progress through long page loops.
 struct HostEvents : QuillstoneEvents {
@@ -185,13 +175,6 @@ struct HostEvents : QuillstoneEvents {
     }
 };
 
-std::string readAll(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.exists()) throw CliError("no such file: " + path);
-    if (!f.open(QIODevice::ReadOnly)) throw CliError("cannot read " + path + ": " + f.errorString().toStdString());
-    return f.readAll().toStdString();
-}
-
 bool isContainer(const std::string& path) {
     noxPacker packer;
     packer.SetIdentifier("SYSTEM3");
@@ -201,14 +184,19 @@ bool isContainer(const std::string& path) {
 // Loads the report into the control; pictures named by relative paths are found beside it.
 void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     if (o.report.empty()) throw CliError("missing REPORT argument");
-    readAll(o.report); // exists and is readable
-    if (auto key = o.get("--key")) q.SetBuildCode(*key);
-    MessageCollector messages;
+    // Everything about the file is settled before the current folder changes.
     const QFileInfo info(QString::fromStdString(o.report));
+    const std::string path = info.absoluteFilePath().toStdString();
+    std::string problem = inputFileProblem(o.report, kMaxReportFileBytes);
+    const bool container = problem.empty() && isContainer(path);
+    if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
+    if (!problem.empty()) throw CliError(problem);
+    if (auto key = o.get("--key")) q.SetBuildCode(*key);
+    const size_t mark = g_messages->mark();
     const QString previousDir = QDir::currentPath();
     QDir::setCurrent(info.absolutePath());
     bool ok;
-    if (isContainer(o.report)) {
+    if (container) {
         q.SetTempFolder(QDir(work.path()).filePath(QString()).toStdString() + "/");
         q.SetReportFile(info.absoluteFilePath().toStdString());
         ok = q.InitialiseReportFile();
@@ -218,8 +206,8 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     QDir::setCurrent(previousDir);
     if (!ok) throw CliError("cannot read report file " + o.report);
     auto elements = q.GetElementItems();
-    if (!elements || elements->Count() <= 1 || !messages.messages.empty()) {
-        if (isContainer(o.report)) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
+    if (!elements || elements->Count() <= 1 || g_messages->reasonSince(mark) == "the layout text could not be read") {
+        if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
     }
 }
@@ -272,12 +260,12 @@ std::unique_ptr<OutputFile> openOutput(const std::string& target) {
     return out;
 }
 
-// Puts every output of a successful run in place.
+// Puts every output of a successful run in place, or none of them.
 void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
-    for (const auto& out : outputs) {
-        std::string error;
-        if (!out->commit(error)) throw CliError(error);
-    }
+    std::vector<OutputFile*> all;
+    for (const auto& out : outputs) all.push_back(out.get());
+    std::string error;
+    if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
 std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
@@ -380,7 +368,7 @@ int exportItems(const Options& o) {
     checkRows(rows);
     if (output) {
         std::string error;
-        if (!output->commit(error)) throw CliError(error);
+        if (!OutputFile::commitAll({output.get()}, error)) throw CliError(error);
         std::printf("wrote %s (%d page%s)\n", target->c_str(), json.pages(), json.pages() == 1 ? "" : "s");
     }
     return 0;
@@ -433,6 +421,20 @@ int info(const Options& o) {
 } // namespace
 
 int run(const std::vector<std::string>& args) {
+    LibraryMessages messages;
+    g_messages = &messages;
+    struct Reset {
+        ~Reset() { g_messages = nullptr; }
+    } reset;
+    // One error line: the library's reason, where it gives one, follows the program's own.
+    auto fail = [&](const std::string& what) {
+        const std::string reason = messages.reasonSince(0);
+        if (reason.empty() || what.find(reason) != std::string::npos)
+            std::fprintf(stderr, "quillstone: %s\n", what.c_str());
+        else
+            std::fprintf(stderr, "quillstone: %s (%s)\n", what.c_str(), reason.c_str());
+        return 1;
+    };
     try {
         if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             std::fputs(kUsage, args.empty() ? stderr : stdout);
@@ -440,21 +442,20 @@ int run(const std::vector<std::string>& args) {
         }
         const Options o = parse(args);
         const StopSignals stopSignals;
-        if (o.command == "render") return render(o);
-        if (o.command == "export") return exportItems(o);
-        if (o.command == "print") return print(o);
-        if (o.command == "printers") return printers();
-        if (o.command == "info") return info(o);
-        throw CliError("unknown command '" + o.command + "'");
+        int code = -1;
+        if (o.command == "render") code = render(o);
+        if (o.command == "export") code = exportItems(o);
+        if (o.command == "print") code = print(o);
+        if (o.command == "printers") code = printers();
+        if (o.command == "info") code = info(o);
+        if (code < 0) throw CliError("unknown command '" + o.command + "'");
+        for (const auto& note : messages.notes()) std::fprintf(stderr, "note: %s\n", note.c_str());
+        return code;
     } catch (const Stopped& e) {
         std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());
         return 130; // as a shell reports a run ended by Ctrl+C
-    } catch (const CliError& e) {
-        std::fprintf(stderr, "quillstone: %s\n", e.what());
-        return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillstone: %s\n", e.what());
-        return 1;
+        return fail(e.what());
     }
 }
 

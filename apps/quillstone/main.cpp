@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "RunCleanup.h"
 
 namespace {
 // The program speaks in one-line errors of its own; Qt's warnings about the environment (no
@@ -15,12 +16,14 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 } // namespace
 
 int main(int argc, char** argv) {
+    quillstone::cli::cleanup::install();
     qInstallMessageHandler(quietQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillstone"));
+    const quillstone::cli::RunFolder temporary;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return quillstone::cli::run(args);

@@ -184,7 +184,7 @@ bool BarCode::Run() {
         labelWidth = measure.TextWidth(text);
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
-    if (width > INT32_MAX || height > INT32_MAX) return false;
+    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) return false;
     if (height < 1) {
         // No bars and no label: the picture has zero height, which is nothing to draw, not a failure.
         *m_drawCanvas = QImage();

@@ -10,6 +10,10 @@
 
 namespace quillstone {
 
+// Pixels of one barcode picture (modules across × bar height plus label): a caption or bar
+// height that would need more makes Run() fail rather than allocate.
+inline constexpr int64_t kMaxBarcodePixels = 16LL * 1024 * 1024;
+
 // Turns a caption into a one-dimensional barcode picture: Code 39, Interleaved 2 of 5, Code 128
 // (character set B) or Codabar. The caller sets the properties and a canvas, calls Run() and
 // takes BarCodeImage(). One canvas unit is one module: narrow elements are 1 unit, wide 3.

@@ -1,7 +1,8 @@
 #include "data/ByteSource.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include "platform/InputFile.h"
 
 namespace quillstone {
 
@@ -9,18 +10,10 @@ namespace {
 constexpr qint64 kChunk = 64 * 1024;
 }
 
-std::unique_ptr<ByteSource> ByteSource::openFile(const std::string& path, std::string& error) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!info.exists()) {
-        error = "no such file: " + path;
-        return nullptr;
-    }
-    if (info.isDir()) {
-        error = path + " is a folder, not a data file";
-        return nullptr;
-    }
-    auto file = std::make_unique<QFile>(name);
+std::unique_ptr<ByteSource> ByteSource::openFile(const std::string& path, std::string& error, int64_t maxBytes) {
+    error = inputFileProblem(path, maxBytes);
+    if (!error.empty()) return nullptr;
+    auto file = std::make_unique<QFile>(QString::fromStdString(path));
     if (!file->open(QIODevice::ReadOnly)) {
         error = "cannot read " + path + ": " + file->errorString().toStdString();
         return nullptr;

@@ -11,8 +11,11 @@ namespace quillstone {
 // chunk whatever the size of the file. Readers take bytes one at a time with peek() and get().
 class ByteSource {
 public:
-    // Opens the file for reading; null with a one-line reason in error when it cannot.
-    static std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error);
+    // Opens the file for reading; null with a one-line reason in error when it cannot, or when
+    // it is not a regular file (a device or a pipe could be read without end) or is larger
+    // than maxBytes.
+    static std::unique_ptr<ByteSource> openFile(const std::string& path, std::string& error,
+                                                int64_t maxBytes = INT64_MAX);
     static std::unique_ptr<ByteSource> fromBytes(std::string bytes);
     ~ByteSource();
 

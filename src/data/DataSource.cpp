@@ -1,7 +1,10 @@
 #include "data/DataSource.h"
 
+#include <cstdint>
+
 #include "data/ByteSource.h"
 #include "data/CsvRowReader.h"
+#include "data/DataLimits.h"
 #include "data/JsonRowReader.h"
 #include "data/SqlRowReader.h"
 #include "platform/CodePage.h"
@@ -58,16 +61,20 @@ std::unique_ptr<RowReader> open(std::unique_ptr<ByteSource> in, const std::strin
     return std::make_unique<CsvRowReader>(std::move(in), name, separator);
 }
 
-} // namespace
-
-std::unique_ptr<RowReader> DataSource::OpenFile(const std::string& Path, const DataFileOptions& Options) {
+std::unique_ptr<RowReader> openFile(const std::string& Path, const DataFileOptions& Options, int64_t maxBytes) {
     DataFormat format;
     char separator;
     std::string error;
     if (!chooseFormat(Path, Options, format, separator, error)) return std::make_unique<FailedReader>(Path, error);
-    auto in = ByteSource::openFile(Path, error);
+    auto in = ByteSource::openFile(Path, error, maxBytes);
     if (!in) return std::make_unique<FailedReader>(Path, error);
     return open(std::move(in), Path, format, separator);
+}
+
+} // namespace
+
+std::unique_ptr<RowReader> DataSource::OpenFile(const std::string& Path, const DataFileOptions& Options) {
+    return openFile(Path, Options, INT64_MAX); // row by row: memory stays flat whatever the size
 }
 
 std::unique_ptr<RowReader> DataSource::OpenBytes(const std::string& Bytes, const std::string& Name,
@@ -84,7 +91,7 @@ std::unique_ptr<RowReader> DataSource::OpenQuery(const DataQuery& Query) {
 }
 
 DataTable DataSource::LoadFile(const std::string& Path, const DataFileOptions& Options) {
-    return OpenFile(Path, Options)->ReadAll();
+    return openFile(Path, Options, kMaxRowsFileBytes)->ReadAll();
 }
 
 DataTable DataSource::LoadQuery(const DataQuery& Query) { return OpenQuery(Query)->ReadAll(); }

@@ -1,6 +1,47 @@
 #include "files/ImageCollection.h"
 
+#include <QFileInfo>
+#include <map>
+
+#include "files/FileLimits.h"
+#include "files/PictureKey.h"
+#include "platform/MessageHook.h"
+
 namespace quillstone {
+
+// The decoding budget of one document, shared with the pictures that wait to be decoded.
+struct ImageCollection::Budget {
+    int64_t used = 0;
+    bool told = false;
+    std::map<std::string, std::weak_ptr<Picture>> byFile; // resolved path → its decoded picture
+
+    bool fits(int64_t pixels) const { return pixels <= kMaxDocumentPicturePixels - used; }
+    void refuse(const std::string& name) {
+        if (told) return;
+        told = true; // once per document: a message box per picture would bury the user
+        showMessage("picture " + name + " is not shown: the report's pictures would take more than " +
+                    std::to_string(kMaxDocumentPicturePixels / 1000000) + " million pixels");
+    }
+    // Decodes when the header's size fits what is left, and counts the decoded picture.
+    PicturePtr decode(const std::string& name, int64_t headerPixels, const std::function<PicturePtr()>& decoder) {
+        if (headerPixels > 0 && !fits(headerPixels)) {
+            refuse(name);
+            return nullptr;
+        }
+        PicturePtr picture = decoder();
+        if (!picture || picture->IsNull()) return nullptr;
+        const int64_t pixels = static_cast<int64_t>(picture->Width()) * picture->Height();
+        if (!fits(pixels)) {
+            refuse(name);
+            return nullptr;
+        }
+        used += pixels;
+        return picture;
+    }
+};
+
+ImageCollection::ImageCollection() : m_budget(std::make_shared<Budget>()) {}
+ImageCollection::~ImageCollection() = default;
 
 std::shared_ptr<InternalImage> ImageCollection::Add(std::shared_ptr<Picture> picture, const std::string& key,
                                                     const std::string& lookupKey) {
@@ -22,11 +63,36 @@ void ImageCollection::Clear() {
         if (auto item = m_items.Item(i)) item->SetIPicture(nullptr);
         m_items.Remove(i);
     }
+    m_budget = std::make_shared<Budget>();
 }
 
 std::shared_ptr<Picture> ImageCollection::Lookup(const std::string& key) const {
     auto item = m_items.Item(key);
     return item ? item->IPicture() : nullptr;
 }
+
+std::shared_ptr<Picture> ImageCollection::LoadFile(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    if (path.empty() || path.find('\0') != std::string::npos || !info.isFile()) return nullptr; // nor a pipe
+    const std::string resolved = info.canonicalFilePath().toStdString();
+    if (resolved.empty()) return nullptr;
+    if (auto known = m_budget->byFile[resolved].lock()) return known;
+    int64_t pixels = -1;
+    if (!Picture::ReadFileHeader(resolved, pixels)) return nullptr;
+    PicturePtr picture = m_budget->decode(path, pixels, [&] { return loadPictureFile(resolved); });
+    if (picture) m_budget->byFile[resolved] = picture;
+    return picture;
+}
+
+bool ImageCollection::AddEncoded(std::string bytes, const std::string& key) {
+    int64_t pixels = -1;
+    if (m_items.Exist(key) || !Picture::ReadHeader(bytes, pixels)) return false;
+    auto decoder = [budget = m_budget, key, pixels, bytes = std::move(bytes)] {
+        return budget->decode(key, pixels, [&] { return Picture::FromData(bytes); });
+    };
+    return m_items.Add(key, std::make_shared<InternalImage>(InternalImage::Decoder(std::move(decoder)), key));
+}
+
+int64_t ImageCollection::DecodedPixels() const { return m_budget->used; }
 
 } // namespace quillstone

@@ -4,15 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "files/FileLimits.h"
 #include "files/ImageCollection.h"
 #include "files/PictureKey.h"
 #include "files/ReportLayout.h"
 #include "files/noxPacker.h"
 #include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
+#include "platform/InputFile.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -26,6 +29,13 @@ const char* const kContainerId = "SYSTEM3";
 const char* const kLayoutFile = "_file1.FF";
 
 void removeFile(const std::string& path) { QFile::remove(QString::fromStdString(path)); }
+
+std::string fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::string();
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
 
 std::string upperExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
@@ -185,6 +195,7 @@ bool ReportFileStore::writeLayout(WorkFolder& work, std::vector<Listed>& listed)
 // ---------------------------------------------------------------- reading
 
 bool ReportFileStore::read(const std::string& reportFile) {
+    if (!inputFileProblem(reportFile, kMaxReportFileBytes).empty()) return false;
     WorkFolder work(m_tempFolder);
     if (!work.ok()) return false;
     noxPacker packer;
@@ -198,14 +209,24 @@ bool ReportFileStore::read(const std::string& reportFile) {
         packer.Clear();
         return false;
     }
+    bool complete = true;
     for (const auto& path : *files) {
         const std::string ext = upperExtension(path);
         if (ext == "GIF" || ext == "JPG" || ext == "JPEG" || ext == "BMP") {
+            // Kept as the file's bytes until an element shows it: pictures nothing uses are
+            // never decoded.
             const std::string key = pictureKeyOfFile(path);
-            if (!key.empty())
-                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+            if (!key.empty()) {
+                if (!m_images) m_images = std::make_shared<ImageCollection>();
+                m_images->AddEncoded(fileBytes(path), key); // the picture stored first stays
+            }
             removeFile(path);
         } else if (ext == "INV" || ext == "FF") {
+            if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) {
+                complete = false;
+                removeFile(path);
+                continue;
+            }
             std::string text = readTextFile(path);
             if (!m_buildCode.empty()) {
                 EncryptClass cipher;
@@ -216,11 +237,11 @@ bool ReportFileStore::read(const std::string& reportFile) {
         }
     }
     packer.Clear();
-    return true;
+    return complete;
 }
 
 bool ReportFileStore::readLayoutFile(const std::string& path) {
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
+    if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) return false;
     return applyLayoutText(readTextFile(path), true);
 }
 
@@ -233,7 +254,12 @@ void ReportFileStore::loadElementPicture(const ElementPtr& e, DecodedPictures& d
     std::string key = e->GetProperty("IMAGEKEY");
     if (key.empty()) key = pathPictureKey(path);
     auto found = decoded.find(path);
-    if (found == decoded.end()) found = decoded.emplace(path, loadPictureFile(path)).first;
+    if (found == decoded.end()) {
+        if (!m_images) m_images = std::make_shared<ImageCollection>();
+        // Decoded once per file, whatever spelling of the path names it, within the document's
+        // picture budget.
+        found = decoded.emplace(path, m_images->LoadFile(path)).first;
+    }
     const PicturePtr& picture = found->second;
     if (picture) storePicture(key, picture);
     e->SetProperty("IMAGEPATH", picture ? path : std::string());
@@ -253,10 +279,17 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
     for (const auto& block : *blocks) {
         const auto items = reader.SplitBlock(block->Value());
         bool applied = true;
+        // Every element the block gave values to takes the picture step, not only the one named
+        // last: a block that names two elements loads as the two blocks it is saved as.
+        std::vector<ElementPtr> touched;
         for (const auto& item : *items) {
             if (item->Key() == "NAME") {
                 current = item->Value();
-                if (!current.empty()) addElement(layout(), current); // an unnamed element is never made
+                if (current.empty()) continue; // an unnamed element is never made
+                // Stored values are set as they stand: without the list reference, setting a
+                // summary field's "DATASOURCE" does not align it, so the order of an element's
+                // properties in the file cannot move it.
+                if (auto e = addElement(layout(), current)) e->SetParentItems(nullptr);
                 continue;
             }
             auto e = current.empty() ? nullptr : layout()->Item(current);
@@ -265,14 +298,17 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
                 break;
             }
             e->SetProperty(item->Key(), item->Value());
+            if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
         }
         if (!applied) {
             whole = false;
             continue;
         }
-        auto e = current.empty() ? nullptr : layout()->Item(current);
-        if (e && e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
-            loadElementPicture(e, decoded);
+        if (auto e = current.empty() ? nullptr : layout()->Item(current))
+            if (std::find(touched.begin(), touched.end(), e) == touched.end()) touched.push_back(e);
+        for (const auto& e : touched)
+            if (e->Type() == qsl_Image && (picturesFromDisk || !isPictureKey(e->GetProperty("IMAGEPATH"))))
+                loadElementPicture(e, decoded);
     }
     return whole;
 }

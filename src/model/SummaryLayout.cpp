@@ -1,5 +1,6 @@
 #include "model/SummaryLayout.h"
 
+#include <cmath>
 #include <vector>
 
 #include "model/ElementCollection.h"
@@ -24,6 +25,11 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
         e->SetY1(r.Top + dy);
         e->SetY2(r.Bottom + dy);
     }
+}
+
+double dataRowHeight(const ElementClass& field) {
+    const double height = field.GetDouble("DATAFIELDHEIGHT", 1);
+    return std::isfinite(height) && height > 1 ? height : 1.0;
 }
 
 } // namespace quillstone

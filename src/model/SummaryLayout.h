@@ -12,4 +12,9 @@ class ElementCollection;
 // element model and the summary placement of the render engine.
 void shiftContainerMembers(ElementCollection& elements, ElementClass& container);
 
+// The row height of a data field, "DATAFIELDHEIGHT" (default 1), in layout units. It never drops
+// below one: rows stepped by zero would all be drawn on one line, and by a negative height
+// upward off the page.
+double dataRowHeight(const ElementClass& field);
+
 } // namespace quillstone

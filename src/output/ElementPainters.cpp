@@ -6,6 +6,7 @@
 
 #include "barcode/BarCode.h"
 #include "files/ImageCollection.h"
+#include "model/SummaryLayout.h"
 #include "page/PageItem.h"
 #include "page/PageRecording.h"
 #include "platform/Color.h"
@@ -147,7 +148,11 @@ void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
     code.SetAddLabel(e.GetInt("BARLABEL", 0) == 1);
     code.SetCaption(text);
     code.SetPrinterOptimize(e.GetInt("BAROPTIMIZED", 0) == 1);
-    code.SetBarHeight(e.GetInt("BARHEIGHT", 0));
+    // The bars never need to be taller than the element's box: a huge "BARHEIGHT" would only
+    // allocate a picture that is drawn outside it.
+    const double scale = r.Scale > 0 ? r.Scale : 1.0;
+    const double boxHeight = std::clamp(std::ceil((static_cast<double>(r.Bottom) - r.Top) / scale), 0.0, 2147483647.0);
+    code.SetBarHeight(std::min(e.GetInt("BARHEIGHT", 0), static_cast<int32_t>(boxHeight)));
     code.SetBackColor(colorProperty(e, "BACKCOLOR", kWhite));
     code.SetBarCodeType(e.GetInt("BARTYPE", 0));
     code.SetIsActive(true);
@@ -187,7 +192,7 @@ void ElementPainters::FieldFrame(DrawRecord& r) {
     s.SetDrawStyle(0);
     s.Line(b.left(), b.bottom() - 1, b.right() - 1, b.bottom() - 1, kButtonShadow);
     if (r.Element->Type() == qsl_DataField) {
-        const double row = r.Element->GetDouble("DATAFIELDHEIGHT", 1) * r.Scale;
+        const double row = dataRowHeight(*r.Element) * r.Scale;
         if (row >= 1 && b.height() > row) {
             const double y = std::round(b.top() + row);
             s.Line(b.left() + 2, y, b.right() - 2, y, kButtonShadow);

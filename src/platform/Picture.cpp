@@ -9,15 +9,20 @@
 namespace quillstone {
 
 namespace {
-// Decoding limit: pictures larger than this are refused rather than allocated.
-constexpr int kMaxPixels = 64 * 1024 * 1024;
-
 std::shared_ptr<Picture> readFrom(QImageReader& reader) {
     const QSize size = reader.size();
-    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxPixels) return nullptr;
+    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxDecodedPicturePixels) return nullptr;
     QImage img = reader.read();
-    if (img.isNull()) return nullptr;
+    if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > kMaxDecodedPicturePixels) return nullptr;
     return std::make_shared<Picture>(std::move(img));
+}
+
+bool headerOf(QImageReader& reader, int64_t& pixels) {
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return false;
+    const QSize size = reader.size();
+    pixels = size.isValid() ? static_cast<int64_t>(size.width()) * size.height() : -1;
+    return true;
 }
 } // namespace
 
@@ -33,6 +38,18 @@ std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return readFrom(reader);
+}
+
+bool Picture::ReadHeader(const std::string& bytes, int64_t& pixels) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    return headerOf(reader, pixels);
+}
+
+bool Picture::ReadFileHeader(const std::string& path, int64_t& pixels) {
+    QImageReader reader(QString::fromStdString(path));
+    return headerOf(reader, pixels);
 }
 
 int32_t pixelsToHiMetric(int32_t pixels) { return static_cast<int32_t>(std::lround(pixels * 2540.0 / 96.0)); }

@@ -8,6 +8,10 @@
 
 namespace quillstone {
 
+// Pixels of one decoded picture: a larger one is refused rather than allocated. Qt's reader
+// refuses pictures above 128 MiB at four bytes a pixel, which is the same size.
+inline constexpr int64_t kMaxDecodedPicturePixels = 32LL * 1024 * 1024;
+
 // A decoded picture shared by the image store, the painters and the page model.
 class QS_EXPORT Picture {
 public:
@@ -17,6 +21,10 @@ public:
     // Loads BMP, GIF, JPEG or PNG; null when the file cannot be decoded.
     static std::shared_ptr<Picture> FromFile(const std::string& path);
     static std::shared_ptr<Picture> FromData(const std::string& bytes);
+    // Reads only the header: true when the bytes hold a picture in a known format, with its
+    // width × height in pixels (-1 when the header does not give the size).
+    static bool ReadHeader(const std::string& bytes, int64_t& pixels);
+    static bool ReadFileHeader(const std::string& path, int64_t& pixels);
 
     int32_t Width() const { return m_image.width(); }
     int32_t Height() const { return m_image.height(); }

@@ -25,9 +25,6 @@ namespace {
 const char* const kRowPrefix = "ITEM-";
 const char* const kSummaryPrefix = "_DYNCPY";
 const OleColor kWhite = 0xFFFFFF;
-// Pictures larger than this on either side are refused rather than allocated.
-const int32_t kMaxPictureSide = 32767;
-const int64_t kMaxPicturePixels = 256LL * 1024 * 1024;
 
 ElementPainter& noPainter() {
     static ElementPainter none; // paints nothing; stateless
@@ -44,8 +41,10 @@ std::string rowCopyKey(int32_t slot, int32_t member) {
 
 int32_t scaled(double v, double scale) { return roundHalfEven(v * scale); }
 
+int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 bool pictureSizeOk(int64_t w, int64_t h) {
-    return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+    return w >= 1 && h >= 1 && w <= kMaxPagePictureSide && h <= kMaxPagePictureSide && w * h <= kMaxPagePicturePixels;
 }
 
 void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
@@ -162,16 +161,22 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
         try {
             if (e->Type() == qsl_DataField) {
                 const int32_t top = e->Y1();
-                const int32_t areaHeight = e->Y2() - top;
-                const int32_t rowH = roundHalfEven(e->GetDouble("DATAFIELDHEIGHT", 1));
-                // Rows per page never drops below one, nor a zero row height divides by zero.
-                const int32_t perPage = std::clamp(areaHeight / std::max(rowH, 1), 1, kMaxRowsPerPage);
-                m_data->SetMaxFieldsPerPage(perPage);
-                m_data->SetDataSet(e->Key());
+                const int64_t areaHeight = static_cast<int64_t>(e->Y2()) - top;
+                const int32_t rowH = roundHalfEven(dataRowHeight(*e));
                 const std::string key = e->Key();
                 m_members.clear();
                 for (const auto& m : templates)
                     if (m->Type() != qsl_SummaryField && isMemberOf(*m, key)) m_members.push_back(m);
+                // Rows per page never drops below one; the row copies of a page stay bounded.
+                int32_t perPage = static_cast<int32_t>(std::clamp<int64_t>(areaHeight / rowH, 1, kMaxRowsPerPage));
+                const int64_t members = std::max<int64_t>(1, static_cast<int64_t>(m_members.size()));
+                if (perPage * members > kMaxCopiesPerPage) {
+                    perPage = static_cast<int32_t>(std::max<int64_t>(1, kMaxCopiesPerPage / members));
+                    showMessage("rows per page of " + key + " cut to " + std::to_string(perPage) +
+                                ": a page holds at most " + std::to_string(kMaxCopiesPerPage) + " row copies");
+                }
+                m_data->SetMaxFieldsPerPage(perPage);
+                m_data->SetDataSet(key);
                 std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
                 for (const auto& m : m_members) {
                     m->SetProperty("VISIBLE", "0");
@@ -181,20 +186,20 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 }
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
                 m_copies.assign(static_cast<size_t>(perPage) + 1, {});
-                int32_t running = top;
+                int64_t running = top; // a row far down the page saturates rather than wraps
                 for (int32_t r = 1; r <= perPage; ++r) {
                     for (size_t n = 0; n < m_members.size(); ++n) {
                         auto copy = cloneElement(*m_members[n], rowCopyKey(r, static_cast<int32_t>(n)));
                         copy->SetProperty("VISIBLE", "0");
                         copy->SetProperty("DATAFIELD", "1");
-                        copy->SetY1(running + offsets[n].first);
-                        copy->SetY2(running + offsets[n].second);
+                        copy->SetY1(saturated(running + offsets[n].first));
+                        copy->SetY2(saturated(running + offsets[n].second));
                         copy->SetProperty("LINE", std::to_string(r));
                         copy->SetDesignMark2(-1);
                         elements->AddElement(copy);
                     }
-                    rowTops[static_cast<size_t>(r)] = running + rowH;
                     running += rowH;
+                    rowTops[static_cast<size_t>(r)] = saturated(running);
                 }
                 rowHeight = rowH;
             } else if (e->Type() == qsl_SummaryField) {
@@ -593,7 +598,7 @@ bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const El
             const int32_t right = scaled(container->X2(), scale);
             const int32_t bottom = e.Type() == qsl_SummaryField || container->Type() == qsl_SummaryField
                                        ? scaled(container->Y2(), scale)
-                                       : scaled(container->Y1() + container->GetDouble("DATAFIELDHEIGHT", 1), scale);
+                                       : scaled(container->Y1() + dataRowHeight(*container), scale);
             if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;
         }
     }

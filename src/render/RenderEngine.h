@@ -9,6 +9,7 @@
 #include "page/DrawRecord.h"
 #include "platform/Picture.h"
 #include "render/DataMetric.h"
+#include "render/RenderLimits.h"
 #include "render/RowSource.h"
 
 namespace quillstone {
@@ -142,8 +143,5 @@ private:
     QImage m_measureImage;
     std::unique_ptr<Surface> m_measureSurface;
 };
-
-// Row slots of one page never exceed this, whatever a layout file says.
-constexpr int32_t kMaxRowsPerPage = 10000;
 
 } // namespace quillstone

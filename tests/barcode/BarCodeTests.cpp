@@ -286,6 +286,8 @@ TEST(BarCode, InvalidInputFailsAndKeepsThePreviousPicture) {
         {"empty caption", Code39, ""},
         {"unknown type", 4, "123"},
         {"negative type", -1, "123"},
+        {"bars too tall for the pixel bound", Code128, "ABC", 5000000},
+        {"a caption too long for the pixel bound", Code128, std::string(20000, 'A'), 100},
     };
     for (const InvalidCase& c : cases) {
         BarCode bc;

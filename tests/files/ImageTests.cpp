@@ -1,9 +1,13 @@
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "designer/Quillstone.h"
+#include "files/FileLimits.h"
 #include "files/ImageCollection.h"
 #include "files/PictureKey.h"
+#include "support/TestSupport.h"
 
 using namespace quillstone;
 
@@ -50,6 +54,47 @@ TEST(PictureKeys, Forms) {
     EXPECT_EQ(pathPictureKey(""), "GUID{0}");
     EXPECT_TRUE(isPictureKey("guid{1}"));
     EXPECT_FALSE(isPictureKey("GUI"));
+}
+
+// The pictures one document decodes from files stay within the budget: past it a picture is
+// refused before it is decoded, with one message, and a file already decoded is shared.
+// One-bit pictures keep the test small: 30 million pixels take under 4 MB each.
+TEST(ImageStore, DecodingStopsAtTheDocumentBudget) {
+    QTemporaryDir dir;
+    const int64_t each = 5000LL * 6000;
+    const int fitting = static_cast<int>(kMaxDocumentPicturePixels / each);
+    ASSERT_GE(fitting, 1);
+    QImage mono(5000, 6000, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(dir.filePath("0.png"), "PNG"));
+    for (int i = 1; i <= fitting + 1; ++i)
+        ASSERT_TRUE(QFile::copy(dir.filePath("0.png"), dir.filePath(QString("%1.png").arg(i))));
+    const auto file = [&](int i) { return dir.filePath(QString("%1.png").arg(i)).toStdString(); };
+    QFile bytes(dir.filePath("0.png"));
+    ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+    const std::string encoded = bytes.readAll().toStdString();
+
+    test::MessageLog log;
+    ImageCollection store;
+    std::vector<PicturePtr> kept;
+    for (int i = 0; i < fitting; ++i) {
+        kept.push_back(store.LoadFile(file(i)));
+        ASSERT_NE(kept.back(), nullptr) << i;
+    }
+    EXPECT_EQ(store.DecodedPixels(), fitting * each);
+    EXPECT_EQ(store.LoadFile(file(0)), kept[0]) << "decoded before: shared, not counted again";
+    EXPECT_TRUE(log.texts.empty());
+    EXPECT_EQ(store.LoadFile(file(fitting)), nullptr) << "past the budget";
+    EXPECT_EQ(store.LoadFile(file(fitting + 1)), nullptr);
+    ASSERT_TRUE(store.AddEncoded(encoded, "GUID{9}"));
+    EXPECT_EQ(store.Lookup("GUID{9}"), nullptr) << "an embedded picture counts the same";
+    EXPECT_EQ(store.DecodedPixels(), fitting * each);
+    ASSERT_EQ(log.texts.size(), 1u) << "one message, not one per picture";
+    EXPECT_NE(log.texts[0].find("is not shown"), std::string::npos) << log.texts[0];
+    // A new document starts with the whole budget.
+    store.Clear();
+    EXPECT_NE(store.LoadFile(file(fitting)), nullptr);
+    EXPECT_FALSE(store.AddEncoded("not a picture", "GUID{10}"));
 }
 
 } // namespace

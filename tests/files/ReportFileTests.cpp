@@ -4,10 +4,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "designer/Quillstone.h"
+#include "files/FileLimits.h"
 #include "files/ImageCollection.h"
 #include "files/PictureKey.h"
+#include "files/ReportLayout.h"
+#include "files/noxPacker.h"
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
 #include "settings/EncryptClass.h"
@@ -432,6 +436,151 @@ TEST_F(ReportFileTest, WorkingFilesAreRemoved) {
     EXPECT_TRUE(QDir(m_root.filePath("work")).isEmpty());
     EXPECT_TRUE(q.ElementExist("Img"));
     EXPECT_EQ(QDir(m_root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 3) << "pics, work, r.rpt";
+}
+
+// Loading sets stored values as they stand: a summary field whose "DATASOURCE" comes after its
+// "TYPE" and geometry is not aligned to its data field, so the order of properties in a block
+// cannot move an element, and load → save → load gives the same document.
+TEST_F(ReportFileTest, PropertyOrderInsideABlockMovesNothing) {
+    const std::string head = "<ELEMENTS>\r\n\r\n<CONTROL>\r\n<NAME>MAINLAYOUT</NAME>\r\n</CONTROL>\r\n\r\n"
+                             "<CONTROL>\r\n<NAME>DF</NAME>\r\n<TYPE>4</TYPE>\r\n<X1>0</X1>\r\n<Y1>100</Y1>\r\n"
+                             "<X2>400</X2>\r\n<Y2>1000</Y2>\r\n</CONTROL>\r\n\r\n<CONTROL>\r\n<NAME>SUM</NAME>\r\n";
+    const std::string box = "<X1>0</X1>\r\n<Y1>1000</Y1>\r\n<X2>400</X2>\r\n<Y2>1064</Y2>\r\n";
+    const std::string type = "<TYPE>5</TYPE>\r\n", source = "<DATASOURCE>DF</DATASOURCE>\r\n";
+    const std::string member = "</CONTROL>\r\n\r\n<CONTROL>\r\n<NAME>TOTAL</NAME>\r\n<TYPE>1</TYPE>\r\n"
+                               "<X1>10</X1>\r\n<Y1>1010</Y1>\r\n<X2>90</X2>\r\n<Y2>1030</Y2>\r\n"
+                               "<DATASOURCE>SUM</DATASOURCE>\r\n</CONTROL>\r\n\r\n</ELEMENTS>\r\n";
+    for (const std::string& block : {box + type + source, box + source + type, type + box + source}) {
+        SCOPED_TRACE(block);
+        QFile f(m_root.filePath("order.FF"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromStdString(head + block + member));
+        f.close();
+        Quillstone q;
+        ASSERT_TRUE(q.LoadProjectFile(path("order.FF")));
+        auto sum = q.EditItem("SUM");
+        EXPECT_EQ(sum->Y1(), 1000);
+        EXPECT_EQ(sum->Y2(), 1064);
+        EXPECT_EQ(q.EditItem("TOTAL")->Y1(), 1010) << "members stay where they were stored";
+        ASSERT_TRUE(q.BuildFile(path("order.rpt")));
+        auto again = load(path("order.rpt"));
+        EXPECT_EQ(dump(*again), dump(q));
+    }
+    // A block that gives values to the element named before it and then names the next one: both
+    // take the picture step, as they do when loaded from the two blocks they are saved as.
+    QFile f(m_root.filePath("two.FF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<ELEMENTS><CONTROL><NAME>A</NAME></CONTROL>"
+            "<CONTROL><TYPE>3</TYPE><IMAGEKEY>K</IMAGEKEY><NAME>B</NAME></CONTROL></ELEMENTS>");
+    f.close();
+    Quillstone q;
+    ASSERT_TRUE(q.LoadProjectFile(path("two.FF")));
+    EXPECT_EQ(q.EditItem("A")->GetProperty("IMAGEKEY"), "") << "no picture file: path and key are emptied";
+    ASSERT_TRUE(q.BuildFile(path("two.rpt")));
+    EXPECT_EQ(dump(*load(path("two.rpt"))), dump(q));
+}
+
+// Pictures read by path: one decoding per file whatever spelling of the path names it, each
+// element keeping its own key.
+TEST_F(ReportFileTest, APictureFileIsDecodedOncePerFile) {
+    const std::string file = picture("one.png", 40, 30);
+    ASSERT_TRUE(QFile::link(QString::fromStdString(file), m_root.filePath("pics/alias.png")));
+    const std::string root = m_root.path().toStdString();
+    const std::string spellings[] = {file, root + "/./pics/one.png", root + "/pics//one.png",
+                                     root + "/pics/../pics/one.png", root + "/pics/alias.png"};
+    Quillstone author;
+    int n = 0;
+    for (const auto& spelling : spellings) addImageElement(author, "Img" + std::to_string(n++), spelling);
+    const QString layout = m_root.filePath("pictures.FF");
+    {
+        QFile f(layout);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(buildLayoutText(*author.GetElementItems())));
+    }
+    Quillstone q;
+    ASSERT_TRUE(q.LoadProjectFile(layout.toStdString()));
+    ASSERT_NE(q.Images(), nullptr);
+    EXPECT_EQ(q.Images()->Count(), 5) << "one key per spelling";
+    EXPECT_EQ(q.Images()->DecodedPixels(), 40 * 30) << "one decoding";
+    const auto first = q.GetImage(q.EditItem("Img0")->GetProperty("IMAGEKEY")).Picture;
+    ASSERT_NE(first, nullptr);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(q.GetImage(q.EditItem("Img" + std::to_string(i))->GetProperty("IMAGEKEY")).Picture, first) << i;
+}
+
+// Pictures embedded in a report file wait undecoded until an element shows them; an entry that
+// no element uses is never decoded.
+TEST_F(ReportFileTest, EmbeddedPicturesAreDecodedWhenFirstShown) {
+    // A container made by hand: a used picture, an unused one, and the layout.
+    QDir(m_root.path()).mkpath("pack");
+    const auto entry = [&](const QString& name, int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        EXPECT_TRUE(img.save(m_root.filePath("pack/" + name), "PNG"));
+        return path("pack/" + name);
+    };
+    const std::string used = entry("GUID{1}.jpg", 20, 10), unused = entry("GUID{2}.jpg", 300, 200);
+    Quillstone author;
+    author.SetBuildCode("");
+    addImageElement(author, "Img", "GUID{1}");
+    author.EditItem("Img")->SetProperty("IMAGEKEY", "GUID{1}");
+    const std::string layout = path("pack/_file1.FF");
+    {
+        QFile f(QString::fromStdString(layout));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(buildLayoutText(*author.GetElementItems())));
+    }
+    noxPacker packer;
+    packer.SetIdentifier("SYSTEM3");
+    packer.AddFile(used, "GUID{1}", 2);
+    packer.AddFile(unused, "GUID{2}", 2);
+    packer.AddFile(layout, "PROJECT", 1);
+    bool ok = false;
+    ASSERT_GT(packer.CreateFile(path("lazy.rpt"), "", ok), 0);
+
+    auto q = load(path("lazy.rpt"), "");
+    ASSERT_NE(q->Images(), nullptr);
+    EXPECT_EQ(q->Images()->Count(), 2);
+    EXPECT_EQ(q->Images()->DecodedPixels(), 0) << "nothing decoded by loading";
+    q->SetState(rs_Preview);
+    q->SetState(rs_Design);
+    EXPECT_EQ(q->Images()->DecodedPixels(), 20 * 10) << "only the picture an element shows";
+    EXPECT_EQ(q->GetImage("GUID{2}").Width, 300) << "the other still decodes when asked for";
+}
+
+// Report files and layout texts beyond their limits, and files that are not regular files, are
+// not read (a sparse file takes no disk, so the sizes cost nothing).
+TEST_F(ReportFileTest, OversizedOrSpecialFilesAreNotRead) {
+    const auto sparse = [&](const QString& name, qint64 size) {
+        QFile f(m_root.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.write(QByteArray::fromStdString(kSmallest)) > 0);
+        EXPECT_TRUE(f.resize(size));
+        return f.fileName().toStdString();
+    };
+    Quillstone plain;
+    plain.SetBuildCode("");
+    plain.AddItem("Keep");
+    ASSERT_TRUE(plain.BuildFile(path("big.rpt")));
+    QFile(m_root.filePath("big.rpt")).resize(kMaxReportFileBytes + 1);
+    const std::string bigLayout = sparse("big.FF", kMaxLayoutTextBytes + 1);
+    const std::string fitting = sparse("fits.FF", kMaxLayoutTextBytes);
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+
+    Quillstone q;
+    EXPECT_TRUE(q.LoadProjectFile(fitting)) << "a file at the limit is read";
+    for (const std::string& file : {bigLayout, path("pipe"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        Quillstone r;
+        EXPECT_FALSE(r.LoadProjectFile(file));
+    }
+    for (const std::string& file : {path("big.rpt"), path("pipe"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        Quillstone r;
+        r.SetReportFile(file);
+        EXPECT_FALSE(r.InitialiseReportFile());
+        EXPECT_FALSE(r.ElementExist("Keep"));
+    }
 }
 
 } // namespace

@@ -219,3 +219,25 @@ TEST(Painters, FieldFrameOnlyInTheDesignState) {
     EXPECT_NE(at(p.image, 30, 15), kWhite);
     EXPECT_EQ(at(p.image, 30, 25), kWhite);
 }
+
+// The bars are never taller than the element's box: a huge "BARHEIGHT" draws bars of the box's
+// height instead of allocating a picture that would be drawn outside it.
+TEST(Painters, BarcodeBarsStayInsideTheBox) {
+    for (const char* barHeight : {"5000000", "60"}) {
+        SCOPED_TRACE(barHeight);
+        auto code = element({{"TYPE", "6"},
+                             {"X1", "0"},
+                             {"Y1", "0"},
+                             {"X2", "300"},
+                             {"Y2", "60"},
+                             {"BARTYPE", "2"},
+                             {"BARHEIGHT", barHeight},
+                             {"CAPTION", "QS-42"}});
+        Painting p(300, 80, code, 0, 0, 300, 60);
+        p.record.Scale = 1;
+        p.painters.Barcode(p.record, "QS-42");
+        const QRect ink = inked(p.image);
+        EXPECT_EQ(ink.top(), 0);
+        EXPECT_EQ(ink.bottom(), 59) << "bars fill the box and no more";
+    }
+}

@@ -3,7 +3,11 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <sys/stat.h>
+
 #include "platform/CodePage.h"
+#include "platform/InputFile.h"
 #include "platform/KeyedList.h"
 #include "platform/Numbers.h"
 #include "platform/PropertyBag.h"
@@ -134,4 +138,50 @@ TEST(Numbers, OutOfRangeTextReadsAsInfinityOrZero) {
     EXPECT_TRUE(parseNumber("+4.5", v));
     EXPECT_EQ(v, 4.5);
     EXPECT_EQ(leadingNumber("-1e999x"), 0.0);
+}
+
+// Files read whole must be regular files within the reader's limit; anything else is refused
+// before a byte is read, so a device or a pipe can neither fill memory nor block the reader.
+TEST(InputFile, OnlyRegularFilesWithinTheLimitAreRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
+    {
+        QFile f(dir.filePath("small.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("12345");
+        QFile big(dir.filePath("sparse.bin"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(3LL << 30)); // 3 GiB that take no disk
+    }
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("small.txt"), dir.filePath("link.txt")));
+    ASSERT_TRUE(QFile::link(dir.filePath("nothing"), dir.filePath("dangling")));
+    struct Case {
+        const char* why;
+        std::string path;
+        int64_t limit;
+        const char* says; // empty: the file may be read
+    } cases[] = {
+        {"a small regular file", path("small.txt"), 5, ""},
+        {"a link to a regular file", path("link.txt"), 100, ""},
+        {"one byte over the limit", path("small.txt"), 4, "is larger than 4 bytes"},
+        {"a huge sparse file", path("sparse.bin"), 16LL << 20, "is larger than 16 MiB"},
+        {"a pipe without a writer", path("pipe"), 100, "is not a regular file"},
+        {"a device that never ends", "/dev/zero", 100, "is not a regular file"},
+        {"a folder", dir.path().toStdString(), 100, "is a folder"},
+        {"a missing file", path("none"), 100, "no such file"},
+        {"a link to nothing", path("dangling"), 100, "a link to nothing"},
+        {"an empty path", "", 100, "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string problem = inputFileProblem(c.path, c.limit);
+        if (!*c.says) {
+            EXPECT_EQ(problem, "");
+            continue;
+        }
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
+    }
 }

@@ -217,3 +217,46 @@ TEST_F(Pagination, NothingIsDrawnOutsideUserMode) {
     EXPECT_EQ(q.MaxPages(), 0);
     EXPECT_EQ(events.renderStart, events.renderEnd);
 }
+
+// A row height below one is one wherever rows are stepped: a zero height drew every row on one
+// line, a negative one walked the rows up off the page.
+TEST_F(Pagination, RowHeightBelowOneStepsRowsByOne) {
+    member("C", "name");
+    for (const char* height : {"0", "-24", "0.4", "abc"}) {
+        SCOPED_TRACE(height);
+        q.SetState(rs_Design);
+        q.EditItem("DF")->SetProperty("DATAFIELDHEIGHT", height);
+        rows(3);
+        preview();
+        EXPECT_EQ(QuillstoneInternals::renderEngine(q).dataSet()->MaxFieldsPerPage(), 100) << "the data area is 100";
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(q.EditItem("ITEM-" + std::to_string(r) + "-0")->Y1(), 99 + r);
+        EXPECT_EQ(shownRows(), expectedRows(1, 3));
+    }
+}
+
+// Row slots × members is bounded: a data field with many members gets fewer rows per page, and
+// the engine says so; a field within the bound keeps its rows.
+TEST_F(Pagination, RowCopiesPerPageStayBounded) {
+    q.EditItem("DF")->SetY2(100 + 10 * kMaxRowsPerPage); // room for the most row slots
+    member("C0", "name");
+    rows(2);
+    {
+        test::MessageLog log;
+        preview();
+        EXPECT_EQ(QuillstoneInternals::renderEngine(q).dataSet()->MaxFieldsPerPage(), kMaxRowsPerPage);
+        EXPECT_TRUE(log.texts.empty());
+    }
+    q.SetState(rs_Design);
+    const int members = 40;
+    for (int n = 1; n < members; ++n) member("C" + std::to_string(n), "k" + std::to_string(n));
+    test::MessageLog log;
+    preview();
+    const int32_t perPage = QuillstoneInternals::renderEngine(q).dataSet()->MaxFieldsPerPage();
+    EXPECT_EQ(perPage, kMaxCopiesPerPage / members);
+    int copies = 0;
+    for (const auto& e : *q.GetElementItems()) copies += e->Key().rfind("ITEM-", 0) == 0;
+    EXPECT_EQ(copies, perPage * members);
+    ASSERT_EQ(log.texts.size(), 1u);
+    EXPECT_NE(log.texts[0].find("cut to " + std::to_string(perPage)), std::string::npos) << log.texts[0];
+    EXPECT_EQ(shownRows(), expectedRows(1, 2));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "quillstone.h"
+
+namespace quillstone::cli {
+
+// The library's short messages ("err", "feil i RefreshPreviewControl", ...) during a run. They
+// are collected instead of shown, and the program speaks for them in English: a failed run
+// adds the reason to its one error line, a successful run says nothing of them except a note
+// where something was left out (pictures past the budget, rows per page cut).
+class LibraryMessages {
+public:
+    LibraryMessages();
+    ~LibraryMessages();
+    LibraryMessages(const LibraryMessages&) = delete;
+    LibraryMessages& operator=(const LibraryMessages&) = delete;
+
+    // How many messages came so far; a mark for the ones that come after it.
+    size_t mark() const { return m_texts.size(); }
+    bool anySince(size_t mark) const { return m_texts.size() > mark; }
+    // The reason the messages since the mark give, in English; empty when they give none.
+    std::string reasonSince(size_t mark) const;
+    // Notes for what a successful run left out, one line each.
+    std::vector<std::string> notes() const;
+
+private:
+    std::vector<std::string> m_texts;
+    MessageHandler m_previous;
+};
+
+} // namespace quillstone::cli

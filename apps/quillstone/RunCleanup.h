@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+namespace quillstone::cli {
+
+// The temporary files and folders of one run are removed however the run ends: by their owners
+// on a normal exit, and by a watcher thread when SIGINT, SIGTERM or SIGHUP ends the run, which
+// then ends the process as the signal would have. A signal ignored when the program starts stays
+// ignored.
+namespace cleanup {
+// Starts the watcher. Called first in main, before any other thread exists, so that every
+// thread leaves those signals to the watcher.
+void install();
+// While a stop request is set, the first SIGINT or SIGTERM calls it (from the watcher thread)
+// instead of ending the run, which then stops at its next check and cleans up as a failed run
+// does; a second signal, or SIGHUP, ends the run at once. nullptr clears it.
+void setStopRequest(void (*request)());
+// Paths (files or folders) to remove should a signal end the run.
+void add(const std::string& path);
+void drop(const std::string& path);
+} // namespace cleanup
+
+// The run's private temporary folder. Everything the run and the library put in the temporary
+// folder goes inside it (TMPDIR points there while it lives), so one removal leaves nothing.
+class RunFolder {
+public:
+    RunFolder();
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    // False when the folder could not be made; the run then uses the system's folder as it is.
+    bool ok() const { return !m_path.empty(); }
+
+private:
+    std::string m_path;
+    std::string m_previousTmpDir;
+    bool m_hadTmpDir = false;
+};
+
+} // namespace quillstone::cli

@@ -5,6 +5,8 @@
 
 #include "files/PictureKey.h"
 #include "files/ReportLayout.h"
+#include "model/DocumentCommands.h"
+#include "model/Vocabulary.h"
 #include "platform/CodePage.h"
 #include "platform/KeyedList.h"
 #include "platform/Numbers.h"
@@ -57,7 +59,21 @@ void shift(ElementState& s, const char* name, int32_t offset) {
     const std::string text = s.value(name);
     if (!text.empty() && parseNumber(text, v) && roundToInt32(v + offset, n)) s.setValue(name, std::to_string(n));
 }
+bool isKind(const std::string& type, qsComponent kind) {
+    double v;
+    return !type.empty() && parseNumber(type, v) && v == static_cast<double>(kind);
+}
 } // namespace
+
+bool repeatsSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted) {
+    for (const qsComponent kind : {qsl_DataField, qsl_SummaryField}) {
+        int count = (target && !firstElementOfType(*target, kind).empty()) ? 1 : 0;
+        for (const auto& s : pasted)
+            if (isKind(s.value("TYPE"), kind)) ++count;
+        if (count > 1) return true;
+    }
+    return false;
+}
 
 std::vector<ElementState> prepare(const ElementCollection* target, std::vector<ElementState> pasted, int32_t offset) {
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> taken;

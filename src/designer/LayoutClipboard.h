@@ -27,5 +27,9 @@ std::vector<ElementState> parse(const std::string& text);
 // layout units right and down.
 std::vector<ElementState> prepare(const ElementCollection* target, std::vector<ElementState> pasted, int32_t offset);
 
+// True when the pasted elements would give the layout a second data field or a second summary
+// field: a layout repeats one of each, and a second one would never be drawn.
+bool repeatsSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted);
+
 } // namespace clipboard
 } // namespace quillstone

@@ -256,6 +256,8 @@ bool Quillstone::Paste() {
     const std::string text = data->hasFormat(type) ? data->data(type).toStdString() : data->text().toStdString();
     auto pasted = clipboard::parse(text);
     if (pasted.empty()) return false;
+    // A layout repeats one data field and one summary; a second one would never be drawn.
+    if (clipboard::repeatsSingleKind(m_elements.get(), pasted)) return false;
     UndoStep step(*this);
     const auto elements = ensureElements();
     pasted = clipboard::prepare(elements.get(), std::move(pasted), keys::gridNudge(m_gridSize));

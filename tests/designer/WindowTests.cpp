@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "designer/LayoutClipboard.h"
 #include "designer/Quillstone.h"
 #include "files/ReportLayout.h"
 #include "preview/ReportPreview.h"
@@ -372,6 +373,42 @@ TEST_F(Window, CopyAndPasteBetweenTwoControls) {
 
     QApplication::clipboard()->setText("just words");
     EXPECT_FALSE(q->Paste());
+}
+
+TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {
+    Quillstone source(&window);
+    test::addElement(source, "Rows", 4, 40, 300, 400, 320);
+    test::addElement(source, "Totals", 5, 40, 340, 400, 380);
+    const auto offer = [&](const std::vector<std::string>& keys) {
+        auto* data = new QMimeData;
+        data->setData(clipboard::kMimeType,
+                      QByteArray::fromStdString(clipboard::copyText(*source.GetElementItems(), keys)));
+        QApplication::clipboard()->setMimeData(data);
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+    };
+    // The window's layout has neither kind yet: one of each pastes, then never a second.
+    for (const Case& c : {Case{"the data field", {"Rows"}}, Case{"the summary", {"Totals"}}}) {
+        offer(c.keys);
+        EXPECT_TRUE(q->Paste()) << c.what << " is the layout's first";
+        const std::string before = layoutText();
+        const int steps = events.stackChanges;
+        EXPECT_FALSE(q->Paste()) << c.what << " again";
+        EXPECT_EQ(layoutText(), before) << c.what << " again changed the layout";
+        EXPECT_EQ(events.stackChanges, steps) << "a refused paste is no undo step";
+    }
+    Quillstone empty(&window);
+    empty.SetState(rs_Design);
+    offer({"Rows", "Totals"});
+    EXPECT_TRUE(empty.Paste()) << "one of each into a layout without them";
+    test::addElement(source, "Rows2", 4, 40, 400, 400, 420);
+    offer({"Rows", "Rows2"});
+    Quillstone fresh(&window);
+    fresh.SetState(rs_Design);
+    EXPECT_FALSE(fresh.Paste()) << "two data fields at once";
+    EXPECT_FALSE(fresh.CanUndo());
 }
 
 TEST_F(Window, HandlesAreDrawnOverTheCanvasNotIntoIt) {

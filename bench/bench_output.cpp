@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
 
+#include "BenchSupport.h"
 #include "page/Pages.h"
 #include "quillstone.h"
 #include "render/DataItem.h"
@@ -31,16 +29,10 @@ std::string cellText(int row, int col) { return "r" + std::to_string(row) + " c"
 
 // One drawText per cell on A4 pages of 40 rows.
 void qtFloor(int rows, const QString& path) {
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(1200);
-    QPainter p(&pdf);
-    const double s = pdf.logicalDpiX() / 96.0;
-    p.scale(s, s);
-    QFont font("Arial");
-    font.setPointSizeF(10 * 96.0 / pdf.logicalDpiY());
-    p.setFont(font);
+    FloorPdf floor(path);
+    QPdfWriter& pdf = floor.pdf;
+    QPainter& p = floor.painter;
+    p.setFont(floor.font("Arial", 10));
     for (int r = 0; r < rows; ++r) {
         const int slot = r % kRowsPerPage;
         if (r > 0 && slot == 0) pdf.newPage();
@@ -89,12 +81,6 @@ void buildReport(Quillstone& q, int rows) {
     }
     q.AddDataItems(std::move(data));
     q.SetState(rs_Preview);
-}
-
-long peakRssKiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
 }
 
 void BM_PdfQtFloor(benchmark::State& state) {

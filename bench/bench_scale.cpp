@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,8 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
 
+#include "BenchSupport.h"
 #include "quillstone.h"
 
 using namespace quillstone;
@@ -172,17 +170,11 @@ bool generate(int rows, const QString& dir) {
 
 // Qt alone: the same texts at the same places, one drawText each, no layout.
 void qtFloor(int rows, const QString& path) {
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(1200);
-    QPainter p(&pdf);
-    const double s = pdf.logicalDpiX() / 96.0;
-    p.scale(s, s);
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9 * 96.0 / pdf.logicalDpiY());
-    QFont title = font;
-    title.setPointSizeF(16 * 96.0 / pdf.logicalDpiY());
+    FloorPdf floor(path);
+    QPdfWriter& pdf = floor.pdf;
+    QPainter& p = floor.painter;
+    const QFont font = floor.font("DejaVu Sans", 9);
+    QFont title = floor.font("DejaVu Sans", 16);
     title.setBold(true);
     // In the painter's layout pixels, as the report's own surface measures.
     const QFontMetricsF fm(font, &pdf);
@@ -208,12 +200,6 @@ void qtFloor(int rows, const QString& path) {
         }
         p.drawText(QPointF(360, kFooterTop + ascent), "Page " + QString::number(page + 1) + " of " + count);
     }
-}
-
-long peakRssKiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
 }
 
 void BM_PdfQtFloor(benchmark::State& state) {

@@ -289,7 +289,9 @@ void StudioWindow::buildActions() {
     editCommand("edit-cut", tr("Cu&t"), "cut", QKeySequence::Cut, [this] { m_control->Cut(); });
     editCommand("edit-copy", tr("&Copy"), "copy", QKeySequence::Copy, [this] { m_control->Copy(); });
     editCommand("edit-paste", tr("&Paste"), "paste", QKeySequence::Paste, [this] {
-        // A report repeats one data field and sums up in one summary: a second stays out.
+        if (m_control->Paste()) return;
+        // The control never pastes a second data field or summary (a report repeats one and sums
+        // up in one); say which one kept the paste out.
         for (const auto& [kind, existing, name] :
              {std::tuple{qsl_DataField, m_control->getDataField(), tr("data field")},
               std::tuple{qsl_SummaryField, m_control->getSummaryField(), tr("summary")}}) {
@@ -301,7 +303,7 @@ void StudioWindow::buildActions() {
                 return;
             }
         }
-        if (!m_control->Paste()) statusBar()->showMessage(tr("The clipboard holds no report elements to paste."), 5000);
+        statusBar()->showMessage(tr("The clipboard holds no report elements to paste."), 5000);
     });
     connect(addAction("edit-delete", tr("&Delete"), "delete", QKeySequence::Delete, tr("Delete the selected elements")),
             &QAction::triggered, this, [this] { deleteSelection(); });

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/KeyedList.h"
+
 namespace quillstone {
 
 uint64_t PropCollClass::nextRevision() {
@@ -13,12 +15,9 @@ void PropCollClass::changed() { m_revision = nextRevision(); }
 
 bool isCellContentKey(std::string_view Key) {
     static const std::string_view kKeys[] = {"CAPTION", "VISIBLE", "USEBACKCOLOR", "BACKCOLOR", "IMAGEKEY"};
-    for (const std::string_view k : kKeys) {
-        if (Key.size() != k.size()) continue;
-        size_t i = 0;
-        while (i < k.size() && (Key[i] == k[i] || (Key[i] >= 'a' && Key[i] <= 'z' && Key[i] - 'a' + 'A' == k[i]))) ++i;
-        if (i == k.size()) return true;
-    }
+    // Matched as the bag matches its keys.
+    for (const std::string_view k : kKeys)
+        if (NoCaseEqual{}(Key, k)) return true;
     return false;
 }
 

@@ -185,10 +185,28 @@ bool BarCode::Run() {
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
     if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) return false;
+
+    BarCodeShape shape;
+    shape.Width = static_cast<double>(width);
+    shape.Height = static_cast<double>(height);
+    shape.BackColor = m_backColor;
+    shape.ForeColor = m_isActive ? 0 : kButtonFace;
+    shape.FontName = fontName;
+    x = kQuietZone;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const int w = elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
+        if (i % 2 == 0 && barHeight > 0) shape.Bars.emplace_back(static_cast<double>(x), 0.0, w, barHeight);
+        x += w;
+    }
+    if (m_addLabel)
+        shape.Texts.push_back(BarCodeText{text, static_cast<double>(width) / 2 - labelWidth / 2,
+                                          static_cast<double>(barHeight), fontSize});
+
     if (height < 1) {
         // No bars and no label: the picture has zero height, which is nothing to draw, not a failure.
         *m_drawCanvas = QImage();
         m_image = std::make_shared<Picture>();
+        m_shape = BarCodeShape();
         m_pattern = std::move(pattern);
         m_text = std::move(text);
         return true;
@@ -198,29 +216,14 @@ bool BarCode::Run() {
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return false;
     *m_drawCanvas = std::move(image);
-
-    const OleColor color = m_isActive ? 0 : kButtonFace;
     {
         Surface surface(*m_drawCanvas);
         if (!surface.IsActive()) return false;
-        surface.SetBackColor(m_backColor);
-        surface.Clear();
-        x = kQuietZone;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            const int w = elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
-            if (i % 2 == 0) surface.FillRect(static_cast<double>(x), 0, static_cast<double>(x + w), barHeight, color);
-            x += w;
-        }
-        if (m_addLabel) {
-            surface.SetFont(fontName, fontSize);
-            surface.SetForeColor(color);
-            surface.CurrentX = static_cast<double>(width) / 2 - labelWidth / 2;
-            surface.CurrentY = barHeight;
-            surface.Print(text);
-        }
+        shape.Paint(surface, 0, 0, 1);
         surface.End();
     }
     m_image = std::make_shared<Picture>(m_drawCanvas->copy());
+    m_shape = std::move(shape);
     m_pattern = std::move(pattern);
     m_text = std::move(text);
     return true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "barcode/BarCodeShape.h"
 #include "platform/Color.h"
 #include "platform/Export.h"
 #include "platform/Picture.h"
@@ -55,6 +56,8 @@ public:
 
     // The picture of the last successful Run(); null before the first.
     std::shared_ptr<Picture> BarCodeImage() const { return m_image; }
+    // The geometry of that picture, one unit a pixel: paper draws it as vectors.
+    const BarCodeShape& Shape() const { return m_shape; }
 
     // Encodes the caption in the chosen symbology and draws it. False (and the previous picture
     // stays) without a canvas, with an empty caption, a character outside the symbology's set or
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<QImage> m_workCanvas;
     std::shared_ptr<QImage> m_drawCanvas;
     std::shared_ptr<Picture> m_image;
+    BarCodeShape m_shape;
     bool m_isActive = true;
     OleColor m_backColor = 0xFFFFFF;
     int32_t m_barHeight = 40;

@@ -175,8 +175,12 @@ void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
         return;
     }
     if (!r.Canvas) return;
-    // Bars stay sharp: no smoothing between modules.
-    r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
+    // Paper gets the picture's geometry as vectors, exact at the device's resolution; screens get
+    // the picture itself, kept sharp: no smoothing between modules.
+    if (r.Canvas->IsPaged())
+        code.Shape().Paint(*r.Canvas, pos.x(), pos.y(), w / picture->Width());
+    else
+        r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
 }
 
 void ElementPainters::FieldFrame(DrawRecord& r) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "barcode/SymbolEncoder.h"
 #include "platform/Surface.h"
 
 namespace quillstone {
@@ -159,11 +160,32 @@ bool BarCode::Encode(int32_t barCodeType, const std::string& caption, std::strin
     return ok;
 }
 
-bool BarCode::Run() {
-    if (!m_drawCanvas) return false;
-    std::string pattern, text;
-    if (!Encode(m_barCodeType, m_caption, pattern, text)) return false;
+namespace {
 
+const char* classicName(int32_t type) {
+    static const char* const kNames[] = {"Code 39", "Interleaved 2 of 5", "Code 128", "Codabar"};
+    return type >= kCode39 && type <= kCodabar ? kNames[type] : "";
+}
+
+// Why a classic symbology refuses the caption: the first character outside its set.
+std::string classicReason(int32_t type, const std::string& caption) {
+    for (char c : caption) {
+        std::string one(1, c);
+        const std::string probe = type == kInterleaved2of5 ? one + one : one;
+        std::string pattern, text;
+        if (!BarCode::Encode(type, probe, pattern, text))
+            return std::string(classicName(type)) + " cannot encode the character '" + one + "'";
+    }
+    return std::string(classicName(type)) + " cannot encode the caption";
+}
+
+} // namespace
+
+bool BarCode::measureClassic(BarCodeShape& shape, std::string& pattern, std::string& text) {
+    if (!Encode(m_barCodeType, m_caption, pattern, text)) {
+        m_error = classicReason(m_barCodeType, m_caption);
+        return false;
+    }
     const bool twoWidths = m_barCodeType != kCode128;
     const int gap = m_printerOptimize ? kPrinterGap : 0;
     int64_t x = kQuietZone;
@@ -184,9 +206,12 @@ bool BarCode::Run() {
         labelWidth = measure.TextWidth(text);
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
-    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) return false;
+    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) {
+        m_error = "the barcode would be larger than the picture limit";
+        return false;
+    }
 
-    BarCodeShape shape;
+    shape = BarCodeShape();
     shape.Width = static_cast<double>(width);
     shape.Height = static_cast<double>(height);
     shape.BackColor = m_backColor;
@@ -201,6 +226,65 @@ bool BarCode::Run() {
     if (m_addLabel)
         shape.Texts.push_back(BarCodeText{text, static_cast<double>(width) / 2 - labelWidth / 2,
                                           static_cast<double>(barHeight), fontSize});
+    return true;
+}
+
+bool BarCode::measureSymbol(BarCodeShape& shape, std::string& text) {
+    const double module = std::max<int32_t>(1, m_moduleSize);
+    SymbolRequest request;
+    request.Type = m_barCodeType;
+    request.Data = m_caption;
+    request.Ecc = m_ecc;
+    request.QuietZone = m_quietZone;
+    request.Label = m_addLabel;
+    request.BarHeight = std::max<int32_t>(1, m_barHeight) / module;
+    if (!encodeSymbol(request, shape, text, m_error)) return false;
+    // From modules to canvas units.
+    shape.Width *= module;
+    shape.Height *= module;
+    for (QRectF& bar : shape.Bars) bar = QRectF(bar.topLeft() * module, bar.size() * module);
+    for (BarCodeText& t : shape.Texts) {
+        t.X *= module;
+        t.Y *= module;
+        t.Size *= module;
+    }
+    shape.BackColor = m_backColor;
+    shape.ForeColor = m_isActive ? 0 : kButtonFace;
+    if (std::ceil(shape.Width) * std::ceil(shape.Height) > static_cast<double>(kMaxBarcodePixels)) {
+        m_error = "the barcode would be larger than the picture limit";
+        return false;
+    }
+    return true;
+}
+
+bool BarCode::layOut(BarCodeShape& shape, std::string& pattern, std::string& text) {
+    m_error.clear();
+    if (m_caption.empty()) {
+        m_error = "nothing to encode";
+        return false;
+    }
+    if (isSymbolType(m_barCodeType)) return measureSymbol(shape, text);
+    if (m_barCodeType < kCode39 || m_barCodeType > kCodabar) {
+        m_error = "unknown barcode type " + std::to_string(m_barCodeType);
+        return false;
+    }
+    return measureClassic(shape, pattern, text);
+}
+
+bool BarCode::Measure(BarCodeShape& shape) {
+    std::string pattern, text;
+    return layOut(shape, pattern, text);
+}
+
+bool BarCode::Run() {
+    if (!m_drawCanvas) {
+        m_error = "no canvas to draw on";
+        return false;
+    }
+    BarCodeShape shape;
+    std::string pattern, text;
+    if (!layOut(shape, pattern, text)) return false;
+    const int width = static_cast<int>(std::ceil(shape.Width)), height = static_cast<int>(std::ceil(shape.Height));
 
     if (height < 1) {
         // No bars and no label: the picture has zero height, which is nothing to draw, not a failure.
@@ -213,12 +297,18 @@ bool BarCode::Run() {
     }
 
     // A canvas that cannot be allocated leaves the previous canvas and picture as they were.
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        m_error = "out of memory for the barcode picture";
+        return false;
+    }
     *m_drawCanvas = std::move(image);
     {
         Surface surface(*m_drawCanvas);
         if (!surface.IsActive()) return false;
+        // The whole canvas, also the part of a pixel that a fractional size leaves over.
+        surface.SetBackColor(shape.BackColor);
+        surface.Clear();
         shape.Paint(surface, 0, 0, 1);
         surface.End();
     }

@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   libzint-dev
-  zbar-tools zxing-cpp-tools poppler-utils
+  zbar-tools zxing-cpp-tools poppler-utils qpdf
   xvfb
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

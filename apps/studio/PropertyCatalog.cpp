@@ -196,7 +196,11 @@ Rows pageRows() {
             number("MARGINTOP", "Top margin", "Margins", "0", 0, 5000),
             number("MARGINRIGHT", "Right margin", "Margins", "0", 0, 5000),
             number("MARGINBOTTOM", "Bottom margin", "Margins", "0", 0, 5000),
-            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0")};
+            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0"),
+            row("DOCTITLE", "Title", "Document", EditorKind::Text),
+            row("DOCAUTHOR", "Author", "Document", EditorKind::Text),
+            row("DOCSUBJECT", "Subject", "Document", EditorKind::Text),
+            row("DOCKEYWORDS", "Keywords", "Document", EditorKind::Text)};
 }
 
 } // namespace

@@ -18,6 +18,7 @@ class QTimer;
 #include "platform/Color.h"
 #include "platform/Error.h"
 #include "platform/Export.h"
+#include "platform/PdfOptions.h"
 #include "platform/Picture.h"
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
@@ -198,8 +199,14 @@ public:
     // page was drawn and handed over.
     bool ExportItemsByPage(const std::function<bool(const std::shared_ptr<Page>&)>& PageDone);
     bool PrintContent(const std::string& PrinterName = std::string());
-    // Writes every page to a PDF file; text stays text and fonts are embedded.
+    // Writes every page to a PDF file; text stays text and fonts are embedded. The document
+    // information comes from the page element's "DOCTITLE", "DOCAUTHOR", "DOCSUBJECT" and
+    // "DOCKEYWORDS".
     bool ExportPdf(const std::string& FileName);
+    // The same with the options' document information where it is given (the layout's where it
+    // is empty), PDF/A-1b and attached files. False, with nothing written, when the options have
+    // a Problem().
+    bool ExportPdf(const std::string& FileName, const PdfOptions& Options);
     // The picture of the current preview page (page, padding, frame and background strips).
     std::shared_ptr<Picture> CurrentPagePicture() const;
     // The embedded page viewer that shows the current page in the preview state.

@@ -68,6 +68,7 @@ void throwIfStopped() {
 const char* const kUsage =
     "usage:\n"
     "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
     "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
     "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
@@ -102,10 +103,10 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},    {"--sql", true},    {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},  {"--key", true},    {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true}, {"--author", true}, {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},    {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},    {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true}, {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},   {"--csv", true}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -228,7 +229,8 @@ std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
     if (data && db) throw CliError("give --data or --db, not both");
-    if (o.get("--csv-separator") && !data) throw CliError("--csv-separator goes with --data ROWS.csv");
+    if (o.get("--csv-separator") && !data && !o.get("--csv"))
+        throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
     if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
@@ -332,8 +334,32 @@ PdfOptions pdfOptions(const Options& o) {
     return options;
 }
 
+// The data field's rows as a spreadsheet (--xlsx) and as CSV (--csv, with --csv-separator as for
+// reading), each under a temporary name like the other outputs.
+void writeTables(Quillstone& q, const Options& o, HostEvents& events, std::vector<std::unique_ptr<OutputFile>>& outputs,
+                 std::vector<std::string>& written) {
+    for (const char* flag : {"--xlsx", "--csv"}) {
+        const auto target = o.get(flag);
+        if (!target) continue;
+        char separator = ',';
+        if (auto given = o.get("--csv-separator"))
+            if (!DataSource::ParseSeparator(*given, separator))
+                throw CliError("--csv-separator takes comma, semicolon or tab");
+        outputs.push_back(openOutput(*target));
+        events.pagesDoing = "writing row";
+        std::string error;
+        const bool xlsx = std::string(flag) == "--xlsx";
+        const bool ok = xlsx ? q.ExportXlsx(outputs.back()->path(), &error)
+                             : q.ExportCsv(outputs.back()->path(), separator, &error);
+        throwIfStopped();
+        if (!ok) throw CliError("cannot write " + *target + ": " + error);
+        written.push_back(*target);
+    }
+}
+
 int render(const Options& o) {
-    if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
+    if (!o.get("--pdf") && !o.get("--png") && !o.get("--xlsx") && !o.get("--csv"))
+        throw CliError("render needs --pdf OUT.pdf, --png PREFIX, --xlsx OUT.xlsx or --csv OUT.csv");
     const PdfOptions document = pdfOptions(o);
     QTemporaryDir work;
     Quillstone q;
@@ -375,6 +401,8 @@ int render(const Options& o) {
         }
         checkRows(rows);
     }
+    writeTables(q, o, events, outputs, written);
+    checkRows(rows);
     commitOutputs(outputs);
     for (const auto& w : written) std::printf("wrote %s\n", w.c_str());
     return 0;

@@ -79,9 +79,12 @@ Rows printing() {
             row("HIDDEN", "Hidden while designing", "Printing", EditorKind::Flag, "0")};
 }
 
-Rows data() {
-    return {row("DATASOURCE", "Belongs to", "Data", EditorKind::DataSource),
-            row("DATAKEY", "Data column", "Data", EditorKind::DataKey, "0")};
+// Texts and barcodes in the data field are also the columns of its spreadsheet copy.
+Rows data(bool column = true) {
+    Rows r = {row("DATASOURCE", "Belongs to", "Data", EditorKind::DataSource),
+              row("DATAKEY", "Data column", "Data", EditorKind::DataKey, "0")};
+    if (column) r.push_back(row("HEADER", "Column heading (spreadsheet)", "Data", EditorKind::Text));
+    return r;
 }
 
 Rows borders() {
@@ -139,7 +142,7 @@ Rows imageRows() {
                row("CLIPPICTURE", "Clip to the box", "Picture", EditorKind::Flag, "0")});
     append(r, placement());
     append(r, borders());
-    append(r, data());
+    append(r, data(false));
     append(r, geometry());
     append(r, printing());
     return r;

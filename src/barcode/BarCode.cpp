@@ -250,10 +250,6 @@ bool BarCode::measureSymbol(BarCodeShape& shape, std::string& text) {
     }
     shape.BackColor = m_backColor;
     shape.ForeColor = m_isActive ? 0 : kButtonFace;
-    if (std::ceil(shape.Width) * std::ceil(shape.Height) > static_cast<double>(kMaxBarcodePixels)) {
-        m_error = "the barcode would be larger than the picture limit";
-        return false;
-    }
     return true;
 }
 
@@ -284,6 +280,11 @@ bool BarCode::Run() {
     BarCodeShape shape;
     std::string pattern, text;
     if (!layOut(shape, pattern, text)) return false;
+    // Only a picture is bounded: the shape of a large symbol is drawn on paper as vectors.
+    if (std::ceil(shape.Width) * std::ceil(shape.Height) > static_cast<double>(kMaxBarcodePixels)) {
+        m_error = "the barcode would be larger than the picture limit";
+        return false;
+    }
     const int width = static_cast<int>(std::ceil(shape.Width)), height = static_cast<int>(std::ceil(shape.Height));
 
     if (height < 1) {

@@ -136,3 +136,17 @@ TEST(SymbolPainter, UnencodableContentIsReportedOnceOnPaper) {
     ASSERT_EQ(log.texts.size(), 1u);
     EXPECT_EQ(log.texts[0], "barcode Shelf is not drawn: Invalid check digit '8', expecting '7'");
 }
+
+// On paper the modules are whole device pixels (1/1200 inch in a PDF): a symbol in a large box
+// has more of them than any picture may, and is drawn all the same, as vectors.
+TEST(SymbolPainter, LargeSymbolsOnPaperAreNotBoundByThePictureLimit) {
+    Quillstone q;
+    startPage(q);
+    addCode(q, "QR", 4, "https://shop.example/p/4006381333931", QRect(40, 40, 700, 700));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("large.pdf");
+    ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+    test::runProgram("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, dir.filePath("large")});
+    EXPECT_EQ(test::runProgram("ZXingReader", {"-format", "QRCode", "-bytes", dir.filePath("large.png")}),
+              "https://shop.example/p/4006381333931");
+}

@@ -182,7 +182,8 @@ Rows barcodeRows() {
             onlyFor(row("BARECC", "Error correction", "Barcode", EditorKind::Choice, "0", kBarEcc), kBarsWithLevels),
             onlyFor(row("BARQUIET", "Quiet zone", "Barcode", EditorKind::Flag, "1"), kLibraryBars),
             row("BACKCOLOR", "Background colour", "Barcode", EditorKind::Color, "-1")});
-    append(r, placement());
+    // The library's kinds are centred in their box; the classic four are placed.
+    for (const PropertyInfo& p : placement()) r.push_back(onlyFor(p, kClassicBars));
     append(r, borders());
     append(r, data());
     append(r, geometry());

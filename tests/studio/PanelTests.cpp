@@ -107,6 +107,7 @@ TEST_F(Studio, BarcodeRowsFollowTheSymbology) {
     EXPECT_TRUE(shown("BARQUIET"));
     EXPECT_FALSE(shown("BAROPTIMIZED"));
     EXPECT_FALSE(shown("BARHEIGHT")) << "a QR Code takes its size from the box";
+    EXPECT_FALSE(shown("ALIGNMENT")) << "and is centred in it";
     EXPECT_EQ(window->properties().row("BARQUIET")->checkState(1), Qt::Checked) << "on unless turned off";
     choose("BARECC", "4 (QR H, Aztec 50 %)");
     EXPECT_EQ(property(code, "BARECC"), "4");

@@ -10,7 +10,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  zbar-tools poppler-utils
+  libzint-dev libxlsxwriter-dev
+  zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
   xvfb
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

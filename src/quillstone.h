@@ -3,6 +3,7 @@
 // reachable through it.
 
 #include "barcode/BarCode.h"
+#include "barcode/BarCodeShape.h"
 #include "data/DataCells.h"
 #include "data/DataFacts.h"
 #include "data/DataLimits.h"
@@ -44,6 +45,7 @@
 #include "platform/KeyedList.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
+#include "platform/PdfOptions.h"
 #include "platform/Picture.h"
 #include "platform/Printer.h"
 #include "platform/PropertyBag.h"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -66,7 +67,8 @@ void throwIfStopped() {
 
 const char* const kUsage =
     "usage:\n"
-    "  quillstone render REPORT [DATA] [--pdf OUT.pdf] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
     "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
     "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
@@ -74,6 +76,9 @@ const char* const kUsage =
     "REPORT is a report file or a bare layout text. DATA is one of\n"
     "  --data ROWS.json | --data ROWS.csv [--csv-separator comma|semicolon|tab]\n"
     "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
+    "PDF is any of\n"
+    "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
+    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -86,7 +91,8 @@ struct Options {
     std::string report;
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
-    std::vector<std::string> params; // every --param NAME=VALUE, in order
+    std::vector<std::string> params;      // every --param NAME=VALUE, in order
+    std::vector<std::string> attachments; // every --attach FILE, in order
 
     std::optional<std::string> get(const std::string& name) const {
         auto it = values.find(name);
@@ -97,9 +103,10 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},  {"--csv-separator", true}, {"--db", true},      {"--sql", true},
-        {"--param", true}, {"--pdf", true},           {"--png", true},     {"--zoom", true},
-        {"--key", true},   {"--json", true},          {"--printer", true}, {"--wysiwyg", false}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},    {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},    {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true}, {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},   {"--csv", true}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -112,6 +119,8 @@ Options parse(const std::vector<std::string>& args) {
                 if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
                 if (a == "--param")
                     o.params.push_back(args[++i]);
+                else if (a == "--attach")
+                    o.attachments.push_back(args[++i]);
                 else
                     o.values[a] = args[++i];
             } else {
@@ -220,7 +229,8 @@ std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
     if (data && db) throw CliError("give --data or --db, not both");
-    if (o.get("--csv-separator") && !data) throw CliError("--csv-separator goes with --data ROWS.csv");
+    if (o.get("--csv-separator") && !data && !o.get("--csv"))
+        throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
     if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
@@ -288,8 +298,69 @@ void noteScreenOnly(const Quillstone& q) {
                      count == 1 ? "s" : "");
 }
 
+// Attached files are read whole into the PDF; a file that large is a mistake, not an invoice.
+constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
+
+bool anyPdfOption(const Options& o) {
+    for (const char* name : {"--title", "--author", "--subject", "--keywords"})
+        if (o.get(name)) return true;
+    return o.flags.count("--pdfa") || !o.attachments.empty();
+}
+
+// The document information, archival form and attached files of --pdf: the options given, the
+// layout's DOCTITLE and the rest where they are not.
+PdfOptions pdfOptions(const Options& o) {
+    if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
+        throw CliError("--title, --author, --subject, --keywords, --pdfa and --attach go with render --pdf");
+    PdfOptions options;
+    options.Title = o.get("--title").value_or("");
+    options.Author = o.get("--author").value_or("");
+    options.Subject = o.get("--subject").value_or("");
+    options.Keywords = o.get("--keywords").value_or("");
+    options.PdfA = o.flags.count("--pdfa") > 0;
+    if (options.PdfA && !o.attachments.empty())
+        throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
+    for (const std::string& path : o.attachments) {
+        const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
+        if (!problem.empty()) throw CliError("--attach: " + problem);
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) throw CliError("--attach: cannot read " + path);
+        const QByteArray bytes = file.readAll();
+        const QFileInfo info(file);
+        options.Attachments.push_back(
+            PdfOptions::Attachment{info.fileName().toStdString(), bytes.toStdString(),
+                                   QMimeDatabase().mimeTypeForFile(info).name().toStdString()});
+    }
+    return options;
+}
+
+// The data field's rows as a spreadsheet (--xlsx) and as CSV (--csv, with --csv-separator as for
+// reading), each under a temporary name like the other outputs.
+void writeTables(Quillstone& q, const Options& o, HostEvents& events, std::vector<std::unique_ptr<OutputFile>>& outputs,
+                 std::vector<std::string>& written) {
+    for (const char* flag : {"--xlsx", "--csv"}) {
+        const auto target = o.get(flag);
+        if (!target) continue;
+        char separator = ',';
+        if (auto given = o.get("--csv-separator"))
+            if (!DataSource::ParseSeparator(*given, separator))
+                throw CliError("--csv-separator takes comma, semicolon or tab");
+        outputs.push_back(openOutput(*target));
+        events.pagesDoing = "writing row";
+        std::string error;
+        const bool xlsx = std::string(flag) == "--xlsx";
+        const bool ok = xlsx ? q.ExportXlsx(outputs.back()->path(), &error)
+                             : q.ExportCsv(outputs.back()->path(), separator, &error);
+        throwIfStopped();
+        if (!ok) throw CliError("cannot write " + *target + ": " + error);
+        written.push_back(*target);
+    }
+}
+
 int render(const Options& o) {
-    if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
+    if (!o.get("--pdf") && !o.get("--png") && !o.get("--xlsx") && !o.get("--csv"))
+        throw CliError("render needs --pdf OUT.pdf, --png PREFIX, --xlsx OUT.xlsx or --csv OUT.csv");
+    const PdfOptions document = pdfOptions(o);
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
@@ -308,7 +379,7 @@ int render(const Options& o) {
         noteScreenOnly(q);
         outputs.push_back(openOutput(*pdf));
         events.pagesDoing = "writing page";
-        if (!q.ExportPdf(outputs.back()->path())) {
+        if (!q.ExportPdf(outputs.back()->path(), document)) {
             throwIfStopped();
             throw CliError("cannot write " + *pdf);
         }
@@ -330,6 +401,8 @@ int render(const Options& o) {
         }
         checkRows(rows);
     }
+    writeTables(q, o, events, outputs, written);
+    checkRows(rows);
     commitOutputs(outputs);
     for (const auto& w : written) std::printf("wrote %s\n", w.c_str());
     return 0;
@@ -441,6 +514,7 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;
         if (o.command == "render") code = render(o);

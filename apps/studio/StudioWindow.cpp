@@ -253,6 +253,19 @@ void StudioWindow::buildActions() {
                 m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
                 exportPdf(path);
             });
+    connect(addAction("file-export-table", tr("Export &Spreadsheet…"), QString(), QKeySequence(),
+                      tr("Write the rows to an Excel workbook or a CSV file")),
+            &QAction::triggered, this, [this] {
+                const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
+                QString path = m_prompts->saveFileName(this, tr("Export spreadsheet"),
+                                                       QDir(m_settings.lastFolder("export")).filePath(base + ".xlsx"),
+                                                       tr("Excel workbooks (*.xlsx);;CSV files (*.csv)"));
+                if (path.isEmpty()) return;
+                const QString suffix = QFileInfo(path).suffix().toLower();
+                if (suffix != "xlsx" && suffix != "csv") path += ".xlsx";
+                m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
+                exportTable(path);
+            });
     connect(addAction("file-print", tr("&Print…"), "print", QKeySequence::Print, tr("Print the report")),
             &QAction::triggered, this, [this] {
                 // The pages are counted once laid out: in the preview.
@@ -434,6 +447,7 @@ void StudioWindow::buildMenus() {
     file->addAction(action("file-save-as"));
     file->addSeparator();
     file->addAction(action("file-export-pdf"));
+    file->addAction(action("file-export-table"));
     file->addAction(action("file-print"));
     file->addSeparator();
     file->addAction(action("file-quit"));
@@ -1041,6 +1055,36 @@ bool StudioWindow::exportPdf(const QString& path) {
         showError(tr("Export PDF"), tr("“%1” could not be written: the folder is missing or cannot be written to, or "
                                        "the disk is full.")
                                         .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return true;
+}
+
+// The data field's rows, as the preview's copy of the report has them: XLSX, or CSV by the name.
+bool StudioWindow::exportTable(const QString& path) {
+    const bool previewing = isPreview();
+    setBusy(true, tr("Writing the rows"), true);
+    if (!previewing) preparePreviewControl();
+    const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
+    std::string error;
+    const bool csv = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
+    // The separator chosen for reading (Data ▸ CSV Separator), else a comma.
+    const QString chosen = m_settings.value("Data/separator");
+    const char separator = chosen == ";" ? ';' : chosen == "\t" ? '\t' : ',';
+    const bool ok =
+        csv ? m_previewControl->ExportCsv(target, separator, &error) : m_previewControl->ExportXlsx(target, &error);
+    const bool cancelled = m_cancelRequested;
+    if (!previewing) releasePreviewControl();
+    setBusy(false, QString());
+    if (cancelled) {
+        statusBar()->showMessage(tr("The rows were not written: cancelled."), 5000);
+        return false;
+    }
+    if (!ok) {
+        showError(
+            tr("Export spreadsheet"),
+            tr("“%1” could not be written: %2.").arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
         return false;
     }
     statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);

@@ -5,6 +5,7 @@
 
 #include "designer/Quillstone.h"
 #include "output/PageLoop.h"
+#include "output/PdfDocumentInfo.h"
 #include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
@@ -93,12 +94,17 @@ bool Quillstone::PrintContent(const std::string& PrinterName) {
 
 // The PDF is written beside the file under a temporary name and takes the file's name only when
 // complete, so a failed or cancelled export leaves no half file and an older file as it was.
-bool Quillstone::ExportPdf(const std::string& FileName) {
+bool Quillstone::ExportPdf(const std::string& FileName) { return ExportPdf(FileName, PdfOptions()); }
+
+bool Quillstone::ExportPdf(const std::string& FileName, const PdfOptions& Options) {
+    if (!Options.Problem().empty()) return false;
     QSaveFile file(QString::fromStdString(FileName));
     const bool opened = file.open(QIODevice::WriteOnly);
     const bool ok = printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
         if (!opened) return nullptr;
-        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), "Report");
+        PdfOptions options = pdfOptionsFor(page, Options);
+        if (options.Title.empty()) options.Title = "Report";
+        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), options);
     });
     if (!ok) {
         file.cancelWriting();

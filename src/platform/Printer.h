@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Export.h"
+#include "platform/PdfOptions.h"
 #include "platform/Surface.h"
 
 class QPrinter;
@@ -12,6 +13,8 @@ class QIODevice;
 class QPdfWriter;
 
 namespace quillstone {
+
+class PdfTailDevice;
 
 // The installed printers, in the order the print system lists them.
 QS_EXPORT std::vector<std::string> installedPrinters();
@@ -32,6 +35,10 @@ public:
     // keeps A4. The device must outlive the target.
     static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                const std::string& title);
+    // The same with the document information, the archival form and attached files; null when
+    // the options have a Problem().
+    static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
+                                               const PdfOptions& options);
 
     Surface& surface() { return *m_surface; }
     bool IsActive() const { return m_surface && m_surface->IsActive(); }
@@ -45,8 +52,16 @@ public:
     void Abort();
 
 private:
-    PrintTarget() = default;
+    PrintTarget();
+    bool finishPdf();
+
     std::unique_ptr<QPrinter> m_printer;
+    // A PDF goes through a device that keeps its end, to which the document information is
+    // appended once the writer is done.
+    std::unique_ptr<PdfTailDevice> m_pdfDevice;
+    QIODevice* m_pdfTarget = nullptr;
+    PdfOptions m_pdfOptions;
+    int64_t m_createdSeconds = 0;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<Surface> m_surface;
     double m_offsetX = 0, m_offsetY = 0;

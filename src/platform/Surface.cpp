@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
 #include <QString>
@@ -113,6 +114,19 @@ void Surface::FillRect(double left, double top, double right, double bottom, Ole
     m_painter->fillRect(QRectF(left, top, right - left, bottom - top), toQColor(color));
 }
 
+void Surface::FillRects(const std::vector<QRectF>& rects, OleColor color) {
+    if (!IsActive() || rects.empty()) return;
+    if (!m_paged) {
+        for (const QRectF& r : rects) FillRect(r.left(), r.top(), r.right(), r.bottom(), color);
+        return;
+    }
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
+    for (const QRectF& r : rects)
+        if (r.width() > 0 && r.height() > 0) area.addRect(r);
+    m_painter->fillPath(area, toQColor(color));
+}
+
 void Surface::SetPixel(int32_t x, int32_t y, OleColor color) {
     if (!IsActive()) return;
     m_painter->fillRect(QRectF(x, y, 1, 1), toQColor(color));
@@ -175,6 +189,12 @@ double Surface::TextHeight(const std::string& text) const {
     return fm.height() * lines;
 }
 
+double Surface::Ascent() const {
+    if (!m_painter->isActive()) return 0;
+    metrics();
+    return m_ascent;
+}
+
 void Surface::Print(const std::string& text) {
     if (!IsActive()) return;
     const QFontMetricsF& fm = metrics();
@@ -233,6 +253,7 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0) return;
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image());
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
@@ -241,6 +262,7 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
                            double sw, double sh, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image(), QRectF(sx, sy, sw, sh));
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }

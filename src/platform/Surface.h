@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Export.h"
@@ -69,6 +70,9 @@ public:
     void Box(double x1, double y1, double x2, double y2, OleColor color);
     // Filled rectangle covering [left, right) x [top, bottom), no outline.
     void FillRect(double left, double top, double right, double bottom, OleColor color);
+    // Fills every rectangle. On a paged device they are one filled area, so that no seam shows
+    // where two of them touch; on an image each is filled as FillRect does.
+    void FillRects(const std::vector<QRectF>& rects, OleColor color);
     void SetPixel(int32_t x, int32_t y, OleColor color);
     // Wipes the whole surface with BackColor().
     void Clear();
@@ -80,6 +84,7 @@ public:
     const QFont& Font() const { return m_font; }
     double TextWidth(const std::string& text) const;  // one line, units
     double TextHeight(const std::string& text) const; // line height times the lines of the text
+    double Ascent() const;                            // from the top of a line to its baseline
     double CurrentX = 0;
     double CurrentY = 0;
     // Prints the text at (CurrentX, CurrentY) in ForeColor(); CurrentY moves down one line.
@@ -92,7 +97,8 @@ public:
 
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
-    // smooth = false keeps hard edges between pixels (barcode modules).
+    // smooth = false keeps hard edges between pixels (barcode modules). A paged device keeps the
+    // picture's pixels exactly unless it came from a JPEG file, which may stay JPEG.
     void PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth = true);
     void PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy, double sw,
                       double sh, bool smooth = true);

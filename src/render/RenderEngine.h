@@ -43,6 +43,7 @@ public:
     // Rows pulled a page at a time for the next preview, instead of rows held whole.
     void setRowSource(RowSourcePtr source);
     const RowSourcePtr& rowSource() const { return m_source; }
+    const std::vector<std::shared_ptr<DataItemCollection>>& dataRows() const { return m_rows; }
     bool hasDataRows() const { return m_hasRows; }
     // Entering the preview: the data set is dropped and rebuilt by the next preview pass.
     void resetForPreview();

@@ -325,12 +325,15 @@ TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
     ASSERT_TRUE(shown.save(dir.filePath("preview.png")));
     EXPECT_EQ(run("zbarimg", {"--raw", "-q", dir.filePath("preview.png")}).trimmed(), "KIND-6");
 
-    // Paper: the texts are text, the picture and the barcode are images.
+    // Paper: the texts are text, the picture is an image, the barcode is vector bars.
     const QString pdf = dir.filePath("kinds.pdf");
     ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
     const QString text = run("pdftotext", {pdf, "-"});
     for (const char* t : {"Every kind", "Data row 1", "Data row 3", "Summary line"}) EXPECT_TRUE(text.contains(t)) << t;
-    EXPECT_GE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 4); // header + 2 images
+    EXPECT_EQ(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 3); // header + 1 image
+    const QString paperPng = dir.filePath("paper");
+    run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, paperPng});
+    EXPECT_EQ(run("zbarimg", {"--raw", "-q", paperPng + ".png"}).trimmed(), "KIND-6");
 
     // Export: rectangles, texts, the image and the barcode.
     auto pages = q.ExportItems();

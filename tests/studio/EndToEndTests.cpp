@@ -1,6 +1,7 @@
 // A report author's whole session, driven through the real window: draw a report on an empty
 // page, set its properties, load rows, preview, export, save, undo it all and redo it, close and
 // open it again.
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -89,6 +90,19 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
          {"Monthly orders", "Trail jacket", "Camp stove", "145.76", "27112.49", "Page 1 / 3", "Page 3 / 3"})
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_EQ(preview.CurrentPage(), 3) << "the page shown stays";
+
+    // The rows as CSV (chosen by the name): the three columns left to right, one line a row.
+    const QString csv = file("orders.csv");
+    prompts->fileNames.push_back(csv);
+    window->action("file-export-table")->trigger();
+    QFile rowsFile(csv);
+    ASSERT_TRUE(rowsFile.open(QIODevice::ReadOnly))
+        << (prompts->errors.empty() ? "" : prompts->errors.back().toStdString());
+    const QList<QByteArray> lines = rowsFile.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 97);
+    EXPECT_EQ(lines[0], "DESCRIPTION,QTY,AMOUNT\r");
+    EXPECT_EQ(lines[1], "Tent pegs,2,145.76\r");
+    EXPECT_EQ(preview.CurrentPage(), 3) << "the preview stays where it was";
 
     // Save, close, open again: the same layout.
     const QString saved = file("orders.qsr");

@@ -49,7 +49,8 @@ StudioSettings::StudioSettings() {
         return;
     }
     m_fallback = std::make_unique<QTemporaryDir>();
-    m_settings = std::make_unique<QSettings>(m_fallback->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    m_settings =
+        std::make_unique<QSettings>(m_fallback->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     m_recentFile = QFileInfo(file).absoluteDir().filePath(QStringLiteral("recent-files.xml"));
 }
 

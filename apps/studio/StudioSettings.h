@@ -74,9 +74,9 @@ public:
 private:
     QString recentFile() const;
     QString m_problem;
-    QString m_recentFile; // beside the settings file, also when that was refused
+    QString m_recentFile;                      // beside the settings file, also when that was refused
     std::unique_ptr<QTemporaryDir> m_fallback; // this session's settings when the file was refused
-    std::unique_ptr<QSettings> m_settings;   // reading the control's properties goes through a bag
+    std::unique_ptr<QSettings> m_settings;     // reading the control's properties goes through a bag
 };
 
 } // namespace quillstone::studio

@@ -183,8 +183,8 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_pageBar->hide();
     sync();
     if (!m_settings.problem().isEmpty())
-        statusBar()->showMessage(tr("The settings were not read (%1): this session starts from the defaults.")
-                                     .arg(m_settings.problem()));
+        statusBar()->showMessage(
+            tr("The settings were not read (%1): this session starts from the defaults.").arg(m_settings.problem()));
 }
 
 StudioWindow::~StudioWindow() {
@@ -704,7 +704,8 @@ bool StudioWindow::openReport(const QString& path) {
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
     if (!note.isEmpty())
-        showError(tr("Open"), tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
+        showError(tr("Open"),
+                  tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
     return true;
 }
 

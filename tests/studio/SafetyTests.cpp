@@ -161,7 +161,8 @@ TEST_F(Studio, AReportPastThePictureBudgetOpensWithThePicturesThatFitAndSaysWhy)
     f.close();
     ASSERT_TRUE(window->openReport(file("pictures.qsl"))) << "a valid report, not a damaged one";
     ASSERT_EQ(prompts->errors.size(), 1u);
-    EXPECT_TRUE(prompts->errors.front().contains("is open without some of its pictures")) << prompts->errors.front().toStdString();
+    EXPECT_TRUE(prompts->errors.front().contains("is open without some of its pictures"))
+        << prompts->errors.front().toStdString();
     EXPECT_TRUE(prompts->errors.front().contains("64 million pixels")) << prompts->errors.front().toStdString();
     EXPECT_EQ(q().GetElementItems()->Count(), count + 1);
     EXPECT_EQ(q().Images()->Count(), count - 1) << "the pictures that fit";
@@ -200,7 +201,8 @@ TEST_F(Studio, ItsOwnSettingsFilesAreReadOnlyWhenTheyAreSmallRegularFiles) {
     QFile::remove(ini);
     ASSERT_EQ(mkfifo(ini.toLocal8Bit().constData(), 0600), 0);
     open();
-    EXPECT_TRUE(window->settings().problem().contains("is not a regular file")) << window->settings().problem().toStdString();
+    EXPECT_TRUE(window->settings().problem().contains("is not a regular file"))
+        << window->settings().problem().toStdString();
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("settings were not read"))
         << window->statusBar()->currentMessage().toStdString();
     ASSERT_TRUE(window->close());

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
+  libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3 libsqlite3-dev libpq-dev
   fonts-liberation2 fonts-dejavu-core fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format

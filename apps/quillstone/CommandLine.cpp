@@ -3,7 +3,9 @@
 #include "OutputFile.h"
 #include "PageJson.h"
 #include "RunCleanup.h"
+#include "RunInputs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,16 +20,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
+#include "platform/KeyedList.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
+#include "platform/ShownText.h"
 #include "quillstone.h"
 
 namespace quillstone::cli {
@@ -137,6 +143,14 @@ Options parse(const std::vector<std::string>& args) {
 
 bool terminal() { return isatty(fileno(stderr)) != 0; }
 
+// One line on standard error. Whatever it quotes from files and databases has been shortened
+// where it was quoted; here every control character left (a line break, an escape sequence from a
+// path) is shown escaped, so the line stays one line and cannot act on the terminal.
+void errorLine(const std::string& line) {
+    const std::string shown = shownText(line, std::string::npos);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
 // Progress on the terminal: pages done, pages per second and the time left.
 class Progress {
 public:
@@ -165,8 +179,10 @@ private:
 struct HostEvents : QuillstoneEvents {
     const char* pagesDoing = "page";
     Progress progress;
+    int32_t pagesDone = 0; // of the last page loop: the pages it wrote, whatever was counted before
     void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
         progress(pagesDoing, Page, PageCount);
+        pagesDone = std::max(pagesDone, Page);
         if (g_stopRequested) Cancel = 1;
     }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
@@ -221,6 +237,46 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
     }
 }
 
+// The columns a layout may show: those whose key is the whole value of a property of one of its
+// elements (a member's DATAKEY, or its CAPTION standing for it) or a name in brackets inside one
+// ("[KEY]", "[SUM:KEY]"). The rows keep only these, so a wide file costs no more than the columns
+// the report shows; the column facts count them all.
+std::function<bool(const std::string&)> usedColumns(const Quillstone& q) {
+    auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
+    for (const auto& e : *q.GetElementItems()) {
+        const auto& props = e->Properties();
+        if (!props) continue;
+        for (const auto& p : *props->GetItems()) {
+            const std::string& value = p->Value();
+            names->insert(value);
+            for (size_t open = value.find('['); open != std::string::npos; open = value.find('[', open + 1)) {
+                const size_t close = value.find(']', open);
+                if (close == std::string::npos) break;
+                const std::string inside = value.substr(open + 1, close - open - 1);
+                names->insert(inside);
+                if (const size_t colon = inside.rfind(':'); colon != std::string::npos)
+                    names->insert(inside.substr(colon + 1));
+            }
+        }
+    }
+    return [names](const std::string& key) { return names->count(key) > 0; };
+}
+
+// No output of a run may be one of its inputs, however the two paths are spelled or linked:
+// checked before anything is read, in one line.
+void refuseOutputsOverInputs(const Options& o) {
+    RunInputs inputs;
+    inputs.add(o.report);
+    if (auto data = o.get("--data")) inputs.add(*data);
+    if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    for (const std::string& attached : o.attachments) inputs.add(attached);
+    std::string clash;
+    for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
+        if (auto out = o.get(option); out && clash.empty()) clash = inputs.clash(option, *out);
+    if (auto prefix = o.get("--png"); prefix && clash.empty()) clash = inputs.clashPages(*prefix);
+    if (!clash.empty()) throw CliError(clash);
+}
+
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
@@ -240,7 +296,7 @@ std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
         if (auto separator = o.get("--csv-separator"))
             if (!DataSource::ParseSeparator(*separator, options.Separator))
                 throw CliError("--csv-separator takes comma, semicolon or tab");
-        rows = DataSource::PullFile(*data, options);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
         for (const auto& p : o.params) {
@@ -248,7 +304,7 @@ std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
             if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
             query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         }
-        rows = DataSource::PullQuery(query);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q));
     } else {
         return nullptr;
     }
@@ -268,6 +324,30 @@ std::unique_ptr<OutputFile> openOutput(const std::string& target) {
     std::string error;
     if (!out->open(error)) throw CliError(error);
     return out;
+}
+
+// "cannot write OUT", with the reason a writer that gives none may have had.
+std::string cannotWrite(const std::string& target) {
+    const std::string why = OutputFile::writeProblem(target);
+    return "cannot write " + target + (why.empty() ? std::string() : " (" + why + ")");
+}
+
+// A finished output made under the path it was given goes without a name until the run ends.
+void takeIn(OutputFile& out) {
+    std::string error;
+    if (!out.adopt(error)) throw CliError(error);
+}
+
+// A page picture is encoded in memory and written by the program, so that a write error (a full
+// disk) is the run's one line rather than the image library's own.
+void writePng(const QImage& image, OutputFile& out) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw CliError("cannot write " + out.target() + ": the picture could not be encoded");
+    std::string error;
+    if (!out.write(bytes, error)) throw CliError(error);
 }
 
 // Puts every output of a successful run in place, or none of them.
@@ -360,6 +440,7 @@ void writeTables(Quillstone& q, const Options& o, HostEvents& events, std::vecto
 int render(const Options& o) {
     if (!o.get("--pdf") && !o.get("--png") && !o.get("--xlsx") && !o.get("--csv"))
         throw CliError("render needs --pdf OUT.pdf, --png PREFIX, --xlsx OUT.xlsx or --csv OUT.csv");
+    refuseOutputsOverInputs(o);
     const PdfOptions document = pdfOptions(o);
     QTemporaryDir work;
     Quillstone q;
@@ -379,12 +460,16 @@ int render(const Options& o) {
         noteScreenOnly(q);
         outputs.push_back(openOutput(*pdf));
         events.pagesDoing = "writing page";
+        events.pagesDone = 0;
         if (!q.ExportPdf(outputs.back()->path(), document)) {
             throwIfStopped();
-            throw CliError("cannot write " + *pdf);
+            throw CliError(cannotWrite(*pdf));
         }
         checkRows(rows);
-        written.push_back(*pdf + " (" + std::to_string(pages) + (pages == 1 ? " page)" : " pages)"));
+        if (o.get("--png")) takeIn(*outputs.back()); // while the pictures are made, it has no name
+        // The pages the PDF holds: rows cut per page can make more than were counted before.
+        const int32_t done = std::max(events.pagesDone, 1);
+        written.push_back(*pdf + " (" + std::to_string(done) + (done == 1 ? " page)" : " pages)"));
     }
     if (auto prefix = o.get("--png")) {
         for (int32_t p = 0; p < pages; ++p) {
@@ -395,8 +480,7 @@ int render(const Options& o) {
             if (!picture || picture->IsNull()) throw CliError("page " + std::to_string(p + 1) + " could not be drawn");
             const std::string out = *prefix + "-" + std::to_string(p + 1) + ".png";
             outputs.push_back(openOutput(out));
-            if (!picture->Image().save(QString::fromStdString(outputs.back()->path()), "PNG"))
-                throw CliError("cannot write " + out);
+            writePng(picture->Image(), *outputs.back());
             written.push_back(out);
         }
         checkRows(rows);
@@ -409,6 +493,7 @@ int render(const Options& o) {
 }
 
 int exportItems(const Options& o) {
+    refuseOutputsOverInputs(o);
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
@@ -423,20 +508,28 @@ int exportItems(const Options& o) {
     const auto target = o.get("--json");
     if (target) {
         output = openOutput(*target);
-        file.reset(std::fopen(output->path().c_str(), "wb"));
-        if (!file) throw CliError("cannot write " + *target + ": " + std::strerror(errno));
+        std::string error;
+        file.reset(output->stream(error));
+        if (!file) throw CliError(error);
         out = file.get();
     }
     PageJson json(out);
     json.begin();
     const bool drawn = q.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
         json.page(*page);
-        return !g_stopRequested;
+        return !g_stopRequested && !json.failed(); // a closed pipe or a full disk ends the loop
     });
     throwIfStopped(); // the items written so far are not closed into a document that looks whole
     bool written = json.end();
-    if (file) written = std::fclose(file.release()) == 0 && written;
-    if (!written) throw CliError("cannot write " + (target ? *target : std::string("the items")));
+    int writeError = json.error();
+    if (file) {
+        const bool closed = std::fclose(file.release()) == 0;
+        if (!closed && !writeError) writeError = errno;
+        written = closed && written;
+    }
+    if (!written)
+        throw CliError("cannot write " + (target ? *target : std::string("the items")) +
+                       (writeError ? std::string(": ") + std::strerror(writeError) : std::string()));
     if (!drawn) throw CliError("the pages could not be drawn");
     checkRows(rows);
     if (output) {
@@ -503,9 +596,9 @@ int run(const std::vector<std::string>& args) {
     auto fail = [&](const std::string& what) {
         const std::string reason = messages.reasonSince(0);
         if (reason.empty() || what.find(reason) != std::string::npos)
-            std::fprintf(stderr, "quillstone: %s\n", what.c_str());
+            errorLine("quillstone: " + what);
         else
-            std::fprintf(stderr, "quillstone: %s (%s)\n", what.c_str(), reason.c_str());
+            errorLine("quillstone: " + what + " (" + reason + ")");
         return 1;
     };
     try {
@@ -523,7 +616,7 @@ int run(const std::vector<std::string>& args) {
         if (o.command == "printers") code = printers();
         if (o.command == "info") code = info(o);
         if (code < 0) throw CliError("unknown command '" + o.command + "'");
-        for (const auto& note : messages.notes()) std::fprintf(stderr, "note: %s\n", note.c_str());
+        for (const auto& note : messages.notes()) errorLine("note: " + note);
         return code;
     } catch (const Stopped& e) {
         std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());

@@ -182,6 +182,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_settings.restoreWindow(*this);
     m_pageBar->hide();
     sync();
+    if (!m_settings.problem().isEmpty())
+        statusBar()->showMessage(
+            tr("The settings were not read (%1): this session starts from the defaults.").arg(m_settings.problem()));
 }
 
 StudioWindow::~StudioWindow() {
@@ -703,10 +706,10 @@ bool StudioWindow::newDocument() {
 bool StudioWindow::openReport(const QString& path) {
     if (!maybeSave()) return false;
     resetTools();
-    QString reason;
+    QString reason, note;
     bool reportFile = false;
     // A file that cannot be read leaves the open document as it was.
-    if (!readReport(*m_control, path, reason, &reportFile)) {
+    if (!readReport(*m_control, path, reason, &reportFile, &note)) {
         showError(tr("Open"), tr("“%1” could not be opened: %2.").arg(QFileInfo(path).fileName(), reason));
         return false;
     }
@@ -714,6 +717,9 @@ bool StudioWindow::openReport(const QString& path) {
     m_fileIsReport = reportFile;
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
+    if (!note.isEmpty())
+        showError(tr("Open"),
+                  tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "designer/Quillstone.h"
+#include "support/LimitedProcess.h"
 #include "support/SqlSupport.h"
 #include "support/TestSupport.h"
 
@@ -265,10 +266,10 @@ TEST(CommandLine, AStoppedRunLeavesNoFile) {
         QProcess p;
         p.start(kProgram, c.args);
         ASSERT_TRUE(p.waitForStarted());
-        // The output is opened under a temporary name once the rows are read, before the first
-        // page is drawn; the stop comes while the pages are drawn.
-        for (int i = 0; i < 3000 && out.entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(20);
-        ASSERT_FALSE(out.entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no output was opened";
+        // The output is opened, without a name, once the rows are read, before the first page is
+        // drawn; the stop comes while the pages are drawn.
+        for (int i = 0; i < 3000 && !test::writesUnnamedIn(p.processId(), out.path()); ++i) QThread::msleep(20);
+        ASSERT_TRUE(test::writesUnnamedIn(p.processId(), out.path())) << "no output was opened";
         ::kill(static_cast<pid_t>(p.processId()), c.signal);
         ASSERT_TRUE(p.waitForFinished(120000));
         const QString err = QString::fromUtf8(p.readAllStandardError());

@@ -82,7 +82,7 @@ struct ScriptedPrompts : Prompts {
 
 // Settings go to a temporary folder of each test, never to the user's.
 inline void keepSettingsIn(const QString& folder) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    setSettingsFolder(folder);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

@@ -110,7 +110,10 @@ bool Quillstone::ExportPdf(const std::string& FileName, const PdfOptions& Option
         file.cancelWriting();
         return false;
     }
-    if (file.commit()) return true;
+    // A write that the disk refused part-way (full, or past the file-size limit) shows in the
+    // last flush; the commit alone lets it pass.
+    if (file.flush() && file.commit()) return true;
+    file.cancelWriting();
     int32_t issue = qerr_Printer;
     if (m_events) m_events->ReportErrorIssues(issue);
     return false;

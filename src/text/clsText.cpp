@@ -10,6 +10,7 @@
 #include "model/ElementClass.h"
 #include "page/DrawRecord.h"
 #include "page/ElementPainter.h"
+#include "page/FieldValues.h"
 #include "page/PageItem.h"
 #include "page/PageRecording.h"
 #include "page/Pages.h"
@@ -124,9 +125,12 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
                 continue;
             }
             const std::string field = source.substr(i, close - i + 1);
-            std::string expanded = systemFields(record, field);
             std::string value;
-            if (m_events) m_events->InternalProsessText(expanded, value);
+            // A band's or page's own values come first: a group's "[SUM:KEY]" is not the report's.
+            if (!record.Fields || !record.Fields->lookup(field, value)) {
+                std::string expanded = systemFields(record, field);
+                if (m_events) m_events->InternalProsessText(expanded, value);
+            }
             text = replaceAll(text, field, value);
             i = close + 1;
         }

@@ -107,7 +107,8 @@ void FlowLayout::paginate(int32_t rowSlots, int32_t summaryHeight) {
     m_paginator = std::make_unique<Paginator>(m_plan, m_rowSlots, summaryHeight, rowCopies, std::move(bandCopies));
     m_rows->setWindow(kPaginationWindow);
     m_paginator->paginate(*m_rows, m_growth);
-    // A page's rows, with the row before them whose footer may open the page.
+    // From now on a page's rows, with the row before them whose footer may open the page.
+    m_rows->release();
     m_rows->setWindow(m_rowSlots + 2);
 }
 

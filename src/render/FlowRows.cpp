@@ -13,6 +13,10 @@ const DataItemCollection* FlowRows::row(int64_t i) { return fetch(i, m_window); 
 
 const DataItemCollection* FlowRows::single(int64_t i) { return fetch(i, 1); }
 
+void FlowRows::release() {
+    for (Window& w : m_windows) w = Window{};
+}
+
 const DataItemCollection* FlowRows::fetch(int64_t i, int32_t count) {
     if (i < 0 || i >= m_count) return nullptr;
     if (m_held) return (*m_held)[static_cast<size_t>(i)].get();

@@ -26,6 +26,8 @@ public:
     const DataItemCollection* row(int64_t i);
     // Row i alone: a single row out of the way of the current window costs one row, not a window.
     const DataItemCollection* single(int64_t i);
+    // Lets the rows read so far go.
+    void release();
 
 private:
     struct Window {

@@ -634,6 +634,8 @@ void RenderEngine::paintElement(DrawRecord& record) {
         break;
     case qsl_DataField:
     case qsl_SummaryField:
+    case qsl_GroupHeader:
+    case qsl_GroupFooter:
         painter.FieldFrame(record);
         break;
     case qsl_barcode: {
@@ -651,12 +653,13 @@ void RenderEngine::paintElement(DrawRecord& record) {
 bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                                   double scale) const {
     const std::string source = e.GetProperty("DATASOURCE");
-    if (!source.empty()) {
+    // A band flows with the rows wherever it is drawn; its members belong inside it.
+    if (!source.empty() && !isBandType(e.Type())) {
         if (auto container = elements->Item(source)) {
             const int32_t left = scaled(container->X1(), scale);
             const int32_t top = scaled(container->Y1(), scale);
             const int32_t right = scaled(container->X2(), scale);
-            const int32_t bottom = e.Type() == qsl_SummaryField || container->Type() == qsl_SummaryField
+            const int32_t bottom = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type())
                                        ? scaled(container->Y2(), scale)
                                        : scaled(container->Y1() + dataRowHeight(*container), scale);
             if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;

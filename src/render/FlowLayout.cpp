@@ -282,7 +282,9 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
                     member->SetProperty("IMAGEKEY", item && !item->Value().empty() ? item->Value()
                                                                                    : templ.propertyText("IMAGEKEY"));
                 } else if (isText(type)) {
-                    member->SetProperty("CAPTION", item ? item->Caption() : cell ? cell->Value() : std::string());
+                    // A value shows as it stands: an "&" in it is no mnemonic marker.
+                    const std::string value = item ? item->Caption() : cell ? cell->Value() : std::string();
+                    member->SetProperty("CAPTION", replaceAll(value, "&", "&&"));
                 }
             }
             member->SetProperty("VISIBLE", "1");

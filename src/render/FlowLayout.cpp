@@ -298,7 +298,7 @@ void FlowLayout::fillPage(int32_t page, uint64_t generation) {
     if (!m_paginator) return;
     // A page outside the report (a negative page set by the host) shows no rows.
     const bool inside = page >= 0 && page < m_paginator->pageCount();
-    const FlowPage laid = inside ? m_paginator->layPage(page, *m_rows, m_growth) : FlowPage{};
+    const FlowPage laid = inside ? m_paginator->layPage(page, *m_rows) : FlowPage{};
     size_t slot = 0;
     std::vector<size_t> used(m_plan.Bands.size(), 0);
     for (const FlowBlock& block : laid.Blocks) {

@@ -40,6 +40,7 @@ struct Paginator::Pass {
     std::vector<std::vector<ColumnTally>>* Totals = nullptr;
     int64_t* CutRows = nullptr;
     int64_t* FirstCut = nullptr;
+    std::vector<std::pair<int32_t, int32_t>>* Grown = nullptr;
     // The last row measured, so that keeping a header with its first row measures the row once.
     int64_t MeasuredRow = -1;
     int32_t MeasuredHeight = 0;
@@ -124,9 +125,17 @@ void Paginator::openGroups(State& s, FlowRows& rows, Pass& pass) const {
     s.InGroup = 0;
 }
 
-int32_t Paginator::rowHeight(int64_t row, FlowRows& rows, const Growth& growth, Pass& pass) const {
+int32_t Paginator::rowHeight(int64_t row, FlowRows& rows, const Growth* growth, Pass& pass) const {
     if (pass.MeasuredRow != row) {
-        const int64_t extra = m_plan.Growing.empty() ? 0 : std::max(0, growth(row, rows.row(row)));
+        int64_t extra = 0;
+        if (m_plan.Growing.empty()) {
+            extra = 0;
+        } else if (growth) {
+            extra = std::max(0, (*growth)(row, rows.row(row)));
+        } else {
+            const auto it = std::lower_bound(m_grown.begin(), m_grown.end(), std::make_pair(static_cast<int32_t>(row), 0));
+            if (it != m_grown.end() && it->first == row) extra = it->second;
+        }
         pass.MeasuredHeight = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, m_plan.RowHeight + extra));
         pass.MeasuredRow = row;
     }
@@ -184,9 +193,12 @@ void Paginator::placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) c
     b.Height = height;
     b.Growth = height - m_plan.RowHeight;
     b.Shaded = s.InGroup % 2 == 1;
-    if (pass.Used + static_cast<int64_t>(height) > m_plan.areaHeight() && pass.Paginating) {
-        if (*pass.CutRows == 0) *pass.FirstCut = s.Row;
-        ++*pass.CutRows;
+    if (pass.Paginating) {
+        if (pass.Used + static_cast<int64_t>(height) > m_plan.areaHeight()) {
+            if (*pass.CutRows == 0) *pass.FirstCut = s.Row;
+            ++*pass.CutRows;
+        }
+        if (height > m_plan.RowHeight) pass.Grown->emplace_back(static_cast<int32_t>(s.Row), height - m_plan.RowHeight);
     }
     pass.Used = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, static_cast<int64_t>(pass.Used) + height));
     ++pass.Rows;
@@ -201,7 +213,7 @@ void Paginator::placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) c
         for (auto& open : *pass.Open) tallyRow(open, m_plan.GroupTallyKeys, r);
 }
 
-bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth& growth, Pass& pass) const {
+bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const {
     const int64_t area = m_plan.areaHeight();
     const auto fits = [&](int64_t h) { return pass.Used + h <= area; };
     const auto firstBlock = [&] {
@@ -320,6 +332,7 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
     m_summaryPage = -1;
     m_cutRows = 0;
     m_firstCutRow = -1;
+    m_grown.clear();
     std::vector<std::vector<ColumnTally>> open(static_cast<size_t>(m_levels),
                                                std::vector<ColumnTally>(m_plan.GroupTallyKeys.size()));
 
@@ -336,18 +349,25 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
     }
 
     std::vector<int64_t> outer, reset; // by page: the group of its first block
+    int64_t measuredRow = -1; // a row measured at the end of a page is not measured again
+    int32_t measuredHeight = 0;
     for (;;) {
         m_index.push_back(s);
         Pass pass;
+        pass.MeasuredRow = measuredRow;
+        pass.MeasuredHeight = measuredHeight;
         pass.Paginating = true;
         pass.BandCount.assign(m_plan.Bands.size(), 0);
         pass.Open = &open;
         pass.Totals = &m_totals;
         pass.CutRows = &m_cutRows;
         pass.FirstCut = &m_firstCutRow;
+        pass.Grown = &m_grown;
         const bool firstPage = m_index.size() == 1;
         const State before = s;
-        const bool more = lay(s, firstPage, rows, growth, pass);
+        const bool more = lay(s, firstPage, rows, &growth, pass);
+        measuredRow = pass.MeasuredRow;
+        measuredHeight = pass.MeasuredHeight;
         const std::vector<int64_t>& groups = pass.Placed ? pass.FirstOrdinal : s.Ordinal;
         outer.push_back(m_levels ? groups[0] : 0);
         reset.push_back(m_plan.ResetLevel >= 0 ? groups[static_cast<size_t>(m_plan.ResetLevel)] : 0);
@@ -380,7 +400,7 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
     number(reset, false);
 }
 
-FlowPage Paginator::layPage(int32_t page, FlowRows& rows, const Growth& growth) const {
+FlowPage Paginator::layPage(int32_t page, FlowRows& rows) const {
     FlowPage out;
     if (page < 0 || page >= pageCount()) return out;
     State s = m_index[static_cast<size_t>(page)];
@@ -388,7 +408,7 @@ FlowPage Paginator::layPage(int32_t page, FlowRows& rows, const Growth& growth) 
     Pass pass;
     pass.Out = &out;
     pass.BandCount.assign(m_plan.Bands.size(), 0);
-    lay(s, page == 0, rows, growth, pass);
+    lay(s, page == 0, rows, nullptr, pass);
     out.Running = s.Running;
     return out;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/BandPlan.h"
@@ -36,7 +37,8 @@ struct FlowPage {
 
 // Lays the rows, group bands and summary of a flowing data field out into pages in one pass, and
 // keeps only where each page starts (its row, the open groups and the running totals: bytes per
-// page, not per row), so that any page is laid out again on its own when it is drawn. Rows are
+// page, not per row) and the height of each row that grows, so that any page is laid out again on
+// its own when it is drawn. Rows are
 // never split: a row goes whole to the next page, and only a row taller than what an empty page
 // leaves it is cut at the area's bottom edge.
 class Paginator {
@@ -53,8 +55,8 @@ public:
     void paginate(FlowRows& rows, const Growth& growth);
 
     int32_t pageCount() const { return static_cast<int32_t>(m_index.size()); }
-    // Page (0-based) laid out again from its start.
-    FlowPage layPage(int32_t page, FlowRows& rows, const Growth& growth) const;
+    // Page (0-based) laid out again from its start, with the row heights the pass measured.
+    FlowPage layPage(int32_t page, FlowRows& rows) const;
 
     // The most copies of each band any page holds.
     const std::vector<int32_t>& bandInstances() const { return m_bandInstances; }
@@ -97,9 +99,9 @@ private:
     void enterRow(State& s, int64_t row, FlowRows& rows) const;
     void openGroups(State& s, FlowRows& rows, Pass& pass) const;
     void closeGroups(State& s, int32_t from, Pass& pass) const;
-    int32_t rowHeight(int64_t row, FlowRows& rows, const Growth& growth, Pass& pass) const;
+    int32_t rowHeight(int64_t row, FlowRows& rows, const Growth* growth, Pass& pass) const;
     // Lays one page from s; true when another page follows.
-    bool lay(State& s, bool firstPage, FlowRows& rows, const Growth& growth, Pass& pass) const;
+    bool lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const;
     void repeatHeaders(const State& s, Pass& pass) const;
     void placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) const;
 
@@ -117,6 +119,9 @@ private:
     std::vector<int32_t> m_bandInstances;
     int32_t m_summaryPage = -1, m_summaryTop = 0;
     int64_t m_cutRows = 0, m_firstCutRow = -1;
+    // The rows that grow, with their growth, in row order: measured once, in the pass, and found
+    // again when a page is drawn (8 bytes a row that grows; rows that keep their height cost none).
+    std::vector<std::pair<int32_t, int32_t>> m_grown;
 };
 
 } // namespace quillstone

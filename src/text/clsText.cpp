@@ -230,7 +230,8 @@ void clsText::DrawElement(DrawRecord& record) {
 
     if (m_virtual) {
         m_measuredHeight = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
-        m_measuredWidth = roundHalfEven(canvas->TextWidth(text));
+        // The width costs a second shaping of the text: only MeasureWidth asks for it.
+        if (m_measuringWidth) m_measuredWidth = roundHalfEven(canvas->TextWidth(text));
         return;
     }
 
@@ -266,7 +267,9 @@ int32_t clsText::MeasureWidth(DrawRecord& record) {
         showMessage("nothing");
         return 0;
     }
+    m_measuringWidth = true;
     DrawElement(record);
+    m_measuringWidth = false;
     return m_measuredWidth;
 }
 

@@ -229,8 +229,12 @@ int32_t FlowLayout::growth(int64_t index, const DataItemCollection* row) {
         if (i >= m_members.size() || !m_shown[i] || m_members[i]->Type() != qsl_text) continue;
         const DataItemPtr item = cellItem(index, row, n);
         if (!item || item->Caption().empty()) continue;
-        const int32_t needed = m_measure.height(*m_members[i], item->Caption());
-        extra = std::max(extra, needed - (m_offsets[i].second - m_offsets[i].first));
+        try {
+            const int32_t needed = m_measure.height(*m_members[i], item->Caption());
+            extra = std::max(extra, needed - (m_offsets[i].second - m_offsets[i].first));
+        } catch (const std::exception&) {
+            // Text that cannot be measured (a host's formatting that fails) keeps the row's height.
+        }
     }
     return extra;
 }

@@ -4,8 +4,8 @@
 
 namespace quillstone {
 
-FlowRows::FlowRows(const std::vector<DataItemCollectionPtr>& held)
-    : m_held(&held), m_count(static_cast<int64_t>(held.size())) {}
+FlowRows::FlowRows(std::vector<DataItemCollectionPtr> held)
+    : m_held(std::move(held)), m_count(static_cast<int64_t>(m_held.size())) {}
 
 FlowRows::FlowRows(RowSourcePtr source, int64_t count) : m_source(std::move(source)), m_count(std::max<int64_t>(0, count)) {}
 
@@ -19,7 +19,7 @@ void FlowRows::release() {
 
 const DataItemCollection* FlowRows::fetch(int64_t i, int32_t count) {
     if (i < 0 || i >= m_count) return nullptr;
-    if (m_held) return (*m_held)[static_cast<size_t>(i)].get();
+    if (!m_source) return m_held[static_cast<size_t>(i)].get();
     for (Window& w : m_windows)
         if (w.First >= 0 && i >= w.First && i < w.First + static_cast<int64_t>(w.Rows.size())) {
             w.Used = ++m_clock;

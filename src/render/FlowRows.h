@@ -13,8 +13,9 @@ namespace quillstone {
 // kept, so that memory stays flat however many rows there are.
 class FlowRows {
 public:
-    // Rows held whole.
-    explicit FlowRows(const std::vector<DataItemCollectionPtr>& held);
+    // Rows held whole; the list is kept, so that rows the host hands over while a preview runs
+    // take effect at the next preview.
+    explicit FlowRows(std::vector<DataItemCollectionPtr> held);
     // Rows pulled from source, count of them.
     FlowRows(RowSourcePtr source, int64_t count);
 
@@ -37,7 +38,7 @@ private:
     };
     const DataItemCollection* fetch(int64_t i, int32_t count);
 
-    const std::vector<DataItemCollectionPtr>* m_held = nullptr;
+    std::vector<DataItemCollectionPtr> m_held;
     RowSourcePtr m_source;
     int64_t m_count = 0;
     int32_t m_window = 256;

@@ -297,8 +297,10 @@ void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const E
     if (summary && summary->readBox(box)) summaryHeight = std::max(0, box.Bottom - box.Top);
     std::vector<int32_t> columns;
     for (const auto& column : *m_data->getColumns()) columns.push_back(textToInt(column->Value(), -1));
+    const size_t held = std::min<size_t>(m_rows.size(), static_cast<size_t>(std::max(0, m_data->MaxFields())));
     auto rows = m_pullSource ? std::make_unique<FlowRows>(m_pullSource, m_data->MaxFields())
-                             : std::make_unique<FlowRows>(m_rows);
+                             : std::make_unique<FlowRows>(std::vector<DataItemCollectionPtr>(
+                                   m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(held)));
     m_flow = std::make_unique<FlowLayout>(std::move(plan), std::move(members), std::move(columns), *m_data,
                                           std::move(rows), m_host->textEvents());
     m_flow->paginate(perPage, summaryHeight);

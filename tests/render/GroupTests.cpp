@@ -430,4 +430,19 @@ TEST_F(Groups, PulledRowsAndHeldRowsGiveTheSamePageItems) {
     EXPECT_EQ(second->Y2(), q.EditItem("ITEM-2-0")->Y2());
 }
 
+TEST_F(Groups, RowsHandedOverWhilePreviewingWaitForTheNextPreview) {
+    band("H", qsl_GroupHeader, 1, "REGION", 10);
+    bandText("H", "HText", "", "REGION");
+    data(lines("A", 15) + lines("B", 15, 16));
+    preview();
+    ASSERT_EQ(q.MaxPages(), 4);
+    data(lines("C", 2)); // fewer rows than the pages being shown
+    q.LastPage();
+    EXPECT_EQ(shownRows(), numbers(29, 30));
+    q.SetState(rs_Design);
+    preview();
+    EXPECT_EQ(q.MaxPages(), 1);
+    EXPECT_EQ(shownRows(), numbers(1, 2));
+}
+
 } // namespace

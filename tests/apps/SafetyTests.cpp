@@ -18,6 +18,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "designer/Quillstone.h"
 #include "files/FileLimits.h"
@@ -120,6 +121,10 @@ TEST(OutputSafety, PathsThatAreNotRegularFilesAreRefused) {
         const char* says;
     } kinds[] = {
         {"a pipe", [](const QString& p) { mkfifo(p.toLocal8Bit().constData(), 0600); }, "not a regular file"},
+        // A character device like /dev/null, made in the sandbox so that a fault cannot replace the
+        // system's own (the tests run as root on CI; mknod needs root).
+        {"a device", [](const QString& p) { mknod(p.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)); },
+         "not a regular file"},
         {"a folder", [](const QString& p) { QDir().mkpath(p); }, "is a folder"},
         {"a link to nothing", [&](const QString& p) { QFile::link(box.file("victim"), p); }, "points to no file"},
     };
@@ -128,12 +133,21 @@ TEST(OutputSafety, PathsThatAreNotRegularFilesAreRefused) {
             SCOPED_TRACE(std::string(kind.why) + ", " + command.toStdString());
             const QString target = box.file(QString("%1-%2").arg(command).arg(&kind - kinds));
             kind.make(target);
+            if (!QFileInfo(target).isSymLink() && !QFileInfo::exists(target)) {
+                ADD_FAILURE() << "could not make " << kind.why << " (devices need root)";
+                continue;
+            }
             const QFileInfo before(target);
+            struct stat beforeStat {};
+            lstat(target.toLocal8Bit().constData(), &beforeStat);
             expectOneLineError(box.run({command, layout, command == "render" ? "--pdf" : "--json", target}), kind.says);
             const QFileInfo after(target);
             EXPECT_EQ(after.isSymLink(), before.isSymLink());
             EXPECT_EQ(after.isDir(), before.isDir());
             EXPECT_EQ(after.isFile(), before.isFile()) << "what stood there stays";
+            struct stat afterStat {};
+            lstat(target.toLocal8Bit().constData(), &afterStat);
+            EXPECT_EQ(afterStat.st_mode & S_IFMT, beforeStat.st_mode & S_IFMT) << "of the same kind";
         }
         EXPECT_FALSE(QFileInfo::exists(box.file("victim"))) << "nothing is created through a link";
     }

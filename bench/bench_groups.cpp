@@ -34,9 +34,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,8 +61,14 @@ const char* const kKeys[kColumns] = {"ID", "DATE", "CUSTOMER", "ITEM", "QTY", "A
 const char* const kCaptions[kColumns] = {"No.", "Date", "Customer", "Item", "Qty", "Amount"};
 const int kLeft[kColumns + 1] = {38, 98, 178, 348, 576, 646, 756};
 const bool kRight[kColumns] = {false, false, false, false, true, true};
-const char* const kItems[] = {"Tent pegs, steel (pack of 12)", "Trail jacket", "Wool socks", "Camping stove",
-                              "Head torch",  "Rope, 30 m", "Water filter", "Sleeping mat"};
+const char* const kItems[] = {"Tent pegs, steel (pack of 12)",
+                              "Trail jacket",
+                              "Wool socks",
+                              "Camping stove",
+                              "Head torch",
+                              "Rope, 30 m",
+                              "Water filter",
+                              "Sleeping mat"};
 const char* const kLongItem = "Water filter, hollow fibre, 0.1 micron, with a spare cartridge for 1,500 litres";
 
 int groupSize(Variant v) { return v == Variant::Million ? 1000 : 100; }
@@ -101,8 +107,8 @@ std::string element(const std::string& name, int x1, int y1, int x2, int y2, con
 const std::string kFont = "<FONTFACE>DejaVu Sans</FONTFACE>\n<FONTSIZE>9</FONTSIZE>\n";
 
 std::string text(const std::string& caption, bool right = false, const std::string& more = "") {
-    return "<TYPE>1</TYPE>\n<CAPTION>" + caption + "</CAPTION>\n" + kFont + (right ? "<ALIGNMENT>2</ALIGNMENT>\n" : "") +
-           more;
+    return "<TYPE>1</TYPE>\n<CAPTION>" + caption + "</CAPTION>\n" + kFont +
+           (right ? "<ALIGNMENT>2</ALIGNMENT>\n" : "") + more;
 }
 
 // A band at the foot of the page in the design (where it is drawn does not matter) with its texts.
@@ -110,13 +116,14 @@ std::string band(const std::string& name, int type, int level, const std::string
                  const std::vector<std::pair<int, std::string>>& texts, const std::string& dataKey = "") {
     const int top = 1090;
     std::string t = element(name, kMargin, top, 756, top + height,
-                            "<TYPE>" + std::to_string(type) + "</TYPE>\n<DATASOURCE>Rows</DATASOURCE>\n<GROUPKEY>" + key +
-                                "</GROUPKEY>\n<GROUPLEVEL>" + std::to_string(level) + "</GROUPLEVEL>\n");
+                            "<TYPE>" + std::to_string(type) + "</TYPE>\n<DATASOURCE>Rows</DATASOURCE>\n<GROUPKEY>" +
+                                key + "</GROUPKEY>\n<GROUPLEVEL>" + std::to_string(level) + "</GROUPLEVEL>\n");
     int n = 0;
     if (!dataKey.empty())
-        t += element(name + "Value", kLeft[0], top, kLeft[3] - 4, top + height - 1,
-                     text("", false, "<BOLD>1</BOLD>\n<DATASOURCE>" + name + "</DATASOURCE>\n<DATAKEY>" + dataKey +
-                                         "</DATAKEY>\n"));
+        t += element(
+            name + "Value", kLeft[0], top, kLeft[3] - 4, top + height - 1,
+            text("", false,
+                 "<BOLD>1</BOLD>\n<DATASOURCE>" + name + "</DATASOURCE>\n<DATAKEY>" + dataKey + "</DATAKEY>\n"));
     for (const auto& [column, caption] : texts)
         t += element(name + std::to_string(++n), kLeft[column], top, kLeft[column + 1] - 4, top + height - 1,
                      text(caption, kRight[column], "<DATASOURCE>" + name + "</DATASOURCE>\n"));

@@ -75,7 +75,10 @@ void ElementClass::setGeometry(const char* name, int32_t v) {
         storeCached(name, v);
         if (m_snapshot) {
             const std::string_view n(name);
-            int32_t& field = n == "X1" ? m_snapshot->X1 : n == "X2" ? m_snapshot->X2 : n == "Y1" ? m_snapshot->Y1 : m_snapshot->Y2;
+            int32_t& field = n == "X1"   ? m_snapshot->X1
+                             : n == "X2" ? m_snapshot->X2
+                             : n == "Y1" ? m_snapshot->Y1
+                                         : m_snapshot->Y2;
             field = v;
         }
         return;

@@ -20,8 +20,8 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
 // After elements moved (each with its box before the move): the members of every moved group band
 // that did not move themselves move by the distance their band moved, so that they keep their
 // offsets to it. Returns the members moved.
-std::vector<std::shared_ptr<ElementClass>> moveBandMembers(
-    ElementCollection& elements, const std::vector<std::pair<std::shared_ptr<ElementClass>, qRect>>& moved);
+std::vector<std::shared_ptr<ElementClass>>
+moveBandMembers(ElementCollection& elements, const std::vector<std::pair<std::shared_ptr<ElementClass>, qRect>>& moved);
 
 // The row height of a data field, "DATAFIELDHEIGHT" (default 1), in layout units. It never drops
 // below one: rows stepped by zero would all be drawn on one line, and by a negative height

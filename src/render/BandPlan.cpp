@@ -35,7 +35,8 @@ void fieldKeys(const std::string& text, std::initializer_list<const char*> names
             const size_t close = text.find(']', from);
             if (close == std::string::npos) break;
             const std::string key = text.substr(from, close - from);
-            const bool known = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return equalsNoCase(k, key); });
+            const bool known =
+                std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return equalsNoCase(k, key); });
             if (!key.empty() && !known) keys.push_back(key);
         }
     }
@@ -133,7 +134,8 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
 
     for (const auto& band : plan.Bands)
         for (const auto& m : band.Members)
-            if (isText(*m)) fieldKeys(m->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"}, plan.GroupTallyKeys);
+            if (isText(*m))
+                fieldKeys(m->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"}, plan.GroupTallyKeys);
     for (const auto& e : elements)
         if (isText(*e)) fieldKeys(e->propertyText("CAPTION"), {"PAGESUM", "RUNSUM"}, plan.PageTallyKeys);
     return plan;

@@ -17,16 +17,16 @@ struct BandSpec {
     int32_t Top = 0;                 // the band's "Y1": members keep their offsets to it
     int32_t Height = 0;              // "Y2" - "Y1", never below 0
     bool Header = true;
-    bool NewPage = false;      // "NEWPAGE": each group starts on a page of its own
-    bool Repeat = false;       // "REPEATHEADER": printed again at the top of a page the group continues on
-    bool KeepTogether = true;  // "KEEPTOGETHER": never the last thing on a page without its first row
-    bool ResetPage = false;    // "RESETPAGE": "[PAGE]" and "[MAXPAGES]" count the group's pages
+    bool NewPage = false;     // "NEWPAGE": each group starts on a page of its own
+    bool Repeat = false;      // "REPEATHEADER": printed again at the top of a page the group continues on
+    bool KeepTogether = true; // "KEEPTOGETHER": never the last thing on a page without its first row
+    bool ResetPage = false;   // "RESETPAGE": "[PAGE]" and "[MAXPAGES]" count the group's pages
 };
 
 // One level of grouping: the rows break into groups where "GROUPKEY"'s value changes.
 struct GroupSpec {
-    int32_t Level = 1;  // "GROUPLEVEL": 1 is the outermost
-    std::string Key;    // the data column
+    int32_t Level = 1;   // "GROUPLEVEL": 1 is the outermost
+    std::string Key;     // the data column
     int32_t Header = -1; // index into FlowPlan::Bands, -1 when the level has none
     int32_t Footer = -1;
 };
@@ -38,9 +38,9 @@ struct FlowPlan {
     int32_t AreaTop = 0, AreaBottom = 0; // the data field's "Y1" and "Y2": where rows and bands flow
     int32_t RowHeight = 1;               // "DATAFIELDHEIGHT", at least 1
     std::vector<BandSpec> Bands;
-    std::vector<GroupSpec> Groups;  // outermost first
-    std::vector<int32_t> Growing;   // member indexes with "CANGROW" 1
-    std::string AlternateColor;     // "ALTBACKCOLOR" of the data field; empty when none
+    std::vector<GroupSpec> Groups;           // outermost first
+    std::vector<int32_t> Growing;            // member indexes with "CANGROW" 1
+    std::string AlternateColor;              // "ALTBACKCOLOR" of the data field; empty when none
     std::vector<std::string> GroupTallyKeys; // columns whose group totals the bands show
     std::vector<std::string> PageTallyKeys;  // columns of "[PAGESUM:KEY]" and "[RUNSUM:KEY]"
     int32_t ResetLevel = -1;                 // group index whose pages "[PAGE]" counts, -1: none

@@ -183,8 +183,10 @@ void FlowLayout::makeCopies(ElementCollection& elements, const ElementClass& dat
                 auto member = cloneElement(*m, kBandPrefix + std::to_string(j) + "-" + m->Key());
                 member->SetProperty("VISIBLE", "0");
                 member->SetDesignMark2(-1);
-                if (!elements.AddElement(member)) member = nullptr;
-                else m_fields.emplace(member.get(), &copy->Fields);
+                if (!elements.AddElement(member))
+                    member = nullptr;
+                else
+                    m_fields.emplace(member.get(), &copy->Fields);
                 copy->Members.push_back(member);
             }
             m_bandCopies[b].push_back(std::move(copy));

@@ -7,7 +7,8 @@ namespace quillstone {
 FlowRows::FlowRows(std::vector<DataItemCollectionPtr> held)
     : m_held(std::move(held)), m_count(static_cast<int64_t>(m_held.size())) {}
 
-FlowRows::FlowRows(RowSourcePtr source, int64_t count) : m_source(std::move(source)), m_count(std::max<int64_t>(0, count)) {}
+FlowRows::FlowRows(RowSourcePtr source, int64_t count)
+    : m_source(std::move(source)), m_count(std::max<int64_t>(0, count)) {}
 
 const DataItemCollection* FlowRows::row(int64_t i) { return fetch(i, m_window); }
 

@@ -133,7 +133,8 @@ int32_t Paginator::rowHeight(int64_t row, FlowRows& rows, const Growth* growth, 
         } else if (growth) {
             extra = std::max(0, (*growth)(row, rows.row(row)));
         } else {
-            const auto it = std::lower_bound(m_grown.begin(), m_grown.end(), std::make_pair(static_cast<int32_t>(row), 0));
+            const auto it =
+                std::lower_bound(m_grown.begin(), m_grown.end(), std::make_pair(static_cast<int32_t>(row), 0));
             if (it != m_grown.end() && it->first == row) extra = it->second;
         }
         pass.MeasuredHeight = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, m_plan.RowHeight + extra));
@@ -161,7 +162,8 @@ void Paginator::repeatHeaders(const State& s, Pass& pass) const {
     int64_t height = 0;
     for (int32_t l = 0; l < continuing; ++l) {
         const int32_t h = m_plan.Groups[static_cast<size_t>(l)].Header;
-        if (h >= 0 && m_plan.Bands[static_cast<size_t>(h)].Repeat) height += m_plan.Bands[static_cast<size_t>(h)].Height;
+        if (h >= 0 && m_plan.Bands[static_cast<size_t>(h)].Repeat)
+            height += m_plan.Bands[static_cast<size_t>(h)].Height;
     }
     // Headers that would fill the page alone are not repeated: the page would hold nothing else.
     if (height == 0 || height >= m_plan.areaHeight()) return;
@@ -349,7 +351,7 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
     }
 
     std::vector<int64_t> outer, reset; // by page: the group of its first block
-    int64_t measuredRow = -1; // a row measured at the end of a page is not measured again
+    int64_t measuredRow = -1;          // a row measured at the end of a page is not measured again
     int32_t measuredHeight = 0;
     for (;;) {
         m_index.push_back(s);

@@ -81,12 +81,12 @@ private:
     // before it), or in the footers and summary after the last row.
     struct State {
         int64_t Row = 0;
-        int32_t Step = 0;      // in the row's lead-in: its footers, then its headers, then the row
-        int32_t Break = 0;     // the outermost level whose group the row starts (levels: none)
-        bool Opened = false;   // the row's new groups are open
-        bool Ending = false;   // after the last row: the footers, then the summary
+        int32_t Step = 0;    // in the row's lead-in: its footers, then its headers, then the row
+        int32_t Break = 0;   // the outermost level whose group the row starts (levels: none)
+        bool Opened = false; // the row's new groups are open
+        bool Ending = false; // after the last row: the footers, then the summary
         bool Done = false;
-        int64_t InGroup = 0;   // rows since the innermost group began (the alternate colour)
+        int64_t InGroup = 0;           // rows since the innermost group began (the alternate colour)
         std::vector<int64_t> Ordinal;  // by level: the current group, -1 before the first
         std::vector<int64_t> FirstRow; // by level: the current group's first row
         std::vector<std::string> Keys; // by level: the current group's value

@@ -285,8 +285,8 @@ void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const E
             for (const auto& m : *elements)
                 if (isMemberOf(*m, e->Key()) && !isDataFieldContainer(m->Type())) m->SetProperty("VISIBLE", "0");
     FlowPlan plan = readFlowPlan(*elements, *field, members);
-    const int32_t perPage = rowSlots(key, plan.areaHeight(), plan.RowHeight,
-                                     members.size() + (plan.AlternateColor.empty() ? 0 : 1));
+    const int32_t perPage =
+        rowSlots(key, plan.areaHeight(), plan.RowHeight, members.size() + (plan.AlternateColor.empty() ? 0 : 1));
     m_data->SetMaxFieldsPerPage(perPage);
     m_data->SetDataSet(key);
     ElementPtr summary;

@@ -96,7 +96,8 @@ private:
     void moveSummaryCopy(const ElementCollectionPtr& elements, ElementClass& copy, int32_t top);
     void showSummary(const ElementCollectionPtr& elements);
     ElementPtr flowingField(const ElementCollectionPtr& elements, std::vector<ElementPtr>& members) const;
-    void buildFlowLayout(const ElementCollectionPtr& elements, const ElementPtr& field, std::vector<ElementPtr> members);
+    void buildFlowLayout(const ElementCollectionPtr& elements, const ElementPtr& field,
+                         std::vector<ElementPtr> members);
     void hideDataBound(const ElementCollectionPtr& elements);
     void fillCurrentPage(const ElementCollectionPtr& elements);
     // The cell overrides of the current page's rows, pulled from the row source.

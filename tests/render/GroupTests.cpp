@@ -111,7 +111,8 @@ public:
             std::vector<std::pair<std::pair<float, float>, std::string>> items;
             for (const auto& item : *page->SubPages())
                 if (item->ItemType() == 1) items.push_back({{item->Y1(), item->X1()}, item->TextElements()->Caption()});
-            std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::stable_sort(items.begin(), items.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<std::string> texts;
             for (const auto& [at, caption] : items) texts.push_back(caption);
             out.push_back(texts);
@@ -152,29 +153,31 @@ TEST_F(Groups, PageBreaksOfOneLevel) {
     };
     const Case cases[] = {
         {"one group over three pages: its header repeats at the top of each page it continues on",
-         region(true, false, false, true), lines("N", 20),
-         {T{"N"} + numbers(1, 8) + T{"Page 1 / 3"},
-          T{"N"} + numbers(9, 16) + T{"Page 2 / 3"},
-          T{"N"} + numbers(17, 20) + T{"Total 210", "Page 3 / 3"}}},
-        {"without REPEATHEADER the group's later pages start with its rows", region(false, false, false, true),
+         region(true, false, false, true),
          lines("N", 20),
-         {T{"N"} + numbers(1, 8) + T{"Page 1 / 3"},
-          numbers(9, 18) + T{"Page 2 / 3"},
+         {T{"N"} + numbers(1, 8) + T{"Page 1 / 3"}, T{"N"} + numbers(9, 16) + T{"Page 2 / 3"},
+          T{"N"} + numbers(17, 20) + T{"Total 210", "Page 3 / 3"}}},
+        {"without REPEATHEADER the group's later pages start with its rows",
+         region(false, false, false, true),
+         lines("N", 20),
+         {T{"N"} + numbers(1, 8) + T{"Page 1 / 3"}, numbers(9, 18) + T{"Page 2 / 3"},
           numbers(19, 20) + T{"Total 210", "Page 3 / 3"}}},
         {"NEWPAGE with RESETPAGE: each region on pages of its own, numbered among themselves",
-         region(false, true, true, true), lines("N", 12) + lines("S", 3, 100),
+         region(false, true, true, true),
+         lines("N", 12) + lines("S", 3, 100),
          {T{"N"} + numbers(1, 8) + T{"Page 1 / 2"},
           numbers(9, 12) + T{"Total 78", "Page 2 / 2"},
           {"S", "100", "101", "102", "Total 303", "Page 1 / 1"}}},
         {"KEEPTOGETHER: a header that would be last on the page goes with its first row to the next",
-         region(false, false, false, true, 10), lines("A", 7) + lines("B & Co", 3, 8),
-         {T{"A"} + numbers(1, 7) + T{"Total 28", "Page 1 / 2"},
-          {"B & Co", "8", "9", "10", "Total 27", "Page 2 / 2"}}},
-        {"KEEPTOGETHER 0: the header stays at the bottom of the page alone", region(false, false, false, false, 10),
+         region(false, false, false, true, 10),
+         lines("A", 7) + lines("B & Co", 3, 8),
+         {T{"A"} + numbers(1, 7) + T{"Total 28", "Page 1 / 2"}, {"B & Co", "8", "9", "10", "Total 27", "Page 2 / 2"}}},
+        {"KEEPTOGETHER 0: the header stays at the bottom of the page alone",
+         region(false, false, false, false, 10),
          lines("A", 7) + lines("B", 3, 8),
-         {T{"A"} + numbers(1, 7) + T{"Total 28", "B", "Page 1 / 2"},
-          {"8", "9", "10", "Total 27", "Page 2 / 2"}}},
-        {"an empty value is a group of its own", region(false, false, false, true, 10),
+         {T{"A"} + numbers(1, 7) + T{"Total 28", "B", "Page 1 / 2"}, {"8", "9", "10", "Total 27", "Page 2 / 2"}}},
+        {"an empty value is a group of its own",
+         region(false, false, false, true, 10),
          lines("A", 1) + lines("", 2, 2) + lines("B", 1, 4),
          {{"A", "1", "Total 1", "", "2", "3", "Total 5", "B", "4", "Total 4", "Page 1 / 1"}}},
     };

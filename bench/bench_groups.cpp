@@ -116,8 +116,8 @@ std::string band(const std::string& name, int type, int level, const std::string
                  const std::vector<std::pair<int, std::string>>& texts, const std::string& dataKey = "") {
     const int top = 1090;
     std::string t = element(name, kMargin, top, 756, top + height,
-                            "<TYPE>" + std::to_string(type) + "</TYPE>\n<DATASOURCE>Rows</DATASOURCE>\n<GROUPKEY>" +
-                                key + "</GROUPKEY>\n<GROUPLEVEL>" + std::to_string(level) + "</GROUPLEVEL>\n");
+                            "<TYPE>" + std::to_string(type) + "</TYPE>\n<GROUPKEY>" + key +
+                                "</GROUPKEY>\n<GROUPLEVEL>" + std::to_string(level) + "</GROUPLEVEL>\n");
     int n = 0;
     if (!dataKey.empty())
         t += element(

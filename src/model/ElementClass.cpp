@@ -268,6 +268,7 @@ ElementSnapshot readSnapshot(const ElementClass& e) {
     s.Hidden = e.GetInt("HIDDEN", 0);
     s.AutoSize = e.GetInt("AUTOSIZE", 0);
     s.AutoWidth = e.GetInt("AUTOWIDTH", 0);
+    s.CanGrow = e.GetInt("CANGROW", 0);
     s.UpperCase = e.GetInt("UPPERCASE", 0);
     s.LowerCase = e.GetInt("LOWERCASE", 0);
     s.FormatType = e.GetInt("FORMATTYPE", 0);

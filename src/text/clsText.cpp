@@ -220,6 +220,14 @@ void clsText::DrawElement(DrawRecord& record) {
     double left = record.Left, top = record.Top;
     const double width = record.Right - record.Left;
     double bottom = record.Bottom;
+    // A row that grows is made tall enough for its text at 100 %. On screen at another zoom the
+    // font is rounded to whole points and can take more room, or an extra line: the text may run
+    // past its box by what that costs rather than lose its last line.
+    if (s.CanGrow == 1 && !m_virtual && s.VAlignment == 0 && record.Scale != 1.0 && s.FontSize > 0 &&
+        record.Scale > 0) {
+        const double enlarged = std::max(1.0, size / (s.FontSize * record.Scale));
+        bottom = top + (bottom - top) * enlarged + canvas->TextHeight("x");
+    }
 
     int32_t flags = st_WordBreak;
     const int32_t alignment = s.Alignment;

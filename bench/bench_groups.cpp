@@ -13,7 +13,9 @@
 // painter scale, one QPainter::drawText(QPointF, text) per text the report shows (band texts
 // included; a text that wraps in the report is one line here).
 //
-//   bench_groups                         Google Benchmark cases, 100,000 rows each
+//   bench_groups                         Google Benchmark cases: the floor and the reports for
+//                                        100,000 rows, and the first and the last page of a grouped
+//                                        report of 300,000 rows
 //   bench_groups --table ROWS ROUNDS     floor, flat, grouped and growing in turn, ROUNDS times;
 //                                        prints the median processor seconds and each one's ratio
 //                                        to the floor
@@ -325,6 +327,30 @@ void BM_Report(benchmark::State& state) {
     state.SetLabel(variantName(v));
 }
 BENCHMARK(BM_Report)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Draws one page of a grouped report of 300,000 pulled rows as the preview does: the first page
+// and the last one (past page 5,000) must cost the same, since any page is laid out from the page
+// index. Another page is shown first, untimed, so that the measured page's rows are pulled afresh.
+void BM_GroupedPageOf300k(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString layout = dir.filePath("grouped.qsl");
+    writeText(layout, layoutText(Variant::Grouped));
+    Quillstone q;
+    q.SetState(rs_Design);
+    q.LoadProjectFile(layout.toStdString());
+    q.SetRowSource(std::make_shared<GeneratedRows>(Variant::Grouped, 300000));
+    q.SetState(rs_Preview);
+    const int32_t page = state.range(0) == 0 ? 0 : q.MaxPages() - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        q.SetPage(page == 0 ? 1 : page - 1);
+        state.ResumeTiming();
+        q.SetPage(page);
+        benchmark::DoNotOptimize(q.CurrentPagePicture());
+    }
+    state.counters["page"] = page + 1;
+}
+BENCHMARK(BM_GroupedPageOf300k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The processor time of one run: on a machine busy with other work it varies far less than the
 // time on the clock.

@@ -281,7 +281,7 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
             // its last row in a footer.
             const std::string& dataKey = templ.propertyText("DATAKEY");
             if (!dataKey.empty() && dataKey != "0") {
-                const auto cell = row ? row->Item(dataKey) : nullptr;
+                const PropertyClass* cell = row ? row->Find(dataKey) : nullptr;
                 const DataItemPtr item = cell ? cell->TagObject() : nullptr;
                 const int32_t type = member->snapshot(generation).Type;
                 if (type == qsl_Image) {

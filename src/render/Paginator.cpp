@@ -13,8 +13,7 @@ namespace {
 
 const std::string& cellText(const DataItemCollection* row, const std::string& key) {
     static const std::string kEmpty;
-    if (!row) return kEmpty;
-    const auto cell = row->Item(key);
+    const PropertyClass* cell = row ? row->Find(key) : nullptr;
     return cell ? cell->Value() : kEmpty; // the row keeps the cell alive
 }
 

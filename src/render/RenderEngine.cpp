@@ -437,10 +437,18 @@ void RenderEngine::prepareData() {
         buildDataSet(elements);
         std::vector<ElementPtr> members;
         if (m_data) {
-            if (const ElementPtr field = flowingField(elements, members))
-                buildFlowLayout(elements, field, std::move(members));
-            else
+            if (const ElementPtr field = flowingField(elements, members)) {
+                try {
+                    buildFlowLayout(elements, field, std::move(members));
+                } catch (const std::exception&) {
+                    // Pages that cannot be laid out show no rows: one page of what is not data-bound.
+                    m_flow.reset();
+                    m_data->SetMaxFieldsPerPage(0);
+                    m_data->SetPaginatedPages(1);
+                }
+            } else {
                 buildDataLayout(elements);
+            }
         }
     }
     m_dataBuilt = m_data != nullptr;

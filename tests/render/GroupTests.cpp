@@ -448,4 +448,15 @@ TEST_F(Groups, RowsHandedOverWhilePreviewingWaitForTheNextPreview) {
     EXPECT_EQ(shownRows(), numbers(1, 2));
 }
 
+TEST_F(Groups, ColumnsTheRowsDoNotHaveAreEmpty) {
+    // A group column no row has makes one group of empty values; its totals are of nothing.
+    band("H", qsl_GroupHeader, 1, "NOPE", 10);
+    bandText("H", "HText", "", "NOPE");
+    band("F", qsl_GroupFooter, 1, "NOPE", 10);
+    bandText("F", "FText", "[SUM:NOPE] [COUNT:NOPE] [SUM:AMOUNT] [PAGESUM:NOPE]");
+    data(lines("A", 3));
+    preview();
+    EXPECT_EQ(pageTexts(), (PageTexts{{"", "1", "2", "3", "0 0 6 0", "Page 1 / 1"}}));
+}
+
 } // namespace

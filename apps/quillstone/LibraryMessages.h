@@ -10,7 +10,8 @@ namespace quillstone::cli {
 // The library's short messages ("err", "feil i RefreshPreviewControl", ...) during a run. They
 // are collected instead of shown, and the program speaks for them in English: a failed run
 // adds the reason to its one error line, a successful run says nothing of them except a note
-// where something was left out (pictures past the budget, rows per page cut).
+// where something was left out (pictures past the budget, rows per page cut, group bands left
+// out, rows cut at the data area's edge).
 class LibraryMessages {
 public:
     LibraryMessages();

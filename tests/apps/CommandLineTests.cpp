@@ -279,3 +279,34 @@ TEST(CommandLine, AStoppedRunLeavesNoFile) {
         EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden), QStringList()) << "a file was left behind";
     }
 }
+
+// Groups need no flag: the bands come from the layout, and what the output leaves out or cuts is
+// said in notes, one line each, on a run that succeeds.
+TEST(CommandLine, GroupedReportNotesWhatItLeavesOut) {
+    QTemporaryDir dir;
+    auto element = [](const QString& body) { return "<CONTROL>\n" + body + "</CONTROL>\n\n"; };
+    const QString layout =
+        "<ELEMENTS>\n\n" + element("<NAME>MAINLAYOUT</NAME>\n<WIDTH>400</WIDTH>\n<HEIGHT>300</HEIGHT>\n") +
+        element("<NAME>DF</NAME>\n<X1>0</X1>\n<Y1>100</Y1>\n<X2>400</X2>\n<Y2>200</Y2>\n<TYPE>4</TYPE>\n"
+                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<ONPRINTER>1</ONPRINTER>\n") +
+        element(
+            "<NAME>Text</NAME>\n<X1>0</X1>\n<Y1>0</Y1>\n<X2>60</X2>\n<Y2>20</Y2>\n<TYPE>1</TYPE>\n"
+            "<DATASOURCE>DF</DATASOURCE>\n<DATAKEY>TEXT</DATAKEY>\n<CANGROW>1</CANGROW>\n<ONPRINTER>1</ONPRINTER>\n") +
+        element("<NAME>Loose</NAME>\n<X1>0</X1>\n<Y1>220</Y1>\n<X2>400</X2>\n<Y2>240</Y2>\n<TYPE>8</TYPE>\n"
+                "<ONPRINTER>1</ONPRINTER>\n") +
+        element("<NAME>Page</NAME>\n<X1>0</X1>\n<Y1>260</Y1>\n<X2>400</X2>\n<Y2>280</Y2>\n<TYPE>1</TYPE>\n"
+                "<CAPTION>[GROUPPAGE] of [GROUPPAGES]</CAPTION>\n<ONPRINTER>1</ONPRINTER>\n") +
+        "</ELEMENTS>\n";
+    QString huge;
+    for (int i = 0; i < 80; ++i) huge += QString("word%1 ").arg(i);
+    const QString rows = "[{\"TEXT\": \"short\"}, {\"TEXT\": \"" + huge + "\"}, {\"TEXT\": \"last\"}]";
+    const Result r = runCli({"render", writeFile(dir, "grouped.qsl", layout.toUtf8()), "--data",
+                             writeFile(dir, "rows.json", rows.toUtf8()), "--pdf", dir.filePath("out.pdf")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("(3 pages)")) << r.out.toStdString();
+    const QStringList notes = r.err.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(notes, (QStringList{"note: group band Loose has no GROUPKEY and is not printed",
+                                  "note: row 2 does not fit in the data area of DF and is cut at its bottom edge"}))
+        << r.err.toStdString();
+    EXPECT_TRUE(test::pdfText(dir.filePath("out.pdf")).contains("3 of 3"));
+}

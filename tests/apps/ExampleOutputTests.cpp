@@ -89,7 +89,8 @@ QStringList expand(QStringList args, const QString& folder) {
 } // namespace
 
 // Held rows from JSON and CSV, the WYSIWYG export, and a database query: each path by which rows
-// reach the same report gives the same pages.
+// reach the same report gives the same pages. The grouped example holds its bands, subtotals, rows
+// that grow and totals carried forward.
 TEST(ExampleOutput, PageItemsAndPdfTextAreUnchanged) {
     QTemporaryDir dir;
     const QString db = dir.filePath("orders.db");
@@ -104,6 +105,7 @@ TEST(ExampleOutput, PageItemsAndPdfTextAreUnchanged) {
           "SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM order_lines WHERE ORDER_NO = :order ORDER BY ITEM"},
          {}},
         {"order-summary-no-rows", "order-summary/order-summary.qsl", {}, {}},
+        {"sales-by-region-json", "sales-by-region/sales-by-region.qsl", {"--data", "{ex}rows.json"}, {}},
     };
     for (const Example& ex : examples) {
         SCOPED_TRACE(ex.name);

@@ -168,7 +168,8 @@ Rows pageRows() {
             number("MARGINTOP", "Top margin", "Margins", "0", 0, 5000),
             number("MARGINRIGHT", "Right margin", "Margins", "0", 0, 5000),
             number("MARGINBOTTOM", "Bottom margin", "Margins", "0", 0, 5000),
-            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0")};
+            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0"),
+            row("LOCALE", "Locale of numbers and dates (de_DE, en_US, ...)", "Report file", EditorKind::Text)};
 }
 
 } // namespace

@@ -60,11 +60,13 @@ public:
         if (m_w.onPageDone(Page, PageCount)) Cancel = 1;
     }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        Value = formatValue(Value, ValueType, CustomFormat, QLocale());
+        Value = m_formatter.format(m_w.m_control ? m_w.m_control->GetElementItems().get() : nullptr, Value, ValueType,
+                                   CustomFormat);
     }
 
 private:
     StudioWindow& m_w;
+    CaptionFormatter m_formatter;
 };
 
 namespace {

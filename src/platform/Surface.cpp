@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace quillstone {
 
@@ -25,6 +28,29 @@ int qtFlags(int32_t flags) {
     if (flags & st_WordBreak) f |= Qt::TextWordWrap;
     if (!(flags & st_NoPrefix)) f |= Qt::TextShowMnemonic;
     return f;
+}
+
+// The face drawn for a family a layout names. A family this machine lacks falls back the way it
+// did before the fonts for the world's scripts were installed: to DejaVu rather than to the
+// Noto face fontconfig now prefers, so that installing those fonts moves no line of an existing
+// report. Glyphs the face lacks still come from any installed font.
+QString drawnFamily(const QString& family) {
+    static std::mutex mutex;
+    static std::unordered_map<QString, QString> known;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = known.find(family);
+    if (it != known.end()) return it->second;
+    QString drawn = family;
+    const QString chosen = QFontInfo(QFont(family)).family();
+    if (chosen != family && !family.startsWith(QLatin1String("Noto "), Qt::CaseInsensitive)) {
+        static const std::pair<const char*, const char*> kEarlierFallback[] = {
+            {"Noto Sans", "DejaVu Sans"}, {"Noto Serif", "DejaVu Serif"}, {"Noto Sans Mono", "DejaVu Sans Mono"}};
+        for (const auto& [noto, earlier] : kEarlierFallback)
+            if (chosen == QLatin1String(noto) && QFontInfo(QFont(QLatin1String(earlier))).family() == earlier)
+                drawn = QLatin1String(earlier);
+    }
+    known.emplace(family, drawn);
+    return drawn;
 }
 
 // The classic mnemonic rule: a text without "&" lays out like plain text.
@@ -147,6 +173,8 @@ void Surface::applyFont() {
     // Point sizes are meant for a 96-dpi screen: a 10-point font is 13.3 units tall on every
     // device (on a page device the painter's scale maps units to device pixels).
     QFont f = m_font;
+    const QString drawn = drawnFamily(m_font.family());
+    if (drawn != m_font.family()) f.setFamily(drawn);
     if (m_font.pointSizeF() > 0) f.setPointSizeF(m_font.pointSizeF() * 96.0 / m_painter->device()->logicalDpiY());
     m_painter->setFont(f);
     m_metrics.reset();

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
+  zlib1g-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/PdfActualText.h"
+
 namespace quillstone {
 
 namespace {
@@ -68,7 +70,8 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPrinter(const std::string& name, in
 std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                  const std::string& title) {
     std::unique_ptr<PrintTarget> t(new PrintTarget());
-    t->m_pdf = std::make_unique<QPdfWriter>(device);
+    t->m_marks = std::make_unique<PdfActualText>(device);
+    t->m_pdf = std::make_unique<QPdfWriter>(t->m_marks.get());
     QPdfWriter& w = *t->m_pdf;
     w.setTitle(QString::fromStdString(title));
     w.setCreator(QStringLiteral("Quillstone"));
@@ -78,6 +81,7 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     w.setPageLayout(QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)));
     t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w));
     if (!t->m_surface->IsActive()) return nullptr;
+    t->m_surface->SetActualText(t->m_marks.get());
     return t;
 }
 
@@ -94,6 +98,7 @@ bool PrintTarget::Finish() {
     const bool ok = m_surface->IsActive();
     m_surface->End();
     if (m_printer && m_printer->printerState() == QPrinter::Error) return false;
+    if (m_marks && !m_marks->finish()) return false;
     return ok;
 }
 

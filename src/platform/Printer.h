@@ -13,6 +13,8 @@ class QPdfWriter;
 
 namespace quillstone {
 
+class PdfActualText;
+
 // The installed printers, in the order the print system lists them.
 QS_EXPORT std::vector<std::string> installedPrinters();
 
@@ -47,6 +49,7 @@ public:
 private:
     PrintTarget() = default;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PdfActualText> m_marks; // between the PDF writer and the device; outlives the writer
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<Surface> m_surface;
     double m_offsetX = 0, m_offsetY = 0;

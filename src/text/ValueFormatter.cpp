@@ -6,7 +6,9 @@
 #include <QTime>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/ElementCollection.h"
@@ -15,12 +17,6 @@
 #include "text/NumberPattern.h"
 
 namespace quillstone {
-
-struct ValueFormatter::Impl {
-    QLocale locale;
-    bool neutral = false;
-    bool known = true;
-};
 
 namespace {
 
@@ -39,8 +35,11 @@ std::optional<double> numberOf(const std::string& value) {
 // ---- currency ----
 
 struct Currency {
+    Currency() = default;
+    Currency(QString s, int d) : symbol(std::move(s)), digits(d) {}
     QString symbol;
     int digits = 2;
+    QString placement; // "¤#" or "# ¤": where the locale puts the symbol and the amount
 };
 
 // Decimals of a locale's own currency, read from how the locale writes one unit of it.
@@ -269,6 +268,42 @@ double spreadsheetDays(const IsoValue& v) {
 
 } // namespace
 
+struct ValueFormatter::Impl {
+    QLocale locale;
+    bool neutral = false;
+    bool known = true;
+
+    // A report formats the same few patterns and currencies for every row: each is worked out
+    // once.
+    NumberPattern pattern(const QString& text) const {
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto found = patterns.find(text);
+        if (found != patterns.end()) return found->second;
+        if (patterns.size() > 256) patterns.clear();
+        return patterns.emplace(text, NumberPattern::Parse(text)).first->second;
+    }
+    // The symbol, its decimals and where it goes for a CUSTOMFORMAT of currency that is not a
+    // pattern: empty (the locale's own), an ISO code, or a symbol.
+    Currency currency(const QString& custom) const {
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto found = currencies.find(custom);
+        if (found != currencies.end()) return found->second;
+        Currency c;
+        if (custom.isEmpty())
+            c = {locale.currencySymbol(QLocale::CurrencySymbol), currencyDigits(locale)};
+        else if (isIsoCode(custom))
+            c = currencyFor(custom, locale);
+        else
+            c = {custom, currencyDigits(locale)};
+        c.placement = placeSymbol(currencyTemplate(locale), c.symbol);
+        if (currencies.size() > 256) currencies.clear();
+        return currencies.emplace(custom, c).first->second;
+    }
+    mutable std::mutex mutex;
+    mutable std::unordered_map<QString, NumberPattern> patterns;
+    mutable std::unordered_map<QString, Currency> currencies;
+};
+
 ValueFormatter::ValueFormatter(std::shared_ptr<const Impl> impl) : m_impl(std::move(impl)) {}
 
 ValueFormatter::ValueFormatter(const std::string& LocaleName) {
@@ -337,21 +372,16 @@ struct CurrencyText {
     std::string spreadsheet;
 };
 
-CurrencyText currencyText(double v, const QString& custom, const QLocale& locale) {
-    if (!custom.isEmpty() && NumberPattern::Parse(custom).IsValid()) {
-        const NumberPattern p = NumberPattern::Parse(custom);
+// pattern: CUSTOMFORMAT parsed as a number pattern; c: the currency it names otherwise.
+CurrencyText currencyText(double v, const QString& custom, const NumberPattern& pattern, const Currency& c,
+                          const QLocale& locale) {
+    if (!custom.isEmpty() && pattern.IsValid()) {
         const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-        return {p.Format(v, locale).replace(QChar(kCurrencySign), symbol),
-                QString::fromStdString(p.SpreadsheetFormat()).replace(QChar(kCurrencySign), symbol).toStdString()};
+        return {
+            pattern.Format(v, locale).replace(QChar(kCurrencySign), symbol),
+            QString::fromStdString(pattern.SpreadsheetFormat()).replace(QChar(kCurrencySign), symbol).toStdString()};
     }
-    Currency c;
-    if (custom.isEmpty())
-        c = {locale.currencySymbol(QLocale::CurrencySymbol), currencyDigits(locale)};
-    else if (isIsoCode(custom))
-        c = currencyFor(custom, locale);
-    else
-        c = {custom, currencyDigits(locale)};
-    const QString templ = placeSymbol(currencyTemplate(locale), c.symbol);
+    const QString& templ = c.placement;
     const qsizetype amount = templ.indexOf(u'#');
     const QString before = templ.left(amount).replace(QChar(kCurrencySign), c.symbol);
     const QString after = templ.mid(amount + 1).replace(QChar(kCurrencySign), c.symbol);
@@ -397,13 +427,15 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
     case kNumber: {
         const auto v = numberOf(Value);
         if (!v) return Value;
-        NumberPattern p = NumberPattern::Parse(custom.isEmpty() ? kDefaultNumberPattern : custom);
-        if (!p.IsValid()) p = NumberPattern::Parse(kDefaultNumberPattern);
+        NumberPattern p = m_impl->pattern(custom.isEmpty() ? kDefaultNumberPattern : custom);
+        if (!p.IsValid()) p = m_impl->pattern(kDefaultNumberPattern);
         return p.Format(*v, locale).toStdString();
     }
     case kCurrency: {
         const auto v = numberOf(Value);
-        return v ? currencyText(*v, custom, locale).text.toStdString() : Value;
+        return v ? currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale)
+                       .text.toStdString()
+                 : Value;
     }
     case kDate:
     case kTime: {
@@ -419,7 +451,7 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
         }
         const auto v = numberOf(Value);
         if (!v) return Value;
-        const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : NumberPattern::Parse(custom);
+        const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : m_impl->pattern(custom);
         return (p.IsValid() ? p : NumberPattern::General()).Format(*v, locale).toStdString();
     }
     default:
@@ -450,16 +482,17 @@ TypedValue ValueFormatter::Typed(const std::string& Value, int32_t FormatType, c
     if (!v) return t;
     switch (FormatType) {
     case kNumber: {
-        NumberPattern p = NumberPattern::Parse(custom.isEmpty() ? kDefaultNumberPattern : custom);
-        if (!p.IsValid()) p = NumberPattern::Parse(kDefaultNumberPattern);
+        NumberPattern p = m_impl->pattern(custom.isEmpty() ? kDefaultNumberPattern : custom);
+        if (!p.IsValid()) p = m_impl->pattern(kDefaultNumberPattern);
         t = {TypedValue::Kinds::Number, *v, p.SpreadsheetFormat()};
         break;
     }
     case kCurrency:
-        t = {TypedValue::Kinds::Number, *v, currencyText(*v, custom, locale).spreadsheet};
+        t = {TypedValue::Kinds::Number, *v,
+             currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).spreadsheet};
         break;
     case kCustom: {
-        const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : NumberPattern::Parse(custom);
+        const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : m_impl->pattern(custom);
         t = {TypedValue::Kinds::Number, *v, (p.IsValid() ? p : NumberPattern::General()).SpreadsheetFormat()};
         break;
     }

@@ -292,6 +292,7 @@ QString NumberPattern::Format(double value, const QLocale& locale) const {
 QString NumberPattern::formatSection(const Section& s, double v, bool minus, const QLocale& locale) const {
     for (int i = 0; i < s.percents; ++i) v *= 100;
     for (int i = 0; i < s.thousands; ++i) v /= 1000;
+    if (!std::isfinite(v)) return QString(); // a hundred "%" signs overflow any value
 
     QString integerDigits, fraction, exponentText;
     if (s.exponent) {

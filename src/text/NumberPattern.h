@@ -24,6 +24,7 @@ public:
     static NumberPattern General();
 
     bool IsValid() const { return m_valid; }
+    // A null text when the value cannot be written (not finite, or overflowing on the way).
     QString Format(double value, const QLocale& locale) const;
     // The pattern in a spreadsheet's own syntax: literal text quoted, colours and conditions left
     // out. "General" for the general pattern.

@@ -377,8 +377,10 @@ CurrencyText currencyText(double v, const QString& custom, const NumberPattern& 
                           const QLocale& locale) {
     if (!custom.isEmpty() && pattern.IsValid()) {
         const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+        const QString text = pattern.Format(v, locale);
+        if (text.isNull()) return {};
         return {
-            pattern.Format(v, locale).replace(QChar(kCurrencySign), symbol),
+            QString(text).replace(QChar(kCurrencySign), symbol),
             QString::fromStdString(pattern.SpreadsheetFormat()).replace(QChar(kCurrencySign), symbol).toStdString()};
     }
     const QString& templ = c.placement;
@@ -429,13 +431,14 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
         if (!v) return Value;
         NumberPattern p = m_impl->pattern(custom.isEmpty() ? kDefaultNumberPattern : custom);
         if (!p.IsValid()) p = m_impl->pattern(kDefaultNumberPattern);
-        return p.Format(*v, locale).toStdString();
+        const QString text = p.Format(*v, locale);
+        return text.isNull() ? Value : text.toStdString();
     }
     case kCurrency: {
         const auto v = numberOf(Value);
-        return v ? currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale)
-                       .text.toStdString()
-                 : Value;
+        if (!v) return Value;
+        const QString text = currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).text;
+        return text.isNull() ? Value : text.toStdString();
     }
     case kDate:
     case kTime: {
@@ -452,7 +455,8 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
         const auto v = numberOf(Value);
         if (!v) return Value;
         const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : m_impl->pattern(custom);
-        return (p.IsValid() ? p : NumberPattern::General()).Format(*v, locale).toStdString();
+        const QString text = (p.IsValid() ? p : NumberPattern::General()).Format(*v, locale);
+        return text.isNull() ? Value : text.toStdString();
     }
     default:
         return Value;

@@ -57,6 +57,7 @@ TEST(ValueFormatter, FormatsEveryKindInTheLocale) {
         {"leading zeros", "en_US", 1, "00000", "42", "00042"},
         {"currency in a bracket code", "de_DE", 1, "[$€-407] #,##0.00", "12.5", "€ 12,50"},
         {"not a number passes", "de_DE", 1, "#,##0.00", "n/a", "n/a"},
+        {"a value the pattern overflows passes", "en_US", 1, "0%%%%%", "1e300", "1e300"},
         {"a number with text after it passes", "en_US", 1, "#,##0", "12 pcs", "12 pcs"},
         // Currency: the locale's symbol, placement and decimals, or an ISO code.
         {"euro after the amount", "de_DE", 2, "", "1234567.891", "1.234.567,89" + nbsp + "€"},

@@ -64,10 +64,13 @@ TEST(PdfActualText, MarkedPagesStaySoundAroundPicturesAndPlainPages) {
     Surface& s = target->surface();
     s.SetFont("Arial", 14);
     s.DrawText("क्षत्रिय हिन्दी", QRectF(40, 40, 400, 30), 0, 0);
-    s.DrawText("plain words", QRectF(40, 80, 400, 30), 0, 0);
-    ASSERT_TRUE(target->NewPage());
+    // A picture is written to the file while the page's marks wait for its content.
     QImage picture(64, 64, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 30));
+    s.PaintPicture(Picture(picture), 500, 40, 64, 64);
+    s.DrawText("plain words", QRectF(40, 80, 400, 30), 0, 0);
+    ASSERT_TRUE(target->NewPage());
+    picture.fill(QColor(30, 30, 200));
     s.PaintPicture(Picture(picture), 40, 40, 64, 64);
     s.DrawText("only Latin here", QRectF(40, 120, 400, 30), 0, 0);
     ASSERT_TRUE(target->NewPage());
@@ -86,7 +89,7 @@ TEST(PdfActualText, MarkedPagesStaySoundAroundPicturesAndPlainPages) {
     EXPECT_EQ(page(1).toStdString(), "क्षत्रिय हिन्दी\nplain words");
     EXPECT_EQ(page(2).toStdString(), "only Latin here");
     EXPECT_EQ(page(3).toStdString(), "中文句子用来测试\nمرحبا بالعالم");
-    EXPECT_EQ(test::runProgram("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts).size(), 3);
+    EXPECT_EQ(test::runProgram("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts).size(), 4);
 }
 
 TEST(PdfActualText, InputOfAnotherShapeIsPassedOnAsItCame) {

@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3 libsqlite3-dev libpq-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig locales
+  zlib1g-dev
+  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   libzint-dev libxlsxwriter-dev

@@ -63,5 +63,6 @@
 #include "render/RowSource.h"
 #include "settings/EncryptClass.h"
 #include "settings/XML_Settings.h"
+#include "text/ValueFormatter.h"
 #include "text/clsText.h"
 #include "text/iTextComponent.h"

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMimeDatabase>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -185,18 +184,20 @@ struct HostEvents : QuillstoneEvents {
         pagesDone = std::max(pagesDone, Page);
         if (g_stopRequested) Cancel = 1;
     }
+    // A layout's LOCALE formats its captions; a layout without one (or with a name no locale
+    // answers to) keeps the fixed formatting the program always printed.
+    const Quillstone* control = nullptr;
+    std::string formatterLocale;
+    ValueFormatter formatter = ValueFormatter::Neutral();
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        double v;
-        if (!parseNumber(Value, v)) return;
-        const QLocale en(QLocale::English, QLocale::UnitedStates);
-        int decimals = 2;
-        if (ValueType == nf_Custom) {
-            const auto dot = CustomFormat.find('.');
-            decimals = dot == std::string::npos ? 0 : static_cast<int>(CustomFormat.size() - dot - 1);
+        const auto elements = control ? control->GetElementItems() : nullptr;
+        const std::string locale = elements ? ValueFormatter::LayoutLocale(*elements) : std::string();
+        if (locale != formatterLocale) {
+            formatterLocale = locale;
+            const ValueFormatter named(locale);
+            formatter = !locale.empty() && named.IsKnownLocale() ? named : ValueFormatter::Neutral();
         }
-        std::string text = en.toString(v, 'f', decimals).toStdString();
-        if (ValueType == nf_Currency && !CustomFormat.empty()) text = CustomFormat + " " + text;
-        if (ValueType == nf_Number || ValueType == nf_Currency || ValueType == nf_Custom) Value = text;
+        Value = formatter.Format(Value, ValueType, CustomFormat);
     }
 };
 
@@ -445,6 +446,7 @@ int render(const Options& o) {
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
+    events.control = &q;
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
         const int32_t level = textToInt(*zoom, -1);
@@ -497,6 +499,7 @@ int exportItems(const Options& o) {
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
+    events.control = &q;
     events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
     if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
@@ -546,6 +549,7 @@ int print(const Options& o) {
     QTemporaryDir work;
     Quillstone q;
     HostEvents events;
+    events.control = &q;
     q.SetEventSink(&events);
     const auto rows = prepare(q, o, work);
     noteScreenOnly(q);
@@ -553,6 +557,7 @@ int print(const Options& o) {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
+    errors.control = &q;
     q.SetEventSink(&errors);
     if (!q.PrintContent(*name)) {
         throwIfStopped(); // the job is dropped, not sent

@@ -7,7 +7,8 @@ namespace quillstone::studio {
 
 namespace {
 
-const std::vector<Choice> kAlignment = {{"0", "Left"}, {"1", "Centre"}, {"2", "Right"}};
+const std::vector<Choice> kAlignment = {
+    {"0", "Left"}, {"1", "Centre"}, {"2", "Right"}, {"3", "Start (right for right-to-left text)"}};
 const std::vector<Choice> kVAlignment = {{"0", "Top"}, {"1", "Middle"}, {"2", "Bottom"}};
 const std::vector<Choice> kPrintWhere = {
     {"0", "Every page"}, {"1", "First page only"}, {"2", "Last page only"}, {"-1", "Middle pages only"}};
@@ -204,7 +205,8 @@ Rows pageRows() {
             row("DOCTITLE", "Title", "Document", EditorKind::Text),
             row("DOCAUTHOR", "Author", "Document", EditorKind::Text),
             row("DOCSUBJECT", "Subject", "Document", EditorKind::Text),
-            row("DOCKEYWORDS", "Keywords", "Document", EditorKind::Text)};
+            row("DOCKEYWORDS", "Keywords", "Document", EditorKind::Text),
+            row("LOCALE", "Locale of numbers and dates (de_DE, en_US, ...)", "Report file", EditorKind::Text)};
 }
 
 } // namespace

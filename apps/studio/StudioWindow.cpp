@@ -60,11 +60,13 @@ public:
         if (m_w.onPageDone(Page, PageCount)) Cancel = 1;
     }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        Value = formatValue(Value, ValueType, CustomFormat, QLocale());
+        Value = m_formatter.format(m_w.m_control ? m_w.m_control->GetElementItems().get() : nullptr, Value, ValueType,
+                                   CustomFormat);
     }
 
 private:
     StudioWindow& m_w;
+    CaptionFormatter m_formatter;
 };
 
 namespace {
@@ -896,7 +898,7 @@ bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
              {"CAPTION", key.toStdString()},
              {"DATASOURCE", field},
              {"DATAKEY", key.toStdString()},
-             {"ALIGNMENT", m_data.isNumeric(key.toStdString()) ? "2" : "0"}})
+             {"ALIGNMENT", m_data.isNumeric(key.toStdString()) ? "2" : "3"}})
         e->SetProperty(property, value);
     selectElements({k});
     return true;
@@ -1224,7 +1226,8 @@ void StudioWindow::onElementCreated(const std::string& key) {
         const int x1 = e->X1(), y1 = e->Y1(), x2 = e->X2(), y2 = e->Y2();
         switch (kind) {
         case qsl_text:
-            set({{"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"CAPTION", column ? "" : "Text"}});
+            // New text starts where its script does: left, or right for Arabic and Hebrew.
+            set({{"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"ALIGNMENT", "3"}, {"CAPTION", column ? "" : "Text"}});
             break;
         case qsl_box:
             set({{"LEFTBORDER", "1"},

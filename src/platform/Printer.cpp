@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include "platform/PdfMetadata.h"
+#include "platform/PdfActualText.h"
 
 namespace quillstone {
 
@@ -93,7 +94,8 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     // Whole seconds: the dates of the XMP packet and of the information dictionary agree.
     t->m_createdSeconds = QDateTime::currentSecsSinceEpoch();
     const QDateTime created = QDateTime::fromSecsSinceEpoch(t->m_createdSeconds, Qt::UTC);
-    t->m_pdf = std::make_unique<QPdfWriter>(t->m_pdfDevice.get());
+    t->m_marks = std::make_unique<PdfActualText>(t->m_pdfDevice.get());
+    t->m_pdf = std::make_unique<QPdfWriter>(t->m_marks.get());
     QPdfWriter& w = *t->m_pdf;
     if (options.PdfA) w.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     w.setTitle(QString::fromStdString(options.Title));
@@ -110,6 +112,7 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     w.setPageLayout(QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)));
     t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w));
     if (!t->m_surface->IsActive()) return nullptr;
+    t->m_surface->SetActualText(t->m_marks.get());
     return t;
 }
 
@@ -132,6 +135,7 @@ bool PrintTarget::Finish() {
 // The writer has written the whole file; its information dictionary is replaced by one that
 // says what the XMP packet says, in an incremental update after its end.
 bool PrintTarget::finishPdf() {
+    if (m_marks && !m_marks->finish()) return false;
     if (m_pdfDevice->failed()) return false;
     const QDateTime created = QDateTime::fromSecsSinceEpoch(m_createdSeconds, Qt::UTC);
     const QByteArray update =

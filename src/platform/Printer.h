@@ -14,6 +14,7 @@ class QPdfWriter;
 
 namespace quillstone {
 
+class PdfActualText;
 class PdfTailDevice;
 
 // The installed printers, in the order the print system lists them.
@@ -57,11 +58,13 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     // A PDF goes through a device that keeps its end, to which the document information is
-    // appended once the writer is done.
+    // appended once the writer is done; in front of it, the device that marks clusters with their
+    // characters. Declared in the order they are made: the writer goes first, the target last.
     std::unique_ptr<PdfTailDevice> m_pdfDevice;
     QIODevice* m_pdfTarget = nullptr;
     PdfOptions m_pdfOptions;
     int64_t m_createdSeconds = 0;
+    std::unique_ptr<PdfActualText> m_marks; // between the PDF writer and the tail device; outlives the writer
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<Surface> m_surface;
     double m_offsetX = 0, m_offsetY = 0;

@@ -15,10 +15,13 @@ class QFontMetricsF;
 class QRawFont;
 class QString;
 class QPainter;
+class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
 
 namespace quillstone {
+
+class PdfActualText;
 
 // Text drawing flags (the classic values, so that callers can keep them as numbers).
 enum SurfaceTextFlags : int32_t {
@@ -26,6 +29,7 @@ enum SurfaceTextFlags : int32_t {
     st_Center = 1,
     st_Right = 2,
     st_WordBreak = 16,
+    st_Start = 0x100000, // the edge the text starts from: left, or right for right-to-left text
     st_CalcRect = 1024,
     st_NoPrefix = 2048, // draw "&" as it stands instead of as a mnemonic marker
 };
@@ -93,7 +97,11 @@ public:
     // (word-wrapped when st_WordBreak is set).
     int32_t MeasureText(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
+    // Right-to-left text runs from the right; its alignment edge is the one the flags name.
     void DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
+    // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
+    // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
+    void SetActualText(PdfActualText* marks) { m_marks = marks; }
 
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
@@ -116,6 +124,11 @@ private:
     void applyFont();
     const QFontMetricsF& metrics() const;
     double quickWidth(const QString& text) const;
+    // Right-to-left and complex-script text is laid out here, the same way for measuring and
+    // drawing; the layout's lines are placed from the top of a box of this width.
+    double layOut(QTextLayout& layout, double width, int32_t flags) const;
+    void drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
+    bool drawMarkedLine(const QTextLayout& layout, int line, const QPointF& origin);
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
@@ -130,6 +143,7 @@ private:
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable double m_lineHeight = 0, m_ascent = 0; // of m_metrics
     mutable std::unique_ptr<QRawFont> m_raw;
+    PdfActualText* m_marks = nullptr;
 };
 
 } // namespace quillstone

@@ -235,6 +235,8 @@ void clsText::DrawElement(DrawRecord& record) {
         flags |= st_Center;
     else if (alignment == 2)
         flags |= st_Right;
+    else if (alignment == 3)
+        flags |= st_Start; // left, or right for right-to-left text
 
     if (m_virtual) {
         m_measuredHeight = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);

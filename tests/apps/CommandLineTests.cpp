@@ -242,6 +242,27 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
 }
 
+// A layout that names its LOCALE prints numbers and amounts the locale's way; the same layout
+// without it keeps the fixed formatting above.
+TEST(CommandLine, ALayoutsLocaleFormatsItsNumbers) {
+    QTemporaryDir dir;
+    QFile source(kExample + "order-summary.qsl");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray layout = source.readAll();
+    layout.replace("<NAME>MAINLAYOUT</NAME>", "<NAME>MAINLAYOUT</NAME>\n<LOCALE>de_DE</LOCALE>");
+    writeFile(dir, "order-summary.qsl", layout);
+    ASSERT_TRUE(QFile::copy(kExample + "logo.png", dir.filePath("logo.png")));
+    const Result r = runCli({"export", dir.filePath("order-summary.qsl"), "--data", kExample + "rows.json", "--json",
+                             dir.filePath("items.json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(dir.filePath("items.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString items = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(items.contains(QString::fromUtf8("\"27.112,49\u00A0€\""))) << "the total in euros, German style";
+    EXPECT_TRUE(items.contains("\"41,00\"")) << "a whole price with its cents after a comma";
+    EXPECT_FALSE(items.contains("EUR 27,112.49"));
+}
+
 // Ctrl+C (or a termination request) stops a run between two pages: exit code 130, one line
 // saying so, and neither the target nor its temporary file is left in the folder.
 TEST(CommandLine, AStoppedRunLeavesNoFile) {

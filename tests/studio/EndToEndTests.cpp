@@ -134,3 +134,27 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_FALSE(window->isDirty());
     EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
 }
+
+// The preview formats a caption in the layout's LOCALE; another locale, another text.
+TEST_F(Studio, ThePreviewFormatsInTheLayoutsLocale) {
+    QFile layout(file("locale.qsl"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("<ELEMENTS>\n<CONTROL>\n<NAME>MAINLAYOUT</NAME>\n<WIDTH>794</WIDTH>\n<HEIGHT>1123</HEIGHT>\n"
+                 "<LOCALE>de_DE</LOCALE>\n</CONTROL>\n<CONTROL>\n<NAME>Amount</NAME>\n<X1>40</X1>\n<Y1>40</Y1>\n"
+                 "<X2>300</X2>\n<Y2>70</Y2>\n<TYPE>1</TYPE>\n<CAPTION>1234.5</CAPTION>\n<FORMATTYPE>2</FORMATTYPE>\n"
+                 "<ONPRINTER>1</ONPRINTER>\n</CONTROL>\n</ELEMENTS>\n");
+    layout.close();
+    ASSERT_TRUE(window->openReport(file("locale.qsl")));
+    auto shownAmount = [&] {
+        window->action("view-preview")->trigger();
+        std::string caption;
+        if (auto pages = window->previewControl().ExportItems())
+            for (const auto& item : *pages->Item(1)->SubPages())
+                if (item->ItemType() == PageItem::Text) caption = item->TextElements()->Caption();
+        window->action("view-design")->trigger();
+        return caption;
+    };
+    EXPECT_EQ(shownAmount(), "1.234,50\u00A0€");
+    q().EditItem("MAINLAYOUT")->SetProperty("LOCALE", "en_US");
+    EXPECT_EQ(shownAmount(), "$1,234.50");
+}

@@ -245,7 +245,12 @@ TEST_F(Studio, NewElementsGetSensibleDefaults) {
     };
     const std::vector<Case> cases = {
         {Tool::Text,
-         {{"TYPE", "1"}, {"CAPTION", "Text"}, {"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"ONPRINTER", "1"}}},
+         {{"TYPE", "1"},
+          {"CAPTION", "Text"},
+          {"FONTFACE", "Arial"},
+          {"FONTSIZE", "10"},
+          {"ALIGNMENT", "3"}, // starts where its script does
+          {"ONPRINTER", "1"}}},
         {Tool::Box, {{"TYPE", "2"}, {"BORDERSIZE", "1"}, {"LEFTBORDER", "1"}, {"ONPRINTER", "1"}}},
         {Tool::DataField, {{"TYPE", "4"}, {"DATAFIELDHEIGHT", "20"}, {"ONPRINTER", "1"}}},
         {Tool::Summary, {{"TYPE", "5"}, {"ONPRINTER", "1"}}},

@@ -5,8 +5,8 @@
 
 #include "designer/CanvasPainter.h"
 #include "designer/Quillstone.h"
+#include "output/clsShadow.h"
 #include "page/DrawRecord.h"
-#include "preview/clsShadow.h"
 
 namespace quillstone {
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -22,11 +23,6 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "page/Page.h"
-#include "page/PageItems.h"
-#include "page/Pages.h"
-#include "platform/Numbers.h"
-#include "platform/Printer.h"
 #include "quillstone.h"
 
 namespace quillstone::cli {
@@ -128,6 +124,26 @@ Options parse(const std::vector<std::string>& args) {
 
 bool terminal() { return isatty(fileno(stderr)) != 0; }
 
+// A number as layouts write it: an optional sign, digits with a point and an exponent, blanks
+// around; false for anything else.
+bool readNumber(const std::string& text, double& value) {
+    const size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) return false;
+    const char* first = text.data() + b;
+    const char* last = text.data() + e + 1;
+    if (*first == '+') ++first; // from_chars takes no plus sign
+    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' || *first == '.'))
+        return false;
+    const auto r = std::from_chars(first, last, value);
+    return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
+}
+
+int32_t readInt(const std::string& text, int32_t fallback) {
+    int32_t v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : fallback;
+}
+
 // Progress on the terminal: pages done, pages per second and the time left.
 class Progress {
 public:
@@ -153,7 +169,7 @@ private:
 
 // The host side of the control's events: number formatting for captions that ask for it, and
 // progress through long page loops.
-struct HostEvents : QuillstoneEvents {
+struct HostEvents : ReportDocumentEvents {
     const char* pagesDoing = "page";
     Progress progress;
     void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
@@ -162,7 +178,7 @@ struct HostEvents : QuillstoneEvents {
     }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
         double v;
-        if (!parseNumber(Value, v)) return;
+        if (!readNumber(Value, v)) return;
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         int decimals = 2;
         if (ValueType == nf_Custom) {
@@ -175,37 +191,29 @@ struct HostEvents : QuillstoneEvents {
     }
 };
 
-bool isContainer(const std::string& path) {
-    noxPacker packer;
-    packer.SetIdentifier("SYSTEM3");
-    return packer.IsContainerFile(path);
-}
-
-// Loads the report into the control; pictures named by relative paths are found beside it.
-void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
+// Loads the report into the document; pictures named by relative paths are found beside it.
+void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
+    q.SetMessageHandler(g_messages->handler());
     if (o.report.empty()) throw CliError("missing REPORT argument");
-    // Everything about the file is settled before the current folder changes.
     const QFileInfo info(QString::fromStdString(o.report));
     const std::string path = info.absoluteFilePath().toStdString();
     std::string problem = inputFileProblem(o.report, kMaxReportFileBytes);
-    const bool container = problem.empty() && isContainer(path);
+    const bool container = problem.empty() && ReportDocument::IsReportFile(path);
     if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
     if (!problem.empty()) throw CliError(problem);
     if (auto key = o.get("--key")) q.SetBuildCode(*key);
     const size_t mark = g_messages->mark();
-    const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(info.absolutePath());
+    q.SetPictureFolder(info.absolutePath().toStdString());
     bool ok;
     if (container) {
         q.SetTempFolder(QDir(work.path()).filePath(QString()).toStdString() + "/");
-        q.SetReportFile(info.absoluteFilePath().toStdString());
+        q.SetReportFile(path);
         ok = q.InitialiseReportFile();
     } else {
-        ok = q.LoadProjectFile(info.absoluteFilePath().toStdString());
+        ok = q.LoadProjectFile(path);
     }
-    QDir::setCurrent(previousDir);
     if (!ok) throw CliError("cannot read report file " + o.report);
-    auto elements = q.GetElementItems();
+    auto elements = q.ElementItems();
     if (!elements || elements->Count() <= 1 || g_messages->reasonSince(mark) == "the layout text could not be read") {
         if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
@@ -215,7 +223,7 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
-std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
+std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
@@ -268,7 +276,7 @@ void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
     if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
-std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
+std::shared_ptr<SpooledRows> prepare(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     loadReport(q, o, work);
     auto rows = loadData(q, o);
     q.SetState(rs_Preview);
@@ -276,13 +284,16 @@ std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporary
     return rows;
 }
 
-int32_t pageCount(const Quillstone& q) { return std::max<int32_t>(1, q.MaxPages()); }
+int32_t pageCount(const ReportDocument& q) { return std::max<int32_t>(1, q.MaxPages()); }
 
 // Elements print only when their ONPRINTER is set; say so when some of the layout stays off paper.
-void noteScreenOnly(const Quillstone& q) {
+void noteScreenOnly(const ReportDocument& q) {
     int count = 0;
-    for (const auto& e : *q.GetElementItems())
-        if (e->DesignMark2() == 0 && !equalsNoCase(e->Key(), "MAINLAYOUT") && e->GetInt("ONPRINTER", 0) == 0) ++count;
+    for (const auto& e : *q.ElementItems())
+        if (e->DesignMark2() == 0 &&
+            QString::fromStdString(e->Key()).compare(QLatin1String(kMainLayout), Qt::CaseInsensitive) != 0 &&
+            e->GetInt("ONPRINTER", 0) == 0)
+            ++count;
     if (count)
         std::fprintf(stderr, "note: %d element%s without ONPRINTER=1 stay%s off paper\n", count, count == 1 ? "" : "s",
                      count == 1 ? "s" : "");
@@ -291,11 +302,11 @@ void noteScreenOnly(const Quillstone& q) {
 int render(const Options& o) {
     if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
-        const int32_t level = textToInt(*zoom, -1);
+        const int32_t level = readInt(*zoom, -1);
         if (level < 0 || level > 8) throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
         q.SetZooming(static_cast<qsl_Zoom>(level));
     }
@@ -337,7 +348,7 @@ int render(const Options& o) {
 
 int exportItems(const Options& o) {
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
@@ -378,7 +389,7 @@ int print(const Options& o) {
     auto name = o.get("--printer");
     if (!name || name->empty()) throw CliError("print needs --printer NAME (see: quillstone printers)");
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     q.SetEventSink(&events);
     const auto rows = prepare(q, o, work);
@@ -399,16 +410,16 @@ int print(const Options& o) {
 }
 
 int printers() {
-    for (const auto& n : installedPrinters()) std::printf("%s\n", n.c_str());
+    for (const auto& n : ReportDocument::InstalledPrinters()) std::printf("%s\n", n.c_str());
     return 0;
 }
 
 int info(const Options& o) {
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     q.SetState(rs_Design);
     loadReport(q, o, work);
-    for (const auto& e : *q.GetElementItems()) {
+    for (const auto& e : *q.ElementItems()) {
         std::printf("%s\n", e->Key().c_str());
         if (const auto& props = e->Properties())
             if (props->Count())

@@ -22,11 +22,6 @@
 
 namespace quillstone {
 
-double zoomFactor(int32_t level) {
-    static const double kFactors[] = {0.15, 0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0, 5.0};
-    return level >= 0 && level <= 8 ? kFactors[level] : 0.0;
-}
-
 std::string Quillstone::DefaultBuildCode() { return "Q"; }
 
 Quillstone::Quillstone(QWidget* parent)

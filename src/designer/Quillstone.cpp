@@ -13,6 +13,7 @@
 #include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "model/DocumentCommands.h"
+#include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"

@@ -21,8 +21,8 @@
 
 namespace quillstone {
 
-QuillstonePrivate::QuillstonePrivate(Quillstone* control) : q(control) {
-    doc.SetEventSink(this);
+QuillstonePrivate::QuillstonePrivate(Quillstone* control) : q(control), m_events(control) {
+    doc.SetEventSink(&m_events);
     DocumentInternals::setDecoration(doc, this);
 }
 
@@ -55,8 +55,8 @@ Quillstone::Quillstone(QWidget* parent) : QWidget(parent), d(std::make_unique<Qu
 
 Quillstone::~Quillstone() = default;
 
-void Quillstone::SetEventSink(QuillstoneEvents* sink) { d->m_events.reset(sink); }
-QuillstoneEvents* Quillstone::EventSink() const { return d->m_events.get(); }
+void Quillstone::SetEventSink(QuillstoneEvents* sink) { d->m_events.setHost(sink); }
+QuillstoneEvents* Quillstone::EventSink() const { return d->m_events.host(); }
 void Quillstone::SetUserMode(bool userMode) { d->doc.SetUserMode(userMode); }
 bool Quillstone::UserMode() const { return d->doc.UserMode(); }
 void Quillstone::SetMessageHandler(MessageHandler handler) { d->doc.SetMessageHandler(std::move(handler)); }
@@ -67,6 +67,7 @@ void QuillstonePrivate::notifyChanged(const char* name) { emit q->propertyChange
 
 int16_t Quillstone::BorderStyle() const { return d->m_borderStyle; }
 void Quillstone::SetBorderStyle(int16_t v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_borderStyle = v;
     d->layoutView();
     d->notifyChanged("BorderStyle");
@@ -79,16 +80,19 @@ void Quillstone::SetEnabled(bool v) {
 }
 int32_t Quillstone::ExportUnit() const { return d->m_exportUnit; }
 void Quillstone::SetExportUnit(int32_t v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_exportUnit = v;
     d->notifyChanged("ExportUnit");
 }
 int32_t Quillstone::GridSize() const { return d->m_gridSize; }
 void Quillstone::SetGridSize(int32_t v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_gridSize = v;
     d->notifyChanged("GridSize");
 }
 OleColor Quillstone::BackColor() const { return d->doc.BackColor(); }
 void Quillstone::SetBackColor(OleColor v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetBackColor(v);
     d->m_preview->SetBackColor(v);
     update();
@@ -96,63 +100,77 @@ void Quillstone::SetBackColor(OleColor v) {
 }
 bool Quillstone::AlignToGrid() const { return d->m_alignToGrid; }
 void Quillstone::SetAlignToGrid(bool v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_alignToGrid = v;
     d->notifyChanged("AlignToGrid");
 }
 bool Quillstone::ShowGrid() const { return d->m_showGrid; }
 void Quillstone::SetShowGrid(bool v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_showGrid = v;
     d->notifyChanged("ShowGrid");
 }
 int16_t Quillstone::CanvasPadding() const { return d->doc.CanvasPadding(); }
 void Quillstone::SetCanvasPadding(int16_t v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetCanvasPadding(v);
     d->layoutView();
     d->notifyChanged("CanvasPadding");
 }
 int16_t Quillstone::OLEDropMode() const { return d->m_oleDropMode; }
 void Quillstone::SetOLEDropMode(int16_t v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_oleDropMode = v;
     setAcceptDrops(v == 1);
     d->notifyChanged("OLEDropMode");
 }
 bool Quillstone::LockUpdate() const { return d->doc.LockUpdate(); }
 void Quillstone::SetLockUpdate(bool v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetLockUpdate(v);
     d->notifyChanged("LockUpdate");
 }
 std::string Quillstone::ReportFile() const { return d->doc.ReportFile(); }
 void Quillstone::SetReportFile(const std::string& v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetReportFile(v);
     d->notifyChanged("ReportFile");
 }
 std::string Quillstone::TempFolder() const { return d->doc.TempFolder(); }
 void Quillstone::SetTempFolder(const std::string& v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetTempFolder(v);
     d->notifyChanged("TempFolder");
 }
 bool Quillstone::ShowWarning() const { return d->doc.ShowWarning(); }
 void Quillstone::SetShowWarning(bool v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetShowWarning(v);
     d->notifyChanged("ShowWarning");
 }
 std::string Quillstone::BuildCode() const { return d->doc.BuildCode(); }
 void Quillstone::SetBuildCode(const std::string& v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetBuildCode(v);
     d->notifyChanged("BuildCode");
 }
 qReportPrintMode Quillstone::PrintingMode() const { return d->doc.PrintingMode(); }
 void Quillstone::SetPrintingMode(qReportPrintMode v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetPrintingMode(v);
     d->notifyChanged("PrintingMode");
 }
 bool Quillstone::AllowLockedMovement() const { return d->m_allowLockedMovement; }
 void Quillstone::SetAllowLockedMovement(bool v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     d->m_allowLockedMovement = v;
     d->notifyChanged("AllowLockedMovement");
 }
 std::string Quillstone::PictureFolder() const { return d->doc.PictureFolder(); }
-void Quillstone::SetPictureFolder(const std::string& v) { d->doc.SetPictureFolder(v); }
+void Quillstone::SetPictureFolder(const std::string& v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetPictureFolder(v);
+}
 ElementCollectionPtr Quillstone::ElementItems() const { return d->doc.ElementItems(); }
 void Quillstone::SetElementItems(ElementCollectionPtr v) {
     QuillstonePrivate::SelectionWatch watch{*d};
@@ -164,7 +182,8 @@ void Quillstone::SetElementItems(ElementCollectionPtr v) {
 std::string Quillstone::PrepareTime() const { return d->doc.PrepareTime(); }
 
 void Quillstone::SetState(ReportStates v) {
-    QuillstonePrivate::SelectionWatch watch{*d};
+    QuillstonePrivate::PropertyWatch watch{*d};
+    QuillstonePrivate::SelectionWatch selectionWatch{*d};
     if (d->stateApplied() && v == d->state()) return;
     if (v == rs_Preview) d->recordStep(); // edits made in the design view are a step of their own
     if (v == rs_Preview) {
@@ -193,6 +212,7 @@ ReportStates Quillstone::State() const { return d->doc.State(); }
 qsl_Zoom Quillstone::Zooming() const { return d->doc.Zooming(); }
 
 void Quillstone::SetZooming(qsl_Zoom v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
     if (v != d->zooming()) d->m_scroll = {};  // a new zoom starts at the page's origin
@@ -236,6 +256,7 @@ OleColor readColor(const PropertyBag& bag, const char* key, OleColor fallback) {
 } // namespace
 
 void Quillstone::ReadProperties(const PropertyBag& bag) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     ReportDocumentPrivate& doc = DocumentInternals::d(d->doc);
     d->m_borderStyle = static_cast<int16_t>(bag.ReadProperty(kBorderStyle, int32_t{0}));
     // Stored values apply to the control as the setters would apply them (State and Zooming are
@@ -300,11 +321,10 @@ void Quillstone::keyPressEvent(QKeyEvent* event) {
 
 // ElementActivate, then ElementFocus, each with its own copy of the key (a handler may change it).
 void QuillstonePrivate::raiseActivateAndFocus(const std::string& key) {
-    if (!m_events) return;
     std::string activated = key;
-    m_events->ElementActivate(activated);
+    m_events.ElementActivate(activated);
     std::string focused = key;
-    if (m_events) m_events->ElementFocus(focused);
+    m_events.ElementFocus(focused);
 }
 
 // ---------------------------------------------------------------- document commands
@@ -323,7 +343,7 @@ void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
     QuillstonePrivate::UndoStep step(*d);
     for (const auto& entry : d->m_selection.Entries())
         if (auto e = elements->Item(entry.Key)) e->SetProperty(Key, Value);
-    if (d->m_events) d->m_events->ReportIsDirty();
+    d->m_events.ReportIsDirty();
 }
 
 ElementCollectionPtr Quillstone::GetElementItems() const { return d->doc.ElementItems(); }
@@ -370,7 +390,7 @@ ValueCollectionPtr Quillstone::getDataFieldMembers() const {
 
 std::string Quillstone::getAvailableName(qsComponent tComponent) {
     std::string name;
-    if (d->m_events) d->m_events->ElementCreating(tComponent, name);
+    d->m_events.ElementCreating(tComponent, name);
     if (name.empty()) return std::string();
     const auto elements = d->elements();
     return freeElementName(elements ? *elements : ElementCollection(), name);
@@ -412,13 +432,13 @@ bool Quillstone::ElementSetFocus(const std::string& Key) {
         d->m_selection.Clear();
         d->m_active.reset();
         update();
-        if (d->m_events) d->m_events->DocumentFocus();
+        d->m_events.DocumentFocus();
         return true;
     }
     if (!d->selectAlone(Key)) return false;
     d->m_active = elements->Item(Key);
     std::string key = d->m_active->Key();
-    if (d->m_events) d->m_events->ElementActivate(key);
+    d->m_events.ElementActivate(key);
     return true;
 }
 
@@ -432,10 +452,10 @@ bool Quillstone::Delete(const std::string& Key) {
     for (const auto& entry : entries) {
         std::string key = entry.Key;
         int16_t cancel = 0;
-        if (d->m_events) d->m_events->ElementDeleting(key, cancel);
+        d->m_events.ElementDeleting(key, cancel);
         if (cancel == 0) deleteElement(*elements, entry.Key);
         key = entry.Key;
-        if (d->m_events) d->m_events->ElementDeleted(key);
+        d->m_events.ElementDeleted(key);
     }
     d->m_selection.Clear();
     d->m_active.reset();
@@ -507,7 +527,7 @@ void QuillstonePrivate::announceSelection() {
     for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
     if (keys == m_announcedSelection) return;
     m_announcedSelection = std::move(keys);
-    if (m_events) m_events->SelectionChanged();
+    m_events.SelectionChanged();
 }
 
 bool Quillstone::ClearSelection() {

@@ -18,6 +18,8 @@
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
 
+class QMimeData;
+
 namespace quillstone {
 
 class DataItemCollection;
@@ -26,6 +28,7 @@ class ImageCollection;
 class Page;
 class Pages;
 class QuillstonePrivate;
+class QuillstoneRelay;
 class ReportPreview;
 class RowSource;
 
@@ -34,14 +37,43 @@ class RowSource;
 // inside the control; the control adds the design canvas with its selection, gestures, keys,
 // undo history and clipboard, and the embedded page viewer of the preview.
 //
+// Every event reaches a host two ways: the event sink (QuillstoneEvents) and a Qt signal of the
+// same name in lowerCamelCase (ElementDeleting is elementDeleting). The sink hears it first; an
+// argument the handler may change (a cancel flag, a name, a formatted value) is a reference in
+// the signal too, so a slot connected directly can change it. The main settings are Q_PROPERTYs
+// whose change signals fire only when the value changes; page moves and editing commands are
+// slots.
+//
 //   Quillstone designer(window);
 //   designer.SetState(rs_Design);
+//   QObject::connect(&designer, &Quillstone::elementDeleting, [](const QString& key, qint16& cancel) {
+//       if (key == "Logo") cancel = 1;
+//   });
 //   designer.AddItem("Title");
 //   auto title = designer.EditItem("Title");
 //   title->SetProperty("TYPE", "1");
 //   title->SetProperty("CAPTION", "Quarterly sales");
 class QS_EXPORT Quillstone : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int state READ State WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(int zooming READ Zooming WRITE setZooming NOTIFY zoomingChanged)
+    Q_PROPERTY(bool showGrid READ ShowGrid WRITE SetShowGrid NOTIFY showGridChanged)
+    Q_PROPERTY(bool alignToGrid READ AlignToGrid WRITE SetAlignToGrid NOTIFY alignToGridChanged)
+    Q_PROPERTY(int gridSize READ GridSize WRITE SetGridSize NOTIFY gridSizeChanged)
+    Q_PROPERTY(int canvasPadding READ CanvasPadding WRITE SetCanvasPadding NOTIFY canvasPaddingChanged)
+    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool showWarning READ ShowWarning WRITE SetShowWarning NOTIFY showWarningChanged)
+    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
+    Q_PROPERTY(int printingMode READ PrintingMode WRITE setPrintingMode NOTIFY printingModeChanged)
+    Q_PROPERTY(bool allowLockedMovement READ AllowLockedMovement WRITE SetAllowLockedMovement NOTIFY
+                   allowLockedMovementChanged)
+    Q_PROPERTY(int oleDropMode READ OLEDropMode WRITE SetOLEDropMode NOTIFY oleDropModeChanged)
+    Q_PROPERTY(int borderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY borderStyleChanged)
+    Q_PROPERTY(int exportUnit READ ExportUnit WRITE SetExportUnit NOTIFY exportUnitChanged)
+    Q_PROPERTY(QString reportFile READ reportFile WRITE setReportFile NOTIFY reportFileChanged)
+    Q_PROPERTY(QString tempFolder READ tempFolder WRITE setTempFolder NOTIFY tempFolderChanged)
+    Q_PROPERTY(QString buildCode READ buildCode WRITE setBuildCode NOTIFY buildCodeChanged)
+    Q_PROPERTY(QString pictureFolder READ pictureFolder WRITE setPictureFolder NOTIFY pictureFolderChanged)
 public:
     explicit Quillstone(QWidget* parent = nullptr);
     ~Quillstone() override;
@@ -104,6 +136,11 @@ public:
     ElementCollectionPtr ElementItems() const;
     void SetElementItems(ElementCollectionPtr v);
     std::string PrepareTime() const;
+    // The text settings as Qt strings, for Q_PROPERTY, forms and bindings.
+    QString reportFile() const;
+    QString tempFolder() const;
+    QString buildCode() const;
+    QString pictureFolder() const;
 
     // Host persistence of the properties above.
     void ReadProperties(const PropertyBag& bag);
@@ -125,9 +162,6 @@ public:
     std::string getAvailableName(qsComponent tComponent);
     bool ElementRename(const std::string& Key, const std::string& NewKey);
     bool ElementSetFocus(const std::string& Key);
-    bool Delete(const std::string& Key = std::string());
-    void BringToFront(const std::string& Key = std::string());
-    void BringToBack(const std::string& Key = std::string());
     bool Create(qsComponent Draw);
     qsComponent getCreateElement() const;
     void ResetCreateElement();
@@ -140,7 +174,6 @@ public:
     std::shared_ptr<Error> getLastError() const;
 
     // ---- selection ----
-    bool ClearSelection();
     bool SetSelection(const std::string& Key);
     bool RefreshSelection();
     void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
@@ -160,17 +193,12 @@ public:
     // drop the host handled, and the host's own edits of elements between two of those. Loading
     // a report and Clear start a new history. False when there is nothing to undo (redo) or the
     // control is not in the design state.
-    bool Undo();
-    bool Redo();
     bool CanUndo() const;
     bool CanRedo() const;
     // Copy puts the selected elements on the system clipboard as layout text (under its own MIME
     // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
     // the elements of a layout text from the clipboard with free names, one grid step right and
     // down, and selects them; false when the clipboard holds no layout.
-    bool Cut();
-    bool Copy();
-    bool Paste();
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);
@@ -192,12 +220,6 @@ public:
     // (see RowSource). Its system texts replace those of the table or source handed over before.
     // Rows handed over with AddDataItems later replace the source.
     void SetRowSource(std::shared_ptr<RowSource> Source);
-    void Refresh();
-    void NextPage();
-    void PreviousPage();
-    void FirstPage();
-    void LastPage();
-    void SetPage(int32_t Page);
     int32_t CurrentPage() const;
     int32_t MaxPages() const;
     std::shared_ptr<Pages> ExportItems();
@@ -221,6 +243,34 @@ public:
 
     QSize sizeHint() const override;
 
+public slots:
+    void Refresh();
+    // Page moves of the preview; nothing happens before the preview has built its pages.
+    void NextPage();
+    void PreviousPage();
+    void FirstPage();
+    void LastPage();
+    void SetPage(int32_t Page);
+    // Editing commands of the design state (see above).
+    bool Undo();
+    bool Redo();
+    bool Cut();
+    bool Copy();
+    bool Paste();
+    bool ClearSelection();
+    bool Delete(const std::string& Key = std::string());
+    void BringToFront(const std::string& Key = std::string());
+    void BringToBack(const std::string& Key = std::string());
+    // The Q_PROPERTY setters that take Qt's types: a state (1 design, 2 preview), a zoom level
+    // (0 to 8) and a printing mode as numbers, the text settings as Qt strings.
+    void setState(int state);
+    void setZooming(int level);
+    void setPrintingMode(int mode);
+    void setReportFile(const QString& path);
+    void setTempFolder(const QString& folder);
+    void setBuildCode(const QString& key);
+    void setPictureFolder(const QString& folder);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -239,8 +289,61 @@ signals:
     // Raised after every property setter so that the host can mark its window as modified.
     void propertyChanged(const QString& name);
 
+    // The events (QuillstoneEvents) as signals, after the sink has heard them.
+    void status(int id);
+    void textRender(QString& value);
+    void escapePressed();
+    void elementCreated(const QString& key);
+    void addDataItems(QString& sourceKey, std::vector<std::shared_ptr<quillstone::DataItemCollection>>& rows);
+    void elementActivate(const QString& key);
+    void singleStringImport(QString& fieldKey, QString& fieldValue);
+    void elementDeleting(const QString& key, qint16& cancel);
+    void elementDeleted(const QString& key);
+    void elementFocus(const QString& key);
+    void documentFocus();
+    void elementMoving(const QString& key, int x1, int y1, int x2, int y2, bool isSingle);
+    void selectionEnd();
+    void elementCreating(quillstone::qsComponent& elementType, QString& elementName);
+    void selectionArea(int x1, int y1, int x2, int y2);
+    void renderStart();
+    void renderEnd();
+    void reportErrorIssues(int issueId);
+    void reportDesignerIssues(int issueId);
+    void oleDragDrop(const QMimeData* data, int& effect, int button, int shift, float x, float y);
+    void unknownSystemText(QString& text);
+    void reportIsDirty();
+    void formatNumber(QString& value, quillstone::NumberFormat& valueType, const QString& elementKey,
+                      const QString& customFormat);
+    void selectionChanged();
+    void pointerPosition(float x, float y);
+    void pageProgress(int page, int pageCount, qint16& cancel);
+    void elementMoved(const QString& key, int x1, int y1, int x2, int y2);
+    void contextMenu(const QString& key, float x, float y);
+    void undoStackChanged();
+
+    // The Q_PROPERTYs' change signals: only when the value changes.
+    void stateChanged(int state);
+    void zoomingChanged(int level);
+    void showGridChanged(bool show);
+    void alignToGridChanged(bool align);
+    void gridSizeChanged(int size);
+    void canvasPaddingChanged(int padding);
+    void backColorChanged(uint color);
+    void showWarningChanged(bool show);
+    void lockUpdateChanged(bool lock);
+    void printingModeChanged(int mode);
+    void allowLockedMovementChanged(bool allow);
+    void oleDropModeChanged(int mode);
+    void borderStyleChanged(int style);
+    void exportUnitChanged(int unit);
+    void reportFileChanged(const QString& path);
+    void tempFolderChanged(const QString& folder);
+    void buildCodeChanged(const QString& key);
+    void pictureFolderChanged(const QString& folder);
+
 private:
     friend class QuillstonePrivate;
+    friend class QuillstoneRelay;
     friend struct QuillstoneInternals;
     std::unique_ptr<QuillstonePrivate> d;
 };

@@ -23,16 +23,72 @@ class QTimer;
 
 namespace quillstone {
 
+// How the control tells an event: to the host's sink first (which may change the arguments),
+// then as the control's Qt signal with what the sink left. The document's events come here too.
+class QuillstoneRelay final : public QuillstoneEvents {
+public:
+    explicit QuillstoneRelay(Quillstone* control) : q(control) {}
+    void setHost(QuillstoneEvents* sink) { m_host.reset(sink); }
+    QuillstoneEvents* host() const { return m_host.get(); }
+
+    void Status(int32_t& ID) override;
+    void TextRender(std::string& Value) override;
+    void UnknownSystemText(std::string& Text) override;
+    void RenderStart() override;
+    void RenderEnd() override;
+    void ReportErrorIssues(int32_t& IssueID) override;
+    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
+                      std::string& CustomFormat) override;
+    void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override;
+    void EscapePressed() override;
+    void ElementCreated(std::string& Key) override;
+    void AddDataItems(std::string& SourceKey, std::vector<std::shared_ptr<DataItemCollection>>& tmp) override;
+    void ElementActivate(std::string& Key) override;
+    void SingleStringImport(std::string& FieldKey, std::string& FieldValue) override;
+    void ElementDeleting(std::string& Key, int16_t& Cancel) override;
+    void ElementDeleted(std::string& Key) override;
+    void ElementFocus(std::string& Key) override;
+    void DocumentFocus() override;
+    void ElementMoving(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2, bool& IsSingle) override;
+    void SelectionEnd() override;
+    void ElementCreating(qsComponent& ElementType, std::string& ElementName) override;
+    void SelectionArea(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) override;
+    void ReportDesignerIssues(int32_t& IssueID) override;
+    void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& x,
+                     float& y) override;
+    void ReportIsDirty() override;
+    void SelectionChanged() override;
+    void PointerPosition(float& X, float& Y) override;
+    void ElementMoved(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) override;
+    void ContextMenu(std::string& Key, float& X, float& Y) override;
+    void UndoStackChanged() override;
+
+private:
+    // Whether anyone listens to the signal: texts are converted only for a listener.
+    template <typename Signal> bool heard(Signal signal) const;
+    Quillstone* q;
+    SinkRef<QuillstoneEvents> m_host;
+};
+
+// The settings that are Q_PROPERTYs, as their change signals compare them.
+struct QuillstoneSettings {
+    int State = 0, Zooming = 0, GridSize = 0, CanvasPadding = 0, PrintingMode = 0, OleDropMode = 0, BorderStyle = 0,
+        ExportUnit = 0;
+    uint BackColor = 0;
+    bool ShowGrid = false, AlignToGrid = false, ShowWarning = false, LockUpdate = false, AllowLockedMovement = false;
+    QString ReportFile, TempFolder, BuildCode, PictureFolder;
+};
+
 // The state of the designer control and the work behind its methods: the report document it
-// shows, the selection, the gesture in progress, the view and the undo history. The document's
-// events come here and go on to the host's sink; the design canvas's decoration is drawn here.
-class QuillstonePrivate final : public DocumentDecoration, public ReportDocumentEvents {
+// shows, the selection, the gesture in progress, the view and the undo history. The design
+// canvas's decoration is drawn here.
+class QuillstonePrivate final : public DocumentDecoration {
 public:
     explicit QuillstonePrivate(Quillstone* control);
 
     Quillstone* q;
     ReportDocument doc;
-    SinkRef<QuillstoneEvents> m_events;
+    QuillstoneRelay m_events;
 
     int16_t m_borderStyle = 0;
     bool m_enabled = true;
@@ -71,6 +127,18 @@ public:
     RenderEngine& renderEngine() { return DocumentInternals::renderEngine(doc); }
 
     void notifyChanged(const char* name);
+    // A setter or a load of the host's properties: the change signals of the Q_PROPERTYs whose
+    // value it changed are emitted when the watch ends.
+    QuillstoneSettings settings() const;
+    void announceSettings(const QuillstoneSettings& before);
+    struct PropertyWatch {
+        QuillstonePrivate& d;
+        QuillstoneSettings before;
+        explicit PropertyWatch(QuillstonePrivate& p) : d(p), before(p.settings()) {}
+        ~PropertyWatch() { d.announceSettings(before); }
+        PropertyWatch(const PropertyWatch&) = delete;
+        PropertyWatch& operator=(const PropertyWatch&) = delete;
+    };
     // Shows what the document drew last: the page in the viewer, the canvas in the view.
     void showRendered();
     void raiseActivateAndFocus(const std::string& key);
@@ -143,17 +211,6 @@ public:
     void paintGrid(Surface& canvas, double scale) override;
     void paintElementMarks(Surface& canvas, const DrawRecord& record) override;
     void paintMargins(Surface& canvas, double scale) override;
-
-    // The document's events, passed on to the host.
-    void Status(int32_t& ID) override;
-    void TextRender(std::string& Value) override;
-    void UnknownSystemText(std::string& Text) override;
-    void RenderStart() override;
-    void RenderEnd() override;
-    void ReportErrorIssues(int32_t& IssueID) override;
-    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
-                      std::string& CustomFormat) override;
-    void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override;
 };
 
 // The control's engine and selection, for the library's own tests and tools; not part of the

@@ -35,7 +35,7 @@ bool QuillstonePrivate::handleKey(QKeyEvent* event) {
             if (m_createKind == qsl_Nothing) q->unsetCursor();
             q->update();
         }
-        if (m_events) m_events->EscapePressed();
+        m_events.EscapePressed();
         return true;
     }
     if (state() != rs_Design || m_gesture.Drag != 0) return false;
@@ -99,12 +99,12 @@ void QuillstonePrivate::nudge(int32_t dx, int32_t dy) {
     size_t named = 0;
     for (size_t i = 0; i < movable.size(); ++i)
         if (movable[i] == m_active) named = i;
-    if (m_events) {
+    {
         const qRect& b = boxes[named];
         std::string key = movable[named]->Key();
         int32_t x1 = b.Left + d.X, y1 = b.Top + d.Y, x2 = b.Right + d.X, y2 = b.Bottom + d.Y;
         bool single = m_selection.Count() == 1;
-        m_events->ElementMoving(key, x1, y1, x2, y2, single);
+        m_events.ElementMoving(key, x1, y1, x2, y2, single);
     }
     for (size_t i = 0; i < movable.size(); ++i) {
         const qRect& b = boxes[i];
@@ -131,7 +131,7 @@ void QuillstonePrivate::selectAfterChange(const std::vector<std::string>& keys) 
         raiseActivateAndFocus(m_active->Key());
     } else if (m_selection.Count() > 1) {
         if (m_active && !m_selection.Contains(m_active->Key())) m_active.reset();
-        if (m_events) m_events->SelectionEnd();
+        m_events.SelectionEnd();
     } else {
         m_active.reset();
     }
@@ -158,9 +158,8 @@ void QuillstonePrivate::selectNext(bool forward) {
 // ---------------------------------------------------------------- undo and redo
 
 void QuillstonePrivate::announceHistory(bool wasUndo, bool wasRedo, int32_t wasCount) {
-    if (!m_events) return;
     if (wasUndo != m_history.canUndo() || wasRedo != m_history.canRedo() || wasCount != m_history.undoCount())
-        m_events->UndoStackChanged();
+        m_events.UndoStackChanged();
 }
 
 void QuillstonePrivate::recordStep() {

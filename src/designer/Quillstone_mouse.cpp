@@ -54,7 +54,6 @@ void Quillstone::resizeEvent(QResizeEvent* event) {
 }
 
 void QuillstonePrivate::raiseMoving(const std::string& key, bool single) {
-    if (!m_events) return;
     // The host receives the page coordinates the element gets when the button is released.
     qRect box;
     if (m_gesture.Gesture == gk_Resize) {
@@ -68,14 +67,14 @@ void QuillstonePrivate::raiseMoving(const std::string& key, bool single) {
             }
     }
     std::string k = key;
-    m_events->ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
+    m_events.ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
 }
 
 void QuillstonePrivate::raiseMoved(const ElementPtr& e) {
     qRect box;
-    if (!m_events || !e || !e->readBox(box)) return;
+    if (!e || !e->readBox(box)) return;
     std::string key = e->Key();
-    m_events->ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
+    m_events.ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
@@ -175,7 +174,7 @@ void QuillstonePrivate::startRubberBand(canvas::Point p) {
     g.Work.InUse = true;
     g.Gesture = gk_RubberBand;
     g.Drag = 1;
-    if (m_events) m_events->DocumentFocus();
+    m_events.DocumentFocus();
     q->update();
 }
 
@@ -204,8 +203,8 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
         if (m_selection.Count() == 1) {
             raiseActivateAndFocus(key);
             startMove(hit, p);
-        } else if (m_events) {
-            m_events->DocumentFocus();
+        } else {
+            m_events.DocumentFocus();
         }
         if (m_createKind == qsl_Nothing) q->unsetCursor();
     }
@@ -244,12 +243,12 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
     if (!d->userMode()) return;
     GestureState& g = d->m_gesture;
     const QPoint wp = event->position().toPoint();
-    if (d->m_events && d->state() == rs_Design) {
+    if (d->state() == rs_Design) {
         const double factor = d->factor();
         const canvas::Point c = d->canvasPoint(wp);
         float x = factor > 0 ? static_cast<float>(c.X / factor) : 0.0f;
         float y = factor > 0 ? static_cast<float>(c.Y / factor) : 0.0f;
-        d->m_events->PointerPosition(x, y);
+        d->m_events.PointerPosition(x, y);
     }
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
         const QPoint travel(wp.x() - g.PanDown.X, wp.y() - g.PanDown.Y);
@@ -292,12 +291,12 @@ void QuillstonePrivate::dragTo(const QPoint& wp) {
         raiseMoving(g.Work.Key, true);
     } else if (g.Gesture == gk_RubberBand) {
         g.Work.Left = g.Start.X, g.Work.Top = g.Start.Y, g.Work.Right = s.X, g.Work.Bottom = s.Y;
-        if (m_events) {
+        {
             // The corners as dragged: where the band started, then where the pointer is.
             const CRect& band = g.Work;
             int32_t x1 = band.toLayout(band.Left), y1 = band.toLayout(band.Top);
             int32_t x2 = band.toLayout(band.Right), y2 = band.toLayout(band.Bottom);
-            m_events->SelectionArea(x1, y1, x2, y2);
+            m_events.SelectionArea(x1, y1, x2, y2);
         }
     } else if (g.Gesture == gk_Create) {
         g.Work.Right = s.X, g.Work.Bottom = s.Y;
@@ -400,7 +399,7 @@ void QuillstonePrivate::rightClick(const QPoint& wp) {
 bool QuillstonePrivate::finishCreation() {
     qsComponent kind = m_createKind;
     std::string name;
-    if (m_events) m_events->ElementCreating(kind, name);
+    m_events.ElementCreating(kind, name);
     std::string key;
     if (!name.empty()) {
         key = freeElementName(*elements(), name);
@@ -423,7 +422,7 @@ bool QuillstonePrivate::finishCreation() {
     m_selection.Add(*e);
     m_active = e;
     std::string created = e->Key();
-    if (m_events) m_events->ElementCreated(created);
+    m_events.ElementCreated(created);
     return true;
 }
 
@@ -484,7 +483,7 @@ void QuillstonePrivate::selectInBand(const CRect& bandIn) {
         m_active = elements()->Item(m_selection.Entries().front().Key);
         raiseActivateAndFocus(m_active->Key());
     } else if (m_selection.Count() > 1) {
-        if (m_events) m_events->SelectionEnd();
+        m_events.SelectionEnd();
     }
 }
 

@@ -1,5 +1,5 @@
 // Drawing, pages and output: the control hands the work to its report document and shows what
-// the document drew. The document's events reach the host's sink from here.
+// the document drew.
 #include <QPainter>
 #include <QScrollBar>
 
@@ -126,34 +126,6 @@ void QuillstonePrivate::paintMargins(Surface& canvas, double scale) {
     const auto elements = this->elements();
     if (!elements) return;
     if (auto page = elements->Item(kMainLayout)) CanvasPainter::paintMargins(canvas, *page, scale);
-}
-
-// ---------------------------------------------------------------- the document's events
-
-void QuillstonePrivate::Status(int32_t& ID) {
-    if (m_events) m_events->Status(ID);
-}
-void QuillstonePrivate::TextRender(std::string& Value) {
-    if (m_events) m_events->TextRender(Value);
-}
-void QuillstonePrivate::UnknownSystemText(std::string& Text) {
-    if (m_events) m_events->UnknownSystemText(Text);
-}
-void QuillstonePrivate::RenderStart() {
-    if (m_events) m_events->RenderStart();
-}
-void QuillstonePrivate::RenderEnd() {
-    if (m_events) m_events->RenderEnd();
-}
-void QuillstonePrivate::ReportErrorIssues(int32_t& IssueID) {
-    if (m_events) m_events->ReportErrorIssues(IssueID);
-}
-void QuillstonePrivate::FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
-                                     std::string& CustomFormat) {
-    if (m_events) m_events->FormatNumber(Value, ValueType, ElementKey, CustomFormat);
-}
-void QuillstonePrivate::PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) {
-    if (m_events) m_events->PageProgress(Page, PageCount, Cancel);
 }
 
 } // namespace quillstone

@@ -200,7 +200,7 @@ void Quillstone::dropEvent(QDropEvent* event) {
     const QMimeData* data = event->mimeData();
     int32_t effect = effectCode(event->dropAction());
     int16_t button = buttonCode(event->buttons()), shift = shiftCode(event->modifiers());
-    if (d->m_events) d->m_events->OLEDragDrop(data, effect, button, shift, x, y);
+    d->m_events.OLEDragDrop(data, effect, button, shift, x, y);
     const Qt::DropAction action = actionOf(effect);
     if (action == Qt::IgnoreAction) {
         event->ignore();
@@ -247,7 +247,7 @@ void QuillstonePrivate::requestContextMenu(const QPoint& widgetPoint) {
     std::string key = hit && keys::selectable(*hit) ? hit->Key() : std::string();
     float x = static_cast<float>(p.X / f), y = static_cast<float>(p.Y / f);
     // The sink first: Qt's signal usually opens a menu that runs until the user picks.
-    if (m_events) m_events->ContextMenu(key, x, y);
+    m_events.ContextMenu(key, x, y);
     emit q->customContextMenuRequested(at);
 }
 

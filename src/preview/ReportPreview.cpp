@@ -51,14 +51,24 @@ void ReportPreview::SetEventSink(ReportPreviewEvents* sink) { d->m_events.reset(
 OleColor ReportPreview::BackColor() const { return d->m_backColor; }
 std::shared_ptr<Picture> ReportPreview::GetPicture() const { return d->m_picture; }
 bool ReportPreview::PicMouseScroll() const { return d->m_picMouseScroll; }
-void ReportPreview::SetPicMouseScroll(bool v) { d->m_picMouseScroll = v; }
+void ReportPreview::SetPicMouseScroll(bool v) {
+    const bool changed = v != d->m_picMouseScroll;
+    d->m_picMouseScroll = v;
+    if (changed) emit picMouseScrollChanged(v);
+}
 bool ReportPreview::LockUpdate() const { return d->m_lockUpdate; }
-void ReportPreview::SetLockUpdate(bool v) { d->m_lockUpdate = v; }
+void ReportPreview::SetLockUpdate(bool v) {
+    const bool changed = v != d->m_lockUpdate;
+    d->m_lockUpdate = v;
+    if (changed) emit lockUpdateChanged(v);
+}
 QPoint ReportPreview::PicturePosition() const { return d->m_position; }
 
 void ReportPreview::SetBackColor(OleColor v) {
+    const bool changed = v != d->m_backColor;
     d->m_backColor = v;
     update();
+    if (changed) emit backColorChanged(v);
 }
 
 void ReportPreview::SetPicture(std::shared_ptr<Picture> picture) {
@@ -89,6 +99,7 @@ bool ReportPreview::OpenPicture(const std::string& FileName) {
     d->layoutPicture();
     update();
     if (d->m_events) d->m_events->PictureLoaded();
+    emit pictureLoaded();
     return true;
 }
 
@@ -125,9 +136,9 @@ std::shared_ptr<Picture> ReportPreview::AddEffectsToImage(const std::shared_ptr<
 }
 
 void ReportPreview::ReadProperties(const PropertyBag& bag) {
-    d->m_backColor = static_cast<OleColor>(static_cast<uint32_t>(bag.ReadProperty("BackColor", int32_t(kButtonFace))));
-    d->m_picMouseScroll = bag.ReadProperty("PicMouseScroll", true);
-    d->m_lockUpdate = bag.ReadProperty("LockUpdate", false);
+    SetBackColor(static_cast<OleColor>(static_cast<uint32_t>(bag.ReadProperty("BackColor", int32_t(kButtonFace)))));
+    SetPicMouseScroll(bag.ReadProperty("PicMouseScroll", true));
+    SetLockUpdate(bag.ReadProperty("LockUpdate", false));
     d->layoutPicture();
     update();
 }
@@ -196,8 +207,8 @@ void ReportPreview::paintEvent(QPaintEvent*) {
 
 void ReportPreview::resizeEvent(QResizeEvent*) { d->layoutPicture(); }
 
+// Each mouse event goes to the sink and out as signals, in control and in picture coordinates.
 void ReportPreviewPrivate::raiseMouse(int kind, QMouseEvent* event) {
-    if (!m_events) return;
     int16_t button = buttonCode(kind == 1 ? event->buttons() : (event->button() | event->buttons()));
     int16_t shift = shiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
@@ -205,15 +216,22 @@ void ReportPreviewPrivate::raiseMouse(int kind, QMouseEvent* event) {
     int32_t pb = button, ps = shift;
     int32_t px = static_cast<int32_t>(x) - m_position.x() + scroll.x();
     int32_t py = static_cast<int32_t>(y) - m_position.y() + scroll.y();
+    auto* sink = m_events.get();
     if (kind == 0) {
-        m_events->MouseDown(button, shift, x, y);
-        m_events->PicMouseDown(pb, ps, px, py);
+        if (sink) sink->MouseDown(button, shift, x, y);
+        emit q->mouseDown(button, shift, x, y);
+        if (sink) sink->PicMouseDown(pb, ps, px, py);
+        emit q->picMouseDown(pb, ps, px, py);
     } else if (kind == 1) {
-        m_events->MouseMove(button, shift, x, y);
-        m_events->PicMouseMove(pb, ps, px, py);
+        if (sink) sink->MouseMove(button, shift, x, y);
+        emit q->mouseMove(button, shift, x, y);
+        if (sink) sink->PicMouseMove(pb, ps, px, py);
+        emit q->picMouseMove(pb, ps, px, py);
     } else {
-        m_events->MouseUp(button, shift, x, y);
-        m_events->PicMouseUp(pb, ps, px, py);
+        if (sink) sink->MouseUp(button, shift, x, y);
+        emit q->mouseUp(button, shift, x, y);
+        if (sink) sink->PicMouseUp(pb, ps, px, py);
+        emit q->picMouseUp(pb, ps, px, py);
     }
 }
 
@@ -247,30 +265,33 @@ void ReportPreview::mouseReleaseEvent(QMouseEvent* event) {
     d->raiseMouse(2, event);
     // The release that ends a double click raises no second Click: Down, Up, Click, DblClick, Up.
     const bool endsDoubleClick = std::exchange(d->m_doubleClicked, false);
-    if (d->m_events && !endsDoubleClick && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
-        d->m_events->Click();
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (d->m_events) d->m_events->Click();
+        emit click();
+    }
 }
 
 void ReportPreview::mouseDoubleClickEvent(QMouseEvent*) {
     d->m_doubleClicked = true;
     if (d->m_events) d->m_events->DblClick();
+    emit dblClick();
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
-    if (!d->m_events) return;
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
-    d->m_events->KeyDown(code, shift);
+    if (d->m_events) d->m_events->KeyDown(code, shift);
+    emit keyDown(code, shift);
     if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000) {
         int16_t ascii = static_cast<int16_t>(event->text().at(0).unicode());
-        d->m_events->KeyPress(ascii);
+        if (d->m_events) d->m_events->KeyPress(ascii);
+        emit keyPress(ascii);
     }
 }
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {
-    if (!d->m_events) return;
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
-    d->m_events->KeyUp(code, shift);
+    if (d->m_events) d->m_events->KeyUp(code, shift);
+    emit keyUp(code, shift);
 }
 
 } // namespace quillstone

@@ -18,12 +18,19 @@ class ReportPreviewPrivate;
 // The page viewer: shows one picture with scroll bars when it is larger than the view, lets the
 // user drag it with the right mouse button, and reports mouse positions in view and picture
 // coordinates. The designer control shows one in its preview state (Quillstone::ReportPreview1);
-// a host may place one of its own.
+// a host may place one of its own. Its events go to the sink (ReportPreviewEvents) and out as
+// signals of the same names in lowerCamelCase.
 //
 //   ReportPreview viewer(window);
 //   viewer.SetPicture(report.CurrentPagePicture());
+//   QObject::connect(&viewer, &ReportPreview::picMouseDown, [](int button, int, int x, int y) {
+//       qDebug() << "page pixel" << x << y << "button" << button;
+//   });
 class QS_EXPORT ReportPreview : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool picMouseScroll READ PicMouseScroll WRITE SetPicMouseScroll NOTIFY picMouseScrollChanged)
+    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
 public:
     explicit ReportPreview(QWidget* parent = nullptr);
     ~ReportPreview() override;
@@ -62,6 +69,25 @@ public:
     QPoint ScrollOffset() const;
     bool HorizontalBarVisible() const;
     bool VerticalBarVisible() const;
+
+signals:
+    void click();
+    void dblClick();
+    void keyDown(int keyCode, int shift);
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode, int shift);
+    // Control coordinates.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    // Picture coordinates: the pixel of the picture under the mouse.
+    void picMouseDown(int button, int shift, int x, int y);
+    void picMouseMove(int button, int shift, int x, int y);
+    void picMouseUp(int button, int shift, int x, int y);
+    void pictureLoaded();
+    void backColorChanged(uint color);
+    void picMouseScrollChanged(bool on);
+    void lockUpdateChanged(bool lock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

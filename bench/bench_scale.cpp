@@ -291,6 +291,24 @@ void BM_PdfReportPull(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfReportPull)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same rows as a spreadsheet and as CSV, to set beside BM_PdfReportPull/100000: the goal is
+// XLSX within the PDF's time and CSV within a third of it.
+void BM_TableReportPull(benchmark::State& state) {
+    QTemporaryDir dir;
+    const bool csv = state.range(1) == 1;
+    for (auto _ : state) {
+        Quillstone q;
+        loadLayout(q, dir);
+        q.SetRowSource(std::make_shared<GeneratedRows>(state.range(0)));
+        std::string error;
+        const bool ok = csv ? q.ExportCsv(dir.filePath("report.csv").toStdString(), ',', &error)
+                            : q.ExportXlsx(dir.filePath("report.xlsx").toStdString(), &error);
+        if (!ok) state.SkipWithError(error.c_str());
+    }
+    state.SetLabel(csv ? "csv" : "xlsx");
+}
+BENCHMARK(BM_TableReportPull)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #   bench/scale-runs.sh BUILD_DIR [WORK] [RUNS]     BUILD_DIR: a Release build with QS_BUILD_BENCH=ON
 # Set SCALE_ROWS to choose the row counts (default "10000 100000"), SCALE_MILLION=1 to add the
 # 1,000,000-row runs from JSON, CSV and SQLite (one run each; minutes, and about 400 MB in WORK).
+# The spreadsheet and CSV copies are timed against the PDF run of the same rows.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work="${2:-${TMPDIR:-/tmp}/quillstone-scale}"
@@ -43,12 +44,30 @@ single() { # NAME COMMAND...: one run
     awk -v n="$name" -v t="$s" -v m="$m" 'BEGIN { printf "%-34s %7.2f s  peak %6.1f MiB\n", n, t, m / 1024 }'
 }
 
+versus_pdf() { # NAME ROWS FLAG OUT: RUNS runs of the table copy and of the PDF in turn
+    local name="$1" rows="$2" flag="$3" out="$4"
+    local a=() am=() b=()
+    for _ in $(seq "$runs"); do
+        read -r s m < <(timed "$program" render "$work/report.qsl" --data "$work/rows-$rows.json" "$flag" "$out")
+        a+=("$s") am+=("$m")
+        read -r s m < <(timed "$program" render "$work/report.qsl" --data "$work/rows-$rows.json" --pdf "$work/out.pdf")
+        b+=("$s")
+    done
+    local t p tm
+    t=$(printf '%s\n' "${a[@]}" | median) p=$(printf '%s\n' "${b[@]}" | median)
+    tm=$(printf '%s\n' "${am[@]}" | median)
+    awk -v n="$name" -v t="$t" -v p="$p" -v tm="$tm" 'BEGIN {
+        printf "%-34s %7.2f s  PDF %8.2f s  ratio %4.2fx  peak %6.1f MiB\n", n, t, p, t / p, tm / 1024 }'
+}
+
 for rows in ${SCALE_ROWS:-10000 100000}; do
     [ -f "$work/rows-$rows.json" ] || "$bench" --generate "$rows" "$work"
     measure "$rows rows -> PDF" "$rows" "$program" render "$work/report.qsl" --data "$work/rows-$rows.json" \
         --pdf "$work/out.pdf"
     measure "$rows rows -> export --json" "$rows" "$program" export "$work/report.qsl" \
         --data "$work/rows-$rows.json" --json "$work/out.json"
+    versus_pdf "$rows rows -> XLSX" "$rows" --xlsx "$work/out.xlsx"
+    versus_pdf "$rows rows -> CSV" "$rows" --csv "$work/out.csv"
 done
 if [ "${SCALE_MILLION:-0}" = 1 ]; then
     [ -f "$work/rows-1000000.json" ] || "$bench" --generate 1000000 "$work"
@@ -58,4 +77,8 @@ if [ "${SCALE_MILLION:-0}" = 1 ]; then
     done
     single "1000000 rows (sqlite) -> PDF" "$program" render "$work/report.qsl" --db "sqlite:$work/rows-1000000.db" \
         --sql "SELECT * FROM rows ORDER BY ID" --pdf "$work/out.pdf"
+    single "1000000 rows (json) -> XLSX" "$program" render "$work/report.qsl" \
+        --data "$work/rows-1000000.json" --xlsx "$work/out.xlsx"
+    single "1000000 rows (json) -> CSV" "$program" render "$work/report.qsl" \
+        --data "$work/rows-1000000.json" --csv "$work/out.csv"
 fi

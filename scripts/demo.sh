@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the library and the quillstone program, and renders the sample
 # report (examples/order-summary) to a PDF and one PNG per page under out/, then the same report
-# from the CSV file and from a SQLite database made from examples/order-summary/orders.sql.
+# from the CSV file and from a SQLite database made from examples/order-summary/orders.sql; the
+# shelf labels of examples/labels (EAN-13, QR Code and Data Matrix from the rows); and the grouped
+# report (examples/sales-by-region: regions and customers with subtotals, a description that grows,
+# a total carried forward) to out/sales-by-region.pdf and its PNGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,5 +22,11 @@ build/release/apps/quillstone/quillstone render examples/order-summary/order-sum
   --db sqlite:out/orders.db --param order=2026-0042 \
   --sql "SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM order_lines WHERE ORDER_NO = :order ORDER BY ITEM" \
   --pdf out/order-summary-sqlite.pdf
+build/release/apps/quillstone/quillstone render examples/labels/labels.qsl \
+  --data examples/labels/labels.json --pdf out/labels.pdf --png out/labels
+build/release/apps/quillstone/quillstone render examples/sales-by-region/sales-by-region.qsl \
+  --data examples/sales-by-region/rows.json --pdf out/sales-by-region.pdf --png out/sales-by-region
 echo "The sample report is in $(pwd)/out/order-summary.pdf (pages as out/order-summary-N.png),"
 echo "and from CSV and SQLite in out/order-summary-csv.pdf and out/order-summary-sqlite.pdf."
+echo "Shelf labels with EAN-13, QR Code and Data Matrix are in out/labels.pdf (out/labels-N.png);"
+echo "the grouped report is in out/sales-by-region.pdf (pages as out/sales-by-region-N.png)."

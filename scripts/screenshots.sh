@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts Quillstone Studio on a virtual X display with the example report, once in the design
-# state and once in the preview, and writes the window pictures that the README shows:
-# docs/studio-design.png and docs/studio-preview.png. BUILD names another build folder
+# Starts Quillstone Studio on a virtual X display with the example reports, in the design state
+# and in the preview, and writes the window pictures that the README shows:
+# docs/studio-design.png and docs/studio-preview.png (the order summary), docs/grouped-design.png
+# and docs/grouped-preview.png (the grouped sales report). BUILD names another build folder
 # (default build/release, configured here when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +28,9 @@ mkdir -p docs
 example=examples/order-summary
 "$studio" "$example/order-summary.qsl" --data "$example/rows.json" --select Title --screenshot docs/studio-design.png
 "$studio" "$example/order-summary.qsl" --data "$example/rows.json" --preview --page 3 --screenshot docs/studio-preview.png
-echo "Wrote docs/studio-design.png and docs/studio-preview.png."
+grouped=examples/sales-by-region
+"$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" --select RegionHeader \
+  --screenshot docs/grouped-design.png
+"$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" --preview --page 3 \
+  --screenshot docs/grouped-preview.png
+echo "Wrote docs/studio-design.png, docs/studio-preview.png, docs/grouped-design.png and docs/grouped-preview.png."

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3
-  fonts-liberation2 fonts-dejavu-core fontconfig locales
+  libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3 libsqlite3-dev libpq-dev
+  zlib1g-dev
+  fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  zbar-tools poppler-utils
+  libzint-dev libxlsxwriter-dev
+  zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
   xvfb
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

@@ -3,11 +3,13 @@
 #include "OutputFile.h"
 #include "PageJson.h"
 #include "RunCleanup.h"
+#include "RunInputs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include <QMimeDatabase>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -18,10 +20,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "quillstone.h"
 
@@ -62,7 +66,8 @@ void throwIfStopped() {
 
 const char* const kUsage =
     "usage:\n"
-    "  quillstone render REPORT [DATA] [--pdf OUT.pdf] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
+    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
     "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
     "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
@@ -70,6 +75,9 @@ const char* const kUsage =
     "REPORT is a report file or a bare layout text. DATA is one of\n"
     "  --data ROWS.json | --data ROWS.csv [--csv-separator comma|semicolon|tab]\n"
     "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
+    "PDF is any of\n"
+    "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
+    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -82,7 +90,8 @@ struct Options {
     std::string report;
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
-    std::vector<std::string> params; // every --param NAME=VALUE, in order
+    std::vector<std::string> params;      // every --param NAME=VALUE, in order
+    std::vector<std::string> attachments; // every --attach FILE, in order
 
     std::optional<std::string> get(const std::string& name) const {
         auto it = values.find(name);
@@ -93,9 +102,10 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},  {"--csv-separator", true}, {"--db", true},      {"--sql", true},
-        {"--param", true}, {"--pdf", true},           {"--png", true},     {"--zoom", true},
-        {"--key", true},   {"--json", true},          {"--printer", true}, {"--wysiwyg", false}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},    {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},    {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true}, {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},   {"--csv", true}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -108,6 +118,8 @@ Options parse(const std::vector<std::string>& args) {
                 if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
                 if (a == "--param")
                     o.params.push_back(args[++i]);
+                else if (a == "--attach")
+                    o.attachments.push_back(args[++i]);
                 else
                     o.values[a] = args[++i];
             } else {
@@ -124,24 +136,18 @@ Options parse(const std::vector<std::string>& args) {
 
 bool terminal() { return isatty(fileno(stderr)) != 0; }
 
-// A number as layouts write it: an optional sign, digits with a point and an exponent, blanks
-// around; false for anything else.
-bool readNumber(const std::string& text, double& value) {
-    const size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
-    if (b == std::string::npos) return false;
-    const char* first = text.data() + b;
-    const char* last = text.data() + e + 1;
-    if (*first == '+') ++first; // from_chars takes no plus sign
-    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' || *first == '.'))
-        return false;
-    const auto r = std::from_chars(first, last, value);
-    return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
-}
-
 int32_t readInt(const std::string& text, int32_t fallback) {
     int32_t v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : fallback;
+}
+
+// One line on standard error. Whatever it quotes from files and databases has been shortened
+// where it was quoted; here every control character left (a line break, an escape sequence from a
+// path) is shown escaped, so the line stays one line and cannot act on the terminal.
+void errorLine(const std::string& line) {
+    const std::string shown = shownText(line, std::string::npos);
+    std::fprintf(stderr, "%s\n", shown.c_str());
 }
 
 // Progress on the terminal: pages done, pages per second and the time left.
@@ -172,22 +178,26 @@ private:
 struct HostEvents : ReportDocumentEvents {
     const char* pagesDoing = "page";
     Progress progress;
+    int32_t pagesDone = 0; // of the last page loop: the pages it wrote, whatever was counted before
     void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
         progress(pagesDoing, Page, PageCount);
+        pagesDone = std::max(pagesDone, Page);
         if (g_stopRequested) Cancel = 1;
     }
+    // A layout's LOCALE formats its captions; a layout without one (or with a name no locale
+    // answers to) keeps the fixed formatting the program always printed.
+    const ReportDocument* control = nullptr;
+    std::string formatterLocale;
+    ValueFormatter formatter = ValueFormatter::Neutral();
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        double v;
-        if (!readNumber(Value, v)) return;
-        const QLocale en(QLocale::English, QLocale::UnitedStates);
-        int decimals = 2;
-        if (ValueType == nf_Custom) {
-            const auto dot = CustomFormat.find('.');
-            decimals = dot == std::string::npos ? 0 : static_cast<int>(CustomFormat.size() - dot - 1);
+        const auto elements = control ? control->ElementItems() : nullptr;
+        const std::string locale = elements ? ValueFormatter::LayoutLocale(*elements) : std::string();
+        if (locale != formatterLocale) {
+            formatterLocale = locale;
+            const ValueFormatter named(locale);
+            formatter = !locale.empty() && named.IsKnownLocale() ? named : ValueFormatter::Neutral();
         }
-        std::string text = en.toString(v, 'f', decimals).toStdString();
-        if (ValueType == nf_Currency && !CustomFormat.empty()) text = CustomFormat + " " + text;
-        if (ValueType == nf_Number || ValueType == nf_Currency || ValueType == nf_Custom) Value = text;
+        Value = formatter.Format(Value, ValueType, CustomFormat);
     }
 };
 
@@ -220,6 +230,46 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     }
 }
 
+// The columns a layout may show: those whose key is the whole value of a property of one of its
+// elements (a member's DATAKEY, or its CAPTION standing for it) or a name in brackets inside one
+// ("[KEY]", "[SUM:KEY]"). The rows keep only these, so a wide file costs no more than the columns
+// the report shows; the column facts count them all.
+std::function<bool(const std::string&)> usedColumns(const ReportDocument& q) {
+    auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
+    for (const auto& e : *q.ElementItems()) {
+        const auto& props = e->Properties();
+        if (!props) continue;
+        for (const auto& p : *props->GetItems()) {
+            const std::string& value = p->Value();
+            names->insert(value);
+            for (size_t open = value.find('['); open != std::string::npos; open = value.find('[', open + 1)) {
+                const size_t close = value.find(']', open);
+                if (close == std::string::npos) break;
+                const std::string inside = value.substr(open + 1, close - open - 1);
+                names->insert(inside);
+                if (const size_t colon = inside.rfind(':'); colon != std::string::npos)
+                    names->insert(inside.substr(colon + 1));
+            }
+        }
+    }
+    return [names](const std::string& key) { return names->count(key) > 0; };
+}
+
+// No output of a run may be one of its inputs, however the two paths are spelled or linked:
+// checked before anything is read, in one line.
+void refuseOutputsOverInputs(const Options& o) {
+    RunInputs inputs;
+    inputs.add(o.report);
+    if (auto data = o.get("--data")) inputs.add(*data);
+    if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    for (const std::string& attached : o.attachments) inputs.add(attached);
+    std::string clash;
+    for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
+        if (auto out = o.get(option); out && clash.empty()) clash = inputs.clash(option, *out);
+    if (auto prefix = o.get("--png"); prefix && clash.empty()) clash = inputs.clashPages(*prefix);
+    if (!clash.empty()) throw CliError(clash);
+}
+
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
@@ -228,7 +278,8 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
     if (data && db) throw CliError("give --data or --db, not both");
-    if (o.get("--csv-separator") && !data) throw CliError("--csv-separator goes with --data ROWS.csv");
+    if (o.get("--csv-separator") && !data && !o.get("--csv"))
+        throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
     if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
@@ -238,7 +289,7 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         if (auto separator = o.get("--csv-separator"))
             if (!DataSource::ParseSeparator(*separator, options.Separator))
                 throw CliError("--csv-separator takes comma, semicolon or tab");
-        rows = DataSource::PullFile(*data, options);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
         for (const auto& p : o.params) {
@@ -246,7 +297,7 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
             if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
             query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
         }
-        rows = DataSource::PullQuery(query);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q));
     } else {
         return nullptr;
     }
@@ -266,6 +317,30 @@ std::unique_ptr<OutputFile> openOutput(const std::string& target) {
     std::string error;
     if (!out->open(error)) throw CliError(error);
     return out;
+}
+
+// "cannot write OUT", with the reason a writer that gives none may have had.
+std::string cannotWrite(const std::string& target) {
+    const std::string why = OutputFile::writeProblem(target);
+    return "cannot write " + target + (why.empty() ? std::string() : " (" + why + ")");
+}
+
+// A finished output made under the path it was given goes without a name until the run ends.
+void takeIn(OutputFile& out) {
+    std::string error;
+    if (!out.adopt(error)) throw CliError(error);
+}
+
+// A page picture is encoded in memory and written by the program, so that a write error (a full
+// disk) is the run's one line rather than the image library's own.
+void writePng(const QImage& image, OutputFile& out) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw CliError("cannot write " + out.target() + ": the picture could not be encoded");
+    std::string error;
+    if (!out.write(bytes, error)) throw CliError(error);
 }
 
 // Puts every output of a successful run in place, or none of them.
@@ -299,11 +374,74 @@ void noteScreenOnly(const ReportDocument& q) {
                      count == 1 ? "s" : "");
 }
 
+// Attached files are read whole into the PDF; a file that large is a mistake, not an invoice.
+constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
+
+bool anyPdfOption(const Options& o) {
+    for (const char* name : {"--title", "--author", "--subject", "--keywords"})
+        if (o.get(name)) return true;
+    return o.flags.count("--pdfa") || !o.attachments.empty();
+}
+
+// The document information, archival form and attached files of --pdf: the options given, the
+// layout's DOCTITLE and the rest where they are not.
+PdfOptions pdfOptions(const Options& o) {
+    if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
+        throw CliError("--title, --author, --subject, --keywords, --pdfa and --attach go with render --pdf");
+    PdfOptions options;
+    options.Title = o.get("--title").value_or("");
+    options.Author = o.get("--author").value_or("");
+    options.Subject = o.get("--subject").value_or("");
+    options.Keywords = o.get("--keywords").value_or("");
+    options.PdfA = o.flags.count("--pdfa") > 0;
+    if (options.PdfA && !o.attachments.empty())
+        throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
+    for (const std::string& path : o.attachments) {
+        const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
+        if (!problem.empty()) throw CliError("--attach: " + problem);
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) throw CliError("--attach: cannot read " + path);
+        const QByteArray bytes = file.readAll();
+        const QFileInfo info(file);
+        options.Attachments.push_back(
+            PdfOptions::Attachment{info.fileName().toStdString(), bytes.toStdString(),
+                                   QMimeDatabase().mimeTypeForFile(info).name().toStdString()});
+    }
+    return options;
+}
+
+// The data field's rows as a spreadsheet (--xlsx) and as CSV (--csv, with --csv-separator as for
+// reading), each under a temporary name like the other outputs.
+void writeTables(ReportDocument& q, const Options& o, HostEvents& events,
+                 std::vector<std::unique_ptr<OutputFile>>& outputs, std::vector<std::string>& written) {
+    for (const char* flag : {"--xlsx", "--csv"}) {
+        const auto target = o.get(flag);
+        if (!target) continue;
+        char separator = ',';
+        if (auto given = o.get("--csv-separator"))
+            if (!DataSource::ParseSeparator(*given, separator))
+                throw CliError("--csv-separator takes comma, semicolon or tab");
+        outputs.push_back(openOutput(*target));
+        events.pagesDoing = "writing row";
+        std::string error;
+        const bool xlsx = std::string(flag) == "--xlsx";
+        const bool ok = xlsx ? q.ExportXlsx(outputs.back()->path(), &error)
+                             : q.ExportCsv(outputs.back()->path(), separator, &error);
+        throwIfStopped();
+        if (!ok) throw CliError("cannot write " + *target + ": " + error);
+        written.push_back(*target);
+    }
+}
+
 int render(const Options& o) {
-    if (!o.get("--pdf") && !o.get("--png")) throw CliError("render needs --pdf OUT.pdf and/or --png PREFIX");
+    if (!o.get("--pdf") && !o.get("--png") && !o.get("--xlsx") && !o.get("--csv"))
+        throw CliError("render needs --pdf OUT.pdf, --png PREFIX, --xlsx OUT.xlsx or --csv OUT.csv");
+    refuseOutputsOverInputs(o);
+    const PdfOptions document = pdfOptions(o);
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
+    events.control = &q;
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
         const int32_t level = readInt(*zoom, -1);
@@ -319,12 +457,16 @@ int render(const Options& o) {
         noteScreenOnly(q);
         outputs.push_back(openOutput(*pdf));
         events.pagesDoing = "writing page";
-        if (!q.ExportPdf(outputs.back()->path())) {
+        events.pagesDone = 0;
+        if (!q.ExportPdf(outputs.back()->path(), document)) {
             throwIfStopped();
-            throw CliError("cannot write " + *pdf);
+            throw CliError(cannotWrite(*pdf));
         }
         checkRows(rows);
-        written.push_back(*pdf + " (" + std::to_string(pages) + (pages == 1 ? " page)" : " pages)"));
+        if (o.get("--png")) takeIn(*outputs.back()); // while the pictures are made, it has no name
+        // The pages the PDF holds: rows cut per page can make more than were counted before.
+        const int32_t done = std::max(events.pagesDone, 1);
+        written.push_back(*pdf + " (" + std::to_string(done) + (done == 1 ? " page)" : " pages)"));
     }
     if (auto prefix = o.get("--png")) {
         for (int32_t p = 0; p < pages; ++p) {
@@ -335,21 +477,24 @@ int render(const Options& o) {
             if (!picture || picture->IsNull()) throw CliError("page " + std::to_string(p + 1) + " could not be drawn");
             const std::string out = *prefix + "-" + std::to_string(p + 1) + ".png";
             outputs.push_back(openOutput(out));
-            if (!picture->Image().save(QString::fromStdString(outputs.back()->path()), "PNG"))
-                throw CliError("cannot write " + out);
+            writePng(picture->Image(), *outputs.back());
             written.push_back(out);
         }
         checkRows(rows);
     }
+    writeTables(q, o, events, outputs, written);
+    checkRows(rows);
     commitOutputs(outputs);
     for (const auto& w : written) std::printf("wrote %s\n", w.c_str());
     return 0;
 }
 
 int exportItems(const Options& o) {
+    refuseOutputsOverInputs(o);
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
+    events.control = &q;
     events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
     if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
@@ -361,20 +506,28 @@ int exportItems(const Options& o) {
     const auto target = o.get("--json");
     if (target) {
         output = openOutput(*target);
-        file.reset(std::fopen(output->path().c_str(), "wb"));
-        if (!file) throw CliError("cannot write " + *target + ": " + std::strerror(errno));
+        std::string error;
+        file.reset(output->stream(error));
+        if (!file) throw CliError(error);
         out = file.get();
     }
     PageJson json(out);
     json.begin();
     const bool drawn = q.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
         json.page(*page);
-        return !g_stopRequested;
+        return !g_stopRequested && !json.failed(); // a closed pipe or a full disk ends the loop
     });
     throwIfStopped(); // the items written so far are not closed into a document that looks whole
     bool written = json.end();
-    if (file) written = std::fclose(file.release()) == 0 && written;
-    if (!written) throw CliError("cannot write " + (target ? *target : std::string("the items")));
+    int writeError = json.error();
+    if (file) {
+        const bool closed = std::fclose(file.release()) == 0;
+        if (!closed && !writeError) writeError = errno;
+        written = closed && written;
+    }
+    if (!written)
+        throw CliError("cannot write " + (target ? *target : std::string("the items")) +
+                       (writeError ? std::string(": ") + std::strerror(writeError) : std::string()));
     if (!drawn) throw CliError("the pages could not be drawn");
     checkRows(rows);
     if (output) {
@@ -391,6 +544,7 @@ int print(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
+    events.control = &q;
     q.SetEventSink(&events);
     const auto rows = prepare(q, o, work);
     noteScreenOnly(q);
@@ -398,6 +552,7 @@ int print(const Options& o) {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
+    errors.control = &q;
     q.SetEventSink(&errors);
     if (!q.PrintContent(*name)) {
         throwIfStopped(); // the job is dropped, not sent
@@ -441,9 +596,9 @@ int run(const std::vector<std::string>& args) {
     auto fail = [&](const std::string& what) {
         const std::string reason = messages.reasonSince(0);
         if (reason.empty() || what.find(reason) != std::string::npos)
-            std::fprintf(stderr, "quillstone: %s\n", what.c_str());
+            errorLine("quillstone: " + what);
         else
-            std::fprintf(stderr, "quillstone: %s (%s)\n", what.c_str(), reason.c_str());
+            errorLine("quillstone: " + what + " (" + reason + ")");
         return 1;
     };
     try {
@@ -452,6 +607,7 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;
         if (o.command == "render") code = render(o);
@@ -460,7 +616,7 @@ int run(const std::vector<std::string>& args) {
         if (o.command == "printers") code = printers();
         if (o.command == "info") code = info(o);
         if (code < 0) throw CliError("unknown command '" + o.command + "'");
-        for (const auto& note : messages.notes()) std::fprintf(stderr, "note: %s\n", note.c_str());
+        for (const auto& note : messages.notes()) errorLine("note: " + note);
         return code;
     } catch (const Stopped& e) {
         std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());

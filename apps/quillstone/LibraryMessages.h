@@ -11,7 +11,7 @@ namespace quillstone::cli {
 // run's report document hands them to handler() instead of showing them, and the program speaks
 // for them in English: a failed run adds the reason to its one error line, a successful run says
 // nothing of them except a note where something was left out (pictures past the budget, rows per
-// page cut).
+// page cut, group bands left out, rows cut at the data area's edge).
 class LibraryMessages {
 public:
     // The handler a document gives its messages to.

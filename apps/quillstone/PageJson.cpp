@@ -1,5 +1,6 @@
 #include "PageJson.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 
@@ -176,13 +177,23 @@ void PageJson::page(Page& page) {
 bool PageJson::end() {
     m_buffer += "\n]}\n";
     flush();
-    if (std::fflush(m_out) != 0) m_failed = true;
+    if (!m_failed && std::fflush(m_out) != 0) {
+        m_failed = true;
+        m_error = errno;
+    }
     return !m_failed;
 }
 
 void PageJson::flush() {
-    if (m_buffer.empty() || m_failed) return;
-    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) != m_buffer.size()) m_failed = true;
+    if (m_buffer.empty() || m_failed) {
+        m_buffer.clear();
+        return;
+    }
+    // Written as it comes: a failure is seen at the page it happens, not at the end.
+    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) != m_buffer.size() || std::fflush(m_out) != 0) {
+        m_failed = true;
+        m_error = errno;
+    }
     m_buffer.clear();
 }
 

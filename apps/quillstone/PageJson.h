@@ -21,6 +21,9 @@ public:
     // False when writing failed at any point.
     bool end();
     int pages() const { return m_pages; }
+    // Writing failed (a closed pipe, a full disk); error() is its errno.
+    bool failed() const { return m_failed; }
+    int error() const { return m_error; }
 
 private:
     void flush();
@@ -29,6 +32,7 @@ private:
     std::string m_buffer;
     int m_pages = 0;
     bool m_failed = false;
+    int m_error = 0;
 };
 
 } // namespace quillstone::cli

@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <pthread.h>
 #include <set>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -75,6 +81,17 @@ std::atomic<void (*)()> g_stopRequest{nullptr};
 } // namespace
 
 void install() {
+    // Writes to a closed pipe or past the file-size limit fail with EPIPE or EFBIG instead of
+    // ending the process, so the run says so in one line and removes what it made.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Every output is held open without a name until the run succeeds (see OutputFile): a run of
+    // many page pictures may need more descriptors than the default soft limit.
+    struct rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     bool any = false;
     const sigset_t set = watchedSignals(any);
     if (!any) return;
@@ -97,17 +114,64 @@ void drop(const std::string& path) {
 
 } // namespace cleanup
 
+namespace {
+
+const char* const kPrefix = "quillstone-";
+
+// Removes the run folders of runs that are gone. A folder belongs to a run that is gone when the
+// process its name gives is not running here and nothing holds its lock (a lock dies with its
+// process, also across process namespaces that share the temporary folder). Only the user's own
+// folders are looked at.
+void removeFoldersOfGoneRuns(const QString& temp) {
+    const QStringList names =
+        QDir(temp).entryList({QString::fromLatin1(kPrefix) + "*-*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : names) {
+        const QStringList parts = name.split('-');
+        bool number = false;
+        const long pid = parts.size() == 3 ? parts[1].toLong(&number) : 0;
+        if (!number || pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+        const std::string path = QDir(temp).filePath(name).toStdString();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0) continue;
+        if (fstat(fd, &st) == 0 && st.st_uid == getuid() && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 RunFolder::RunFolder() {
-    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quillstone-XXXXXX")));
-    if (!folder.isValid()) return;
+    const QString temp = QDir::tempPath();
+    removeFoldersOfGoneRuns(temp);
+    QTemporaryDir folder(QDir(temp).filePath(QString::fromLatin1(kPrefix) + QString::number(getpid()) + "-XXXXXX"));
+    if (!folder.isValid()) {
+        m_problem = "cannot make a temporary folder in " + temp.toStdString() +
+                    " (TMPDIR): " + folder.errorString().toStdString();
+        return;
+    }
     folder.setAutoRemove(false); // removed by this object, or by the watcher
     m_path = folder.path().toStdString();
     cleanup::add(m_path);
+    // Held to the end of the run: the next run sees that this folder is in use.
+    m_lock = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock >= 0) flock(m_lock, LOCK_EX | LOCK_NB);
     if (const char* previous = std::getenv("TMPDIR")) {
         m_hadTmpDir = true;
         m_previousTmpDir = previous;
     }
     setenv("TMPDIR", m_path.c_str(), 1);
+    // Without XDG_RUNTIME_DIR, Qt makes runtime-USER in the temporary folder and leaves it there.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string runtime = m_path + "/runtime";
+        if (::mkdir(runtime.c_str(), 0700) == 0) {
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            m_setRuntimeDir = true;
+        }
+    }
 }
 
 RunFolder::~RunFolder() {
@@ -116,8 +180,10 @@ RunFolder::~RunFolder() {
         setenv("TMPDIR", m_previousTmpDir.c_str(), 1);
     else
         unsetenv("TMPDIR");
+    if (m_setRuntimeDir) unsetenv("XDG_RUNTIME_DIR");
     QDir(QString::fromStdString(m_path)).removeRecursively();
     cleanup::drop(m_path);
+    if (m_lock >= 0) ::close(m_lock);
 }
 
 } // namespace quillstone::cli

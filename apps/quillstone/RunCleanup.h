@@ -6,7 +6,8 @@ namespace quillstone::cli {
 // The temporary files and folders of one run are removed however the run ends: by their owners
 // on a normal exit, and by a watcher thread when SIGINT, SIGTERM or SIGHUP ends the run, which
 // then ends the process as the signal would have. A signal ignored when the program starts stays
-// ignored.
+// ignored. A closed output pipe (SIGPIPE) and the file-size limit (SIGXFSZ) do not end the run:
+// the write fails, and the run fails as on a full disk, in one line.
 namespace cleanup {
 // Starts the watcher. Called first in main, before any other thread exists, so that every
 // thread leaves those signals to the watcher.
@@ -21,20 +22,28 @@ void drop(const std::string& path);
 } // namespace cleanup
 
 // The run's private temporary folder. Everything the run and the library put in the temporary
-// folder goes inside it (TMPDIR points there while it lives), so one removal leaves nothing.
+// folder goes inside it (TMPDIR points there while it lives, and so does XDG_RUNTIME_DIR when it
+// is not set, for Qt's runtime folder), so one removal leaves nothing. The folder is called
+// quillstone-PID-XXXXXX and is locked while its run lives: a run that was killed (kill -9)
+// cannot remove its folder, so every run first removes the folders of runs that are gone (their
+// process is not running and their lock is free).
 class RunFolder {
 public:
     RunFolder();
     ~RunFolder();
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
-    // False when the folder could not be made; the run then uses the system's folder as it is.
+    // False when the folder could not be made; problem() then says why, in one line.
     bool ok() const { return !m_path.empty(); }
+    const std::string& problem() const { return m_problem; }
 
 private:
     std::string m_path;
+    std::string m_problem;
     std::string m_previousTmpDir;
     bool m_hadTmpDir = false;
+    bool m_setRuntimeDir = false;
+    int m_lock = -1;
 };
 
 } // namespace quillstone::cli

@@ -167,7 +167,7 @@ void startNewLayout(Quillstone& q) {
         page->SetProperty(name, value);
 }
 
-bool readReport(Quillstone& q, const QString& path, QString& reason, bool* reportFile) {
+bool readReport(Quillstone& q, const QString& path, QString& reason, bool* reportFile, QString* note) {
     const QFileInfo info(path);
     if (!info.exists()) {
         reason = QStringLiteral("the file does not exist");
@@ -194,6 +194,15 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
         return reader.LoadProjectFile(file); // a bare layout text
     });
     setMessageHandler(previous);
+    // Pictures left out for the picture budget are no fault of the file: it is read with the
+    // pictures that fit, and the note says which limit was reached.
+    QString budget;
+    const auto left = std::remove_if(messages.begin(), messages.end(), [&budget](const std::string& text) {
+        const bool picture = text.rfind("picture ", 0) == 0 && text.find(" is not shown: ") != std::string::npos;
+        if (picture && budget.isEmpty()) budget = QString::fromStdString(text);
+        return picture;
+    });
+    messages.erase(left, messages.end());
     // A layout names its page element first; a file that gave no element at all is not a layout
     // (damaged, not a report, or saved with another layout key).
     if (!read || !reader.GetElementItems() || !messages.empty()) {
@@ -206,6 +215,7 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     copyPictures(reader, q);
     q.SetReportFile(file);
     if (reportFile) *reportFile = container;
+    if (note) *note = budget;
     return true;
 }
 

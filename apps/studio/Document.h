@@ -52,8 +52,10 @@ void startNewLayout(Quillstone& q);
 // pictures to q, replacing what q held. Pictures named by relative paths are found beside the
 // file. False, with a one-line reason, when the file holds no layout that the control can read;
 // q is then untouched. reportFile tells whether it was a report file (a container) rather than a
-// bare layout.
-bool readReport(Quillstone& q, const QString& path, QString& reason, bool* reportFile = nullptr);
+// bare layout. A report whose pictures pass the document's picture budget is read with the
+// pictures that fit; note then says which limit was reached.
+bool readReport(Quillstone& q, const QString& path, QString& reason, bool* reportFile = nullptr,
+                QString* note = nullptr);
 
 // Writes q's layout (columns in their rows) as a report file through the library's save (a
 // temporary file renamed over the old one when complete), from a copy: q is not touched. False

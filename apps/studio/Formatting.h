@@ -1,14 +1,22 @@
 #pragma once
-#include <QLocale>
 #include <string>
+
+#include "quillstone.h"
 
 namespace quillstone::studio {
 
-// The studio's answer to the control's FormatNumber event, in the locale given: FORMATTYPE 1 a
-// number with two decimals and grouping, 2 the same after the currency text CUSTOMFORMAT, 3 and 4
-// an ISO date or time in the locale's short form, 99 the pattern CUSTOMFORMAT ("#,##0.00": as
-// many decimals as the pattern has after its point, grouping when it holds a comma). A value that
-// is not a number (or a date, a time) stays as it is.
-std::string formatValue(const std::string& value, int formatType, const std::string& custom, const QLocale& locale);
+// The studio's answer to the control's FormatNumber event: the library's formatter in the
+// layout's LOCALE, or in the system's locale when the layout names none (or one no locale
+// answers to). The formatter is kept while the locale stays the same.
+class CaptionFormatter {
+public:
+    std::string format(const ElementCollection* layout, const std::string& value, int formatType,
+                       const std::string& custom);
+
+private:
+    bool m_made = false;
+    std::string m_locale;
+    ValueFormatter m_formatter;
+};
 
 } // namespace quillstone::studio

@@ -7,14 +7,34 @@ namespace quillstone::studio {
 
 namespace {
 
-const std::vector<Choice> kAlignment = {{"0", "Left"}, {"1", "Centre"}, {"2", "Right"}};
+const std::vector<Choice> kAlignment = {
+    {"0", "Left"}, {"1", "Centre"}, {"2", "Right"}, {"3", "Start (right for right-to-left text)"}};
 const std::vector<Choice> kVAlignment = {{"0", "Top"}, {"1", "Middle"}, {"2", "Bottom"}};
 const std::vector<Choice> kPrintWhere = {
     {"0", "Every page"}, {"1", "First page only"}, {"2", "Last page only"}, {"-1", "Middle pages only"}};
 const std::vector<Choice> kFormat = {{"0", "As written"}, {"1", "Number"}, {"2", "Currency"},
                                      {"3", "Date"},       {"4", "Time"},   {"99", "Custom"}};
-const std::vector<Choice> kBarType = {
-    {"0", "Code 39"}, {"1", "Interleaved 2 of 5"}, {"2", "Code 128"}, {"3", "Codabar"}};
+const std::vector<Choice> kBarType = {{"0", "Code 39"},  {"1", "Interleaved 2 of 5"},
+                                      {"2", "Code 128"}, {"3", "Codabar"},
+                                      {"4", "QR Code"},  {"5", "Data Matrix"},
+                                      {"6", "PDF417"},   {"7", "Aztec"},
+                                      {"8", "EAN-13"},   {"9", "UPC-A"},
+                                      {"10", "GS1-128"}};
+// The error-correction levels of QR Code and Aztec (1-4) and PDF417 (1-8); 0 the default.
+const std::vector<Choice> kBarEcc = {{"0", "Default"},
+                                     {"1", "1 (QR L, Aztec 10 %)"},
+                                     {"2", "2 (QR M, Aztec 23 %)"},
+                                     {"3", "3 (QR Q, Aztec 36 %)"},
+                                     {"4", "4 (QR H, Aztec 50 %)"},
+                                     {"5", "5 (PDF417)"},
+                                     {"6", "6 (PDF417)"},
+                                     {"7", "7 (PDF417)"},
+                                     {"8", "8 (PDF417)"}};
+// Which symbologies a barcode row applies to (BARTYPE values).
+const std::vector<QString> kClassicBars = {"0", "1", "2", "3"};
+const std::vector<QString> kBarsWithHeight = {"0", "1", "2", "3", "8", "9", "10"};
+const std::vector<QString> kLibraryBars = {"4", "5", "6", "7", "8", "9", "10"};
+const std::vector<QString> kBarsWithLevels = {"4", "6", "7"};
 const std::vector<Choice> kPaper = {{"0", "A4"}, {"1", "A5"}, {"2", "Executive"}, {"3", "Legal"}, {"4", "Letter"}};
 const std::vector<Choice> kOrientation = {{"0", "Portrait"}, {"1", "Landscape"}};
 
@@ -60,9 +80,12 @@ Rows printing() {
             row("HIDDEN", "Hidden while designing", "Printing", EditorKind::Flag, "0")};
 }
 
-Rows data() {
-    return {row("DATASOURCE", "Belongs to", "Data", EditorKind::DataSource),
-            row("DATAKEY", "Data column", "Data", EditorKind::DataKey, "0")};
+// Texts and barcodes in the data field are also the columns of its spreadsheet copy.
+Rows data(bool column = true) {
+    Rows r = {row("DATASOURCE", "Belongs to", "Data", EditorKind::DataSource),
+              row("DATAKEY", "Data column", "Data", EditorKind::DataKey, "0")};
+    if (column) r.push_back(row("HEADER", "Column heading (spreadsheet)", "Data", EditorKind::Text));
+    return r;
 }
 
 Rows borders() {
@@ -120,7 +143,7 @@ Rows imageRows() {
                row("CLIPPICTURE", "Clip to the box", "Picture", EditorKind::Flag, "0")});
     append(r, placement());
     append(r, borders());
-    append(r, data());
+    append(r, data(false));
     append(r, geometry());
     append(r, printing());
     return r;
@@ -143,15 +166,25 @@ Rows summaryRows() {
     return r;
 }
 
+PropertyInfo onlyFor(PropertyInfo p, std::vector<QString> barTypes) {
+    p.onlyWith = QStringLiteral("BARTYPE");
+    p.onlyValues = std::move(barTypes);
+    return p;
+}
+
 Rows barcodeRows() {
     Rows r = identity();
-    append(r, {row("CAPTION", "Data", "Barcode", EditorKind::Text),
-               row("BARTYPE", "Symbology", "Barcode", EditorKind::Choice, "0", kBarType),
-               number("BARHEIGHT", "Bar height", "Barcode", "0", 0, 2000),
-               row("BARLABEL", "Text under the bars", "Barcode", EditorKind::Flag, "0"),
-               row("BAROPTIMIZED", "Wider spaces for printers", "Barcode", EditorKind::Flag, "0"),
-               row("BACKCOLOR", "Background colour", "Barcode", EditorKind::Color, "-1")});
-    append(r, placement());
+    append(r,
+           {row("CAPTION", "Data", "Barcode", EditorKind::Text),
+            row("BARTYPE", "Symbology", "Barcode", EditorKind::Choice, "0", kBarType),
+            onlyFor(number("BARHEIGHT", "Bar height", "Barcode", "0", 0, 2000), kBarsWithHeight),
+            onlyFor(row("BARLABEL", "Text under the bars", "Barcode", EditorKind::Flag, "0"), kBarsWithHeight),
+            onlyFor(row("BAROPTIMIZED", "Wider spaces for printers", "Barcode", EditorKind::Flag, "0"), kClassicBars),
+            onlyFor(row("BARECC", "Error correction", "Barcode", EditorKind::Choice, "0", kBarEcc), kBarsWithLevels),
+            onlyFor(row("BARQUIET", "Quiet zone", "Barcode", EditorKind::Flag, "1"), kLibraryBars),
+            row("BACKCOLOR", "Background colour", "Barcode", EditorKind::Color, "-1")});
+    // The library's kinds are centred in their box; the classic four are placed.
+    for (const PropertyInfo& p : placement()) r.push_back(onlyFor(p, kClassicBars));
     append(r, borders());
     append(r, data());
     append(r, geometry());
@@ -168,7 +201,12 @@ Rows pageRows() {
             number("MARGINTOP", "Top margin", "Margins", "0", 0, 5000),
             number("MARGINRIGHT", "Right margin", "Margins", "0", 0, 5000),
             number("MARGINBOTTOM", "Bottom margin", "Margins", "0", 0, 5000),
-            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0")};
+            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0"),
+            row("DOCTITLE", "Title", "Document", EditorKind::Text),
+            row("DOCAUTHOR", "Author", "Document", EditorKind::Text),
+            row("DOCSUBJECT", "Subject", "Document", EditorKind::Text),
+            row("DOCKEYWORDS", "Keywords", "Document", EditorKind::Text),
+            row("LOCALE", "Locale of numbers and dates (de_DE, en_US, ...)", "Report file", EditorKind::Text)};
 }
 
 } // namespace

@@ -36,6 +36,10 @@ struct PropertyInfo {
     std::vector<Choice> choices;
     int minimum = -100000;
     int maximum = 100000;
+    // Shown only for elements whose `onlyWith` property (its absent value counted) is one of
+    // `onlyValues`, e.g. the error-correction level for the symbologies that have one.
+    QString onlyWith;
+    std::vector<QString> onlyValues;
 };
 
 // Element kinds as the studio names them; 0 is the page.
@@ -43,6 +47,16 @@ QString kindName(int kind);
 
 // The rows shown for an element of the kind (1 text ... 6 barcode; 0 the page), in order.
 const std::vector<PropertyInfo>& propertiesFor(int kind);
+
+// Whether the row applies to an element; `valueOf` gives the element's stored property text.
+template <typename ValueOf> bool appliesTo(const PropertyInfo& info, ValueOf valueOf) {
+    if (info.onlyWith.isEmpty()) return true;
+    QString v = valueOf(info.onlyWith);
+    if (v.isEmpty()) v = QStringLiteral("0");
+    for (const QString& allowed : info.onlyValues)
+        if (allowed == v) return true;
+    return false;
+}
 
 // Readable text of a choice value; the value itself when it is not listed.
 QString choiceLabel(const PropertyInfo& info, const QString& value);

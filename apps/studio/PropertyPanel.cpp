@@ -356,24 +356,41 @@ QFont PropertyPanel::currentFont() const {
     return f;
 }
 
+std::vector<PropertyInfo> PropertyPanel::applicableRows() const {
+    std::vector<PropertyInfo> shown;
+    if (!m_control || !m_control->GetElementItems()) return shown;
+    // The rows of the first element's kind that every other selected kind has too, and that
+    // apply to every selected element.
+    std::vector<int> kinds;
+    for (const std::string& key : m_keys) kinds.push_back(elementKind(*m_control, key));
+    if (kinds.empty()) kinds.push_back(0);
+    for (const PropertyInfo& info : propertiesFor(kinds.front())) {
+        bool everywhere = true;
+        for (int kind : kinds) {
+            const auto& rows = propertiesFor(kind);
+            everywhere &=
+                std::any_of(rows.begin(), rows.end(), [&](const PropertyInfo& r) { return r.name == info.name; });
+        }
+        for (const std::string& key : m_keys) {
+            auto e = m_control->GetElementItems()->Item(key);
+            everywhere = everywhere && (!e || appliesTo(info, [&](const QString& name) {
+                             return QString::fromStdString(e->GetProperty(name.toStdString()));
+                         }));
+        }
+        if (everywhere) shown.push_back(info);
+    }
+    return shown;
+}
+
 void PropertyPanel::rebuild() {
     m_filling = true;
     m_tree->clear();
     m_rows.clear();
     if (m_control && m_control->GetElementItems()) {
-        // The rows of the first element's kind that every other selected kind has too.
         std::vector<int> kinds;
         for (const std::string& key : m_keys) kinds.push_back(elementKind(*m_control, key));
         if (kinds.empty()) kinds.push_back(0);
-        for (const PropertyInfo& info : propertiesFor(kinds.front())) {
-            bool everywhere = true;
-            for (int kind : kinds) {
-                const auto& rows = propertiesFor(kind);
-                everywhere &=
-                    std::any_of(rows.begin(), rows.end(), [&](const PropertyInfo& r) { return r.name == info.name; });
-            }
-            if (everywhere) m_rows.push_back(info);
-        }
+        m_rows = applicableRows();
         if (m_keys.empty())
             m_heading->setText(QStringLiteral("Page"));
         else if (m_keys.size() == 1)
@@ -407,7 +424,12 @@ void PropertyPanel::rebuild() {
 }
 
 void PropertyPanel::refreshValues() {
-    if (m_rows.empty()) { // nothing was shown yet (the document had no page)
+    // Nothing was shown yet (the document had no page), or an edit changed which rows apply (a
+    // barcode's symbology).
+    const std::vector<PropertyInfo> applicable = applicableRows();
+    const bool same = std::equal(applicable.begin(), applicable.end(), m_rows.begin(), m_rows.end(),
+                                 [](const PropertyInfo& a, const PropertyInfo& b) { return a.name == b.name; });
+    if (m_rows.empty() || !same) {
         rebuild();
         return;
     }

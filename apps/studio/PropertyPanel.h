@@ -63,6 +63,7 @@ signals:
 
 private:
     void rebuild();
+    std::vector<PropertyInfo> applicableRows() const;
     void fill(QTreeWidgetItem* item, const PropertyInfo& info);
     // The value of the property on every shown element; set agree false when they differ.
     QString valueOf(const QString& name, bool& agree) const;

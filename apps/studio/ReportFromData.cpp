@@ -132,7 +132,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
         x += widths[c];
         const std::string& key = data.columns[c];
         const QString name = QString::fromStdString(key);
-        const char* align = data.numeric[c] ? "2" : "0";
+        const char* align = data.numeric[c] ? "2" : "3"; // text from where its script starts
         auto header =
             addText(q, elementKey(q, "Head", key), x1 + 3, headerTop + 3, x2 - 3, headerBottom - 3, name, 10, true);
         header->SetProperty("ALIGNMENT", align);

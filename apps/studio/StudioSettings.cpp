@@ -1,6 +1,7 @@
 #include "StudioSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -21,41 +22,71 @@ const char* const kControlGroup = "Control";
 constexpr int kRecentShown = 10;
 } // namespace
 
-StudioSettings::StudioSettings()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillstone"),
-                 QStringLiteral("Quillstone Studio")) {}
+namespace {
+QString& settingsFolder() {
+    static QString folder;
+    return folder;
+}
+
+// The reason a settings file may not be read; empty when it may, or when there is none.
+QString unreadable(const QString& path) {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return QString();
+    return QString::fromStdString(inputFileProblem(path.toStdString(), kMaxSettingsFileBytes));
+}
+} // namespace
+
+void setSettingsFolder(const QString& folder) { settingsFolder() = folder; }
+
+StudioSettings::StudioSettings() {
+    const QString folder = settingsFolder().isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               : settingsFolder();
+    const QString file = QDir(folder).filePath(QStringLiteral("Quillstone/Quillstone Studio.ini"));
+    // QSettings reads its file as it is made: the file is checked before that.
+    m_problem = unreadable(file);
+    if (m_problem.isEmpty()) {
+        m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+        return;
+    }
+    m_fallback = std::make_unique<QTemporaryDir>();
+    m_settings =
+        std::make_unique<QSettings>(m_fallback->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    m_recentFile = QFileInfo(file).absoluteDir().filePath(QStringLiteral("recent-files.xml"));
+}
 
 void StudioSettings::restoreWindow(QMainWindow& window) const {
-    const QByteArray geometry = m_settings.value("Window/geometry").toByteArray();
+    const QByteArray geometry = m_settings->value("Window/geometry").toByteArray();
     if (!geometry.isEmpty()) window.restoreGeometry(geometry);
-    const QByteArray state = m_settings.value("Window/state").toByteArray();
+    const QByteArray state = m_settings->value("Window/state").toByteArray();
     if (!state.isEmpty()) window.restoreState(state);
 }
 
 void StudioSettings::saveWindow(const QMainWindow& window) {
-    m_settings.setValue("Window/geometry", window.saveGeometry());
-    m_settings.setValue("Window/state", window.saveState());
+    m_settings->setValue("Window/geometry", window.saveGeometry());
+    m_settings->setValue("Window/state", window.saveState());
 }
 
 bool StudioSettings::readControl(Quillstone& q) const {
-    SettingsPropertyBag bag(m_settings, kControlGroup);
+    SettingsPropertyBag bag(*m_settings, kControlGroup);
     q.ReadProperties(bag);
-    return m_settings.value(QStringLiteral("Control/saved")).toBool();
+    return m_settings->value(QStringLiteral("Control/saved")).toBool();
 }
 
 void StudioSettings::writeControl(const Quillstone& q) {
     // Values equal to their defaults are not written, so earlier values must go first.
-    m_settings.remove(kControlGroup);
-    SettingsPropertyBag bag(m_settings, kControlGroup);
+    m_settings->remove(kControlGroup);
+    SettingsPropertyBag bag(*m_settings, kControlGroup);
     q.WriteProperties(bag);
-    m_settings.setValue(QStringLiteral("Control/saved"), true);
+    m_settings->setValue(QStringLiteral("Control/saved"), true);
 }
 
 QString StudioSettings::recentFile() const {
-    return QFileInfo(m_settings.fileName()).absoluteDir().filePath(QStringLiteral("recent-files.xml"));
+    if (!m_recentFile.isEmpty()) return m_recentFile;
+    return QFileInfo(m_settings->fileName()).absoluteDir().filePath(QStringLiteral("recent-files.xml"));
 }
 
 QStringList StudioSettings::recentFiles() const {
+    if (!unreadable(recentFile()).isEmpty()) return {};
     XML_Settings store;
     store.SetFileName(recentFile().toStdString());
     QStringList files;
@@ -66,6 +97,10 @@ QStringList StudioSettings::recentFiles() const {
 
 void StudioSettings::addRecentFile(const QString& path) {
     QDir().mkpath(QFileInfo(recentFile()).absolutePath());
+    if (!unreadable(recentFile()).isEmpty()) {
+        if (!QFileInfo(recentFile()).isFile()) return; // a pipe or a device is left alone
+        QFile::remove(recentFile());                   // too large: a new list
+    }
     XML_Settings store;
     store.SetFileName(recentFile().toStdString());
     store.UpdateRecent(QFileInfo(path).absoluteFilePath().toStdString());
@@ -79,18 +114,18 @@ void StudioSettings::addRecentFile(const QString& path) {
 }
 
 QString StudioSettings::lastFolder(const QString& kind) const {
-    const QString folder = m_settings.value("Folders/" + kind).toString();
+    const QString folder = m_settings->value("Folders/" + kind).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void StudioSettings::setLastFolder(const QString& kind, const QString& folder) {
-    m_settings.setValue("Folders/" + kind, folder);
+    m_settings->setValue("Folders/" + kind, folder);
 }
 
 QString StudioSettings::value(const QString& key, const QString& fallback) const {
-    return m_settings.value(key, fallback).toString();
+    return m_settings->value(key, fallback).toString();
 }
-void StudioSettings::setValue(const QString& key, const QString& value) { m_settings.setValue(key, value); }
+void StudioSettings::setValue(const QString& key, const QString& value) { m_settings->setValue(key, value); }
 
 } // namespace quillstone::studio

@@ -2,6 +2,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <quillstone.h>
 
@@ -24,15 +25,31 @@ private:
     QString m_group;
 };
 
+// The largest settings file or recent-files list the studio reads; its own files hold a few
+// kilobytes.
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+// The folder whose Quillstone/ subfolder holds the studio's settings: the user's configuration
+// folder ($XDG_CONFIG_HOME, ~/.config) unless set otherwise (tests keep theirs apart).
+void setSettingsFolder(const QString& folder);
+
 // What survives a restart: window geometry and dock layout, recent files (kept by the control's
 // settings store in a file beside the settings), last folders, the control's properties and the
-// last database query. Stored with QSettings in INI form under the user's configuration folder
-// (tests point QSettings elsewhere with QSettings::setPath).
+// last database query. Stored with QSettings in INI form, in the file Quillstone/Quillstone
+// Studio.ini of the settings folder.
+//
+// These files are outside input too: each is read only when it is a regular file within
+// kMaxSettingsFileBytes, as report files are checked. A settings file that is not is left alone:
+// the studio starts with its defaults and keeps this session's settings in a temporary file.
+// A recent-files list that is not gives no recent files; a list that is too large is started
+// anew, anything else there (a pipe, a device) is left alone.
 class StudioSettings {
 public:
     StudioSettings();
 
-    QSettings& raw() { return m_settings; }
+    QSettings& raw() { return *m_settings; }
+    // Why the settings file was not read; empty when it was (or there was none).
+    const QString& problem() const { return m_problem; }
 
     void restoreWindow(QMainWindow& window) const;
     void saveWindow(const QMainWindow& window);
@@ -52,11 +69,14 @@ public:
     QString value(const QString& key, const QString& fallback = QString()) const;
     void setValue(const QString& key, const QString& value);
 
-    void sync() { m_settings.sync(); }
+    void sync() { m_settings->sync(); }
 
 private:
     QString recentFile() const;
-    mutable QSettings m_settings; // reading the control's properties goes through a bag
+    QString m_problem;
+    QString m_recentFile;                      // beside the settings file, also when that was refused
+    std::unique_ptr<QTemporaryDir> m_fallback; // this session's settings when the file was refused
+    std::unique_ptr<QSettings> m_settings;     // reading the control's properties goes through a bag
 };
 
 } // namespace quillstone::studio

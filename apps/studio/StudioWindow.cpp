@@ -60,11 +60,13 @@ public:
         if (m_w.onPageDone(Page, PageCount)) Cancel = 1;
     }
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        Value = formatValue(Value, ValueType, CustomFormat, QLocale());
+        Value = m_formatter.format(m_w.m_control ? m_w.m_control->GetElementItems().get() : nullptr, Value, ValueType,
+                                   CustomFormat);
     }
 
 private:
     StudioWindow& m_w;
+    CaptionFormatter m_formatter;
 };
 
 namespace {
@@ -182,6 +184,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_settings.restoreWindow(*this);
     m_pageBar->hide();
     sync();
+    if (!m_settings.problem().isEmpty())
+        statusBar()->showMessage(
+            tr("The settings were not read (%1): this session starts from the defaults.").arg(m_settings.problem()));
 }
 
 StudioWindow::~StudioWindow() {
@@ -252,6 +257,19 @@ void StudioWindow::buildActions() {
                 if (path.isEmpty()) return;
                 m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
                 exportPdf(path);
+            });
+    connect(addAction("file-export-table", tr("Export &Spreadsheet…"), QString(), QKeySequence(),
+                      tr("Write the rows to an Excel workbook or a CSV file")),
+            &QAction::triggered, this, [this] {
+                const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
+                QString path = m_prompts->saveFileName(this, tr("Export spreadsheet"),
+                                                       QDir(m_settings.lastFolder("export")).filePath(base + ".xlsx"),
+                                                       tr("Excel workbooks (*.xlsx);;CSV files (*.csv)"));
+                if (path.isEmpty()) return;
+                const QString suffix = QFileInfo(path).suffix().toLower();
+                if (suffix != "xlsx" && suffix != "csv") path += ".xlsx";
+                m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
+                exportTable(path);
             });
     connect(addAction("file-print", tr("&Print…"), "print", QKeySequence::Print, tr("Print the report")),
             &QAction::triggered, this, [this] {
@@ -434,6 +452,7 @@ void StudioWindow::buildMenus() {
     file->addAction(action("file-save-as"));
     file->addSeparator();
     file->addAction(action("file-export-pdf"));
+    file->addAction(action("file-export-table"));
     file->addAction(action("file-print"));
     file->addSeparator();
     file->addAction(action("file-quit"));
@@ -689,10 +708,10 @@ bool StudioWindow::newDocument() {
 bool StudioWindow::openReport(const QString& path) {
     if (!maybeSave()) return false;
     resetTools();
-    QString reason;
+    QString reason, note;
     bool reportFile = false;
     // A file that cannot be read leaves the open document as it was.
-    if (!readReport(*m_control, path, reason, &reportFile)) {
+    if (!readReport(*m_control, path, reason, &reportFile, &note)) {
         showError(tr("Open"), tr("“%1” could not be opened: %2.").arg(QFileInfo(path).fileName(), reason));
         return false;
     }
@@ -700,6 +719,9 @@ bool StudioWindow::openReport(const QString& path) {
     m_fileIsReport = reportFile;
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
+    if (!note.isEmpty())
+        showError(tr("Open"),
+                  tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
     return true;
 }
 
@@ -876,7 +898,7 @@ bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
              {"CAPTION", key.toStdString()},
              {"DATASOURCE", field},
              {"DATAKEY", key.toStdString()},
-             {"ALIGNMENT", m_data.isNumeric(key.toStdString()) ? "2" : "0"}})
+             {"ALIGNMENT", m_data.isNumeric(key.toStdString()) ? "2" : "3"}})
         e->SetProperty(property, value);
     selectElements({k});
     return true;
@@ -1047,6 +1069,36 @@ bool StudioWindow::exportPdf(const QString& path) {
     return true;
 }
 
+// The data field's rows, as the preview's copy of the report has them: XLSX, or CSV by the name.
+bool StudioWindow::exportTable(const QString& path) {
+    const bool previewing = isPreview();
+    setBusy(true, tr("Writing the rows"), true);
+    if (!previewing) preparePreviewControl();
+    const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
+    std::string error;
+    const bool csv = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
+    // The separator chosen for reading (Data ▸ CSV Separator), else a comma.
+    const QString chosen = m_settings.value("Data/separator");
+    const char separator = chosen == ";" ? ';' : chosen == "\t" ? '\t' : ',';
+    const bool ok =
+        csv ? m_previewControl->ExportCsv(target, separator, &error) : m_previewControl->ExportXlsx(target, &error);
+    const bool cancelled = m_cancelRequested;
+    if (!previewing) releasePreviewControl();
+    setBusy(false, QString());
+    if (cancelled) {
+        statusBar()->showMessage(tr("The rows were not written: cancelled."), 5000);
+        return false;
+    }
+    if (!ok) {
+        showError(
+            tr("Export spreadsheet"),
+            tr("“%1” could not be written: %2.").arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return false;
+    }
+    statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return true;
+}
+
 bool StudioWindow::print(const QString& printer) {
     const bool previewing = isPreview();
     m_lastIssue = 0;
@@ -1174,7 +1226,8 @@ void StudioWindow::onElementCreated(const std::string& key) {
         const int x1 = e->X1(), y1 = e->Y1(), x2 = e->X2(), y2 = e->Y2();
         switch (kind) {
         case qsl_text:
-            set({{"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"CAPTION", column ? "" : "Text"}});
+            // New text starts where its script does: left, or right for Arabic and Hebrew.
+            set({{"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"ALIGNMENT", "3"}, {"CAPTION", column ? "" : "Text"}});
             break;
         case qsl_box:
             set({{"LEFTBORDER", "1"},

@@ -63,6 +63,7 @@ public:
     // Lays out a list report for the loaded data, after asking about unsaved changes.
     bool newReportFromData(const ListReportOptions& options);
     bool exportPdf(const QString& path);
+    bool exportTable(const QString& path);
     bool print(const QString& printer);
     void setPreview(bool preview);
     bool isPreview() const;

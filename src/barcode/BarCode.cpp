@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "barcode/SymbolEncoder.h"
 #include "platform/Surface.h"
 
 namespace quillstone {
@@ -159,11 +160,32 @@ bool BarCode::Encode(int32_t barCodeType, const std::string& caption, std::strin
     return ok;
 }
 
-bool BarCode::Run() {
-    if (!m_drawCanvas) return false;
-    std::string pattern, text;
-    if (!Encode(m_barCodeType, m_caption, pattern, text)) return false;
+namespace {
 
+const char* classicName(int32_t type) {
+    static const char* const kNames[] = {"Code 39", "Interleaved 2 of 5", "Code 128", "Codabar"};
+    return type >= kCode39 && type <= kCodabar ? kNames[type] : "";
+}
+
+// Why a classic symbology refuses the caption: the first character outside its set.
+std::string classicReason(int32_t type, const std::string& caption) {
+    for (char c : caption) {
+        std::string one(1, c);
+        const std::string probe = type == kInterleaved2of5 ? one + one : one;
+        std::string pattern, text;
+        if (!BarCode::Encode(type, probe, pattern, text))
+            return std::string(classicName(type)) + " cannot encode the character '" + one + "'";
+    }
+    return std::string(classicName(type)) + " cannot encode the caption";
+}
+
+} // namespace
+
+bool BarCode::measureClassic(BarCodeShape& shape, std::string& pattern, std::string& text) {
+    if (!Encode(m_barCodeType, m_caption, pattern, text)) {
+        m_error = classicReason(m_barCodeType, m_caption);
+        return false;
+    }
     const bool twoWidths = m_barCodeType != kCode128;
     const int gap = m_printerOptimize ? kPrinterGap : 0;
     int64_t x = kQuietZone;
@@ -184,43 +206,115 @@ bool BarCode::Run() {
         labelWidth = measure.TextWidth(text);
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
-    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) return false;
+    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) {
+        m_error = "the barcode would be larger than the picture limit";
+        return false;
+    }
+
+    shape = BarCodeShape();
+    shape.Width = static_cast<double>(width);
+    shape.Height = static_cast<double>(height);
+    shape.BackColor = m_backColor;
+    shape.ForeColor = m_isActive ? 0 : kButtonFace;
+    shape.FontName = fontName;
+    x = kQuietZone;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const int w = elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
+        if (i % 2 == 0 && barHeight > 0) shape.Bars.emplace_back(static_cast<double>(x), 0.0, w, barHeight);
+        x += w;
+    }
+    if (m_addLabel)
+        shape.Texts.push_back(BarCodeText{text, static_cast<double>(width) / 2 - labelWidth / 2,
+                                          static_cast<double>(barHeight), fontSize});
+    return true;
+}
+
+bool BarCode::measureSymbol(BarCodeShape& shape, std::string& text) {
+    const double module = std::max<int32_t>(1, m_moduleSize);
+    SymbolRequest request;
+    request.Type = m_barCodeType;
+    request.Data = m_caption;
+    request.Ecc = m_ecc;
+    request.QuietZone = m_quietZone;
+    request.Label = m_addLabel;
+    request.BarHeight = std::max<int32_t>(1, m_barHeight) / module;
+    if (!encodeSymbol(request, shape, text, m_error)) return false;
+    // From modules to canvas units.
+    shape.Width *= module;
+    shape.Height *= module;
+    for (QRectF& bar : shape.Bars) bar = QRectF(bar.topLeft() * module, bar.size() * module);
+    for (BarCodeText& t : shape.Texts) {
+        t.X *= module;
+        t.Y *= module;
+        t.Size *= module;
+    }
+    shape.BackColor = m_backColor;
+    shape.ForeColor = m_isActive ? 0 : kButtonFace;
+    return true;
+}
+
+bool BarCode::layOut(BarCodeShape& shape, std::string& pattern, std::string& text) {
+    m_error.clear();
+    if (m_caption.empty()) {
+        m_error = "nothing to encode";
+        return false;
+    }
+    if (isSymbolType(m_barCodeType)) return measureSymbol(shape, text);
+    if (m_barCodeType < kCode39 || m_barCodeType > kCodabar) {
+        m_error = "unknown barcode type " + std::to_string(m_barCodeType);
+        return false;
+    }
+    return measureClassic(shape, pattern, text);
+}
+
+bool BarCode::Measure(BarCodeShape& shape) {
+    std::string pattern, text;
+    return layOut(shape, pattern, text);
+}
+
+bool BarCode::Run() {
+    if (!m_drawCanvas) {
+        m_error = "no canvas to draw on";
+        return false;
+    }
+    BarCodeShape shape;
+    std::string pattern, text;
+    if (!layOut(shape, pattern, text)) return false;
+    // Only a picture is bounded: the shape of a large symbol is drawn on paper as vectors.
+    if (std::ceil(shape.Width) * std::ceil(shape.Height) > static_cast<double>(kMaxBarcodePixels)) {
+        m_error = "the barcode would be larger than the picture limit";
+        return false;
+    }
+    const int width = static_cast<int>(std::ceil(shape.Width)), height = static_cast<int>(std::ceil(shape.Height));
+
     if (height < 1) {
         // No bars and no label: the picture has zero height, which is nothing to draw, not a failure.
         *m_drawCanvas = QImage();
         m_image = std::make_shared<Picture>();
+        m_shape = BarCodeShape();
         m_pattern = std::move(pattern);
         m_text = std::move(text);
         return true;
     }
 
     // A canvas that cannot be allocated leaves the previous canvas and picture as they were.
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        m_error = "out of memory for the barcode picture";
+        return false;
+    }
     *m_drawCanvas = std::move(image);
-
-    const OleColor color = m_isActive ? 0 : kButtonFace;
     {
         Surface surface(*m_drawCanvas);
         if (!surface.IsActive()) return false;
-        surface.SetBackColor(m_backColor);
+        // The whole canvas, also the part of a pixel that a fractional size leaves over.
+        surface.SetBackColor(shape.BackColor);
         surface.Clear();
-        x = kQuietZone;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            const int w = elementWidth(twoWidths, static_cast<int>(i), pattern[i] - '0', gap);
-            if (i % 2 == 0) surface.FillRect(static_cast<double>(x), 0, static_cast<double>(x + w), barHeight, color);
-            x += w;
-        }
-        if (m_addLabel) {
-            surface.SetFont(fontName, fontSize);
-            surface.SetForeColor(color);
-            surface.CurrentX = static_cast<double>(width) / 2 - labelWidth / 2;
-            surface.CurrentY = barHeight;
-            surface.Print(text);
-        }
+        shape.Paint(surface, 0, 0, 1);
         surface.End();
     }
     m_image = std::make_shared<Picture>(m_drawCanvas->copy());
+    m_shape = std::move(shape);
     m_pattern = std::move(pattern);
     m_text = std::move(text);
     return true;

@@ -1,9 +1,15 @@
 #include "data/CsvRowReader.h"
 
+#include <unordered_set>
+
 #include "data/ByteSource.h"
 #include "data/DataCells.h"
+#include "data/DataLimits.h"
 #include "data/Utf8.h"
 #include "platform/CodePage.h"
+#include "platform/InputFile.h"
+#include "platform/KeyedList.h"
+#include "platform/ShownText.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -33,23 +39,24 @@ bool CsvRowReader::error(int64_t line, const std::string& message) {
 bool CsvRowReader::readHeader() {
     m_started = true;
     m_in->skipByteOrderMark();
-    if (!readRecord()) {
+    if (!readRecord(kMaxColumns)) {
         if (!Failed()) error(1, "no header line naming the columns");
         return false;
     }
+    // Hashed: a header of thousands of columns costs no more per column than a short one.
+    std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
     for (size_t i = 0; i < m_fieldCount; ++i) {
         const std::string& key = m_fields[i];
         if (key.empty()) return error(m_recordLine, "column " + std::to_string(i + 1) + " has no name in the header");
-        for (const auto& seen : m_keys)
-            if (equalsNoCase(seen, key))
-                return error(m_recordLine, "column \"" + key + "\" appears twice in the header");
-        m_keys.push_back(key);
-        declareColumn(key);
+        if (!seen.insert(key).second)
+            return error(m_recordLine, "column \"" + shownText(key) + "\" appears twice in the header");
     }
+    m_keys.assign(m_fields.begin(), m_fields.begin() + static_cast<std::ptrdiff_t>(m_fieldCount));
+    for (const auto& key : m_keys) declareColumn(key);
     return true;
 }
 
-bool CsvRowReader::readRecord() {
+bool CsvRowReader::readRecord(size_t maxFields) {
     for (;;) {
         m_fieldCount = 0;
         m_recordLine = m_line;
@@ -58,10 +65,24 @@ bool CsvRowReader::readRecord() {
             return false;
         }
         bool quotedAny = false;
+        int64_t recordBytes = 0;
         for (;;) {
+            // Counted as they arrive: a record of endless fields or an endless field is refused
+            // before it is held.
+            if (m_fieldCount == maxFields) {
+                if (m_keys.empty())
+                    return error(m_recordLine, "the header has more than " + std::to_string(maxFields) + " columns");
+                return error(m_recordLine, "the row has more fields than the header's " + std::to_string(maxFields));
+            }
             if (m_fieldCount == m_fields.size()) m_fields.emplace_back();
             std::string& field = m_fields[m_fieldCount++];
             field.clear();
+            const bool rowLimit = kMaxRowBytes - recordBytes < kMaxValueBytes;
+            const size_t room = static_cast<size_t>(rowLimit ? kMaxRowBytes - recordBytes : kMaxValueBytes);
+            auto tooLong = [&] {
+                return error(m_line, rowLimit ? "the row is longer than " + byteCountText(kMaxRowBytes)
+                                              : "a field is longer than " + byteCountText(kMaxValueBytes));
+            };
             int c = m_in->peek();
             if (c == '"') {
                 quotedAny = true;
@@ -74,6 +95,7 @@ bool CsvRowReader::readRecord() {
                         if (m_in->peek() != '"') break;
                         next();
                     }
+                    if (field.size() == room) return tooLong();
                     field += static_cast<char>(c);
                 }
                 c = m_in->peek();
@@ -82,11 +104,13 @@ bool CsvRowReader::readRecord() {
                                              " or the end of the line after a closing quote");
             } else {
                 while (c >= 0 && c != m_separator && c != '\r' && c != '\n') {
+                    if (field.size() == room) return tooLong();
                     field += static_cast<char>(c);
                     next();
                     c = m_in->peek();
                 }
             }
+            recordBytes += static_cast<int64_t>(field.size());
             if (!isValidUtf8(field)) return error(m_line, "text that is not UTF-8 (save the file as UTF-8)");
             c = next();
             if (c == m_separator) continue;
@@ -104,10 +128,7 @@ bool CsvRowReader::readRecord() {
 }
 
 bool CsvRowReader::readRow(DataItemCollection& row) {
-    if (Failed() || !readRecord()) return false;
-    if (m_fieldCount > m_keys.size())
-        return error(m_recordLine, "the row has " + std::to_string(m_fieldCount) + " fields but the header has " +
-                                       std::to_string(m_keys.size()));
+    if (Failed() || !readRecord(m_keys.size())) return false;
     for (size_t i = 0; i < m_keys.size(); ++i) AddCell(row, m_keys[i], i < m_fieldCount ? m_fields[i] : std::string());
     return true;
 }

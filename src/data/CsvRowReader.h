@@ -11,7 +11,8 @@ namespace quillstone {
 // Rows from a CSV file (RFC 4180): the first record names the columns; fields may be quoted,
 // and a quoted field holds separators, doubled quotes and line breaks; records end with CRLF or
 // LF. Text is UTF-8, with or without a byte-order mark. Blank lines are skipped; a record with
-// fewer fields than the header leaves the rest of its cells empty.
+// fewer fields than the header leaves the rest of its cells empty. The header, a record and a
+// field stay within the limits of data/DataLimits.h.
 class CsvRowReader final : public RowReader {
 public:
     CsvRowReader(std::unique_ptr<ByteSource> in, std::string name, char separator);
@@ -21,8 +22,9 @@ protected:
     bool readRow(DataItemCollection& row) override;
 
 private:
-    // Reads one record into m_fields; false at the end of the file or on an error.
-    bool readRecord();
+    // Reads one record of at most maxFields fields into m_fields; false at the end of the file or
+    // on an error.
+    bool readRecord(size_t maxFields);
     bool readHeader();
     bool error(int64_t line, const std::string& message);
     int next() {

@@ -1,8 +1,5 @@
 #include "data/DataFacts.h"
 
-#include <cmath>
-
-#include "platform/Numbers.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -11,30 +8,22 @@ size_t DataFacts::Column(const std::string& Key) {
     auto [it, added] = m_index.emplace(Key, m_columns.size());
     if (added) {
         m_columns.push_back(ColumnFacts{Key});
-        m_partial.push_back(0.0);
-        m_compensation.push_back(0.0);
+        m_tallies.emplace_back();
     }
     return it->second;
 }
 
 void DataFacts::AddValue(size_t Column, const std::string& Text) {
     if (Text.empty() || Column >= m_columns.size()) return;
+    ColumnTally& t = m_tallies[Column];
+    t.Add(Text);
     ColumnFacts& c = m_columns[Column];
-    ++c.Count;
-    double v;
-    if (!parseNumber(Text, v) || !std::isfinite(v)) {
-        c.Numeric = false;
-        return;
-    }
-    if (c.Numbers == 0 || v < c.Min) c.Min = v;
-    if (c.Numbers == 0 || v > c.Max) c.Max = v;
-    ++c.Numbers;
-    // Compensated summation: the total of many decimal amounts stays exact to the cent.
-    double& s = m_partial[Column];
-    const double t = s + v;
-    m_compensation[Column] += std::fabs(s) >= std::fabs(v) ? (s - t) + v : (v - t) + s;
-    s = t;
-    c.Sum = s + m_compensation[Column];
+    c.Count = t.Count();
+    c.Numeric = t.Numeric();
+    c.Numbers = t.Numbers();
+    c.Sum = t.Sum();
+    c.Min = t.Min();
+    c.Max = t.Max();
 }
 
 void DataFacts::AddRow(const DataItemCollection& Row) {
@@ -58,17 +47,17 @@ const ColumnFacts* DataFacts::Find(const std::string& Key) const {
 
 std::vector<std::pair<std::string, std::string>> DataFacts::SystemTexts() const {
     std::vector<std::pair<std::string, std::string>> texts;
-    // Ten decimals drop the binary noise of sums of decimal amounts (0.1 + 0.2 shows as 0.3).
-    auto number = [](double v) { return numberText(std::fabs(v) < 1e15 ? roundHalfEvenTo(v, 10) : v); };
-    for (const ColumnFacts& c : m_columns) {
-        if (c.Key.empty()) continue;
-        texts.emplace_back("[COUNT:" + c.Key + "]", std::to_string(c.Count));
-        if (!c.Numeric) continue;
-        const bool any = c.Numbers > 0;
-        texts.emplace_back("[SUM:" + c.Key + "]", number(c.Sum));
-        texts.emplace_back("[MIN:" + c.Key + "]", any ? number(c.Min) : std::string());
-        texts.emplace_back("[MAX:" + c.Key + "]", any ? number(c.Max) : std::string());
-        texts.emplace_back("[AVG:" + c.Key + "]", any ? number(c.Average()) : std::string());
+    static const std::pair<const char*, TallyKind> kKinds[] = {{"[COUNT:", TallyKind::Count},
+                                                               {"[SUM:", TallyKind::Sum},
+                                                               {"[MIN:", TallyKind::Min},
+                                                               {"[MAX:", TallyKind::Max},
+                                                               {"[AVG:", TallyKind::Average}};
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const std::string& key = m_columns[i].Key;
+        if (key.empty()) continue;
+        std::string text;
+        for (const auto& [name, kind] : kKinds)
+            if (tallyText(m_tallies[i], kind, text)) texts.emplace_back(name + key + "]", text);
     }
     return texts;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Export.h"
+#include "render/ColumnTally.h"
 
 namespace quillstone {
 
@@ -47,8 +48,7 @@ public:
 
 private:
     std::vector<ColumnFacts> m_columns;
-    std::vector<double> m_partial;      // each column's running sum before compensation
-    std::vector<double> m_compensation; // and its running error
+    std::vector<ColumnTally> m_tallies; // what each column's facts are read from
     std::unordered_map<std::string, size_t> m_index;
 };
 

@@ -5,8 +5,11 @@
 
 #include "data/ByteSource.h"
 #include "data/DataCells.h"
+#include "data/DataLimits.h"
 #include "data/Utf8.h"
+#include "platform/InputFile.h"
 #include "platform/Numbers.h"
+#include "platform/ShownText.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
 
@@ -135,7 +138,11 @@ template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, 
 }
 
 bool JsonRowReader::readObjectRow(DataItemCollection& row) {
+    int64_t cells = 0;
+    m_rowBytes = 0;
     return readMembers("a column key", "',' or '}' in a row", [&](const std::string& key) {
+        if (++cells > kMaxColumns)
+            return error("row " + std::to_string(m_row) + " has more than " + std::to_string(kMaxColumns) + " cells");
         Cell cell;
         if (!readCell(cell)) return false;
         auto added = AddCell(row, key, cell.caption, cell.backColor);
@@ -200,7 +207,8 @@ bool JsonRowReader::readBackColor(OleColor& color) {
         }
         if (!ok) {
             m_line = line;
-            return error("bad backColor \"" + s + "\" in row " + std::to_string(m_row) + " (a number or \"#RRGGBB\")");
+            return error("bad backColor \"" + shownText(s) + "\" in row " + std::to_string(m_row) +
+                         " (a number or \"#RRGGBB\")");
         }
     } else if (c == '-' || isDigit(c)) {
         std::string digits;
@@ -216,8 +224,21 @@ bool JsonRowReader::readBackColor(OleColor& color) {
     return true;
 }
 
+size_t JsonRowReader::room() const {
+    const int64_t left = kMaxRowBytes - m_rowBytes;
+    return static_cast<size_t>(std::max<int64_t>(0, std::min(left, kMaxValueBytes)));
+}
+
+bool JsonRowReader::tooLong(const char* what) {
+    if (kMaxRowBytes - m_rowBytes < kMaxValueBytes)
+        return error("row " + std::to_string(m_row) + " is longer than " + byteCountText(kMaxRowBytes));
+    return error(std::string(what) + " is longer than " + byteCountText(kMaxValueBytes));
+}
+
 bool JsonRowReader::readString(std::string& out) {
     const int64_t opened = m_line;
+    // Counted as the bytes arrive: a string past the limit is never held.
+    const size_t start = out.size(), limit = start + room();
     next(); // '"'
     for (;;) {
         int c = next();
@@ -225,7 +246,11 @@ bool JsonRowReader::readString(std::string& out) {
             m_line = opened;
             return badJson("unterminated string");
         }
-        if (c == '"') return true;
+        if (c == '"') {
+            m_rowBytes += static_cast<int64_t>(out.size() - start);
+            return true;
+        }
+        if (out.size() >= limit) return tooLong("a string");
         if (c < 0x20) return badJson("control character " + describe(c) + " in a string");
         if (c == '\\') {
             c = next();
@@ -302,7 +327,15 @@ bool JsonRowReader::readString(std::string& out) {
 }
 
 bool JsonRowReader::readNumber(std::string& text, double& value) {
-    auto take = [&] { text += static_cast<char>(next()); };
+    const size_t limit = room();
+    bool over = false;
+    auto take = [&] { // past the limit the digits are read on but not kept
+        const int c = next();
+        if (text.size() < limit)
+            text += static_cast<char>(c);
+        else
+            over = true;
+    };
     auto digits = [&] {
         if (!isDigit(peek())) return false;
         while (isDigit(peek())) take();
@@ -323,14 +356,17 @@ bool JsonRowReader::readNumber(std::string& text, double& value) {
         if (peek() == '+' || peek() == '-') take();
         if (!digits()) return unexpected("a digit in the exponent");
     }
+    if (over) return tooLong("a number");
+    m_rowBytes += static_cast<int64_t>(text.size());
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small to tell from zero is zero; too large is an error.
         const auto e = text.find_first_of("eE");
-        if (e == std::string::npos || text[e + 1] != '-') return badJson("number " + text + " is out of range");
+        if (e == std::string::npos || text[e + 1] != '-')
+            return badJson("number " + shownText(text) + " is out of range");
         value = 0;
     } else if (r.ec != std::errc()) {
-        return badJson("bad number " + text);
+        return badJson("bad number " + shownText(text));
     }
     return true;
 }

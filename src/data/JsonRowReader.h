@@ -11,7 +11,8 @@ namespace quillstone {
 // Rows from a JSON file: an array of objects from column key to a cell. A cell is a string or a
 // number shown as it stands (true, false and null as "true", "false" and an empty cell), or an
 // object with "caption" (the text shown), "value" (an image key) and "backColor" (a number or
-// "#RRGGBB"). The array is read one row at a time, never held whole.
+// "#RRGGBB"). The array is read one row at a time, never held whole; a row, its cells and texts
+// stay within the limits of data/DataLimits.h.
 class JsonRowReader final : public RowReader {
 public:
     JsonRowReader(std::unique_ptr<ByteSource> in, std::string name);
@@ -44,11 +45,15 @@ private:
     bool readNumber(std::string& text, double& value);
     bool readLiteral(std::string& text);
     bool skipValue(int depth);
+    // Bytes a string or number may still take in the row at hand (see DataLimits.h).
+    size_t room() const;
+    bool tooLong(const char* what);
 
     std::unique_ptr<ByteSource> m_in;
     std::string m_name;
     int64_t m_line = 1;
     int64_t m_row = 0;
+    int64_t m_rowBytes = 0; // texts of the row at hand so far
     enum class State { Start, First, Later, Done } m_state = State::Start;
 };
 

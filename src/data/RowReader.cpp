@@ -1,5 +1,6 @@
 #include "data/RowReader.h"
 
+#include "data/DataLimits.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -17,6 +18,13 @@ std::shared_ptr<DataItemCollection> RowReader::Next() {
     }
     ++m_rowsRead;
     m_facts.AddRow(*row);
+    // Rows that bring new keys (JSON rows may) cannot widen the data without end.
+    if (m_facts.Columns().size() > static_cast<size_t>(kMaxColumns)) {
+        fail(m_source + ": the rows have more than " + std::to_string(kMaxColumns) + " different column keys (row " +
+             std::to_string(m_rowsRead) + ")");
+        m_done = true;
+        return nullptr;
+    }
     return row;
 }
 

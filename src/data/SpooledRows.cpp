@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 #include "data/RowReader.h"
@@ -23,6 +25,8 @@ constexpr unsigned kHasItem = 1;        // the cell carries a DataItem
 constexpr unsigned kCaptionIsValue = 2; // the item's caption is the cell's value
 constexpr unsigned kItemValueIsValue = 4;
 constexpr unsigned kHasTag = 8;
+
+constexpr size_t kDropped = SIZE_MAX;
 
 void putNumber(std::string& out, uint64_t v) {
     while (v >= 0x80) {
@@ -84,7 +88,8 @@ private:
 
 } // namespace
 
-SpooledRows::SpooledRows(RowReader& reader) : m_source(reader.Source()) {
+SpooledRows::SpooledRows(RowReader& reader, std::function<bool(const std::string&)> KeepColumn)
+    : m_keep(std::move(KeepColumn)), m_source(reader.Source()) {
     if (!spool(reader)) {
         m_file.reset();
         m_blocks.clear();
@@ -95,19 +100,31 @@ SpooledRows::SpooledRows(RowReader& reader) : m_source(reader.Source()) {
 
 SpooledRows::~SpooledRows() = default;
 
-size_t SpooledRows::keyIndex(const std::string& key) {
-    // Few distinct keys: a short scan from the most recent beats hashing every cell.
-    for (size_t i = m_keys.size(); i-- > 0;)
-        if (m_keys[i] == key) return i;
-    m_keys.push_back(key);
-    return m_keys.size() - 1;
+size_t SpooledRows::keyIndex(const std::string& key, size_t hint) {
+    // Cells mostly come in the order of their columns: the one after the last cell's column is
+    // tried first, so the common row costs no hashing, and a row of thousands of columns costs
+    // one look-up per cell rather than a scan of every key.
+    if (hint < m_keys.size() && m_keys[hint] == key) return hint;
+    auto [it, added] = m_keyIndex.emplace(key, kDropped);
+    if (added && (!m_keep || m_keep(key))) {
+        it->second = m_keys.size();
+        m_keys.push_back(key);
+    }
+    return it->second;
+}
+
+// The reason a file operation failed: the system's word for errno where Qt has none of its own.
+std::string SpooledRows::reason(int error) const {
+    const std::string qt = m_file ? m_file->errorString().toStdString() : std::string();
+    return error != 0 && (qt.empty() || qt == "Unknown error") ? std::strerror(error) : qt;
 }
 
 bool SpooledRows::flush() {
     if (m_buffer.empty()) return true;
-    if (m_file->write(m_buffer.data(), static_cast<qint64>(m_buffer.size())) != static_cast<qint64>(m_buffer.size())) {
-        m_error =
-            "cannot keep the rows of " + m_source + " in a temporary file: " + m_file->errorString().toStdString();
+    errno = 0;
+    if (m_file->write(m_buffer.data(), static_cast<qint64>(m_buffer.size())) != static_cast<qint64>(m_buffer.size()) ||
+        !m_file->flush()) {
+        m_error = "cannot keep the rows of " + m_source + " in a temporary file: " + reason(errno);
         return false;
     }
     m_size += m_buffer.size();
@@ -117,15 +134,29 @@ bool SpooledRows::flush() {
 
 bool SpooledRows::spool(RowReader& reader) {
     m_file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("quillstone-rows-XXXXXX"));
+    errno = 0;
     if (!m_file->open()) {
-        m_error =
-            "cannot make a temporary file for the rows of " + m_source + ": " + m_file->errorString().toStdString();
+        m_error = "cannot make a temporary file for the rows of " + m_source + " in " + QDir::tempPath().toStdString() +
+                  ": " + reason(errno);
         return false;
     }
+    std::vector<size_t> columns;
     while (auto row = reader.Next()) {
         if (m_rows % kBlock == 0) m_blocks.push_back(m_size + m_buffer.size());
-        putNumber(m_buffer, static_cast<uint64_t>(row->Count()));
+        columns.clear();
+        size_t kept = 0, hint = 0;
         for (const auto& cell : *row) {
+            const size_t column = keyIndex(cell->Key(), hint);
+            columns.push_back(column);
+            if (column == kDropped) continue;
+            ++kept;
+            hint = column + 1;
+        }
+        putNumber(m_buffer, kept);
+        size_t position = 0;
+        for (const auto& cell : *row) {
+            const size_t column = columns[position++];
+            if (column == kDropped) continue;
             const DataItem* item = cell->TagObject().get();
             unsigned flags = 0;
             if (item) {
@@ -134,7 +165,7 @@ bool SpooledRows::spool(RowReader& reader) {
                 if (item->Value() == cell->Value()) flags |= kItemValueIsValue;
             }
             if (!cell->Tag().empty()) flags |= kHasTag;
-            putNumber(m_buffer, keyIndex(cell->Key()));
+            putNumber(m_buffer, column);
             putNumber(m_buffer, flags);
             putText(m_buffer, cell->Value());
             if (flags & kHasTag) putText(m_buffer, cell->Tag());
@@ -153,7 +184,7 @@ bool SpooledRows::spool(RowReader& reader) {
         return false;
     }
     m_facts = reader.Facts();
-    return flush() && m_file->flush();
+    return flush();
 }
 
 std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First, int32_t Count) {

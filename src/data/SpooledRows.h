@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,8 +29,10 @@ class RowReader;
 //   designer.SetRowSource(rows);
 class QS_EXPORT SpooledRows final : public RowSource {
 public:
-    // Reads every row of the reader; a reader that fails gives a source that is not Ok().
-    explicit SpooledRows(RowReader& reader);
+    // Reads every row of the reader; a reader that fails gives a source that is not Ok(). With
+    // KeepColumn, only the cells of the columns it keeps are kept (a report that shows a few
+    // columns of a wide file need not keep the rest); the column facts count every column.
+    explicit SpooledRows(RowReader& reader, std::function<bool(const std::string&)> KeepColumn = {});
     ~SpooledRows() override;
     SpooledRows(const SpooledRows&) = delete;
     SpooledRows& operator=(const SpooledRows&) = delete;
@@ -45,13 +49,17 @@ public:
 private:
     bool spool(RowReader& reader);
     bool flush();
-    size_t keyIndex(const std::string& key);
+    std::string reason(int error) const;
+    // The position of a kept column's key, or kDropped; after the position hint, a hash look-up.
+    size_t keyIndex(const std::string& key, size_t hint);
 
     std::unique_ptr<QTemporaryFile> m_file;
     std::string m_buffer; // bytes not yet written while spooling
-    std::vector<std::string> m_keys;
-    std::vector<uint64_t> m_blocks; // where every kBlock-th row starts in the file
-    uint64_t m_size = 0;            // bytes in the file
+    std::function<bool(const std::string&)> m_keep;
+    std::vector<std::string> m_keys;                    // kept columns, in the order first seen
+    std::unordered_map<std::string, size_t> m_keyIndex; // every key seen: its position, or kDropped
+    std::vector<uint64_t> m_blocks;                     // where every kBlock-th row starts in the file
+    uint64_t m_size = 0;                                // bytes in the file
     int64_t m_rows = 0;
     DataFacts m_facts;
     std::string m_source;

@@ -1,19 +1,20 @@
 #include "data/SqlRowReader.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTime>
-#include <QVariant>
-#include <atomic>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "data/DataCells.h"
+#include "data/DataLimits.h"
+#include "data/SqlCursor.h"
 #include "data/Utf8.h"
 #include "platform/CodePage.h"
+#include "platform/InputFile.h"
+#include "platform/KeyedList.h"
+#include "platform/ShownText.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -26,11 +27,9 @@ const char* const kPasswordAdvice =
 
 // Where and how to connect, taken apart from the URL.
 struct Target {
-    QString driver;
-    std::string database; // file path for SQLite, database name for PostgreSQL
-    std::string host, user;
-    int port = -1;
-    std::string options; // "key=value;key=value" for the driver
+    bool sqlite = false;
+    std::string file;        // for SQLite
+    PostgresTarget postgres; // for PostgreSQL
 };
 
 int hexDigit(char c) {
@@ -95,9 +94,8 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             error = "no file in the database URL (" + std::string(kUrlForms) + ")";
             return false;
         }
-        t.driver = QStringLiteral("QSQLITE");
-        t.database = path;
-        t.options = "QSQLITE_OPEN_READONLY";
+        t.sqlite = true;
+        t.file = path;
         return true;
     }
     std::string rest;
@@ -112,7 +110,7 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
                     : "unknown kind of database '" + url.substr(0, colon) + "'; use " + kUrlForms;
         return false;
     }
-    t.driver = QStringLiteral("QPSQL");
+    PostgresTarget& pg = t.postgres;
     const size_t end = rest.find_first_of("/?");
     const std::string authority = rest.substr(0, end);
     std::string path, query;
@@ -129,7 +127,7 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             error = kPasswordAdvice;
             return false;
         }
-        if (!percentDecode(userInfo, t.user)) {
+        if (!percentDecode(userInfo, pg.user)) {
             error = "bad user name in the database URL";
             return false;
         }
@@ -142,7 +140,7 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             error = "bad host in the database URL";
             return false;
         }
-        t.host = hostPort.substr(1, close - 1);
+        pg.host = hostPort.substr(1, close - 1);
         if (close + 1 < hostPort.size()) {
             if (hostPort[close + 1] != ':') {
                 error = "bad host in the database URL";
@@ -154,7 +152,7 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
         const size_t colon = hostPort.rfind(':');
         std::string host = hostPort.substr(0, colon);
         if (colon != std::string::npos) port = hostPort.substr(colon + 1);
-        if (!percentDecode(host, t.host)) {
+        if (!percentDecode(host, pg.host)) {
             error = "bad host in the database URL";
             return false;
         }
@@ -166,9 +164,9 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             error = "bad port '" + port + "' in the database URL";
             return false;
         }
-        t.port = p;
+        pg.port = p;
     }
-    if (!path.empty() && !percentDecode(path.substr(1), t.database)) {
+    if (!path.empty() && !percentDecode(path.substr(1), pg.database)) {
         error = "bad database name in the database URL";
         return false;
     }
@@ -192,7 +190,7 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             return false;
         }
         if (key == "host") {
-            t.host = value;
+            pg.host = value;
             continue;
         }
         bool known = false;
@@ -205,76 +203,16 @@ bool parseUrl(const std::string& url, Target& t, std::string& error) {
             error = "the option '" + key + "' in the database URL holds blanks, quotes or ';'";
             return false;
         }
-        if (!t.options.empty()) t.options += ';';
-        t.options += key + "=" + value;
+        pg.options.emplace_back(key, value);
     }
     return true;
 }
 
-// Driver messages can run over several lines (the server quotes the query); errors are one line.
-std::string oneLine(const QString& text) { return text.simplified().toStdString(); }
-
-std::string driverMessage(const QSqlError& e) {
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.driverText();
-    else if (!e.driverText().isEmpty() && !text.contains(e.driverText()))
-        text += QStringLiteral(" (") + e.driverText() + QStringLiteral(")");
-    return oneLine(text);
-}
-
-std::string isoText(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate).toStdString();
-    case QMetaType::QTime: {
-        const QTime t = v.toTime();
-        return t.toString(t.msec() ? Qt::ISODateWithMs : Qt::ISODate).toStdString();
-    }
-    default: {
-        const QDateTime t = v.toDateTime();
-        return t.toString(t.time().msec() ? Qt::ISODateWithMs : Qt::ISODate).toStdString();
-    }
-    }
-}
-
-std::string cellText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return std::string();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-    case QMetaType::QDateTime:
-        return isoText(v);
-    case QMetaType::Double:
-    case QMetaType::Float:
-        // The shortest text that reads back as the same number, as a database prints it.
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).toStdString();
-    case QMetaType::QByteArray: {
-        std::string bytes = v.toByteArray().toStdString();
-        return isValidUtf8(bytes) ? bytes : std::string(); // binary data has no text to show
-    }
-    default:
-        return v.toString().toStdString();
-    }
-}
-
-std::atomic<int> g_connections{0};
-
 } // namespace
 
 struct SqlRowReader::Connection {
-    QString name;
-    std::unique_ptr<QSqlQuery> query;
-    std::vector<std::string> keys;
-    ~Connection() {
-        query.reset();
-        if (name.isEmpty()) return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    std::unique_ptr<SqlCursor> cursor;
+    std::vector<std::string> cells;
 };
 
 SqlRowReader::SqlRowReader(const DataQuery& query)
@@ -284,8 +222,11 @@ SqlRowReader::SqlRowReader(const DataQuery& query)
 
 SqlRowReader::~SqlRowReader() = default;
 
-std::vector<std::string> SqlRowReader::placeholders(const std::string& sql) {
-    std::vector<std::string> names;
+namespace {
+
+// Walks a query's ":name" placeholders in order, calling found(position, name) for each. Quoted
+// texts, quoted names, comments and "::" casts hold none.
+template <typename Found> void scanPlaceholders(const std::string& sql, Found&& found) {
     auto identifier = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     };
@@ -313,15 +254,56 @@ std::vector<std::string> SqlRowReader::placeholders(const std::string& sql) {
         } else if (c == ':' && i + 1 < n && identifier(sql[i + 1])) {
             size_t end = i + 1;
             while (end < n && identifier(sql[end])) ++end;
-            std::string name = sql.substr(i + 1, end - i - 1);
-            bool seen = false;
-            for (const auto& k : names) seen = seen || k == name;
-            if (!seen) names.push_back(std::move(name));
+            found(i, sql.substr(i + 1, end - i - 1));
             i = end;
         } else {
             ++i;
         }
     }
+}
+
+// The query with each ":name" written as the server's "$n", n the name's place in names.
+std::string numberedPlaceholders(const std::string& sql, const std::vector<std::string>& names) {
+    std::string out;
+    size_t copied = 0;
+    scanPlaceholders(sql, [&](size_t position, const std::string& name) {
+        const size_t number = static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin()) + 1;
+        out.append(sql, copied, position - copied);
+        out += "$" + std::to_string(number);
+        copied = position + 1 + name.size();
+    });
+    return out + sql.substr(copied);
+}
+
+} // namespace
+
+namespace sql {
+
+std::string oneLine(const std::string& text) {
+    return shownText(QString::fromStdString(text).simplified().toStdString(), 300);
+}
+std::string valueTooLong(const std::string& column) {
+    return "a value in column \"" + shownText(column) + "\" is longer than " + byteCountText(kMaxValueBytes);
+}
+std::string rowTooLong() { return "a row is longer than " + byteCountText(kMaxRowBytes); }
+std::string tooManyColumns(size_t count) {
+    return "the query returns " + std::to_string(count) + " columns; a report reads at most " +
+           std::to_string(kMaxColumns);
+}
+std::string tooSlow() {
+    return "the query ran longer than " + std::to_string(kMaxQuerySeconds) + " seconds and was stopped";
+}
+std::string doubleText(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
+} // namespace sql
+
+std::vector<std::string> SqlRowReader::placeholders(const std::string& sql) {
+    std::vector<std::string> names;
+    scanPlaceholders(sql, [&](size_t, const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    });
     return names;
 }
 
@@ -331,14 +313,11 @@ void SqlRowReader::open(const DataQuery& q) {
     std::string problem;
     if (!parseUrl(q.Url, t, problem)) return fail(problem);
 
-    if (t.driver == QStringLiteral("QSQLITE")) {
-        const QFileInfo info(QString::fromStdString(t.database));
-        if (!info.exists()) return fail("no such file: " + t.database);
-        if (!info.isFile()) return fail(t.database + " is not a database file");
+    if (t.sqlite) {
+        const QFileInfo info(QString::fromStdString(t.file));
+        if (!info.exists()) return fail("no such file: " + t.file);
+        if (!info.isFile()) return fail(t.file + " is not a database file");
     }
-    if (!QSqlDatabase::isDriverAvailable(t.driver))
-        return fail(where + ": the Qt SQL driver " + t.driver.toStdString() + " is not installed (Debian package " +
-                    (t.driver == QStringLiteral("QSQLITE") ? "libqt6sql6-sqlite" : "libqt6sql6-psql") + ")");
 
     // Every parameter the query names needs a value, and every value a parameter.
     const std::vector<std::string> names = placeholders(q.Sql);
@@ -352,53 +331,44 @@ void SqlRowReader::open(const DataQuery& q) {
             if (v.first == name) return fail(where + ": the parameter :" + name + " is given twice");
         values.emplace_back(name, value);
     }
+    SqlStatement statement{q.Sql, {}};
     for (const auto& k : names) {
-        bool given = false;
-        for (const auto& v : values) given = given || v.first == k;
-        if (!given) return fail(where + ": no value for the parameter :" + k);
+        auto v = std::find_if(values.begin(), values.end(), [&](const auto& given) { return given.first == k; });
+        if (v == values.end()) return fail(where + ": no value for the parameter :" + k);
+        statement.parameters.push_back(*v); // in the order the query names them
     }
 
-    m_connection->name = QStringLiteral("quillstone-data-%1").arg(++g_connections);
-    QSqlDatabase db = QSqlDatabase::addDatabase(t.driver, m_connection->name);
-    db.setDatabaseName(QString::fromStdString(t.database));
-    if (!t.host.empty()) db.setHostName(QString::fromStdString(t.host));
-    if (!t.user.empty()) db.setUserName(QString::fromStdString(t.user));
-    if (t.port > 0) db.setPort(t.port);
-    if (!t.options.empty()) db.setConnectOptions(QString::fromStdString(t.options));
-    // No password is ever set here: the PostgreSQL client library takes it from PGPASSWORD or
-    // the password file itself.
-    if (!db.open()) return fail(where + ": cannot connect: " + driverMessage(db.lastError()));
+    // Values are bound, never pasted into the SQL text. No password is ever set here: the
+    // PostgreSQL client library takes it from PGPASSWORD or the password file itself.
+    if (t.sqlite) {
+        m_connection->cursor = openSqliteQuery(t.file, statement, problem);
+    } else {
+        statement.sql = numberedPlaceholders(q.Sql, names);
+        m_connection->cursor = openPostgresQuery(t.postgres, statement, problem);
+    }
+    if (!m_connection->cursor) return fail(where + ": " + problem);
 
-    auto query = std::make_unique<QSqlQuery>(db);
-    query->setForwardOnly(true);
-    query->setNumericalPrecisionPolicy(QSql::HighPrecision); // numbers come as the database writes them
-    if (!query->prepare(QString::fromStdString(q.Sql))) return fail(where + ": " + driverMessage(query->lastError()));
-    for (const auto& [name, value] : values)
-        query->bindValue(QStringLiteral(":") + QString::fromStdString(name), QString::fromStdString(value));
-    if (!query->exec()) return fail(where + ": " + driverMessage(query->lastError()));
-    if (!query->isSelect()) return fail(where + ": the query returns no rows (a report reads a SELECT)");
-
-    const QSqlRecord record = query->record();
-    for (int i = 0; i < record.count(); ++i) {
-        const std::string key = record.fieldName(i).toStdString();
-        for (const auto& seen : m_connection->keys)
-            if (equalsNoCase(seen, key))
-                return fail(where + ": the query returns two columns named \"" + key + "\"; name one of them with AS");
-        m_connection->keys.push_back(key);
+    std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
+    for (const std::string& key : m_connection->cursor->columns()) {
+        if (!seen.insert(key).second) {
+            fail(where + ": the query returns two columns named \"" + shownText(key) + "\"; name one of them with AS");
+            m_connection->cursor.reset();
+            return;
+        }
         declareColumn(key);
     }
-    m_connection->query = std::move(query);
 }
 
 bool SqlRowReader::readRow(DataItemCollection& row) {
-    QSqlQuery* q = m_connection->query.get();
-    if (!q) return false;
-    if (!q->next()) {
-        if (q->lastError().isValid()) fail(Source() + ": " + driverMessage(q->lastError()));
+    SqlCursor* cursor = m_connection->cursor.get();
+    if (!cursor) return false;
+    auto& cells = m_connection->cells;
+    if (!cursor->next(cells)) {
+        if (!cursor->error().empty()) fail(Source() + ": " + cursor->error());
         return false;
     }
-    const auto& keys = m_connection->keys;
-    for (size_t i = 0; i < keys.size(); ++i) AddCell(row, keys[i], cellText(q->value(static_cast<int>(i))));
+    const auto& keys = cursor->columns();
+    for (size_t i = 0; i < keys.size(); ++i) AddCell(row, keys[i], cells[i]);
     return true;
 }
 

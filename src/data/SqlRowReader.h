@@ -7,8 +7,9 @@
 
 namespace quillstone {
 
-// Rows of a query result through Qt SQL; see DataQuery for the URL, the parameters and how
-// values become cell texts. The connection lives as long as the reader.
+// Rows of a query result, through the database's own client library (SqlCursor); see DataQuery
+// for the URL, the parameters and how values become cell texts. The connection lives as long as
+// the reader.
 class SqlRowReader final : public RowReader {
 public:
     explicit SqlRowReader(const DataQuery& query);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "files/FileLimits.h"
 #include "files/PictureKey.h"
 #include "files/ReportLayout.h"
 #include "model/DocumentCommands.h"
@@ -24,6 +25,8 @@ std::string copyText(const ElementCollection& elements, const std::vector<std::s
 
 std::vector<ElementState> parse(const std::string& text) {
     std::vector<ElementState> out;
+    // The clipboard is outside input like a layout file, with the same limit.
+    if (static_cast<int64_t>(text.size()) > kMaxLayoutTextBytes) return out;
     XML_Settings reader;
     reader.SetContents(text);
     const auto blocks = reader.ExtractBlock("ELEMENTS");
@@ -81,6 +84,9 @@ std::vector<ElementState> prepare(const ElementCollection* target, std::vector<E
         for (const auto& e : *target) taken.insert(e->Key());
     taken.insert(kMainLayout);
     std::unordered_map<std::string, std::string, NoCaseHash, NoCaseEqual> renamed;
+    // Per base, the number to try next: names are only ever taken, so the search for a base goes
+    // on where it stopped, and pasting many elements of one name stays linear.
+    std::unordered_map<std::string, int64_t, NoCaseHash, NoCaseEqual> nextNumber;
     const int32_t count = target ? target->Count() : 0;
     for (auto& s : pasted) {
         std::string key = s.Key;
@@ -90,10 +96,12 @@ std::vector<ElementState> prepare(const ElementCollection* target, std::vector<E
                 while (taken.count(key));
             } else {
                 const std::string base = baseOf(key);
-                for (int64_t n = count;; ++n) {
+                int64_t& n = nextNumber.try_emplace(base, count).first->second;
+                for (;; ++n) {
                     key = base + std::to_string(n);
                     if (!taken.count(key)) break;
                 }
+                ++n;
             }
         }
         taken.insert(key);

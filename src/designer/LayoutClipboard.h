@@ -18,7 +18,8 @@ inline constexpr const char* kMimeType = "application/x-quillstone-layout";
 std::string copyText(const ElementCollection& elements, const std::vector<std::string>& keys);
 
 // The elements of a layout text, page element left out; empty when the text is not a layout
-// (no ELEMENTS block, a block without a name, or values before the name).
+// (no ELEMENTS block, a block without a name, or values before the name) or is larger than a
+// layout text may be (kMaxLayoutTextBytes).
 std::vector<ElementState> parse(const std::string& text);
 
 // Makes pasted elements fit the target layout: a key that is taken (or taken by an earlier

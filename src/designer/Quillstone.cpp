@@ -13,6 +13,7 @@
 #include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "model/DocumentCommands.h"
+#include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
@@ -621,16 +622,20 @@ void Quillstone::Alignment(AlignTypes Align) {
         items.push_back(item);
     }
     const auto changes = alignment::align(Align, items, pageW, pageH);
+    std::vector<std::pair<ElementPtr, qRect>> from; // group bands take their members along
     for (size_t i = 0; i < changes.size(); ++i) {
         const alignment::Change& c = changes[i];
         auto e = c.any() ? elements->Item(d->m_selection.Entries()[i].Key) : nullptr;
         if (!e) continue;
+        qRect before;
+        if (e->readBox(before)) from.emplace_back(e, before);
         if (c.X1) e->SetX1(*c.X1);
         if (c.X2) e->SetX2(*c.X2);
         if (c.Y1) e->SetY1(*c.Y1);
         if (c.Y2) e->SetY2(*c.Y2);
         d->m_selection.Update(*e);
     }
+    moveBandMembers(*elements, from);
     Refresh();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Error.h"
 #include "platform/Export.h"
 #include "platform/MessageHook.h"
+#include "platform/PdfOptions.h"
 #include "platform/Picture.h"
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
@@ -229,8 +230,22 @@ public:
     // page was drawn and handed over.
     bool ExportItemsByPage(const std::function<bool(const std::shared_ptr<Page>&)>& PageDone);
     bool PrintContent(const std::string& PrinterName = std::string());
-    // Writes every page to a PDF file; text stays text and fonts are embedded.
+    // Writes every page to a PDF file; text stays text and fonts are embedded. The document
+    // information comes from the page element's "DOCTITLE", "DOCAUTHOR", "DOCSUBJECT" and
+    // "DOCKEYWORDS".
     bool ExportPdf(const std::string& FileName);
+    // The same with the options' document information where it is given (the layout's where it
+    // is empty), PDF/A-1b and attached files. False, with nothing written, when the options have
+    // a Problem().
+    bool ExportPdf(const std::string& FileName, const PdfOptions& Options);
+    // Writes the rows of the data field as a spreadsheet (XLSX) or a CSV file (RFC 4180, UTF-8):
+    // one column per member that shows a data column, left to right, headed by its "HEADER"
+    // (else its "DATAKEY"); each row as the report shows it, but numbers as numbers and dates as
+    // dates, the member's format as the cell's number format. The rows are those handed to
+    // AddDataItems or SetRowSource (pulled in chunks: memory stays flat). PageProgress counts the
+    // rows written and can stop the export. False with the reason in Error, leaving no file.
+    bool ExportXlsx(const std::string& FileName, std::string* Error = nullptr);
+    bool ExportCsv(const std::string& FileName, char Separator = ',', std::string* Error = nullptr);
     // The picture of the current preview page (page, padding, frame and background strips).
     std::shared_ptr<Picture> CurrentPagePicture() const;
     // The embedded page viewer that shows the current page in the preview state.

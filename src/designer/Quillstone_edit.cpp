@@ -12,6 +12,7 @@
 #include "designer/LayoutClipboard.h"
 #include "designer/QuillstonePrivate.h"
 #include "designer/UndoHistory.h"
+#include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 
 namespace quillstone {
@@ -106,14 +107,17 @@ void QuillstonePrivate::nudge(int32_t dx, int32_t dy) {
         bool single = m_selection.Count() == 1;
         m_events.ElementMoving(key, x1, y1, x2, y2, single);
     }
+    std::vector<std::pair<ElementPtr, qRect>> from;
     for (size_t i = 0; i < movable.size(); ++i) {
         const qRect& b = boxes[i];
+        from.emplace_back(movable[i], b);
         movable[i]->SetX1(b.Left + d.X);
         movable[i]->SetY1(b.Top + d.Y);
         movable[i]->SetX2(b.Right + d.X);
         movable[i]->SetY2(b.Bottom + d.Y);
         m_selection.Update(*movable[i]);
     }
+    for (const auto& member : moveBandMembers(*elements(), from)) movable.push_back(member);
     for (const auto& e : movable) raiseMoved(e);
     q->Refresh();
 }

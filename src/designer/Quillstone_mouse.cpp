@@ -14,6 +14,7 @@
 #include "designer/ViewScroll.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
+#include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "preview/ReportPreview.h"
@@ -432,9 +433,11 @@ bool QuillstonePrivate::finishMove() {
     const canvas::Point d = moveDisplacement();
     if (d.X == 0 && d.Y == 0) return false;
     std::vector<ElementPtr> moved;
+    std::vector<std::pair<ElementPtr, qRect>> from;
     for (auto& entry : m_selection.Entries()) {
         ElementPtr e = elements()->Item(entry.Key);
         if (!e || isLocked(e)) continue;
+        from.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         entry.X1 += d.X, entry.X2 += d.X, entry.Y1 += d.Y, entry.Y2 += d.Y;
         e->SetX1(entry.X1);
         e->SetY1(entry.Y1);
@@ -442,6 +445,7 @@ bool QuillstonePrivate::finishMove() {
         e->SetY2(entry.Y2);
         moved.push_back(e);
     }
+    for (const auto& member : moveBandMembers(*elements(), from)) moved.push_back(member);
     for (const auto& e : moved) raiseMoved(e);
     return !moved.empty();
 }

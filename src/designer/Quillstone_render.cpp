@@ -112,6 +112,18 @@ bool Quillstone::PrintContent(const std::string& PrinterName) { return d->doc.Pr
 
 bool Quillstone::ExportPdf(const std::string& FileName) { return d->doc.ExportPdf(FileName); }
 
+bool Quillstone::ExportPdf(const std::string& FileName, const PdfOptions& Options) {
+    return d->doc.ExportPdf(FileName, Options);
+}
+
+bool Quillstone::ExportXlsx(const std::string& FileName, std::string* Error) {
+    return d->doc.ExportXlsx(FileName, Error);
+}
+
+bool Quillstone::ExportCsv(const std::string& FileName, char Separator, std::string* Error) {
+    return d->doc.ExportCsv(FileName, Separator, Error);
+}
+
 // ---------------------------------------------------------------- the design canvas's decoration
 
 void QuillstonePrivate::paintGrid(Surface& canvas, double scale) {

@@ -29,6 +29,8 @@ public:
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
                     const std::function<bool()>& afterPage = nullptr);
     void reportPrinterError();
+    // ExportXlsx and ExportCsv: a TableFormat and the file.
+    bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error);
     void fail(int32_t code, const std::string& text);
     void recordResult(const ReportFileStore& store);
 

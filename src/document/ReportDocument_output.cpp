@@ -8,6 +8,7 @@
 #include "document/ReportDocument.h"
 #include "document/ReportDocumentPrivate.h"
 #include "output/PageLoop.h"
+#include "output/PdfDocumentInfo.h"
 #include "page/Pages.h"
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
@@ -188,23 +189,35 @@ bool ReportDocument::PrintContent(const std::string& PrinterName) {
 
 // The PDF is written beside the file under a temporary name and takes the file's name only when
 // complete, so a failed or cancelled export leaves no half file and an older file as it was.
-bool ReportDocument::ExportPdf(const std::string& FileName) {
+bool ReportDocument::ExportPdf(const std::string& FileName) { return ExportPdf(FileName, PdfOptions()); }
+
+bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Options) {
     ReportDocumentPrivate::Call call(*d);
     d->lastError.reset();
+    if (const std::string problem = Options.Problem(); !problem.empty()) {
+        d->fail(qerr_InvalidCall, problem);
+        return false;
+    }
     QSaveFile file(QString::fromStdString(FileName));
     const bool opened = file.open(QIODevice::WriteOnly);
     const bool ok = d->printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
         if (!opened) return nullptr;
-        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), "Report");
+        PdfOptions options = pdfOptionsFor(page, Options);
+        if (options.Title.empty()) options.Title = "Report";
+        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), options);
     });
     if (!ok) {
         file.cancelWriting();
         if (!opened) d->fail(qerr_FileAccess, "cannot write " + FileName + ": " + file.errorString().toStdString());
         return false;
     }
-    if (file.commit()) return true;
+    // A write that the disk refused part-way (full, or past the file-size limit) shows in the
+    // last flush; the commit alone lets it pass.
+    if (file.flush() && file.commit()) return true;
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
     d->reportPrinterError();
-    d->fail(qerr_FileAccess, "cannot write " + FileName + ": " + file.errorString().toStdString());
+    d->fail(qerr_FileAccess, "cannot write " + FileName + ": " + reason);
     return false;
 }
 

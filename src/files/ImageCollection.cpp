@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <map>
+#include <sys/stat.h>
+#include <utility>
 
 #include "files/FileLimits.h"
 #include "files/PictureKey.h"
@@ -11,9 +13,15 @@ namespace quillstone {
 
 // The decoding budget of one document, shared with the pictures that wait to be decoded.
 struct ImageCollection::Budget {
+    // A picture file by its identity (device and inode): every spelling of its path, every
+    // symbolic and hard link to it, is the same picture, decoded once and counted once.
+    struct File {
+        std::weak_ptr<Picture> picture;
+        bool counted = false; // its pixels are in used, also after the picture was let go
+    };
     int64_t used = 0;
     bool told = false;
-    std::map<std::string, std::weak_ptr<Picture>> byFile; // resolved path → its decoded picture
+    std::map<std::pair<uint64_t, uint64_t>, File> byFile;
 
     bool fits(int64_t pixels) const { return pixels <= kMaxDocumentPicturePixels - used; }
     void refuse(const std::string& name) {
@@ -22,15 +30,18 @@ struct ImageCollection::Budget {
         showMessage("picture " + name + " is not shown: the report's pictures would take more than " +
                     std::to_string(kMaxDocumentPicturePixels / 1000000) + " million pixels");
     }
-    // Decodes when the header's size fits what is left, and counts the decoded picture.
-    PicturePtr decode(const std::string& name, int64_t headerPixels, const std::function<PicturePtr()>& decoder) {
-        if (headerPixels > 0 && !fits(headerPixels)) {
+    // Decodes when the header's size fits what is left, and counts the decoded picture; one that
+    // was counted before is decoded again without counting it twice.
+    PicturePtr decode(const std::string& name, int64_t headerPixels, const std::function<PicturePtr()>& decoder,
+                      bool counted = false) {
+        if (!counted && headerPixels > 0 && !fits(headerPixels)) {
             refuse(name);
             return nullptr;
         }
         PicturePtr picture = decoder();
         if (!picture || picture->IsNull()) return nullptr;
         const int64_t pixels = static_cast<int64_t>(picture->Width()) * picture->Height();
+        if (counted) return picture;
         if (!fits(pixels)) {
             refuse(name);
             return nullptr;
@@ -75,12 +86,18 @@ std::shared_ptr<Picture> ImageCollection::LoadFile(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));
     if (path.empty() || path.find('\0') != std::string::npos || !info.isFile()) return nullptr; // nor a pipe
     const std::string resolved = info.canonicalFilePath().toStdString();
-    if (resolved.empty()) return nullptr;
-    if (auto known = m_budget->byFile[resolved].lock()) return known;
+    struct stat st {};
+    if (resolved.empty() || stat(resolved.c_str(), &st) != 0) return nullptr;
+    Budget::File& file = m_budget->byFile[{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}];
+    if (auto known = file.picture.lock()) return known;
     int64_t pixels = -1;
     if (!Picture::ReadFileHeader(resolved, pixels)) return nullptr;
-    PicturePtr picture = m_budget->decode(path, pixels, [&] { return loadPictureFile(resolved); });
-    if (picture) m_budget->byFile[resolved] = picture;
+    PicturePtr picture = m_budget->decode(
+        path, pixels, [&] { return loadPictureFile(resolved); }, file.counted);
+    if (picture) {
+        file.picture = picture;
+        file.counted = true;
+    }
     return picture;
 }
 

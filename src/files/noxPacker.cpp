@@ -156,7 +156,8 @@ int32_t noxPacker::CreateFile(const std::string& containerPath, const std::strin
         total += record.size() + size;
         if (total > std::numeric_limits<int32_t>::max()) return -1;
     }
-    if (!out.commit()) return -1;
+    // A write the disk refused part-way shows in the last flush; the commit alone lets it pass.
+    if (!out.flush() || !out.commit()) return -1;
     success = true;
     return static_cast<int32_t>(total);
 }

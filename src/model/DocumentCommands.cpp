@@ -94,7 +94,7 @@ std::string firstElementOfType(const ElementCollection& elements, qsComponent ki
 std::vector<std::string> dataFieldMembers(const ElementCollection& elements, const std::string& dataField) {
     std::vector<std::string> keys;
     for (const auto& e : elements)
-        if (e->GetProperty("DATASOURCE") == dataField && e->Type() != qsl_SummaryField) keys.push_back(e->Key());
+        if (e->GetProperty("DATASOURCE") == dataField && !isDataFieldContainer(e->Type())) keys.push_back(e->Key());
     return keys;
 }
 

@@ -45,8 +45,8 @@ bool deleteElement(ElementCollection& elements, const std::string& key);
 // Key of the first element of this kind in paint order; empty when there is none.
 std::string firstElementOfType(const ElementCollection& elements, qsComponent kind);
 
-// Keys of the members of the data field (elements whose "DATASOURCE" names it), summary fields
-// excepted, in paint order.
+// Keys of the members of the data field (elements whose "DATASOURCE" names it), summary fields and
+// group bands excepted, in paint order.
 std::vector<std::string> dataFieldMembers(const ElementCollection& elements, const std::string& dataField);
 
 } // namespace quillstone

@@ -64,6 +64,25 @@ bool ElementClass::readBox(qRect& box) const {
 
 void ElementClass::setGeometry(const char* name, int32_t v) {
     if (!m_properties) m_properties = std::make_shared<PropCollClass>();
+    PropertyClass* p = m_properties->Find(name);
+    double old;
+    int32_t was;
+    if (p && parseNumber(p->Value(), old) && roundToInt32(old, was)) {
+        // A coordinate that stays a number moves the element without changing its settings: the
+        // drawing pass's snapshot takes the new coordinate and is not read again (row copies move
+        // on every page).
+        if (was != v || p->Value() != std::to_string(v)) p->SetValue(std::to_string(v));
+        storeCached(name, v);
+        if (m_snapshot) {
+            const std::string_view n(name);
+            int32_t& field = n == "X1"   ? m_snapshot->X1
+                             : n == "X2" ? m_snapshot->X2
+                             : n == "Y1" ? m_snapshot->Y1
+                                         : m_snapshot->Y2;
+            field = v;
+        }
+        return;
+    }
     m_properties->SetProperty(name, std::to_string(v));
     storeCached(name, v);
 }
@@ -177,7 +196,10 @@ bool ElementClass::HasProperty(const std::string& PropertyName) const {
     default:
         break;
     }
-    return list.find("|" + toUpperText(PropertyName) + "|") != std::string::npos;
+    std::string name = "|";
+    name += toUpperText(PropertyName);
+    name += '|';
+    return list.find(name) != std::string::npos;
 }
 
 void ElementClass::Clear() {
@@ -246,6 +268,7 @@ ElementSnapshot readSnapshot(const ElementClass& e) {
     s.Hidden = e.GetInt("HIDDEN", 0);
     s.AutoSize = e.GetInt("AUTOSIZE", 0);
     s.AutoWidth = e.GetInt("AUTOWIDTH", 0);
+    s.CanGrow = e.GetInt("CANGROW", 0);
     s.UpperCase = e.GetInt("UPPERCASE", 0);
     s.LowerCase = e.GetInt("LOWERCASE", 0);
     s.FormatType = e.GetInt("FORMATTYPE", 0);

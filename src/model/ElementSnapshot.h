@@ -18,7 +18,7 @@ struct ElementSnapshot {
     bool BoxOk = true; // every coordinate is a number; otherwise X1() and the others throw
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     int32_t Type = 0;
-    int32_t PrintWhere = 0, OnPrinter = 0, Hidden = 0, AutoSize = 0, AutoWidth = 0;
+    int32_t PrintWhere = 0, OnPrinter = 0, Hidden = 0, AutoSize = 0, AutoWidth = 0, CanGrow = 0;
     int32_t UpperCase = 0, LowerCase = 0, FormatType = 0;
     int32_t Alignment = 0, VAlignment = 0;
     std::string FontFace;        // "Arial" when none is named

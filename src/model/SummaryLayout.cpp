@@ -1,11 +1,13 @@
 #include "model/SummaryLayout.h"
 
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ElementCollection.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
+#include "platform/KeyedList.h"
 #include "platform/Numbers.h"
 
 namespace quillstone {
@@ -25,6 +27,32 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
         e->SetY1(r.Top + dy);
         e->SetY2(r.Bottom + dy);
     }
+}
+
+std::vector<ElementPtr> moveBandMembers(ElementCollection& elements,
+                                        const std::vector<std::pair<ElementPtr, qRect>>& moved) {
+    std::vector<ElementPtr> followed;
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> movedKeys;
+    for (const auto& [e, before] : moved)
+        if (e) movedKeys.insert(e->Key());
+    for (const auto& [band, before] : moved) {
+        qRect now;
+        if (!band || !isBandType(band->Type()) || !band->readBox(now)) continue;
+        const int32_t dx = now.Left - before.Left, dy = now.Top - before.Top;
+        if (dx == 0 && dy == 0) continue;
+        const std::string key = band->Key();
+        for (const auto& e : elements) {
+            if (e == band || movedKeys.count(e->Key()) || !equalsNoCase(e->GetProperty("DATASOURCE"), key)) continue;
+            qRect r; // a member with non-numeric geometry stays where it is
+            if (!e->readBox(r)) continue;
+            e->SetX1(r.Left + dx);
+            e->SetX2(r.Right + dx);
+            e->SetY1(r.Top + dy);
+            e->SetY2(r.Bottom + dy);
+            followed.push_back(e);
+        }
+    }
+    return followed;
 }
 
 double dataRowHeight(const ElementClass& field) {

@@ -1,5 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/qRect.h"
 
 namespace quillstone {
 
@@ -11,6 +16,12 @@ class ElementCollection;
 // it. The container's own box is left as it is. Shared by the summary-field alignment of the
 // element model and the summary placement of the render engine.
 void shiftContainerMembers(ElementCollection& elements, ElementClass& container);
+
+// After elements moved (each with its box before the move): the members of every moved group band
+// that did not move themselves move by the distance their band moved, so that they keep their
+// offsets to it. Returns the members moved.
+std::vector<std::shared_ptr<ElementClass>>
+moveBandMembers(ElementCollection& elements, const std::vector<std::pair<std::shared_ptr<ElementClass>, qRect>>& moved);
 
 // The row height of a data field, "DATAFIELDHEIGHT" (default 1), in layout units. It never drops
 // below one: rows stepped by zero would all be drawn on one line, and by a negative height

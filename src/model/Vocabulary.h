@@ -20,8 +20,18 @@ enum qsComponent : int32_t {
     qsl_SummaryField = 5,
     qsl_Layout = 6,
     qsl_barcode = 6,
+    // Bands of the data field: printed where a group of rows starts and where it ends.
+    qsl_GroupHeader = 7,
+    qsl_GroupFooter = 8,
     qsl_Selection = 99,
 };
+
+// A group header or footer: a container of the data field that flows with its rows.
+inline bool isBandType(int32_t type) { return type == qsl_GroupHeader || type == qsl_GroupFooter; }
+
+// An element of one of these kinds is a container that the data field does not repeat as a column
+// of its rows.
+inline bool isDataFieldContainer(int32_t type) { return type == qsl_SummaryField || isBandType(type); }
 
 // The page-setup element that every layout holds first: page size, margins, paper and
 // orientation, picture embedding.

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "barcode/BarCode.h"
+#include "barcode/SymbolEncoder.h"
 #include "files/ImageCollection.h"
 #include "model/SummaryLayout.h"
 #include "page/PageItem.h"
 #include "page/PageRecording.h"
 #include "platform/Color.h"
+#include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
 
@@ -142,6 +144,10 @@ void ElementPainters::Image(DrawRecord& r) {
 
 void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
     const ElementClass& e = *r.Element;
+    if (isSymbolType(e.GetInt("BARTYPE", 0))) {
+        symbol(r, text);
+        return;
+    }
     BarCode code;
     code.SetDrawCanvas(std::make_shared<QImage>());
     code.SetWorkCanvas(std::make_shared<QImage>());
@@ -156,7 +162,10 @@ void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
     code.SetBackColor(colorProperty(e, "BACKCOLOR", kWhite));
     code.SetBarCodeType(e.GetInt("BARTYPE", 0));
     code.SetIsActive(true);
-    if (!code.Run()) return;
+    if (!code.Run()) {
+        reportUnencodable(r, text, code.ErrorText());
+        return;
+    }
     const PicturePtr picture = code.BarCodeImage();
     if (!picture || picture->Width() < 1 || picture->Height() < 1) return;
     const QRectF box = targetBox(r);
@@ -164,19 +173,106 @@ void ElementPainters::Barcode(DrawRecord& r, const std::string& text) {
     const double w = picture->Width() * r.Scale, h = picture->Height() * r.Scale;
     const QPointF pos = placeInside(box, w, h, e.GetInt("ALIGNMENT", 0), e.GetInt("VALIGNMENT", 0));
     if (r.Export) {
-        auto item = newItem(r, PageItem::Barcode);
-        auto& bc = *item->BarCodeClass();
-        bc.SetImageX1(roundHalfEven(toMillimetres(pos.x())));
-        bc.SetImageY1(roundHalfEven(toMillimetres(pos.y())));
-        bc.SetImageHC(picture);
-        bc.SetPictureWidth(picture->Width());
-        bc.SetPictureHeight(picture->Height());
-        file(r, std::move(item));
+        recordBarcode(r, picture, pos);
         return;
     }
     if (!r.Canvas) return;
-    // Bars stay sharp: no smoothing between modules.
-    r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
+    // Paper gets the picture's geometry as vectors, exact at the device's resolution; screens get
+    // the picture itself, kept sharp: no smoothing between modules.
+    if (r.Canvas->IsPaged())
+        code.Shape().Paint(*r.Canvas, pos.x(), pos.y(), w / picture->Width());
+    else
+        r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
+}
+
+// The symbologies of the barcode library: as many whole modules of output pixels as fit the box
+// (device pixels on paper, screen pixels on the canvas and the page picture), the symbol centred
+// in it and never stretched unevenly. Linear symbols take "BARHEIGHT" as the height of their bars
+// (the rest of the box when 0), within the box.
+void ElementPainters::symbol(DrawRecord& r, const std::string& text) {
+    const ElementClass& e = *r.Element;
+    const int32_t type = e.GetInt("BARTYPE", 0);
+    const bool linear = isLinearSymbol(type);
+    BarCode code;
+    code.SetDrawCanvas(std::make_shared<QImage>());
+    code.SetBarCodeType(type);
+    code.SetCaption(text);
+    code.SetAddLabel(e.GetInt("BARLABEL", 0) == 1);
+    code.SetEcc(e.GetInt("BARECC", 0));
+    code.SetQuietZone(e.GetInt("BARQUIET", 1) != 0);
+    code.SetBackColor(colorProperty(e, "BACKCOLOR", kWhite));
+    code.SetIsActive(true);
+
+    // Its size in modules, with bars one module tall.
+    code.SetModuleSize(1);
+    code.SetBarHeight(1);
+    BarCodeShape modules;
+    if (!code.Measure(modules)) {
+        reportUnencodable(r, text, code.ErrorText());
+        return;
+    }
+    const bool paged = !r.Export && r.Canvas && r.Canvas->IsPaged();
+    const double pixels = paged ? r.Canvas->DeviceScale() : 1.0; // output pixels a target unit
+    const QRectF box = targetBox(r);
+    const double boxW = box.width() * pixels, boxH = box.height() * pixels;
+    if (boxW < 1 || boxH < 1) return;
+    const double beside = linear ? modules.Height - 1 : modules.Height; // what is not bar, in modules
+    const double fit = std::min(boxW / modules.Width, boxH / std::max(1.0, linear ? beside + 1 : beside));
+    const int32_t module = static_cast<int32_t>(std::clamp(std::floor(fit), 1.0, 4096.0));
+    code.SetModuleSize(module);
+    if (linear) {
+        const double room = boxH - beside * module;
+        const double asked = e.GetInt("BARHEIGHT", 0) * std::max(0.0, r.Scale) * pixels;
+        const double bars = asked > 0 ? std::min(asked, room) : room;
+        code.SetBarHeight(static_cast<int32_t>(std::clamp(std::floor(bars), static_cast<double>(module), 1e9)));
+    }
+
+    if (paged) {
+        BarCodeShape shape;
+        if (!code.Measure(shape)) return reportUnencodable(r, text, code.ErrorText());
+        const double w = shape.Width / pixels, h = shape.Height / pixels;
+        const QPointF pos(box.left() + (box.width() - w) / 2, box.top() + (box.height() - h) / 2);
+        shape.Paint(*r.Canvas, pos.x(), pos.y(), 1.0 / pixels);
+        return;
+    }
+    if (!code.Run()) return reportUnencodable(r, text, code.ErrorText());
+    const PicturePtr picture = code.BarCodeImage();
+    if (!picture || picture->Width() < 1 || picture->Height() < 1) return;
+    // Below one pixel a module (a far zoomed-out view) the picture shrinks as a whole.
+    const double shrink = fit < 1 ? fit : 1.0;
+    const double w = picture->Width() * shrink, h = picture->Height() * shrink;
+    const QPointF pos = placeInside(box, w, h, 1, 1);
+    if (r.Export) {
+        recordBarcode(r, picture, pos);
+        return;
+    }
+    if (r.Canvas) r.Canvas->PaintPicture(*picture, pos.x(), pos.y(), w, h, false);
+}
+
+void ElementPainters::recordBarcode(DrawRecord& r, const PicturePtr& picture, const QPointF& pos) {
+    auto item = newItem(r, PageItem::Barcode);
+    auto& bc = *item->BarCodeClass();
+    bc.SetImageX1(roundHalfEven(toMillimetres(pos.x())));
+    bc.SetImageY1(roundHalfEven(toMillimetres(pos.y())));
+    bc.SetImageHC(picture);
+    bc.SetPictureWidth(picture->Width());
+    bc.SetPictureHeight(picture->Height());
+    file(r, std::move(item));
+}
+
+// A barcode whose text its symbology cannot hold draws nothing. On paper and in the export the
+// reason goes to the message hook once per element and reason, so that a long run says it once;
+// the screen redraws too often to say anything, and an empty text is simply no barcode.
+void ElementPainters::reportUnencodable(const DrawRecord& r, const std::string& text, const std::string& reason) {
+    if (text.empty() || reason.empty() || !(r.Export || r.Target == rt_Paged)) return;
+    const ElementClass& e = *r.Element;
+    const std::string column = e.GetProperty("DATAKEY");
+    const std::string what =
+        column.empty() || e.GetProperty("DATASOURCE").empty() ? "barcode " + e.Key() : "barcode of column " + column;
+    const std::string message = what + " is not drawn: " + reason;
+    constexpr size_t kMostReasons = 100;
+    if (m_reported.size() >= kMostReasons || !m_reported.insert(message).second) return;
+    showMessage(message);
 }
 
 void ElementPainters::FieldFrame(DrawRecord& r) {

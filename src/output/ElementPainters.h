@@ -1,7 +1,10 @@
 #pragma once
+#include <QPointF>
+#include <set>
 #include <string>
 
 #include "page/ElementPainter.h"
+#include "platform/Picture.h"
 
 namespace quillstone {
 
@@ -15,6 +18,13 @@ public:
     void Image(DrawRecord& record) override;
     void Barcode(DrawRecord& record, const std::string& text) override;
     void FieldFrame(DrawRecord& record) override;
+
+private:
+    void symbol(DrawRecord& record, const std::string& text);
+    void recordBarcode(DrawRecord& record, const PicturePtr& picture, const QPointF& pos);
+    void reportUnencodable(const DrawRecord& record, const std::string& text, const std::string& reason);
+
+    std::set<std::string> m_reported; // what reportUnencodable said already
 };
 
 } // namespace quillstone

@@ -8,6 +8,7 @@
 namespace quillstone {
 
 class ElementPainter;
+class FieldValues;
 class ImageCollection;
 class Pages;
 class Surface;
@@ -45,6 +46,9 @@ struct DrawRecord {
     std::shared_ptr<Pages>* ExportPages = nullptr;
     // The painters of the element kinds; never null inside a pass.
     ElementPainter* Painter = nullptr;
+    // Field values of the band or page drawn (group totals, page totals); null when the report
+    // has no bands, growing rows or page totals.
+    const FieldValues* Fields = nullptr;
 };
 
 // The settings of the record's element: the pass's snapshot, or read now.

@@ -12,9 +12,10 @@ namespace {
 std::shared_ptr<Picture> readFrom(QImageReader& reader) {
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxDecodedPicturePixels) return nullptr;
+    const bool jpeg = reader.format() == "jpeg";
     QImage img = reader.read();
     if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > kMaxDecodedPicturePixels) return nullptr;
-    return std::make_shared<Picture>(std::move(img));
+    return std::make_shared<Picture>(std::move(img), jpeg);
 }
 
 bool headerOf(QImageReader& reader, int64_t& pixels) {

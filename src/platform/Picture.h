@@ -16,7 +16,7 @@ inline constexpr int64_t kMaxDecodedPicturePixels = 32LL * 1024 * 1024;
 class QS_EXPORT Picture {
 public:
     Picture() = default;
-    explicit Picture(QImage image) : m_image(std::move(image)) {}
+    explicit Picture(QImage image, bool lossySource = false) : m_image(std::move(image)), m_lossy(lossySource) {}
 
     // Loads BMP, GIF, JPEG or PNG; null when the file cannot be decoded.
     static std::shared_ptr<Picture> FromFile(const std::string& path);
@@ -32,12 +32,16 @@ public:
     int32_t WidthHiMetric() const;
     int32_t HeightHiMetric() const;
     bool IsNull() const { return m_image.isNull(); }
+    // Decoded from a lossy format (JPEG): a PDF may keep it lossy, every other picture is
+    // embedded pixel for pixel.
+    bool LossySource() const { return m_lossy; }
 
     const QImage& Image() const { return m_image; }
     QImage& Image() { return m_image; }
 
 private:
     QImage m_image;
+    bool m_lossy = false;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

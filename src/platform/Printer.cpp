@@ -1,10 +1,15 @@
 #include "platform/Printer.h"
 
+#include <QDateTime>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/PdfMetadata.h"
+#include "platform/PdfActualText.h"
 
 namespace quillstone {
 
@@ -39,9 +44,15 @@ std::vector<std::string> installedPrinters() {
     return names;
 }
 
+PrintTarget::PrintTarget() = default;
+
 PrintTarget::~PrintTarget() {
     if (m_surface) m_surface->End();
 }
+
+namespace {
+QString producerName() { return QStringLiteral("Qt ") + QString::fromLatin1(qVersion()); }
+} // namespace
 
 std::unique_ptr<PrintTarget> PrintTarget::ForPrinter(const std::string& name, int32_t paperCode, int32_t orientation,
                                                      const std::string& documentName) {
@@ -67,17 +78,41 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPrinter(const std::string& name, in
 
 std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                  const std::string& title) {
+    PdfOptions options;
+    options.Title = title;
+    return ForPdf(device, paperCode, orientation, options);
+}
+
+std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
+                                                 const PdfOptions& options) {
+    if (!device || !options.Problem().empty()) return nullptr;
     std::unique_ptr<PrintTarget> t(new PrintTarget());
-    t->m_pdf = std::make_unique<QPdfWriter>(device);
+    t->m_pdfTarget = device;
+    t->m_pdfDevice = std::make_unique<PdfTailDevice>(device);
+    t->m_pdfDevice->open(QIODevice::WriteOnly);
+    t->m_pdfOptions = options;
+    // Whole seconds: the dates of the XMP packet and of the information dictionary agree.
+    t->m_createdSeconds = QDateTime::currentSecsSinceEpoch();
+    const QDateTime created = QDateTime::fromSecsSinceEpoch(t->m_createdSeconds, Qt::UTC);
+    t->m_marks = std::make_unique<PdfActualText>(t->m_pdfDevice.get());
+    t->m_pdf = std::make_unique<QPdfWriter>(t->m_marks.get());
     QPdfWriter& w = *t->m_pdf;
-    w.setTitle(QString::fromStdString(title));
-    w.setCreator(QStringLiteral("Quillstone"));
+    if (options.PdfA) w.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    w.setTitle(QString::fromStdString(options.Title));
+    w.setCreator(QString::fromStdString(options.Creator));
+    // The writer's own XMP holds the title only; this one says everything the options say.
+    w.setDocumentXmpMetadata(pdfXmpPacket(options, created, producerName()));
+    for (const auto& a : options.Attachments)
+        w.addFileAttachment(QString::fromStdString(a.Name),
+                            QByteArray(a.Data.data(), static_cast<qsizetype>(a.Data.size())),
+                            QString::fromStdString(a.MimeType));
     w.setResolution(1200);
     QPageSize size(QPageSize::A4);
     pageSizeFor(paperCode, size);
     w.setPageLayout(QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)));
     t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w));
     if (!t->m_surface->IsActive()) return nullptr;
+    t->m_surface->SetActualText(t->m_marks.get());
     return t;
 }
 
@@ -94,7 +129,19 @@ bool PrintTarget::Finish() {
     const bool ok = m_surface->IsActive();
     m_surface->End();
     if (m_printer && m_printer->printerState() == QPrinter::Error) return false;
-    return ok;
+    return ok && (!m_pdfDevice || finishPdf());
+}
+
+// The writer has written the whole file; its information dictionary is replaced by one that
+// says what the XMP packet says, in an incremental update after its end.
+bool PrintTarget::finishPdf() {
+    if (m_marks && !m_marks->finish()) return false;
+    if (m_pdfDevice->failed()) return false;
+    const QDateTime created = QDateTime::fromSecsSinceEpoch(m_createdSeconds, Qt::UTC);
+    const QByteArray update =
+        pdfInfoUpdate(m_pdfDevice->tail(), m_pdfDevice->written(), m_pdfOptions, created, producerName());
+    if (update.isEmpty()) return false;
+    return m_pdfTarget->write(update) == update.size();
 }
 
 } // namespace quillstone

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PdfOptions.h"
 #include "platform/Surface.h"
 
 class QPrinter;
@@ -11,6 +12,9 @@ class QIODevice;
 class QPdfWriter;
 
 namespace quillstone {
+
+class PdfActualText;
+class PdfTailDevice;
 
 // The installed printers, in the order the print system lists them.
 std::vector<std::string> installedPrinters();
@@ -31,6 +35,10 @@ public:
     // keeps A4. The device must outlive the target.
     static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                const std::string& title);
+    // The same with the document information, the archival form and attached files; null when
+    // the options have a Problem().
+    static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
+                                               const PdfOptions& options);
 
     Surface& surface() { return *m_surface; }
     bool IsActive() const { return m_surface && m_surface->IsActive(); }
@@ -44,8 +52,18 @@ public:
     void Abort();
 
 private:
-    PrintTarget() = default;
+    PrintTarget();
+    bool finishPdf();
+
     std::unique_ptr<QPrinter> m_printer;
+    // A PDF goes through a device that keeps its end, to which the document information is
+    // appended once the writer is done; in front of it, the device that marks clusters with their
+    // characters. Declared in the order they are made: the writer goes first, the target last.
+    std::unique_ptr<PdfTailDevice> m_pdfDevice;
+    QIODevice* m_pdfTarget = nullptr;
+    PdfOptions m_pdfOptions;
+    int64_t m_createdSeconds = 0;
+    std::unique_ptr<PdfActualText> m_marks; // between the PDF writer and the tail device; outlives the writer
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<Surface> m_surface;
     double m_offsetX = 0, m_offsetY = 0;

@@ -1,13 +1,23 @@
 #include "platform/Surface.h"
 
+#include "platform/PdfActualText.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace quillstone {
 
@@ -25,6 +35,95 @@ int qtFlags(int32_t flags) {
     if (flags & st_WordBreak) f |= Qt::TextWordWrap;
     if (!(flags & st_NoPrefix)) f |= Qt::TextShowMnemonic;
     return f;
+}
+
+// The face drawn for a family a layout names, given the face the font system chose for it on
+// this device. A family this machine lacks falls back the way it did before the fonts for the
+// world's scripts were installed: to DejaVu rather than to the Noto face fontconfig now prefers,
+// so that installing those fonts moves no line of an existing report. Glyphs the face lacks
+// still come from any installed font. Decided once per family.
+template <typename Chosen> std::optional<QString> earlierFallback(const QString& family, Chosen chosenFace) {
+    static std::mutex mutex;
+    static std::unordered_map<QString, std::optional<QString>> known;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = known.find(family);
+    if (it != known.end()) return it->second;
+    const QString chosen = chosenFace();
+    std::optional<QString> drawn;
+    if (chosen != family && !family.startsWith(QLatin1String("Noto "), Qt::CaseInsensitive)) {
+        static const std::pair<const char*, const char*> kEarlier[] = {
+            {"Noto Sans", "DejaVu Sans"}, {"Noto Serif", "DejaVu Serif"}, {"Noto Sans Mono", "DejaVu Sans Mono"}};
+        for (const auto& [noto, earlier] : kEarlier)
+            if (chosen == QLatin1String(noto) && QFontDatabase::hasFamily(QLatin1String(earlier)))
+                drawn = QLatin1String(earlier);
+    }
+    known.emplace(family, drawn);
+    return drawn;
+}
+
+// Text beyond the Latin, Greek, Cyrillic and Armenian letters is laid out line by line here (see
+// layOut): right to left where it starts so, and on a PDF page with its characters marked
+// where the glyphs cannot name them. Text before that keeps the classic drawing.
+bool needsOwnLayout(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x0590) return true;
+    return false;
+}
+
+// For each glyph of a face, the lowest character the face draws with it. The PDF writer names a
+// glyph by that character in the file, so a character with a lower twin (a CJK ideograph and
+// its Kangxi radical, an Arabic letter and its presentation form) extracts as the twin.
+class GlyphNames {
+public:
+    static char32_t nameOf(const QRawFont& font, quint32 glyph) {
+        static std::mutex mutex;
+        static std::unordered_map<QString, std::unordered_map<quint32, char32_t>> faces;
+        const QString key = font.familyName() + u'|' + font.styleName() + u'|' + QString::number(font.weight()) + u'|' +
+                            QString::number(font.style());
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto face = faces.find(key);
+        if (face == faces.end()) face = faces.emplace(key, namesOf(font)).first;
+        auto found = face->second.find(glyph);
+        return found == face->second.end() ? 0 : found->second;
+    }
+
+private:
+    static std::unordered_map<quint32, char32_t> namesOf(const QRawFont& font) {
+        std::vector<QChar> chars;
+        chars.reserve(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c) chars.push_back(QChar(static_cast<char16_t>(c)));
+        std::vector<quint32> glyphs(chars.size());
+        int count = static_cast<int>(glyphs.size());
+        std::unordered_map<quint32, char32_t> names;
+        if (!font.glyphIndexesForChars(chars.data(), static_cast<int>(chars.size()), glyphs.data(), &count))
+            return names;
+        for (int c = 0; c < count; ++c)
+            if (glyphs[c] != 0 && !QChar::isSurrogate(static_cast<char32_t>(c))) names.emplace(glyphs[c], c);
+        return names;
+    }
+};
+
+// The text as the classic drawing shows it: a carriage return is a blank, a line feed breaks the
+// line, "&&" is one ampersand and a single "&" underlines the character after it (at *underline).
+QString preparedText(const QString& text, int32_t flags, int* underline) {
+    QString out;
+    out.reserve(text.size());
+    *underline = -1;
+    const bool mnemonics = !(flags & st_NoPrefix);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out += u' ';
+        } else if (c == u'\n') {
+            out += QChar::LineSeparator;
+        } else if (mnemonics && c == u'&' && i + 1 < text.size()) {
+            if (text[i + 1] != u'&' && *underline < 0) *underline = static_cast<int>(out.size());
+            out += text[++i];
+        } else if (!(mnemonics && c == u'&')) {
+            out += c;
+        }
+    }
+    return out;
 }
 
 // The classic mnemonic rule: a text without "&" lays out like plain text.
@@ -113,6 +212,19 @@ void Surface::FillRect(double left, double top, double right, double bottom, Ole
     m_painter->fillRect(QRectF(left, top, right - left, bottom - top), toQColor(color));
 }
 
+void Surface::FillRects(const std::vector<QRectF>& rects, OleColor color) {
+    if (!IsActive() || rects.empty()) return;
+    if (!m_paged) {
+        for (const QRectF& r : rects) FillRect(r.left(), r.top(), r.right(), r.bottom(), color);
+        return;
+    }
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
+    for (const QRectF& r : rects)
+        if (r.width() > 0 && r.height() > 0) area.addRect(r);
+    m_painter->fillPath(area, toQColor(color));
+}
+
 void Surface::SetPixel(int32_t x, int32_t y, OleColor color) {
     if (!IsActive()) return;
     m_painter->fillRect(QRectF(x, y, 1, 1), toQColor(color));
@@ -149,6 +261,10 @@ void Surface::applyFont() {
     QFont f = m_font;
     if (m_font.pointSizeF() > 0) f.setPointSizeF(m_font.pointSizeF() * 96.0 / m_painter->device()->logicalDpiY());
     m_painter->setFont(f);
+    if (auto earlier = earlierFallback(m_font.family(), [this] { return m_painter->fontInfo().family(); })) {
+        f.setFamily(*earlier);
+        m_painter->setFont(f);
+    }
     m_metrics.reset();
     m_raw.reset();
 }
@@ -175,6 +291,12 @@ double Surface::TextHeight(const std::string& text) const {
     return fm.height() * lines;
 }
 
+double Surface::Ascent() const {
+    if (!m_painter->isActive()) return 0;
+    metrics();
+    return m_ascent;
+}
+
 void Surface::Print(const std::string& text) {
     if (!IsActive()) return;
     const QFontMetricsF& fm = metrics();
@@ -187,6 +309,11 @@ int32_t Surface::MeasureText(const std::string& text, double width, int32_t flag
     if (!m_painter->isActive()) return 0;
     const QFontMetricsF& fm = metrics();
     const QString s = qstr(text);
+    if (needsOwnLayout(s)) {
+        int underline = -1;
+        QTextLayout layout(preparedText(s, flags, &underline), m_painter->font(), m_painter->device());
+        return static_cast<int32_t>(std::ceil(layOut(layout, width, flags)));
+    }
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     if (!multiLine && !needsMnemonics(s, flags) && (!(flags & st_WordBreak) || fm.horizontalAdvance(s) <= width))
         return static_cast<int32_t>(std::ceil(fm.height()));
@@ -199,6 +326,8 @@ double Surface::quickWidth(const QString& text) const {
     if (!m_raw->isValid()) return metrics().horizontalAdvance(text);
     double w = 0;
     const auto glyphs = m_raw->glyphIndexesForString(text);
+    // A character the face lacks is drawn in another font: only a layout knows its width.
+    if (glyphs.contains(0u)) return -1;
     for (const QPointF& a : m_raw->advancesForGlyphIndexes(glyphs)) w += a.x();
     return w;
 }
@@ -210,13 +339,17 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
     // Text takes only the pen's colour; a run of cells in one colour sets it once.
     if (m_painter->pen().style() != Qt::SolidLine || m_painter->pen().color() != pen) m_painter->setPen(pen);
     metrics();
+    if (needsOwnLayout(s)) {
+        drawLaidOut(s, rect, flags);
+        return;
+    }
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     if (!multiLine && !needsMnemonics(s, flags) && m_lineHeight <= rect.height()) {
         // Fast path: one line that fits is drawn at its position without a layout, and shaped
         // only once. The fit test sums the glyph advances without shaping; kerning moves a line
         // by a fraction of a pixel at most, which the margin covers.
         const double w = quickWidth(s);
-        if (w + 1.0 <= rect.width()) {
+        if (w >= 0 && w + 1.0 <= rect.width()) {
             double x = rect.left();
             if (flags & st_Center)
                 x = rect.left() + (rect.width() - w) / 2;
@@ -230,9 +363,118 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
     m_painter->drawText(rect, qtFlags(flags), s);
 }
 
+double Surface::layOut(QTextLayout& layout, double width, int32_t flags) const {
+    QTextOption option;
+    option.setWrapMode((flags & st_WordBreak) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // Lines are aligned when drawn, each to the edge the flags name.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    if (!(flags & st_WordBreak)) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    // As the classic drawing does: the font's leading between lines, each line starting on a
+    // whole unit, as tall as the fonts on it.
+    const double leading = metrics().leading();
+    const double lineWidth = (flags & st_WordBreak) ? std::max(0.0, width) : double(0x01000000);
+    double height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    return std::max(0.0, height);
+}
+
+void Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags) {
+    int underline = -1;
+    QTextLayout layout(preparedText(text, flags, &underline), m_painter->font(), m_painter->device());
+    if (underline >= 0) {
+        QTextLayout::FormatRange mnemonic;
+        mnemonic.start = underline;
+        mnemonic.length = 1;
+        mnemonic.format.setFontUnderline(true);
+        layout.setFormats({mnemonic});
+    }
+    const double height = layOut(layout, rect.width(), flags);
+    const bool rightToLeft = layout.text().isRightToLeft();
+    const bool right = (flags & st_Right) || ((flags & st_Start) && !(flags & st_Center) && rightToLeft);
+    bool spills = height > rect.height();
+    for (int i = 0; i < layout.lineCount(); ++i) spills = spills || layout.lineAt(i).naturalTextWidth() > rect.width();
+    m_painter->save();
+    if (spills) m_painter->setClipRect(rect, Qt::IntersectClip);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        double x = 0;
+        if (flags & st_Center)
+            x = (rect.width() - line.naturalTextWidth()) / 2;
+        else if (right)
+            x = rect.width() - line.naturalTextWidth();
+        const QPointF origin(rect.left() + x, rect.top());
+        if (!m_marks || !drawMarkedLine(layout, i, origin)) line.draw(m_painter.get(), origin);
+    }
+    m_painter->restore();
+}
+
+// Draws a line cluster by cluster when one of its clusters would not extract as its characters:
+// several characters or glyphs (a conjunct, a vowel sign drawn before its consonant, a ligature),
+// a character beyond the first 65,536, or a glyph the PDF writer names by another character.
+// Such a cluster is drawn in a colour that tells the PDF which characters it shows. False when
+// every cluster extracts as it is: the caller draws the line whole. A cluster is a run of
+// characters whose glyphs begin with the same glyph: Qt reports a character's glyphs from the
+// first glyph of its cluster.
+bool Surface::drawMarkedLine(const QTextLayout& layout, int lineIndex, const QPointF& origin) {
+    const QTextLine line = layout.lineAt(lineIndex);
+    const QString& text = layout.text();
+    const int from = line.textStart(), end = from + line.textLength();
+    struct Cluster {
+        int start, stop;
+        QList<QGlyphRun> runs;
+        bool marked = false;
+    };
+    std::vector<Cluster> clusters;
+    std::optional<std::pair<quint32, QPointF>> previous;
+    for (int i = from; i < end; ++i) {
+        const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
+        std::optional<std::pair<quint32, QPointF>> first;
+        if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty())
+            first.emplace(runs.front().glyphIndexes().front(), runs.front().positions().front());
+        if (!clusters.empty() && (!first || first == previous))
+            clusters.back().stop = i + 1;
+        else
+            clusters.push_back({i, i + 1, {}});
+        if (first) previous = first;
+    }
+    bool anyMarked = false;
+    for (Cluster& c : clusters) {
+        c.runs = line.glyphRuns(c.start, c.stop - c.start);
+        const QList<uint> characters = QStringView(text).mid(c.start, c.stop - c.start).toUcs4();
+        int glyphs = 0;
+        for (const QGlyphRun& run : c.runs) glyphs += static_cast<int>(run.glyphIndexes().size());
+        if (characters.size() != 1 || glyphs != 1)
+            c.marked = glyphs > 0;
+        else
+            c.marked = characters.front() > 0xFFFF ||
+                       GlyphNames::nameOf(c.runs.front().rawFont(), c.runs.front().glyphIndexes().front()) !=
+                           characters.front();
+        anyMarked = anyMarked || c.marked;
+    }
+    if (!anyMarked) return false;
+    const QPen pen = m_painter->pen();
+    for (const Cluster& c : clusters) {
+        const QString characters = text.mid(c.start, c.stop - c.start).remove(QChar::LineSeparator);
+        m_painter->setPen(c.marked && !characters.isEmpty() ? QPen(m_marks->mark(pen.color(), characters)) : pen);
+        for (const QGlyphRun& run : c.runs) m_painter->drawGlyphRun(origin, run);
+    }
+    m_painter->setPen(pen);
+    return true;
+}
+
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0) return;
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image());
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
@@ -241,6 +483,7 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
                            double sw, double sh, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image(), QRectF(sx, sy, sw, sh));
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }

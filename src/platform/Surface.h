@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Picture.h"
@@ -13,10 +14,13 @@ class QFontMetricsF;
 class QRawFont;
 class QString;
 class QPainter;
+class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
 
 namespace quillstone {
+
+class PdfActualText;
 
 // Text drawing flags (the classic values, so that callers can keep them as numbers).
 enum SurfaceTextFlags : int32_t {
@@ -24,6 +28,7 @@ enum SurfaceTextFlags : int32_t {
     st_Center = 1,
     st_Right = 2,
     st_WordBreak = 16,
+    st_Start = 0x100000, // the edge the text starts from: left, or right for right-to-left text
     st_CalcRect = 1024,
     st_NoPrefix = 2048, // draw "&" as it stands instead of as a mnemonic marker
 };
@@ -68,6 +73,9 @@ public:
     void Box(double x1, double y1, double x2, double y2, OleColor color);
     // Filled rectangle covering [left, right) x [top, bottom), no outline.
     void FillRect(double left, double top, double right, double bottom, OleColor color);
+    // Fills every rectangle. On a paged device they are one filled area, so that no seam shows
+    // where two of them touch; on an image each is filled as FillRect does.
+    void FillRects(const std::vector<QRectF>& rects, OleColor color);
     void SetPixel(int32_t x, int32_t y, OleColor color);
     // Wipes the whole surface with BackColor().
     void Clear();
@@ -79,6 +87,7 @@ public:
     const QFont& Font() const { return m_font; }
     double TextWidth(const std::string& text) const;  // one line, units
     double TextHeight(const std::string& text) const; // line height times the lines of the text
+    double Ascent() const;                            // from the top of a line to its baseline
     double CurrentX = 0;
     double CurrentY = 0;
     // Prints the text at (CurrentX, CurrentY) in ForeColor(); CurrentY moves down one line.
@@ -87,11 +96,16 @@ public:
     // (word-wrapped when st_WordBreak is set).
     int32_t MeasureText(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
+    // Right-to-left text runs from the right; its alignment edge is the one the flags name.
     void DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
+    // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
+    // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
+    void SetActualText(PdfActualText* marks) { m_marks = marks; }
 
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
-    // smooth = false keeps hard edges between pixels (barcode modules).
+    // smooth = false keeps hard edges between pixels (barcode modules). A paged device keeps the
+    // picture's pixels exactly unless it came from a JPEG file, which may stay JPEG.
     void PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth = true);
     void PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy, double sw,
                       double sh, bool smooth = true);
@@ -109,6 +123,11 @@ private:
     void applyFont();
     const QFontMetricsF& metrics() const;
     double quickWidth(const QString& text) const;
+    // Right-to-left and complex-script text is laid out here, the same way for measuring and
+    // drawing; the layout's lines are placed from the top of a box of this width.
+    double layOut(QTextLayout& layout, double width, int32_t flags) const;
+    void drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
+    bool drawMarkedLine(const QTextLayout& layout, int line, const QPointF& origin);
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
@@ -123,6 +142,7 @@ private:
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable double m_lineHeight = 0, m_ascent = 0; // of m_metrics
     mutable std::unique_ptr<QRawFont> m_raw;
+    PdfActualText* m_marks = nullptr;
 };
 
 } // namespace quillstone

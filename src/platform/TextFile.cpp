@@ -37,7 +37,10 @@ bool saveTextFile(const std::string& path, const std::string& text) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    // A write the disk refused part-way shows in the last flush; the commit alone lets it pass.
+    if (file.flush() && file.commit()) return true;
+    file.cancelWriting();
+    return false;
 }
 
 std::string readTextFile(const std::string& path) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/PropertyClass.h"
 #include "platform/Export.h"
@@ -20,6 +21,8 @@ public:
     std::shared_ptr<PropertyClass> Item(int32_t position) const;
     std::shared_ptr<PropertyClass> Item(const std::string& Key) const;
     int32_t Count() const { return m_items.Count(); }
+    // The cell under Key without sharing ownership; null when the row has none (Item throws).
+    PropertyClass* Find(std::string_view Key) const { return m_items.Find(Key); }
     // An absent position or key throws quillstone::Error.
     void Remove(int32_t position) { m_items.Remove(position); }
     void Remove(const std::string& Key) { m_items.Remove(Key); }

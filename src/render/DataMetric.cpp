@@ -18,7 +18,7 @@ int32_t dataMemberPosition(const std::string& key, const ElementCollection& elem
     int32_t position = -1, counted = 0;
     for (const auto& e : elements) {
         const std::string source = e->GetProperty("DATASOURCE");
-        if (source.empty() || e->Type() == qsl_SummaryField) continue;
+        if (source.empty() || isDataFieldContainer(e->Type())) continue;
         auto container = elements.Item(source);
         if (!container || container->Type() != qsl_DataField) continue;
         if (e->GetProperty("DATAKEY") == key) position = counted;
@@ -116,6 +116,7 @@ DataItemPtr DataMetric::GetProperty(int32_t Col, int32_t Row) const {
 }
 
 int32_t DataMetric::getMaxPages() const {
+    if (m_paginatedPages > 0) return m_paginatedPages - 1;
     // Rows per page never counts below one: an empty data set made for printing has none set.
     const int32_t perPage = std::max(m_maxFieldsPerPage, 1);
     const int32_t rows = std::max(m_maxFields, 0);

@@ -65,8 +65,12 @@ public:
     std::string getRow(int32_t Row, const std::string& ColName) const;
     // Cell override, or null (also for indices outside the array).
     DataItemPtr GetProperty(int32_t Col, int32_t Row) const;
-    // Index of the last page (0-based): whole pages of rows, plus one for a summary page.
+    // Index of the last page (0-based): whole pages of rows, plus one for a summary page; or the
+    // last page the pagination laid out, when the report's rows flow (bands, rows that grow).
     int32_t getMaxPages() const;
+    // The page count of a report whose page breaks were laid out ahead (0: pages of row slots).
+    void SetPaginatedPages(int32_t pages) { m_paginatedPages = pages; }
+    int32_t PaginatedPages() const { return m_paginatedPages; }
     // The number of pages, getMaxPages() + 1: what "[MAXPAGES]" shows for this data set.
     int32_t PageCount() const { return getMaxPages() + 1; }
     void Clear();
@@ -102,6 +106,7 @@ private:
     std::vector<std::string> m_texts;
     std::vector<DataItemPtr> m_objects;
     int32_t m_rowCounter = 0;
+    int32_t m_paginatedPages = 0;
 };
 
 using DataMetricPtr = std::shared_ptr<DataMetric>;

@@ -13,7 +13,9 @@
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
 #include "platform/Units.h"
+#include "render/CellFill.h"
 #include "render/DataItemCollection.h"
+#include "render/FlowLayout.h"
 #include "render/RenderHost.h"
 #include "render/SummaryPlacement.h"
 #include "text/clsText.h"
@@ -43,13 +45,20 @@ int32_t scaled(double v, double scale) { return roundHalfEven(v * scale); }
 
 int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-bool pictureSizeOk(int64_t w, int64_t h) {
-    return w >= 1 && h >= 1 && w <= kMaxPagePictureSide && h <= kMaxPagePictureSide && w * h <= kMaxPagePicturePixels;
+// Rows per page never drops below one; the row copies of a page stay bounded.
+int32_t rowSlots(const std::string& key, int64_t areaHeight, int32_t rowHeight, size_t copiesPerRow) {
+    int32_t perPage = static_cast<int32_t>(std::clamp<int64_t>(areaHeight / rowHeight, 1, kMaxRowsPerPage));
+    const int64_t members = std::max<int64_t>(1, static_cast<int64_t>(copiesPerRow));
+    if (perPage * members > kMaxCopiesPerPage) {
+        perPage = static_cast<int32_t>(std::max<int64_t>(1, kMaxCopiesPerPage / members));
+        showMessage("rows per page of " + key + " cut to " + std::to_string(perPage) + ": a page holds at most " +
+                    std::to_string(kMaxCopiesPerPage) + " row copies");
+    }
+    return perPage;
 }
 
-void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
-    const std::string& value = templ.propertyText(key);
-    if (copy.propertyText(key) != value) copy.SetProperty(key, value);
+bool pictureSizeOk(int64_t w, int64_t h) {
+    return w >= 1 && h >= 1 && w <= kMaxPagePictureSide && h <= kMaxPagePictureSide && w * h <= kMaxPagePicturePixels;
 }
 
 } // namespace
@@ -81,6 +90,7 @@ void RenderEngine::resetForPreview() {
     m_pulled.clear();
     m_pulledFirst = -1;
     m_pullSource.reset();
+    m_flow.reset();
 }
 
 void RenderEngine::release() {
@@ -133,7 +143,7 @@ void RenderEngine::buildDataSet(const ElementCollectionPtr& elements) {
         for (const auto& e : *elements) {
             if (!isMemberOf(*e, key)) continue;
             ++columns;
-            if (e->Type() != qsl_SummaryField) members.push_back(e);
+            if (!isDataFieldContainer(e->Type())) members.push_back(e);
         }
         // Pulled rows are not held: the data set keeps only their number.
         m_pullSource = m_source;
@@ -166,15 +176,8 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 const std::string key = e->Key();
                 m_members.clear();
                 for (const auto& m : templates)
-                    if (m->Type() != qsl_SummaryField && isMemberOf(*m, key)) m_members.push_back(m);
-                // Rows per page never drops below one; the row copies of a page stay bounded.
-                int32_t perPage = static_cast<int32_t>(std::clamp<int64_t>(areaHeight / rowH, 1, kMaxRowsPerPage));
-                const int64_t members = std::max<int64_t>(1, static_cast<int64_t>(m_members.size()));
-                if (perPage * members > kMaxCopiesPerPage) {
-                    perPage = static_cast<int32_t>(std::max<int64_t>(1, kMaxCopiesPerPage / members));
-                    showMessage("rows per page of " + key + " cut to " + std::to_string(perPage) +
-                                ": a page holds at most " + std::to_string(kMaxCopiesPerPage) + " row copies");
-                }
+                    if (!isDataFieldContainer(m->Type()) && isMemberOf(*m, key)) m_members.push_back(m);
+                const int32_t perPage = rowSlots(key, areaHeight, rowH, m_members.size());
                 m_data->SetMaxFieldsPerPage(perPage);
                 m_data->SetDataSet(key);
                 std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
@@ -214,8 +217,7 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
     if (summary && !rowTops.empty()) placeSummaryCopies(elements, summary, rowTops, rowHeight);
 }
 
-void RenderEngine::placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
-                                      const std::vector<int32_t>& rowTops, int32_t rowHeight) {
+ElementPtr RenderEngine::copySummary(const ElementCollectionPtr& elements, const ElementPtr& summary) {
     const std::string key = summary->Key();
     const std::string copyKey = kSummaryPrefix + key;
     std::vector<ElementPtr> group{summary};
@@ -235,20 +237,82 @@ void RenderEngine::placeSummaryCopies(const ElementCollectionPtr& elements, cons
         elements->AddElement(copy);
     }
     m_data->SetSummaryFieldName(copyKey);
+    return summaryCopy;
+}
 
+void RenderEngine::moveSummaryCopy(const ElementCollectionPtr& elements, ElementClass& copy, int32_t top) {
+    const int32_t height = m_data->SummaryFieldHeight();
+    try {
+        copy.SaveGeometry();
+        copy.SetY1(top);
+        copy.SetY2(top + height);
+        shiftContainerMembers(*elements, copy);
+    } catch (const Error&) {
+        // A summary with unreadable geometry stays where it was drawn.
+    }
+}
+
+void RenderEngine::placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
+                                      const std::vector<int32_t>& rowTops, int32_t rowHeight) {
+    const ElementPtr summaryCopy = copySummary(elements, summary);
     const SummaryPlacement place = placeSummary(m_data->MaxFields(), m_data->MaxFieldsPerPage(), rowHeight,
                                                 m_data->SummaryFieldHeight(), m_data->getMaxPages());
     m_data->SetSummaryOnPage(place.Page);
     if (place.NewPage) m_data->SetSummaryOnNewPage(true);
-    const int32_t top = rowTops[static_cast<size_t>(place.Slot)];
-    const int32_t height = m_data->SummaryFieldHeight();
-    try {
-        summaryCopy->SaveGeometry();
-        summaryCopy->SetY1(top);
-        summaryCopy->SetY2(top + height);
-        shiftContainerMembers(*elements, *summaryCopy);
-    } catch (const Error&) {
-        // A summary with unreadable geometry stays where it was drawn.
+    moveSummaryCopy(elements, *summaryCopy, rowTops[static_cast<size_t>(place.Slot)]);
+}
+
+// The data field whose rows flow (bands, growing rows, an alternate colour, page totals), with its
+// row templates; null when the rows fill fixed slots.
+ElementPtr RenderEngine::flowingField(const ElementCollectionPtr& elements, std::vector<ElementPtr>& members) const {
+    const ElementPtr field = elements->Item(m_data->DataSet());
+    if (!field || field->Type() != qsl_DataField) return nullptr;
+    members.clear();
+    for (const auto& m : *elements)
+        if (!isDataFieldContainer(m->Type()) && isMemberOf(*m, field->Key())) members.push_back(m);
+    return layoutFlows(*elements, *field, members) ? field : nullptr;
+}
+
+void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const ElementPtr& field,
+                                   std::vector<ElementPtr> members) {
+    m_data->SetSummaryFieldHeight(0);
+    m_data->SetSummaryFieldName(std::string());
+    const std::string key = field->Key();
+    m_members = members;
+    // Members of any other data field take no part: only the last data field is filled.
+    for (const auto& e : *elements)
+        if (e->Type() == qsl_DataField && e != field)
+            for (const auto& m : *elements)
+                if (isMemberOf(*m, e->Key()) && !isDataFieldContainer(m->Type())) m->SetProperty("VISIBLE", "0");
+    FlowPlan plan = readFlowPlan(*elements, *field, members);
+    const int32_t perPage =
+        rowSlots(key, plan.areaHeight(), plan.RowHeight, members.size() + (plan.AlternateColor.empty() ? 0 : 1));
+    m_data->SetMaxFieldsPerPage(perPage);
+    m_data->SetDataSet(key);
+    ElementPtr summary;
+    for (const auto& e : *elements)
+        if (e->Type() == qsl_SummaryField) summary = e;
+    int32_t summaryHeight = -1;
+    qRect box;
+    if (summary && summary->readBox(box)) summaryHeight = std::max(0, box.Bottom - box.Top);
+    std::vector<int32_t> columns;
+    for (const auto& column : *m_data->getColumns()) columns.push_back(textToInt(column->Value(), -1));
+    const size_t held = std::min<size_t>(m_rows.size(), static_cast<size_t>(std::max(0, m_data->MaxFields())));
+    auto rows = m_pullSource ? std::make_unique<FlowRows>(m_pullSource, m_data->MaxFields())
+                             : std::make_unique<FlowRows>(std::vector<DataItemCollectionPtr>(
+                                   m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(held)));
+    m_flow = std::make_unique<FlowLayout>(std::move(plan), std::move(members), std::move(columns), *m_data,
+                                          std::move(rows), m_host->textEvents());
+    m_flow->paginate(perPage, summaryHeight);
+    for (const auto& note : m_flow->notes(key)) showMessage(note);
+    m_flow->makeCopies(*elements, *field);
+    m_data->SetPaginatedPages(m_flow->pageCount());
+    if (summaryHeight >= 0) {
+        m_data->SetSummaryFieldName(summary->Key());
+        m_data->SetSummaryFieldHeight(summaryHeight);
+        const ElementPtr summaryCopy = copySummary(elements, summary);
+        m_data->SetSummaryOnPage(m_flow->summaryPage());
+        moveSummaryCopy(elements, *summaryCopy, m_flow->summaryTop());
     }
 }
 
@@ -308,7 +372,20 @@ DataItemPtr RenderEngine::cellItem(int32_t column, int64_t row) const {
     return at < m_pulled.size() ? m_pulled[at] : nullptr;
 }
 
+void RenderEngine::showSummary(const ElementCollectionPtr& elements) {
+    if (const auto& summary = m_data->SummaryFields()) {
+        const char* visible = m_data->CurrentPage() == m_data->SummaryOnPage() ? "1" : "0";
+        for (const auto& entry : *summary)
+            if (auto copy = elements->Item(kSummaryPrefix + entry->Key())) copy->SetProperty("VISIBLE", visible);
+    }
+}
+
 void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
+    if (m_flow) {
+        m_flow->fillPage(m_data->CurrentPage(), m_generation);
+        showSummary(elements);
+        return;
+    }
     const int32_t perPage = m_data->MaxFieldsPerPage();
     const int64_t first = static_cast<int64_t>(m_data->CurrentPage()) * perPage;
     if (m_pullSource) pullPageRows();
@@ -341,35 +418,13 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
                 const ElementClass* templ = n >= 0 && static_cast<size_t>(n) < m_members.size()
                                                 ? m_members[static_cast<size_t>(n)].get()
                                                 : nullptr;
-                const int32_t type = cell->snapshot(m_generation).Type;
-                if (type == qsl_Image) {
-                    if (item && !item->Value().empty())
-                        cell->SetProperty("IMAGEKEY", item->Value());
-                    else if (templ)
-                        restoreFrom(*cell, *templ, "IMAGEKEY"); // no picture carried over
-                } else if (type == qsl_text || type == qsl_barcode) {
-                    cell->SetProperty("CAPTION", item ? item->Caption() : std::string());
-                }
-                if (item && item->BackColor() != 0) {
-                    cell->SetProperty("USEBACKCOLOR", "1");
-                    cell->SetProperty("BACKCOLOR", std::to_string(item->BackColor()));
-                } else if (templ) {
-                    // A colour of one row does not carry over to the row shown next in this slot.
-                    restoreFrom(*cell, *templ, "USEBACKCOLOR");
-                    restoreFrom(*cell, *templ, "BACKCOLOR");
-                }
-                cell->SetDesignMark2(-1);
-                cell->SetProperty("VISIBLE", "1");
+                fillCellCopy(*cell, item, templ, m_generation);
             } catch (const std::exception&) {
                 // A cell that cannot be filled keeps what it showed.
             }
         }
     }
-    if (const auto& summary = m_data->SummaryFields()) {
-        const char* visible = m_data->CurrentPage() == m_data->SummaryOnPage() ? "1" : "0";
-        for (const auto& entry : *summary)
-            if (auto copy = elements->Item(kSummaryPrefix + entry->Key())) copy->SetProperty("VISIBLE", visible);
-    }
+    showSummary(elements);
 }
 
 // ---------------------------------------------------------------- drawing pass
@@ -380,7 +435,21 @@ void RenderEngine::prepareData() {
     m_pageCount = 1;
     if (!m_data) {
         buildDataSet(elements);
-        if (m_data) buildDataLayout(elements);
+        std::vector<ElementPtr> members;
+        if (m_data) {
+            if (const ElementPtr field = flowingField(elements, members)) {
+                try {
+                    buildFlowLayout(elements, field, std::move(members));
+                } catch (const std::exception&) {
+                    // Pages that cannot be laid out show no rows: one page of what is not data-bound.
+                    m_flow.reset();
+                    m_data->SetMaxFieldsPerPage(0);
+                    m_data->SetPaginatedPages(1);
+                }
+            } else {
+                buildDataLayout(elements);
+            }
+        }
     }
     m_dataBuilt = m_data != nullptr;
 }
@@ -529,6 +598,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Element = e;
             record.Snapshot = &s;
             record.DrawNormally = s.Hidden != 1;
+            if (preview && m_flow) record.Fields = m_flow->fieldsFor(*e);
             if (preview && s.AutoSize == 1 && e->GetInt("VISIBLE", 1) != 0) {
                 growToText(*e, record);
                 e->snapshot(m_generation);
@@ -574,6 +644,8 @@ void RenderEngine::paintElement(DrawRecord& record) {
         break;
     case qsl_DataField:
     case qsl_SummaryField:
+    case qsl_GroupHeader:
+    case qsl_GroupFooter:
         painter.FieldFrame(record);
         break;
     case qsl_barcode: {
@@ -591,12 +663,13 @@ void RenderEngine::paintElement(DrawRecord& record) {
 bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                                   double scale) const {
     const std::string source = e.GetProperty("DATASOURCE");
-    if (!source.empty()) {
+    // A band flows with the rows wherever it is drawn; its members belong inside it.
+    if (!source.empty() && !isBandType(e.Type())) {
         if (auto container = elements->Item(source)) {
             const int32_t left = scaled(container->X1(), scale);
             const int32_t top = scaled(container->Y1(), scale);
             const int32_t right = scaled(container->X2(), scale);
-            const int32_t bottom = e.Type() == qsl_SummaryField || container->Type() == qsl_SummaryField
+            const int32_t bottom = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type())
                                        ? scaled(container->Y2(), scale)
                                        : scaled(container->Y1() + dataRowHeight(*container), scale);
             if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;

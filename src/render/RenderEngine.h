@@ -17,6 +17,7 @@ namespace quillstone {
 class clsText;
 class DataItemCollection;
 class ElementPainter;
+class FlowLayout;
 class Pages;
 class RenderHost;
 class Surface;
@@ -43,6 +44,7 @@ public:
     // Rows pulled a page at a time for the next preview, instead of rows held whole.
     void setRowSource(RowSourcePtr source);
     const RowSourcePtr& rowSource() const { return m_source; }
+    const std::vector<std::shared_ptr<DataItemCollection>>& dataRows() const { return m_rows; }
     bool hasDataRows() const { return m_hasRows; }
     // Entering the preview: the data set is dropped and rebuilt by the next preview pass.
     void resetForPreview();
@@ -90,6 +92,13 @@ private:
     void buildDataLayout(const ElementCollectionPtr& elements);
     void placeSummaryCopies(const ElementCollectionPtr& elements, const ElementPtr& summary,
                             const std::vector<int32_t>& rowTops, int32_t rowHeight);
+    // The summary field's copies ("_DYNCPY..."): the summary copy, its members following it.
+    ElementPtr copySummary(const ElementCollectionPtr& elements, const ElementPtr& summary);
+    void moveSummaryCopy(const ElementCollectionPtr& elements, ElementClass& copy, int32_t top);
+    void showSummary(const ElementCollectionPtr& elements);
+    ElementPtr flowingField(const ElementCollectionPtr& elements, std::vector<ElementPtr>& members) const;
+    void buildFlowLayout(const ElementCollectionPtr& elements, const ElementPtr& field,
+                         std::vector<ElementPtr> members);
     void hideDataBound(const ElementCollectionPtr& elements);
     void fillCurrentPage(const ElementCollectionPtr& elements);
     // The cell overrides of the current page's rows, pulled from the row source.
@@ -137,6 +146,8 @@ private:
     std::vector<std::vector<ElementPtr>> m_copies;
     uint64_t m_generation = 0;
     std::shared_ptr<Pages> m_exportPages;
+    // The data field's pages when its rows flow (groups, growing rows); null for row slots.
+    std::unique_ptr<FlowLayout> m_flow;
     QImage m_canvas;
     PicturePtr m_pagePicture;
     std::unique_ptr<clsText> m_text;

@@ -10,6 +10,7 @@
 #include "model/ElementClass.h"
 #include "page/DrawRecord.h"
 #include "page/ElementPainter.h"
+#include "page/FieldValues.h"
 #include "page/PageItem.h"
 #include "page/PageRecording.h"
 #include "page/Pages.h"
@@ -124,9 +125,12 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
                 continue;
             }
             const std::string field = source.substr(i, close - i + 1);
-            std::string expanded = systemFields(record, field);
             std::string value;
-            if (m_events) m_events->InternalProsessText(expanded, value);
+            // A band's or page's own values come first: a group's "[SUM:KEY]" is not the report's.
+            if (!record.Fields || !record.Fields->lookup(field, value)) {
+                std::string expanded = systemFields(record, field);
+                if (m_events) m_events->InternalProsessText(expanded, value);
+            }
             text = replaceAll(text, field, value);
             i = close + 1;
         }
@@ -216,6 +220,14 @@ void clsText::DrawElement(DrawRecord& record) {
     double left = record.Left, top = record.Top;
     const double width = record.Right - record.Left;
     double bottom = record.Bottom;
+    // A row that grows is made tall enough for its text at 100 %. On screen at another zoom the
+    // font is rounded to whole points and can take more room, or an extra line: the text may run
+    // past its box by what that costs rather than lose its last line.
+    if (s.CanGrow == 1 && !m_virtual && s.VAlignment == 0 && record.Scale != 1.0 && s.FontSize > 0 &&
+        record.Scale > 0) {
+        const double enlarged = std::max(1.0, size / (s.FontSize * record.Scale));
+        bottom = top + (bottom - top) * enlarged + canvas->TextHeight("x");
+    }
 
     int32_t flags = st_WordBreak;
     const int32_t alignment = s.Alignment;
@@ -223,10 +235,13 @@ void clsText::DrawElement(DrawRecord& record) {
         flags |= st_Center;
     else if (alignment == 2)
         flags |= st_Right;
+    else if (alignment == 3)
+        flags |= st_Start; // left, or right for right-to-left text
 
     if (m_virtual) {
         m_measuredHeight = canvas->MeasureText(text, width, st_WordBreak | st_CalcRect);
-        m_measuredWidth = roundHalfEven(canvas->TextWidth(text));
+        // The width costs a second shaping of the text: only MeasureWidth asks for it.
+        if (m_measuringWidth) m_measuredWidth = roundHalfEven(canvas->TextWidth(text));
         return;
     }
 
@@ -262,7 +277,9 @@ int32_t clsText::MeasureWidth(DrawRecord& record) {
         showMessage("nothing");
         return 0;
     }
+    m_measuringWidth = true;
     DrawElement(record);
+    m_measuringWidth = false;
     return m_measuredWidth;
 }
 

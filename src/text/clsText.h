@@ -37,6 +37,7 @@ private:
     bool m_virtual = false;
     int32_t m_measuredHeight = 0;
     int32_t m_measuredWidth = 0;
+    bool m_measuringWidth = false;
 };
 
 // Replaces every occurrence of what in text by with.

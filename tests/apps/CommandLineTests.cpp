@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "designer/Quillstone.h"
+#include "support/LimitedProcess.h"
 #include "support/SqlSupport.h"
 #include "support/TestSupport.h"
 
@@ -241,6 +242,27 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
 }
 
+// A layout that names its LOCALE prints numbers and amounts the locale's way; the same layout
+// without it keeps the fixed formatting above.
+TEST(CommandLine, ALayoutsLocaleFormatsItsNumbers) {
+    QTemporaryDir dir;
+    QFile source(kExample + "order-summary.qsl");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray layout = source.readAll();
+    layout.replace("<NAME>MAINLAYOUT</NAME>", "<NAME>MAINLAYOUT</NAME>\n<LOCALE>de_DE</LOCALE>");
+    writeFile(dir, "order-summary.qsl", layout);
+    ASSERT_TRUE(QFile::copy(kExample + "logo.png", dir.filePath("logo.png")));
+    const Result r = runCli({"export", dir.filePath("order-summary.qsl"), "--data", kExample + "rows.json", "--json",
+                             dir.filePath("items.json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(dir.filePath("items.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString items = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(items.contains(QString::fromUtf8("\"27.112,49\u00A0€\""))) << "the total in euros, German style";
+    EXPECT_TRUE(items.contains("\"41,00\"")) << "a whole price with its cents after a comma";
+    EXPECT_FALSE(items.contains("EUR 27,112.49"));
+}
+
 // Ctrl+C (or a termination request) stops a run between two pages: exit code 130, one line
 // saying so, and neither the target nor its temporary file is left in the folder.
 TEST(CommandLine, AStoppedRunLeavesNoFile) {
@@ -265,10 +287,10 @@ TEST(CommandLine, AStoppedRunLeavesNoFile) {
         QProcess p;
         p.start(kProgram, c.args);
         ASSERT_TRUE(p.waitForStarted());
-        // The output is opened under a temporary name once the rows are read, before the first
-        // page is drawn; the stop comes while the pages are drawn.
-        for (int i = 0; i < 3000 && out.entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(20);
-        ASSERT_FALSE(out.entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no output was opened";
+        // The output is opened, without a name, once the rows are read, before the first page is
+        // drawn; the stop comes while the pages are drawn.
+        for (int i = 0; i < 3000 && !test::writesUnnamedIn(p.processId(), out.path()); ++i) QThread::msleep(20);
+        ASSERT_TRUE(test::writesUnnamedIn(p.processId(), out.path())) << "no output was opened";
         ::kill(static_cast<pid_t>(p.processId()), c.signal);
         ASSERT_TRUE(p.waitForFinished(120000));
         const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -277,4 +299,35 @@ TEST(CommandLine, AStoppedRunLeavesNoFile) {
         EXPECT_TRUE(err.contains("quillstone: stopped; no output written")) << err.toStdString();
         EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden), QStringList()) << "a file was left behind";
     }
+}
+
+// Groups need no flag: the bands come from the layout, and what the output leaves out or cuts is
+// said in notes, one line each, on a run that succeeds.
+TEST(CommandLine, GroupedReportNotesWhatItLeavesOut) {
+    QTemporaryDir dir;
+    auto element = [](const QString& body) { return "<CONTROL>\n" + body + "</CONTROL>\n\n"; };
+    const QString layout =
+        "<ELEMENTS>\n\n" + element("<NAME>MAINLAYOUT</NAME>\n<WIDTH>400</WIDTH>\n<HEIGHT>300</HEIGHT>\n") +
+        element("<NAME>DF</NAME>\n<X1>0</X1>\n<Y1>100</Y1>\n<X2>400</X2>\n<Y2>200</Y2>\n<TYPE>4</TYPE>\n"
+                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<ONPRINTER>1</ONPRINTER>\n") +
+        element(
+            "<NAME>Text</NAME>\n<X1>0</X1>\n<Y1>0</Y1>\n<X2>60</X2>\n<Y2>20</Y2>\n<TYPE>1</TYPE>\n"
+            "<DATASOURCE>DF</DATASOURCE>\n<DATAKEY>TEXT</DATAKEY>\n<CANGROW>1</CANGROW>\n<ONPRINTER>1</ONPRINTER>\n") +
+        element("<NAME>Loose</NAME>\n<X1>0</X1>\n<Y1>220</Y1>\n<X2>400</X2>\n<Y2>240</Y2>\n<TYPE>8</TYPE>\n"
+                "<ONPRINTER>1</ONPRINTER>\n") +
+        element("<NAME>Page</NAME>\n<X1>0</X1>\n<Y1>260</Y1>\n<X2>400</X2>\n<Y2>280</Y2>\n<TYPE>1</TYPE>\n"
+                "<CAPTION>[GROUPPAGE] of [GROUPPAGES]</CAPTION>\n<ONPRINTER>1</ONPRINTER>\n") +
+        "</ELEMENTS>\n";
+    QString huge;
+    for (int i = 0; i < 80; ++i) huge += QString("word%1 ").arg(i);
+    const QString rows = "[{\"TEXT\": \"short\"}, {\"TEXT\": \"" + huge + "\"}, {\"TEXT\": \"last\"}]";
+    const Result r = runCli({"render", writeFile(dir, "grouped.qsl", layout.toUtf8()), "--data",
+                             writeFile(dir, "rows.json", rows.toUtf8()), "--pdf", dir.filePath("out.pdf")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("(3 pages)")) << r.out.toStdString();
+    const QStringList notes = r.err.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(notes, (QStringList{"note: group band Loose has no GROUPKEY and is not printed",
+                                  "note: row 2 does not fit in the data area of DF and is cut at its bottom edge"}))
+        << r.err.toStdString();
+    EXPECT_TRUE(test::pdfText(dir.filePath("out.pdf")).contains("3 of 3"));
 }

@@ -17,7 +17,11 @@
 #include <QThread>
 #include <csignal>
 #include <functional>
+#include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "designer/Quillstone.h"
 #include "files/FileLimits.h"
@@ -25,6 +29,7 @@
 #include "files/noxPacker.h"
 #include "render/RenderLimits.h"
 #include "support/LimitedProcess.h"
+#include "support/SqlSupport.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -120,6 +125,10 @@ TEST(OutputSafety, PathsThatAreNotRegularFilesAreRefused) {
         const char* says;
     } kinds[] = {
         {"a pipe", [](const QString& p) { mkfifo(p.toLocal8Bit().constData(), 0600); }, "not a regular file"},
+        // A character device like /dev/null, made in the sandbox so that a fault cannot replace the
+        // system's own (the tests run as root on CI; mknod needs root).
+        {"a device", [](const QString& p) { mknod(p.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)); },
+         "not a regular file"},
         {"a folder", [](const QString& p) { QDir().mkpath(p); }, "is a folder"},
         {"a link to nothing", [&](const QString& p) { QFile::link(box.file("victim"), p); }, "points to no file"},
     };
@@ -128,12 +137,21 @@ TEST(OutputSafety, PathsThatAreNotRegularFilesAreRefused) {
             SCOPED_TRACE(std::string(kind.why) + ", " + command.toStdString());
             const QString target = box.file(QString("%1-%2").arg(command).arg(&kind - kinds));
             kind.make(target);
+            if (!QFileInfo(target).isSymLink() && !QFileInfo::exists(target)) {
+                ADD_FAILURE() << "could not make " << kind.why << " (devices need root)";
+                continue;
+            }
             const QFileInfo before(target);
+            struct stat beforeStat {};
+            lstat(target.toLocal8Bit().constData(), &beforeStat);
             expectOneLineError(box.run({command, layout, command == "render" ? "--pdf" : "--json", target}), kind.says);
             const QFileInfo after(target);
             EXPECT_EQ(after.isSymLink(), before.isSymLink());
             EXPECT_EQ(after.isDir(), before.isDir());
             EXPECT_EQ(after.isFile(), before.isFile()) << "what stood there stays";
+            struct stat afterStat {};
+            lstat(target.toLocal8Bit().constData(), &afterStat);
+            EXPECT_EQ(afterStat.st_mode & S_IFMT, beforeStat.st_mode & S_IFMT) << "of the same kind";
         }
         EXPECT_FALSE(QFileInfo::exists(box.file("victim"))) << "nothing is created through a link";
     }
@@ -228,8 +246,8 @@ TEST(OutputSafety, ASignalLeavesNoTemporaryFiles) {
         // Wait until the output is being written, then end the run.
         QElapsedTimer waited;
         waited.start();
-        while (QDir(box.dir.path()).entryList({".out.pdf*.part"}, QDir::Files | QDir::Hidden).isEmpty() &&
-               p.state() == QProcess::Running && waited.elapsed() < 90000)
+        while (!test::writesUnnamedIn(p.processId(), box.dir.path()) && p.state() == QProcess::Running &&
+               waited.elapsed() < 90000)
             QThread::msleep(10);
         ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before its output was begun";
         ::kill(static_cast<pid_t>(p.processId()), sig);
@@ -420,4 +438,306 @@ TEST(MemoryBounds, PicturesPastTheDocumentsBudgetAreLeftOutWithANote) {
     EXPECT_TRUE(r.err.startsWith("note: picture ") && r.err.contains("is not shown")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << "one note for all the pictures left out";
     EXPECT_EQ(r.out.count(QRegularExpression("IMAGEKEY = GUID")), count - 1) << "the last one is left out";
+}
+
+namespace {
+
+// Every file of the folder (not its subfolders) with its bytes, links shown as links.
+std::map<QString, QByteArray> filesOf(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(info.filePath());
+        files[info.fileName()] = info.isSymLink()              ? "-> " + info.symLinkTarget().toUtf8()
+                                 : f.open(QIODevice::ReadOnly) ? f.readAll()
+                                                               : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+// A run with its stdout, stderr and exit code, with a limit set in the child before it starts.
+struct PlainRun {
+    int code = -1;
+    QString err;
+};
+PlainRun runWith(const Sandbox& box, const QStringList& args, const std::function<void()>& inChild,
+                 QProcessEnvironment env = {}) {
+    QProcess p;
+    p.setProcessEnvironment(env.isEmpty() ? box.env : env);
+    if (inChild) p.setChildProcessModifier(inChild);
+    p.start(kProgram, args);
+    PlainRun r;
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << "the run did not finish";
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+void expectOneLine(const PlainRun& r, const QString& mentions) {
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("quillstone: ") && r.err.contains(mentions)) << r.err.toStdString();
+}
+
+// Rows enough to keep a run busy for a few seconds.
+QString writeManyRows(const Sandbox& box, const QString& name, int count) {
+    QByteArray csv = "ITEM,DESCRIPTION,QTY,PRICE,AMOUNT\n";
+    for (int i = 1; i <= count; ++i)
+        csv += QByteArray::number(i) + ",Tent pegs " + QByteArray::number(i) + ",2,1.50,3.00\n";
+    return box.write(name, csv);
+}
+
+} // namespace
+
+TEST(OutputSafety, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsRead) {
+    Sandbox box;
+    for (const char* name : {"order-summary.qsl", "rows.csv", "logo.png"})
+        ASSERT_TRUE(QFile::copy(kExample + name, box.file(name)));
+    const QString db = box.file("orders.db");
+    ASSERT_TRUE(test::makeSqliteFile(kExample + "orders.sql", db).isEmpty());
+    ASSERT_EQ(::link(box.file("rows.csv").toLocal8Bit().constData(), box.file("twin.csv").toLocal8Bit().constData()),
+              0);
+    ASSERT_TRUE(QFile::link(box.file("order-summary.qsl"), box.file("layout-link.qsl")));
+    ASSERT_TRUE(QFile::link(box.file("rows.csv"), box.file("rows-2.png"))) << "where --png rows writes its second page";
+    QDir().mkpath(box.file("sub"));
+    const auto before = filesOf(box.dir.path());
+    const QString layout = box.file("order-summary.qsl"), rows = box.file("rows.csv");
+    struct Case {
+        const char* why;
+        QStringList args;
+    } cases[] = {
+        {"the report itself", {"render", layout, "--data", rows, "--pdf", layout}},
+        {"the rows spelled another way", {"render", layout, "--data", rows, "--pdf", box.file("sub/../rows.csv")}},
+        {"a hard link to the rows", {"render", layout, "--data", rows, "--pdf", box.file("twin.csv")}},
+        {"a symbolic link to the report", {"export", layout, "--data", rows, "--json", box.file("layout-link.qsl")}},
+        {"a page picture that is the rows", {"render", layout, "--data", rows, "--png", box.file("rows")}},
+        {"the database",
+         {"render", layout, "--db", "sqlite:" + db, "--sql", "SELECT ITEM FROM order_lines", "--pdf", db}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        expectOneLineError(box.run(c.args), "is the same file as the input");
+        EXPECT_EQ(filesOf(box.dir.path()), before) << "every input as it was, nothing added";
+        EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+    }
+}
+
+TEST(OutputSafety, AKilledRunLeavesNothingThatOutlivesIt) {
+    Sandbox box;
+    const QString rows = writeManyRows(box, "rows.csv", 30000);
+    QDir().mkpath(box.file("out"));
+    const QString layout = kExample + "order-summary.qsl";
+    for (const QStringList& outputs :
+         {QStringList{"--pdf", box.file("out/report.pdf")}, QStringList{"--png", box.file("out/page")}}) {
+        SCOPED_TRACE(outputs.join(' ').toStdString());
+        QProcess p;
+        QProcessEnvironment env = box.env;
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        p.setProcessEnvironment(env);
+        p.start(kProgram, QStringList{"render", layout, "--data", rows} + outputs);
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        // For the pictures, a few pages into the run.
+        const int pages = outputs[0] == "--png" ? 3 : 1;
+        auto writing = [&] {
+            const QString out = QFileInfo(box.file("out")).canonicalFilePath() + "/#";
+            int n = 0;
+            for (const QString& file : test::openFiles(p.processId())) n += file.startsWith(out) ? 1 : 0;
+            return n >= pages;
+        };
+        while (!writing() && p.state() == QProcess::Running && waited.elapsed() < 90000) QThread::msleep(10);
+        ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before its output was begun";
+        const qint64 pid = p.processId();
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(
+            QDir(box.file("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList())
+            << "the outputs had no name: nothing stays beside the targets";
+        // The killed run could not remove its folder; the next run does.
+        const QStringList left = QDir(box.tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+        EXPECT_TRUE(left[0].startsWith(QString("quillstone-%1-").arg(pid))) << left[0].toStdString();
+        const LimitedRun next = box.run({"info", layout});
+        EXPECT_EQ(next.code, 0) << next.err.toStdString();
+        EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+    }
+}
+
+TEST(OutputSafety, AClosedPipeAFullDiskOrABadTemporaryFolderIsOneLineAndLeavesNothing) {
+    Sandbox box;
+    const QString layout = kExample + "order-summary.qsl";
+    const QString many = writeManyRows(box, "many.csv", 30000);
+    // The reader of the items goes away after the first bytes.
+    {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        QProcess p;
+        p.setProcessEnvironment(box.env);
+        p.setChildProcessModifier([&ends] {
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::close(ends[0]);
+        });
+        p.start(kProgram, {"export", layout, "--data", many});
+        ASSERT_TRUE(p.waitForStarted());
+        ::close(ends[1]);
+        char first[100];
+        EXPECT_EQ(::read(ends[0], first, sizeof first), static_cast<ssize_t>(sizeof first));
+        ::close(ends[0]); // as `| head -c 100` does
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "not ended by SIGPIPE";
+        expectOneLine(PlainRun{p.exitCode(), err}, "cannot write the items: Broken pipe");
+        EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+    }
+    // A file-size limit stands in for a full disk: every write past it fails.
+    const auto limitTo = [](rlim_t bytes) {
+        return [bytes] {
+            const struct rlimit limit = {bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    };
+    struct Case {
+        const char* why;
+        QStringList args;
+        rlim_t limit;
+        const char* says;
+    } cases[] = {
+        {"the kept rows",
+         {"render", layout, "--data", many, "--pdf", box.file("a.pdf")},
+         256 << 10,
+         "in a temporary file: File too large"},
+        {"the PDF",
+         {"render", layout, "--data", kExample + "rows.csv", "--pdf", box.file("b.pdf")},
+         16 << 10,
+         "(the file-size limit (ulimit -f) is 16384 bytes)"},
+        {"a page picture", {"render", layout, "--png", box.file("page")}, 16 << 10, "page-1.png: File too large"},
+        {"the items",
+         {"export", layout, "--data", kExample + "rows.csv", "--json", box.file("c.json")},
+         16 << 10,
+         "c.json: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        expectOneLine(runWith(box, c.args, limitTo(c.limit)), c.says);
+        EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+        EXPECT_TRUE(QDir(box.dir.path()).entryList({"a.pdf", "b.pdf", "page*", "c.json"}).isEmpty());
+    }
+    // A temporary folder that is a file; one without a runtime folder, where Qt would make its
+    // own and leave it.
+    QProcessEnvironment env = box.env;
+    env.insert("TMPDIR", box.write("not-a-folder", "x"));
+    expectOneLine(runWith(box, {"info", layout}, nullptr, env), "cannot make a temporary folder in");
+    env = box.env;
+    env.remove("XDG_RUNTIME_DIR");
+    const PlainRun ok = runWith(box, {"render", layout, "--pdf", box.file("d.pdf")}, nullptr, env);
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.err, "");
+    EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+}
+
+TEST(OutputSafety, TheRenderMessageCountsThePagesWritten) {
+    Sandbox box;
+    // A page too tall to count its pages before drawing: rows per page are cut to a page's row
+    // copies while the PDF is written.
+    const QString tall = writeLayout(box, "tall.qsl", [](Quillstone& q) {
+        q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "1000000");
+        add(q, "DF", 4, 10, 100, 780, 100 + kMaxRowsPerPage)->SetProperty("DATAFIELDHEIGHT", "1");
+        for (int n = 0; n < 40; ++n) {
+            auto m = add(q, "M" + std::to_string(n), 1, 10 + 19 * n, 0, 28 + 19 * n, 1);
+            m->SetProperty("DATASOURCE", "DF");
+            m->SetProperty("DATAKEY", "k" + std::to_string(n));
+        }
+    });
+    QByteArray csv = "k0,k1\n";
+    for (int i = 0; i < 1200; ++i) csv += QByteArray::number(i) + ",x\n";
+    const QString rows = box.write("rows.csv", csv);
+    const LimitedRun r = box.run({"render", tall, "--data", rows, "--pdf", box.file("tall.pdf")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString info = test::runProgram("pdfinfo", {box.file("tall.pdf")});
+    const QRegularExpression pages("Pages:\\s+(\\d+)");
+    const auto m = pages.match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_EQ(m.captured(1), "3") << "500 rows a page";
+    EXPECT_EQ(r.out, "wrote " + box.file("tall.pdf") + " (3 pages)\n");
+}
+
+TEST(MemoryBounds, DataThatAsksForUnboundedMemoryIsRefusedInOneLine) {
+    Sandbox box;
+    const QString layout = kExample + "order-summary.qsl";
+    const QByteArray big(20 << 20, 'x');
+    box.write("field.csv", "ITEM,DESCRIPTION,QTY\n001," + big + ",1\n");
+    box.write("unused.csv", "ITEM,UNUSED\n001," + big + "\n");
+    box.write("string.json", "[{\"ITEM\": \"001\", \"DESCRIPTION\": \"" + big + "\"}]");
+    box.write("fields.csv", "ITEM,DESCRIPTION\n" + QByteArray(10'000'000, ','));
+    QByteArray wide;
+    for (int c = 0; c <= 10000; ++c) wide += (c ? ",C" : "C") + QByteArray::number(c);
+    box.write("wide.csv", wide + "\n");
+    struct Case {
+        const char* why;
+        QString rows;
+        const char* says;
+    } cases[] = {
+        {"a 20 MB field", box.file("field.csv"), "field.csv:2: a field is longer than 1 MiB"},
+        {"a 20 MB field the layout does not show", box.file("unused.csv"),
+         "unused.csv:2: a field is longer than 1 MiB"},
+        {"a 20 MB string", box.file("string.json"), "string.json:1: a string is longer than 1 MiB"},
+        {"ten million empty fields", box.file("fields.csv"),
+         "fields.csv:2: the row has more fields than the header's 2"},
+        {"a header of 10,001 columns", box.file("wide.csv"), "wide.csv:1: the header has more than 10000 columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        expectOneLineError(box.run({"render", layout, "--data", c.rows, "--pdf", box.file("out.pdf")}, 60000), c.says);
+    }
+    // As wide as a file may be, with rows: every cell finds its column by hash.
+    QByteArray widest = wide.left(wide.lastIndexOf(',')) + "\n";
+    for (int r = 0; r < 50; ++r) widest += QByteArray(9999, ',') + "\n";
+    box.write("widest.csv", widest);
+    const LimitedRun r =
+        box.run({"render", layout, "--data", box.file("widest.csv"), "--pdf", box.file("out.pdf")}, 60000);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(box.leftovers().isEmpty()) << box.leftovers().join(' ').toStdString();
+}
+
+TEST(MemoryBounds, OnePictureUnderManyHardLinksIsDecodedAndCountedOnce) {
+    Sandbox box;
+    writeBigPicture(box.file("img0.png"));
+    for (int i = 1; i < 10; ++i)
+        ASSERT_EQ(::link(box.file("img0.png").toLocal8Bit().constData(),
+                         box.file(QString("img%1.png").arg(i)).toLocal8Bit().constData()),
+                  0);
+    const QString links = writeLayout(box, "links.qsl", [](Quillstone& q) {
+        for (int i = 0; i < 10; ++i) {
+            auto e = add(q, "Img" + std::to_string(i), 3, 10 + 60 * i, 10, 60 + 60 * i, 60);
+            e->SetProperty("IMAGEPATH", "img" + std::to_string(i) + ".png");
+            e->SetProperty("AUTOFIT", "1");
+        }
+    });
+    const LimitedRun r = box.run({"export", links});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, "") << "no picture is left out: ten names of one file are one picture";
+    EXPECT_EQ(r.out.count("\"widthPx\""), 10);
+}
+
+TEST(ErrorLines, WhatALineEchoesIsQuotedAndShort) {
+    Sandbox box;
+    const QString layout = kExample + "order-summary.qsl";
+    box.write("newline.csv", "\"A\nB\",\"A\nB\"\n1,2\n");
+    box.write("escape.csv", "\"\x1b]0;owned\x07X\",\"\x1b]0;owned\x07X\"\n1,2\n");
+    box.write("colour.json", "[{\"ITEM\": {\"caption\": \"a\", \"backColor\": \"\\u001b]0;owned\\u0007\"}}]");
+    box.write("long.json", "[{\"ITEM\": {\"caption\": \"a\", \"backColor\": \"" + QByteArray(50 << 20, 'z') + "\"}}]");
+    for (const char* name : {"newline.csv", "escape.csv", "colour.json", "long.json"}) {
+        SCOPED_TRACE(name);
+        const LimitedRun r = box.run({"render", layout, "--data", box.file(name), "--pdf", box.file("out.pdf")});
+        expectOneLineError(r, name);
+        EXPECT_FALSE(r.err.contains(QChar(0x1b))) << "no escape sequence reaches the terminal";
+        EXPECT_FALSE(r.err.contains(QChar(0x07)));
+        EXPECT_LT(r.err.size(), 400) << r.err.left(400).toStdString();
+    }
 }

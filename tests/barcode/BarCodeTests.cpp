@@ -284,7 +284,7 @@ TEST(BarCode, InvalidInputFailsAndKeepsThePreviousPicture) {
         {"an upper-case start letter in Codabar", Codabar, "A123"},
         {"a letter outside a-d in Codabar", Codabar, "1e2"},
         {"empty caption", Code39, ""},
-        {"unknown type", 4, "123"},
+        {"unknown type (10 is the last)", 11, "123"},
         {"negative type", -1, "123"},
         {"bars too tall for the pixel bound", Code128, "ABC", 5000000},
         {"a caption too long for the pixel bound", Code128, std::string(20000, 'A'), 100},

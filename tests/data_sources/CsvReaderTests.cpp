@@ -57,7 +57,7 @@ TEST(CsvReader, ErrorsNameTheFileAndLine) {
     } cases[] = {
         {"unterminated.csv", "3: unterminated quoted field"},
         // The record starts on line 3 after a field that spans lines 2 and 3.
-        {"too-many-fields.csv", "4: the row has 3 fields but the header has 2"},
+        {"too-many-fields.csv", "4: the row has more fields than the header's 2"},
         {"text-after-quote.csv", "3: expected the separator ',' or the end of the line after a closing quote"},
         {"not-utf8.csv", "3: text that is not UTF-8"},
         {"duplicate-column.csv", "1: column \"a\" appears twice in the header"},

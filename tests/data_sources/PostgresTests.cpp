@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -186,4 +189,115 @@ TEST_F(PostgresServer, PasswordComesFromTheEnvironmentOrAPasswordFile) {
     const DataTable inUrl = DataSource::LoadQuery({withPassword, "SELECT 1", {}});
     EXPECT_FALSE(inUrl.Ok());
     EXPECT_EQ(inUrl.Error().find(secret), std::string::npos) << inUrl.Error();
+}
+
+namespace {
+// The tables of the public schema with every row, as text: what a statement changed shows here.
+QString contents(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    QString out;
+    if (!q.exec("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "WHERE n.nspname = 'public' AND c.relkind = 'r' ORDER BY 1"))
+        return "<" + q.lastError().text() + ">";
+    QStringList tables;
+    while (q.next()) tables << q.value(0).toString();
+    for (const QString& table : tables) {
+        QSqlQuery rows(db);
+        rows.exec("SELECT string_agg(t::text, ';' ORDER BY t::text) FROM \"" + table + "\" t");
+        out += table + ": " + (rows.next() ? rows.value(0).toString() : QString("<none>")) + "\n";
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(PostgresServer, AQueryThatWouldWriteIsRefusedAndChangesNothing) {
+    QString before;
+    ASSERT_EQ(withServer([&](QSqlDatabase& db) {
+                  QSqlQuery q(db);
+                  for (const char* sql :
+                       {"DROP TABLE IF EXISTS guarded", "DROP TABLE IF EXISTS made", "CREATE TABLE guarded (a int)",
+                        "INSERT INTO guarded SELECT generate_series(1, 5)"})
+                      if (!q.exec(sql)) return q.lastError().text();
+                  before = contents(db);
+                  return QString();
+              }),
+              QString());
+    ASSERT_TRUE(before.contains("guarded: (1);(2);(3);(4);(5)")) << before.toStdString();
+    struct Case {
+        const char* sql;
+        const char* says;
+    } cases[] = {
+        {"DELETE FROM guarded", "returns no rows"},
+        {"DELETE FROM guarded RETURNING a", "read-only transaction"},
+        {"SELECT 1 AS \"A\"; DROP TABLE guarded", "multiple commands"},
+        {"SELECT 1 AS \"A\"; CREATE TABLE made (b int)", "multiple commands"},
+        {"WITH d AS (DELETE FROM guarded RETURNING a) SELECT a FROM d", "read-only transaction"},
+        {"SELECT 1 AS \"A\"; COMMIT; SET default_transaction_read_only = off; DELETE FROM guarded",
+         "multiple commands"},
+        {"SET default_transaction_read_only = off", "returns no rows"},
+        {"CREATE TABLE made AS SELECT 1 AS b", "returns no rows"},
+        {"SELECT set_config('transaction_read_only', 'off', false) AS \"S\"", "read-write mode must be set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const DataTable table = DataSource::LoadQuery({url, c.sql, {}});
+        EXPECT_FALSE(table.Ok());
+        EXPECT_NE(table.Error().find(c.says), std::string::npos) << table.Error();
+        EXPECT_EQ(table.Error().find('\n'), std::string::npos) << table.Error();
+    }
+    QString after;
+    ASSERT_EQ(withServer([&](QSqlDatabase& db) {
+                  after = contents(db);
+                  return QString();
+              }),
+              QString());
+    EXPECT_EQ(after.toStdString(), before.toStdString());
+}
+
+TEST_F(PostgresServer, AValueOrARowPastItsLimitIsRefused) {
+    struct Case {
+        const char* sql;
+        const char* says;
+    } cases[] = {
+        {"SELECT repeat('x', 1048577) AS \"BIG\"", "a value in column \"BIG\" is longer than 1 MiB"},
+        {"SELECT r AS \"A\", r AS \"B\", r AS \"C\", r AS \"D\", r AS \"E\", r AS \"F\", r AS \"G\", r AS "
+         "\"H\", r AS \"I\", r AS \"J\", r AS \"K\", r AS \"L\", r AS \"M\", r AS \"N\", r AS \"O\", r AS \"P\", "
+         "r AS \"Q\" FROM (SELECT repeat('y', 1000000) AS r) s",
+         "a row is longer than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const DataTable table = DataSource::LoadQuery({url, c.sql, {}});
+        EXPECT_FALSE(table.Ok());
+        EXPECT_NE(table.Error().find(c.says), std::string::npos) << table.Error();
+    }
+    const DataTable fits = DataSource::LoadQuery({url, "SELECT repeat('x', 1048576) AS \"BIG\"", {}});
+    ASSERT_TRUE(fits.Ok()) << fits.Error();
+    EXPECT_EQ(fits.Rows()[0]->Item("BIG")->Value().size(), 1048576u);
+}
+
+TEST_F(PostgresServer, APasswordFileOthersMayReadIsNamedInTheProgramsOneLine) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pgpass");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("*:*:*:") + user.toUtf8() + ":" + qgetenv("PGPASSWORD") + "\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("PGPASSWORD");
+    env.insert("PGPASSFILE", file);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kProgram, {"render", QStringLiteral(QS_TEST_DATA "/sales.qsl"), "--db", QString::fromStdString(url),
+                       "--sql", "SELECT 1 AS \"A\"", "--pdf", dir.filePath("out.pdf")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString() << ": the client library says nothing of its own";
+    EXPECT_TRUE(err.startsWith("quillstone: ") && err.contains("the password file " + file + " was not read"))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(qgetenv("PGPASSWORD"))) << "the secret is never shown";
 }

@@ -101,3 +101,39 @@ TEST(SpooledRows, CsvRowsAndReaderErrors) {
         EXPECT_TRUE(failed->Rows(0, 10).empty());
     }
 }
+
+TEST(SpooledRows, KeepOnlyTheColumnsAskedForAndCountThemAll) {
+    // Cells out of column order and a key that comes in late, so that the position hint misses.
+    const std::string json = R"([{"a": "1", "wide": "xxxx", "b": "2"}, {"b": "3", "a": "4"},
+                                 {"wide": "yy", "c": "5", "a": "6"}])";
+    SpooledRows rows(*DataSource::OpenBytes(json, "rows.json"),
+                     [](const std::string& key) { return key == "a" || key == "c"; });
+    ASSERT_TRUE(rows.Ok()) << rows.Error();
+    std::vector<std::string> kept;
+    for (const auto& row : rows.Rows(0, 3)) kept.push_back(describe(*row));
+    EXPECT_EQ(kept, (std::vector<std::string>{"a=1||1|1|0|0;", "a=4||4|4|0|0;", "c=5||5|5|0|0;a=6||6|6|0|0;"}));
+    // The facts count every column, kept or not: a total of a column the page does not show.
+    ASSERT_TRUE(rows.Facts().Find("b"));
+    EXPECT_EQ(rows.Facts().Find("b")->Sum, 5);
+    EXPECT_EQ(rows.Facts().Find("wide")->Count, 2);
+}
+
+TEST(SpooledRows, AWideFileKeepsEveryCellInItsColumn) {
+    // As many columns as a source may have: every cell finds its column by hash, not by a scan.
+    std::string csv;
+    for (int c = 0; c < 10000; ++c) csv += (c ? ",K" : "K") + std::to_string(c);
+    csv += "\n";
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 10000; ++c) csv += (c ? "," : "") + std::to_string(r * 10000 + c);
+        csv += "\n";
+    }
+    SpooledRows rows(*DataSource::OpenBytes(csv, "wide.csv"));
+    ASSERT_TRUE(rows.Ok()) << rows.Error();
+    const auto back = rows.Rows(0, 3);
+    ASSERT_EQ(back.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        ASSERT_EQ(back[r]->Count(), 10000);
+        EXPECT_EQ(back[r]->Item("K9999")->Value(), std::to_string(r * 10000 + 9999));
+        EXPECT_EQ(back[r]->Item(5000)->Key(), "K4999");
+    }
+}

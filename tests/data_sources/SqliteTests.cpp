@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 
 #include "DataTestSupport.h"
 #include "SalesData.h"
@@ -106,13 +111,142 @@ TEST_F(SqliteQuery, ParameterValuesNeverBecomeSql) {
     EXPECT_EQ(table.Count(), 0);
 }
 
-TEST_F(SqliteQuery, TheDatabaseIsOpenedReadOnly) {
-    const DataTable del = DataSource::LoadQuery(query("DELETE FROM sales"));
-    EXPECT_FALSE(del.Ok());
-    EXPECT_NE(del.Error().find("readonly database"), std::string::npos) << del.Error();
-    const DataTable count = DataSource::LoadQuery(query("SELECT COUNT(*) AS N FROM sales"));
-    ASSERT_TRUE(count.Ok()) << count.Error();
-    EXPECT_EQ(count.Rows()[0]->Item("N")->Value(), "3000");
+namespace {
+
+// Every file of a folder with its bytes: what a query leaves behind or changes shows here.
+std::map<QString, QByteArray> snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(QDir(folder).filePath(name));
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+// A database of its own folder, in rollback-journal or WAL mode, closed.
+QString makeDatabase(const QTemporaryDir& dir, const QString& name, bool wal) {
+    const QString path = dir.filePath(name);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-" + name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {"CREATE TABLE t (a INTEGER, b TEXT)", "INSERT INTO t VALUES (1, 'one'), (2, 'two')"})
+            EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        if (wal) EXPECT_TRUE(q.exec("PRAGMA journal_mode=WAL"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("make-" + name);
+    return path;
+}
+
+} // namespace
+
+TEST(SqliteFiles, AQueryThatWouldWriteIsRefusedBeforeItRunsAndLeavesTheFolderAsItWas) {
+    for (const bool wal : {false, true}) {
+        SCOPED_TRACE(wal ? "WAL mode" : "rollback journal");
+        QTemporaryDir dir;
+        const QString path = makeDatabase(dir, "t.db", wal);
+        QFile(dir.filePath("existing-empty")).open(QIODevice::WriteOnly);
+        const auto before = snapshot(dir.path());
+        ASSERT_EQ(before.size(), 2u) << "the database and the empty file, nothing beside them";
+        const std::string url = "sqlite:" + path.toStdString();
+        struct Case {
+            const char* sql;
+            std::vector<std::pair<std::string, std::string>> parameters;
+            const char* says;
+        } cases[] = {
+            {"VACUUM INTO 'copy.db'", {}, "the query would write"},
+            {"VACUUM INTO :p", {{"p", dir.filePath("existing-empty").toStdString()}}, "the query would write"},
+            {"DELETE FROM t", {}, "the query would use DELETE"},
+            {"INSERT INTO t VALUES (3, 'three') RETURNING a", {}, "the query would use INSERT"},
+            {"UPDATE t SET b = 'x' RETURNING a", {}, "the query would use UPDATE"},
+            {"SELECT a FROM t; DELETE FROM t", {}, "more than one statement"},
+            {"SELECT a FROM t; SELECT b FROM t", {}, "more than one statement"},
+            {"ATTACH 'other.db' AS other", {}, "the query would use ATTACH"},
+            {"CREATE TEMP TABLE x AS SELECT * FROM t", {}, "the query would use CREATE TABLE"},
+            {"DROP TABLE t", {}, "the query would use DROP"},
+            {"PRAGMA journal_mode=DELETE", {}, "the query would use PRAGMA journal_mode"},
+            {"PRAGMA wal_checkpoint(TRUNCATE)", {}, "the query would use PRAGMA wal_checkpoint"},
+            {"SELECT load_extension('x')", {}, "the query would use the function load_extension()"},
+            {"BEGIN IMMEDIATE", {}, "the query would use a transaction"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.sql);
+            const DataTable table = DataSource::LoadQuery({url, c.sql, c.parameters});
+            EXPECT_FALSE(table.Ok());
+            EXPECT_NE(table.Error().find(c.says), std::string::npos) << table.Error();
+            EXPECT_EQ(table.Error().find('\n'), std::string::npos);
+        }
+        EXPECT_EQ(snapshot(dir.path()), before) << "the database and its folder are byte for byte as they were";
+        // A query that reads reads, and leaves nothing either (a WAL database would need
+        // NAME-shm and NAME-wal to be read with locks).
+        const DataTable rows = DataSource::LoadQuery({url, "SELECT a AS A, b AS B FROM t ORDER BY a", {}});
+        ASSERT_TRUE(rows.Ok()) << rows.Error();
+        EXPECT_EQ(rows.Count(), 2);
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+}
+
+TEST(SqliteFiles, AWalDatabaseIsReadWithEveryCommittedChange) {
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir, "live.db", true);
+    const std::string url = "sqlite:" + path.toStdString();
+    {
+        // A writer that keeps the database open holds changes in live.db-wal, beside live.db-shm.
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        writer.setDatabaseName(path);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery q(writer);
+        ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint=0"));
+        ASSERT_TRUE(q.exec("CREATE TABLE late (x)"));
+        ASSERT_TRUE(q.exec("INSERT INTO t VALUES (3, 'three')"));
+        const auto live = snapshot(dir.path());
+        ASSERT_TRUE(live.count("live.db-wal") && live.count("live.db-shm"));
+        const DataTable rows = DataSource::LoadQuery({url, "SELECT COUNT(*) AS N FROM t, late", {}});
+        EXPECT_TRUE(rows.Ok()) << rows.Error() << ": the changes in the WAL are seen, not a stale file";
+        const DataTable count = DataSource::LoadQuery({url, "SELECT COUNT(*) AS N FROM t", {}});
+        ASSERT_TRUE(count.Ok()) << count.Error();
+        EXPECT_EQ(count.Rows()[0]->Item("N")->Value(), "3");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no file beyond the writer's";
+
+        // The writer went without folding its changes in and NAME-shm is gone: reading them would
+        // make NAME-shm again, and skipping them would show the data from before them.
+        QDir().mkpath(dir.filePath("left"));
+        for (const QString& name : {QString("live.db"), QString("live.db-wal")})
+            ASSERT_TRUE(QFile::copy(dir.filePath(name), dir.filePath("left/" + name)));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase("writer");
+    const auto left = snapshot(dir.filePath("left"));
+    const DataTable refused =
+        DataSource::LoadQuery({"sqlite:" + dir.filePath("left/live.db").toStdString(), "SELECT a FROM t", {}});
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().find("live.db-wal holds changes"), std::string::npos) << refused.Error();
+    EXPECT_EQ(snapshot(dir.filePath("left")), left);
+}
+
+TEST_F(SqliteQuery, AValueOrARowPastItsLimitIsRefusedBeforeItIsCopied) {
+    struct Case {
+        const char* sql;
+        const char* says;
+    } cases[] = {
+        // hex() of n bytes is 2n characters
+        {"SELECT hex(zeroblob(524289)) AS BIG", "a value in column \"BIG\" is longer than 1 MiB"},
+        {"SELECT CAST(zeroblob(1048577) AS BLOB) AS BYTES", "a value in column \"BYTES\" is longer than 1 MiB"},
+        {"WITH v(x) AS (SELECT hex(zeroblob(500000))) SELECT x AS A, x AS B, x AS C, x AS D, x AS E, x AS F, x AS G, "
+         "x AS H, x AS I, x AS J, x AS K, x AS L, x AS M, x AS N, x AS O, x AS P, x AS Q, x AS R FROM v",
+         "a row is longer than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const DataTable table = DataSource::LoadQuery(query(c.sql));
+        EXPECT_FALSE(table.Ok());
+        EXPECT_NE(table.Error().find(c.says), std::string::npos) << table.Error();
+    }
+    const DataTable fits = DataSource::LoadQuery(query("SELECT hex(zeroblob(524288)) AS BIG"));
+    ASSERT_TRUE(fits.Ok()) << fits.Error();
+    EXPECT_EQ(fits.Rows()[0]->Item("BIG")->Value().size(), 1048576u);
 }
 
 TEST_F(SqliteQuery, ErrorsAreOneLine) {
@@ -136,7 +270,8 @@ TEST_F(SqliteQuery, ErrorsAreOneLine) {
         {"driver message", {url, "SELECT missing FROM sales", {}}, url + ": no such column: missing..."},
         {"not a query",
          {url, "CREATE TEMP TABLE t (a)", {}},
-         url + ": the query returns no rows (a report reads a SELECT)"},
+         url + ": the query would use CREATE TABLE; a report's query only reads"},
+        {"nothing but a comment", {url, "-- SELECT 1", {}}, url + ": the query is empty"},
         {"names twice",
          {url, "SELECT id, qty AS ID FROM sales", {}},
          url + ": the query returns two columns named \"ID\"..."},

@@ -24,9 +24,10 @@ Change xs(int x1, int x2) { return Change{x1, {}, x2, {}}; }
 Change ys(int y1, int y2) { return Change{{}, y1, {}, y2}; }
 } // namespace
 
-// Three elements on an 800 x 1000 page: A 40,0-80,10  B 10,20-30,30  C 25,40-125,50.
+// Three elements of different widths and heights on an 800 x 1000 page:
+// A 40,0-80,10 (40 x 10)  B 10,20-30,35 (20 x 15)  C 25,40-125,48 (100 x 8).
 TEST(AlignmentRules, EachCommandOnThreeElements) {
-    const std::vector<Item> items = {item(40, 0, 80, 10), item(10, 20, 30, 30), item(25, 40, 125, 50)};
+    const std::vector<Item> items = {item(40, 0, 80, 10), item(10, 20, 30, 35), item(25, 40, 125, 48)};
     struct Case {
         const char* why;
         AlignTypes how;
@@ -36,23 +37,25 @@ TEST(AlignmentRules, EachCommandOnThreeElements) {
         {"left: B is leftmost, the others take x 10 and keep their width",
          qsl_AlignLeft,
          {xs(10, 50), {}, xs(10, 110)}},
-        {"top: A is topmost at 0", qsl_Aligntop, {{}, ys(0, 10), ys(0, 10)}},
+        {"top: A is topmost at 0, the others keep their height", qsl_Aligntop, {{}, ys(0, 15), ys(0, 8)}},
         {"right: C reaches furthest, to 125", qsl_Alignright, {xs(85, 125), xs(105, 125), {}}},
-        {"bottom: C reaches lowest, to 50", qsl_Alignbottom, {ys(40, 50), ys(40, 50), {}}},
+        {"bottom: C reaches lowest, to 48", qsl_Alignbottom, {ys(38, 48), ys(33, 48), {}}},
         {"widest is C (100): the others end 100 after their left edge",
          qsl_SameWidthAsMax,
          {Change{{}, {}, 140, {}}, Change{{}, {}, 110, {}}, {}}},
         {"narrowest is B (20)", qsl_SameWidthAsmin, {Change{{}, {}, 60, {}}, {}, Change{{}, {}, 45, {}}}},
-        {"all are 10 high: the first is the tallest and the others are given its height",
+        {"tallest is B (15): the others end 15 below their top",
          qsl_SameHeightAsMax,
-         {{}, Change{{}, {}, {}, 30}, Change{{}, {}, {}, 50}}},
+         {Change{{}, {}, {}, 15}, {}, Change{{}, {}, {}, 55}}},
+        {"shortest is C (8)", qsl_SameHeightAsmin, {Change{{}, {}, {}, 8}, Change{{}, {}, {}, 28}, {}}},
         {"the group spans 10..125 (115 wide): centred on 800 it starts at 342 (342.5 to even)",
          qsl_CenterHoriontal,
          {xs(372, 412), xs(342, 362), xs(357, 457)}},
-        {"the group spans 0..50: centred on 1000 it starts at 475",
+        {"the group spans 0..48: centred on 1000 it starts at 476",
          qsl_Centervertical,
-         {ys(475, 485), ys(495, 505), ys(515, 525)}},
+         {ys(476, 486), ys(496, 511), ys(516, 524)}},
         {"same width without a rule changes nothing", qsl_SameWidth, {{}, {}, {}}},
+        {"same height without a rule changes nothing", qsl_SameHeight, {{}, {}, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

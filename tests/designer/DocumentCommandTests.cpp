@@ -242,13 +242,13 @@ TEST_F(Document, AlignmentCommands) {
     q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "800");
     q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "1000");
     add("A", 1, 40, 0, 80, 10);
-    add("B", 1, 10, 20, 30, 30);
-    add("C", 1, 25, 40, 125, 50);
+    add("B", 1, 10, 20, 30, 35);
+    add("C", 1, 25, 40, 125, 48);
     for (const char* k : {"A", "B", "C"}) q.SetSelection(k);
     q.Alignment(qsl_AlignLeft);
     EXPECT_EQ(q.EditItem("A")->GeometryText(), "10-0-50-10");
-    EXPECT_EQ(q.EditItem("B")->GeometryText(), "10-20-30-30");
-    EXPECT_EQ(q.EditItem("C")->GeometryText(), "10-40-110-50");
+    EXPECT_EQ(q.EditItem("B")->GeometryText(), "10-20-30-35");
+    EXPECT_EQ(q.EditItem("C")->GeometryText(), "10-40-110-48");
     q.Alignment(qsl_SameWidthAsMax);
     EXPECT_EQ(q.EditItem("A")->X2(), 110);
     EXPECT_EQ(q.EditItem("B")->X2(), 110);
@@ -256,6 +256,11 @@ TEST_F(Document, AlignmentCommands) {
     q.Alignment(qsl_CenterHoriontal);
     EXPECT_EQ(q.EditItem("B")->X1(), 350);
     EXPECT_EQ(q.EditItem("C")->X2(), 450);
+    // B is the tallest (15): A and C end 15 below their tops.
+    q.Alignment(qsl_SameHeightAsMax);
+    EXPECT_EQ(q.EditItem("A")->Y2(), 15);
+    EXPECT_EQ(q.EditItem("B")->Y2(), 35);
+    EXPECT_EQ(q.EditItem("C")->Y2(), 55);
     q.SetState(rs_Preview);
     q.Alignment(qsl_AlignLeft);
     EXPECT_EQ(q.EditItem("B")->X1(), 350);

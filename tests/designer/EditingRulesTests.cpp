@@ -7,8 +7,11 @@
 #include "designer/LayoutClipboard.h"
 #include "designer/LayoutSnapshot.h"
 #include "designer/UndoHistory.h"
+#include "files/FileLimits.h"
 #include "files/ReportLayout.h"
 #include "model/DocumentCommands.h"
+#include "platform/CodePage.h"
+#include <set>
 
 using namespace quillstone;
 
@@ -178,6 +181,38 @@ TEST(LayoutClipboardTest, PastedElementsGetFreeNamesTheirOwnDataFieldAndAnOffset
     const auto alone = clipboard::prepare(layout.get(), clipboard::parse(clipboard::copyText(*layout, {"Col1"})), 5);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].value("DATASOURCE"), "Data");
+}
+
+TEST(LayoutClipboardTest, AClipboardTextLargerThanALayoutFileGivesNothing) {
+    const std::string element = "<CONTROL><NAME>A</NAME><TYPE>1</TYPE><CAPTION>";
+    const std::string end = "</CAPTION></CONTROL></ELEMENTS>";
+    const auto text = [&](int64_t size) {
+        return "<ELEMENTS>" + element + std::string(static_cast<size_t>(size) - 10 - element.size() - end.size(), 'x') +
+               end;
+    };
+    EXPECT_EQ(clipboard::parse(text(kMaxLayoutTextBytes)).size(), 1u) << "as large as a layout file may be";
+    EXPECT_TRUE(clipboard::parse(text(kMaxLayoutTextBytes + 1)).empty());
+}
+
+TEST(LayoutClipboardTest, ManyElementsOfOneNameGetFreeNamesInOnePass) {
+    ElementCollectionPtr layout = newLayout();
+    add(layout, "E", 1, 0, 0, 5, 5);
+    add(layout, "e4", 1, 0, 0, 5, 5);
+    std::vector<ElementState> copied(50000);
+    for (auto& s : copied) {
+        s.Key = "E";
+        s.Properties = {{"NAME", "E"}, {"TYPE", "1"}};
+    }
+    // Each search for a free name goes on where the last one stopped: fifty thousand names of
+    // one base take one pass, not one pass each.
+    const auto pasted = clipboard::prepare(layout.get(), copied, 0);
+    ASSERT_EQ(pasted.size(), copied.size());
+    EXPECT_EQ(pasted.front().Key, "E3") << "counted from the layout's three elements";
+    EXPECT_EQ(pasted[1].Key, "E5") << "E4 is taken (letter case aside)";
+    EXPECT_EQ(pasted.back().Key, "E50003");
+    std::set<std::string> names;
+    for (const auto& s : pasted) names.insert(toUpperText(s.Key));
+    EXPECT_EQ(names.size(), pasted.size()) << "every name free";
 }
 
 TEST(KeyCommandsTest, KeysAndWhatTheyDo) {

@@ -44,7 +44,8 @@ QByteArray pdfWithoutDates(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray bytes = file.readAll();
-    for (const char* key : {"/CreationDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
+    for (const char* key :
+         {"/CreationDate (", "/ModDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
         for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
             const qsizetype from = at + qstrlen(key);
             for (qsizetype i = from; i < bytes.size() && bytes[i] != ')' && bytes[i] != '<'; ++i) bytes[i] = '0';

@@ -7,6 +7,13 @@
 #include "files/clsCRC.h"
 #include "files/noxPacker.h"
 #include "platform/MessageHook.h"
+#include "platform/TextFile.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 using namespace quillstone;
 
@@ -298,3 +305,32 @@ TEST_F(ContainerTest, MalformedContainersAreRefused) {
 }
 
 } // namespace
+
+// A disk that fills part-way through a save (a file-size limit stands in for it) fails the save
+// and leaves the older file as it was: a truncated container or layout is never called saved.
+TEST_F(ContainerTest, ASaveTheDiskCutsShortFailsAndKeepsTheOlderFile) {
+    writeBytes(path("big.bin"), std::string(10 * 1024, 'p')); // small writes wait in a buffer
+    writeBytes(path("c.bin"), "older container");
+    writeBytes(path("layout.txt"), "older layout");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {4 * 1024, 4 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        noxPacker p;
+        p.SetIdentifier("SYSTEM3");
+        p.AddFile(spath("big.bin"), "P", 2);
+        bool ok = true;
+        const int32_t length = p.CreateFile(spath("c.bin"), "", ok);
+        const bool textSaved = saveTextFile(spath("layout.txt"), std::string(10 * 1024, 't'));
+        _exit((ok || length >= 0 ? 1 : 0) | (textSaved ? 2 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the container was reported as saved";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the layout text was reported as saved";
+    EXPECT_EQ(readBytes(path("c.bin")), "older container");
+    EXPECT_EQ(readBytes(path("layout.txt")), "older layout");
+}

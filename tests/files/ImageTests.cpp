@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "designer/Quillstone.h"
 #include "files/FileLimits.h"
@@ -95,6 +96,27 @@ TEST(ImageStore, DecodingStopsAtTheDocumentBudget) {
     store.Clear();
     EXPECT_NE(store.LoadFile(file(fitting)), nullptr);
     EXPECT_FALSE(store.AddEncoded("not a picture", "GUID{10}"));
+}
+
+// A file is one picture by its identity: hard and symbolic links and other spellings of its path
+// share one decoded picture, counted once, also when it is decoded again after being let go.
+TEST(ImageStore, APictureFileIsDecodedAndCountedOnceWhateverNamesIt) {
+    QTemporaryDir dir;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(dir.filePath("a.png"), "PNG"));
+    ASSERT_EQ(
+        ::link(dir.filePath("a.png").toLocal8Bit().constData(), dir.filePath("hard.png").toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("hard.png"), dir.filePath("soft.png")));
+    ImageCollection store;
+    PicturePtr first = store.LoadFile(dir.filePath("a.png").toStdString());
+    ASSERT_NE(first, nullptr);
+    for (const char* name : {"hard.png", "soft.png", "./a.png"})
+        EXPECT_EQ(store.LoadFile(dir.filePath(name).toStdString()), first) << name;
+    EXPECT_EQ(store.DecodedPixels(), 400 * 300);
+    first.reset(); // nothing holds it: it is decoded again when asked for, not counted again
+    ASSERT_NE(store.LoadFile(dir.filePath("hard.png").toStdString()), nullptr);
+    EXPECT_EQ(store.DecodedPixels(), 400 * 300);
 }
 
 } // namespace

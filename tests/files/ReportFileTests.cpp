@@ -254,7 +254,7 @@ TEST_F(ReportFileTest, PicturesKeptByPathAreReadFromDisk) {
     EXPECT_EQ(img2->GetProperty("IMAGEKEY"), img1->GetProperty("IMAGEKEY"));
     EXPECT_EQ(loaded->Images()->Count(), 1);
     EXPECT_EQ(loaded->GetImage(pathPictureKey(shared)).Width, 30);
-    EXPECT_TRUE(gone->HasProperty("X1"));
+    EXPECT_EQ(gone->GetProperty("X1"), "10") << "the element itself loads whole";
     EXPECT_EQ(gone->GetProperty("IMAGEPATH", "?"), "?") << "an unloadable picture empties path and key";
     EXPECT_EQ(gone->GetProperty("IMAGEKEY", "?"), "?");
 }
@@ -294,11 +294,15 @@ TEST_F(ReportFileTest, BadInputs) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     };
-    // A value before any NAME: the loader stops, the message "err" is shown, earlier elements stay.
+    // A bare layout text whose value comes before any NAME: LoadProjectFile says false and shows no
+    // message (the "err" box belongs to the report file's loader, below).
     writeFile("bad.FF", "<ELEMENTS><CONTROL><X1>1</X1></CONTROL></ELEMENTS>");
     Quillstone q;
     EXPECT_FALSE(q.LoadProjectFile(path("bad.FF")));
     EXPECT_TRUE(messages.empty());
+
+    // In a report file the same fault stops the loader, the message "err" is shown, and the
+    // elements read before it stay.
 
     Quillstone plain;
     plain.SetBuildCode("");
@@ -330,9 +334,19 @@ TEST_F(ReportFileTest, BadInputs) {
     EXPECT_EQ(reader.EditItem("Late")->GetProperty("X1"), "2") << "a block without a name goes on with the last";
     EXPECT_EQ(reader.EditItem("Early")->GetProperty("X1"), "") << "the bad block's values go nowhere";
 
-    // Not a container, a missing file, another identifier: false and the document unchanged.
+    // Not a container, a missing file, no name, a sound container under another identifier: false
+    // and no document.
     writeFile("text.rpt", "just some text");
-    for (const std::string file : {path("text.rpt"), path("missing.rpt"), std::string()}) {
+    {
+        QFile f(m_root.filePath("ok.rpt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        std::string bytes = f.readAll().toStdString();
+        ASSERT_EQ(bytes.substr(2, 7), "SYSTEM3");
+        bytes[8] = '4';
+        writeFile("other.rpt", bytes);
+    }
+    for (const std::string file : {path("text.rpt"), path("missing.rpt"), std::string(), path("other.rpt")}) {
+        SCOPED_TRACE(file);
         Quillstone r;
         r.SetReportFile(file);
         EXPECT_FALSE(r.InitialiseReportFile());

@@ -69,7 +69,8 @@ void designing(QWidget* window, const std::vector<Order>& orders, const OrderSto
 
     designer.AddItem("Title");
     auto title = designer.EditItem("Title");
-    title->SetProperty("TYPE", "1");               // 1 text, 2 box, 3 image, 4 data field, 5 summary, 6 barcode
+    title->SetProperty("TYPE", "1");               // 1 text, 2 box, 3 image, 4 data field, 5 summary, 6 barcode,
+                                                   // 7 group header, 8 group footer
     title->SetProperty("X1", "40");  title->SetProperty("Y1", "40");
     title->SetProperty("X2", "754"); title->SetProperty("Y2", "80");
     title->SetProperty("CAPTION", "Quarterly sales");
@@ -106,6 +107,17 @@ void pulling(Quillstone& designer) {
     if (!rows->Ok()) return showError(rows->Error());
     designer.SetRowSource(rows);
 }
+
+// A host formats captions in the layout's locale.
+namespace locale {
+struct MyEvents : QuillstoneEvents {
+    Quillstone* control = nullptr;
+    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
+        const std::string locale = ValueFormatter::LayoutLocale(*control->GetElementItems());
+        Value = ValueFormatter(locale).Format(Value, ValueType, CustomFormat); // "" = the system's locale
+    }
+};
+} // namespace locale
 
 } // namespace readme
 // clang-format on

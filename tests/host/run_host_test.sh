@@ -18,11 +18,13 @@ fi
 # Every line of the README's C++ examples is in ReadmeExamples.cpp, which the host project
 # compiles: the README shows only code that builds against the package.
 readme="$host_src/../../README.md"
+# (grep reads a file, not a pipe: with pipefail, a grep -q that stops early would fail the writer.)
+sed 's/^[[:space:]]*//' "$host_src/ReadmeExamples.cpp" >"$work/examples.txt"
 missing=0
 while IFS= read -r line; do
   trimmed="$(printf '%s' "$line" | sed 's/^[[:space:]]*//')"
   test -z "$trimmed" && continue
-  if ! sed 's/^[[:space:]]*//' "$host_src/ReadmeExamples.cpp" | grep -qxF -- "$trimmed"; then
+  if ! grep -qxF -- "$trimmed" "$work/examples.txt"; then
     echo "README line not in tests/host/ReadmeExamples.cpp: $trimmed" >&2
     missing=1
   fi

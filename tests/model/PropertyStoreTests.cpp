@@ -3,6 +3,7 @@
 #include "model/PropCollClass.h"
 #include "model/ValueCollection.h"
 #include "platform/Error.h"
+#include "render/DataItem.h"
 
 using namespace quillstone;
 
@@ -67,9 +68,12 @@ TEST(ValueCollection, KeylessItemsDuplicateKeysAndRemove) {
 TEST(PropertyClass, ClearDropsTheTagObjectOnly) {
     PropertyClass p("k", "v");
     p.SetTag("1");
-    p.SetTagObject(std::shared_ptr<DataItem>());
+    auto item = std::make_shared<DataItem>();
+    p.SetTagObject(item);
+    ASSERT_EQ(p.TagObject(), item);
     p.Clear();
     EXPECT_EQ(p.Value(), "v");
     EXPECT_EQ(p.Tag(), "1");
     EXPECT_EQ(p.TagObject(), nullptr);
+    EXPECT_EQ(item.use_count(), 1); // the cell no longer holds the object
 }

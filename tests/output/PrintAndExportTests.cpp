@@ -27,17 +27,14 @@ namespace {
 
 struct Issues : QuillstoneEvents {
     std::vector<int32_t> errors;
+    int32_t pagesDone = 0; // pages a print, PDF or export loop finished
     void ReportErrorIssues(int32_t& id) override { errors.push_back(id); }
+    void PageProgress(int32_t&, int32_t&, int16_t&) override { ++pagesDone; }
 };
 
 QString run(const QString& program, const QStringList& args) { return test::runProgram(program, args); }
 
-int pdfPages(const QString& path) {
-    const QString info = run("pdfinfo", {path});
-    for (const QString& line : info.split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using test::pdfPages;
 
 // 25 rows at 10 per page, a footer with the page number, a barcode on every page.
 class PrintedReport : public ::testing::Test {
@@ -131,9 +128,19 @@ TEST_F(PrintedReport, UnknownPrinterRaises482) {
     for (int32_t id : issues.errors) EXPECT_EQ(id, 482);
 }
 
+// Without a printer name and outside an export there is nothing to print: no page is drawn, so no
+// job can reach any queue (a job is made only by drawing pages onto a printer target).
 TEST_F(PrintedReport, EmptyPrinterNameOutsideAnExportPrintsNothing) {
+    issues.pagesDone = 0;
     EXPECT_TRUE(q.PrintContent(""));
     EXPECT_TRUE(issues.errors.empty());
+    EXPECT_EQ(issues.pagesDone, 0);
+    // The same report printed to a queue does draw its pages: the count above can see a print.
+    const auto printers = installedPrinters();
+    if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end()) return;
+    q.SetReportFile("quillstone-print-test");
+    ASSERT_TRUE(q.PrintContent("QuillstonePDF"));
+    EXPECT_EQ(issues.pagesDone, q.MaxPages());
 }
 
 TEST_F(PrintedReport, PrintsOnARealQueue) {
@@ -318,12 +325,15 @@ TEST(EveryKind, RendersInPreviewOnPaperAndInTheExport) {
     ASSERT_TRUE(shown.save(dir.filePath("preview.png")));
     EXPECT_EQ(run("zbarimg", {"--raw", "-q", dir.filePath("preview.png")}).trimmed(), "KIND-6");
 
-    // Paper: the texts are text, the picture and the barcode are images.
+    // Paper: the texts are text, the picture is an image, the barcode is vector bars.
     const QString pdf = dir.filePath("kinds.pdf");
     ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
     const QString text = run("pdftotext", {pdf, "-"});
     for (const char* t : {"Every kind", "Data row 1", "Data row 3", "Summary line"}) EXPECT_TRUE(text.contains(t)) << t;
-    EXPECT_GE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 4); // header + 2 images
+    EXPECT_EQ(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 3); // header + 1 image
+    const QString paperPng = dir.filePath("paper");
+    run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, paperPng});
+    EXPECT_EQ(run("zbarimg", {"--raw", "-q", paperPng + ".png"}).trimmed(), "KIND-6");
 
     // Export: rectangles, texts, the image and the barcode.
     auto pages = q.ExportItems();

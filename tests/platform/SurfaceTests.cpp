@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -93,4 +95,24 @@ TEST(Surface, PageDeviceUsesLayoutPixels) {
     Surface raster(img);
     raster.SetFont("Arial", 12);
     EXPECT_NEAR(s.TextWidth("Measure me"), raster.TextWidth("Measure me"), 1.5);
+}
+
+// Installing the fonts for the world's scripts must not change the face of a report whose layout
+// names a face this machine lacks: it is drawn in DejaVu, as before those fonts were installed,
+// while faces that exist are drawn as named.
+TEST(Surface, MissingFacesKeepTheirEarlierFallback) {
+    QImage img = whiteImage(10, 10);
+    Surface s(img);
+    const struct {
+        const char* asked;
+        const char* drawn;
+    } cases[] = {
+        {"Tahoma", "DejaVu Sans"},    {"MS Sans Serif", "DejaVu Sans"},        {"Georgia", "DejaVu Serif"},
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Noto Sans", "Noto Sans"},
+    };
+    for (const auto& c : cases) {
+        s.SetFont(c.asked, 10);
+        EXPECT_EQ(s.Font().family().toStdString(), c.asked) << "the surface keeps the name it was given";
+        EXPECT_EQ(QFontInfo(s.painter().font()).family().toStdString(), c.drawn) << c.asked;
+    }
 }

@@ -232,7 +232,9 @@ TEST_F(Preview, AutoSizeMeasuresAtTheWidenedWidth) {
 // export files it under "1" and navigation reports it afterwards. Data-bound elements stay hidden.
 TEST_F(Preview, ExportAndPdfWithoutRowsHaveOnePage) {
     member("C", "name")->SetProperty("CAPTION", "template");
-    add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES]");
+    auto footer = add("T", 1, 0, 0, 100, 20);
+    footer->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES]");
+    footer->SetProperty("ONPRINTER", "1");
     q.SetPrintingMode(qpm_Wysiwyg);
     QTemporaryDir dir;
     for (const bool pdf : {false, true}) {
@@ -241,7 +243,10 @@ TEST_F(Preview, ExportAndPdfWithoutRowsHaveOnePage) {
         preview();
         ASSERT_EQ(q.MaxPages(), 0);
         if (pdf) {
-            EXPECT_TRUE(q.ExportPdf(dir.filePath("r.pdf").toStdString()));
+            const QString pdf = dir.filePath("r.pdf");
+            ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+            EXPECT_EQ(test::pdfPages(pdf), 1);
+            EXPECT_TRUE(test::pdfText(pdf).contains("Page 1 of 1"));
         } else {
             auto pages = q.ExportItems();
             ASSERT_NE(pages, nullptr);

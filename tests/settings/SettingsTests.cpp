@@ -163,6 +163,29 @@ TEST(StringEncoding, Base64Layer) {
     EXPECT_EQ(EncryptClass::DecodeStr64("not*base64!"), EncryptClass::DecodeStr64("notbase64"));
 }
 
+// Enciphered texts as saved files hold them, pinned as literals: text goes in as Windows-1252
+// bytes when it fits, bytes that are not UTF-8 go in as they stand behind the '!' mark, and long
+// texts break their Base64 lines after 68 characters.
+TEST(StringEncoding, PinnedTexts) {
+    struct Case {
+        const char* why;
+        std::string plain, key, encoded;
+    } cases[] = {
+        {"UTF-8 text that fits the code page", "caf\xC3\xA9", "Q", "v2ybRg=="},
+        {"bytes that are not UTF-8 carry the mark", "caf\xE9 and \xFF\xFE raw", "Q", "!v2ybRrCTDuzeXh7soQ50"},
+        {"another key", "Hello, world", "key", "WtSWyAKtRFBRGxaj"},
+        {"a layout line longer than one Base64 line",
+         "<ELEMENTS>\r\n<NAME=Title>\r\nCAPTION=Quarterly sales, \xE2\x82\xAC 1.234,50\r\n</NAME>\r\n", "BuildCode",
+         "1FkqghHkp15OUcEb1/623Xt/9A3n6mMQwN6JpIRKRazMzI5dUHLwD/AKQ7Z1fgDBRLCv\r\nZKqQkS+4AgBURtfXUFIiap/y8GCc"},
+    };
+    EncryptClass cipher;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(cipher.EncodeString(c.plain, c.key), c.encoded);
+        EXPECT_EQ(cipher.DecodeString(c.encoded, c.key), c.plain);
+    }
+}
+
 const std::string kPinnedEncoding = "FlOy25pXsFERUbFE";
 
 // Saved layouts depend on the cipher's tables: this output must never change.

@@ -1,6 +1,7 @@
 // A report author's whole session, driven through the real window: draw a report on an empty
 // page, set its properties, load rows, preview, export, save, undo it all and redo it, close and
 // open it again.
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -90,6 +91,19 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_EQ(preview.CurrentPage(), 3) << "the page shown stays";
 
+    // The rows as CSV (chosen by the name): the three columns left to right, one line a row.
+    const QString csv = file("orders.csv");
+    prompts->fileNames.push_back(csv);
+    window->action("file-export-table")->trigger();
+    QFile rowsFile(csv);
+    ASSERT_TRUE(rowsFile.open(QIODevice::ReadOnly))
+        << (prompts->errors.empty() ? "" : prompts->errors.back().toStdString());
+    const QList<QByteArray> lines = rowsFile.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 97);
+    EXPECT_EQ(lines[0], "DESCRIPTION,QTY,AMOUNT\r");
+    EXPECT_EQ(lines[1], "Tent pegs,2,145.76\r");
+    EXPECT_EQ(preview.CurrentPage(), 3) << "the preview stays where it was";
+
     // Save, close, open again: the same layout.
     const QString saved = file("orders.qsr");
     prompts->fileNames.push_back(saved);
@@ -119,4 +133,28 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_EQ(property(columnKeys.front(), "Y1"), "150") << "columns back in the first row";
     EXPECT_FALSE(window->isDirty());
     EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
+}
+
+// The preview formats a caption in the layout's LOCALE; another locale, another text.
+TEST_F(Studio, ThePreviewFormatsInTheLayoutsLocale) {
+    QFile layout(file("locale.qsl"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("<ELEMENTS>\n<CONTROL>\n<NAME>MAINLAYOUT</NAME>\n<WIDTH>794</WIDTH>\n<HEIGHT>1123</HEIGHT>\n"
+                 "<LOCALE>de_DE</LOCALE>\n</CONTROL>\n<CONTROL>\n<NAME>Amount</NAME>\n<X1>40</X1>\n<Y1>40</Y1>\n"
+                 "<X2>300</X2>\n<Y2>70</Y2>\n<TYPE>1</TYPE>\n<CAPTION>1234.5</CAPTION>\n<FORMATTYPE>2</FORMATTYPE>\n"
+                 "<ONPRINTER>1</ONPRINTER>\n</CONTROL>\n</ELEMENTS>\n");
+    layout.close();
+    ASSERT_TRUE(window->openReport(file("locale.qsl")));
+    auto shownAmount = [&] {
+        window->action("view-preview")->trigger();
+        std::string caption;
+        if (auto pages = window->previewControl().ExportItems())
+            for (const auto& item : *pages->Item(1)->SubPages())
+                if (item->ItemType() == PageItem::Text) caption = item->TextElements()->Caption();
+        window->action("view-design")->trigger();
+        return caption;
+    };
+    EXPECT_EQ(shownAmount(), "1.234,50\u00A0€");
+    q().EditItem("MAINLAYOUT")->SetProperty("LOCALE", "en_US");
+    EXPECT_EQ(shownAmount(), "$1,234.50");
 }

@@ -93,6 +93,33 @@ TEST_F(Studio, ColoursFontsAndChoicesAreEditedAsWhatTheyAre) {
     EXPECT_EQ(property(code, "BARTYPE"), "0");
 }
 
+// The barcode rows follow the symbology: the error-correction level for the kinds that have
+// one, the quiet zone for the library's kinds, the printer spacing for the classic four.
+TEST_F(Studio, BarcodeRowsFollowTheSymbology) {
+    const std::string code = draw(Tool::Barcode, 40, 200, 300, 280);
+    auto shown = [&](const char* name) { return window->properties().row(name) != nullptr; };
+    EXPECT_TRUE(shown("BAROPTIMIZED"));
+    EXPECT_FALSE(shown("BARECC"));
+    EXPECT_FALSE(shown("BARQUIET"));
+    choose("BARTYPE", "QR Code");
+    EXPECT_EQ(property(code, "BARTYPE"), "4");
+    EXPECT_TRUE(shown("BARECC"));
+    EXPECT_TRUE(shown("BARQUIET"));
+    EXPECT_FALSE(shown("BAROPTIMIZED"));
+    EXPECT_FALSE(shown("BARHEIGHT")) << "a QR Code takes its size from the box";
+    EXPECT_FALSE(shown("ALIGNMENT")) << "and is centred in it";
+    EXPECT_EQ(window->properties().row("BARQUIET")->checkState(1), Qt::Checked) << "on unless turned off";
+    choose("BARECC", "4 (QR H, Aztec 50 %)");
+    EXPECT_EQ(property(code, "BARECC"), "4");
+    choose("BARTYPE", "EAN-13");
+    EXPECT_FALSE(shown("BARECC"));
+    EXPECT_TRUE(shown("BARHEIGHT"));
+    EXPECT_TRUE(shown("BARQUIET"));
+    choose("BARTYPE", "Code 128");
+    EXPECT_TRUE(shown("BAROPTIMIZED"));
+    EXPECT_FALSE(shown("BARQUIET"));
+}
+
 TEST_F(Studio, ThePageIsEditedWhenNothingIsSelected) {
     click(700, 1100); // the empty page
     ASSERT_TRUE(selected().empty());
@@ -218,7 +245,12 @@ TEST_F(Studio, NewElementsGetSensibleDefaults) {
     };
     const std::vector<Case> cases = {
         {Tool::Text,
-         {{"TYPE", "1"}, {"CAPTION", "Text"}, {"FONTFACE", "Arial"}, {"FONTSIZE", "10"}, {"ONPRINTER", "1"}}},
+         {{"TYPE", "1"},
+          {"CAPTION", "Text"},
+          {"FONTFACE", "Arial"},
+          {"FONTSIZE", "10"},
+          {"ALIGNMENT", "3"}, // starts where its script does
+          {"ONPRINTER", "1"}}},
         {Tool::Box, {{"TYPE", "2"}, {"BORDERSIZE", "1"}, {"LEFTBORDER", "1"}, {"ONPRINTER", "1"}}},
         {Tool::DataField, {{"TYPE", "4"}, {"DATAFIELDHEIGHT", "20"}, {"ONPRINTER", "1"}}},
         {Tool::Summary, {{"TYPE", "5"}, {"ONPRINTER", "1"}}},

@@ -31,7 +31,8 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         auto e = c.EditItem(m->Key());
         const std::string key = e->GetProperty("DATAKEY");
         const bool number = window->data().isNumeric(key);
-        EXPECT_EQ(e->GetProperty("ALIGNMENT"), number ? "2" : "0") << key << ": numbers to the right";
+        EXPECT_EQ(e->GetProperty("ALIGNMENT"), number ? "2" : "3")
+            << key << ": numbers to the right, text from its start";
         EXPECT_EQ(e->Y1(), c.EditItem(field)->Y1() + 2) << key << ": in the first row";
         EXPECT_LE(e->X2(), right) << key << ": inside the margins";
         widest = std::max(widest, e->X2() - e->X1());

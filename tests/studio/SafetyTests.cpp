@@ -1,11 +1,16 @@
 // Unsaved work is never dropped without asking, unreadable files and printer failures are
 // explained, and nothing of it touches the open document.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QStatusBar>
 #include <functional>
+#include <sys/stat.h>
 
 #include "Document.h"
 #include "StudioFixture.h"
+#include "files/FileLimits.h"
 
 using namespace quillstone;
 using namespace quillstone::studio;
@@ -133,4 +138,85 @@ TEST_F(Studio, AFolderThatCannotBeWrittenIsExplained) {
         EXPECT_TRUE(prompts->errors.front().contains("report.")) << prompts->errors.front().toStdString();
     }
     EXPECT_TRUE(window->isDirty());
+}
+
+TEST_F(Studio, AReportPastThePictureBudgetOpensWithThePicturesThatFitAndSaysWhy) {
+    // One-bit pictures of 30 million pixels: past the budget in pixels, small in memory.
+    QImage mono(5000, 6000, QImage::Format_Mono);
+    mono.fill(0);
+    ASSERT_TRUE(mono.save(file("0.png"), "PNG"));
+    const int count = static_cast<int>(kMaxDocumentPicturePixels / (5000LL * 6000)) + 1;
+    std::string layout = "<ELEMENTS>\r\n<CONTROL>\r\n<NAME>MAINLAYOUT</NAME>\r\n<WIDTH>794</WIDTH>\r\n"
+                         "<HEIGHT>1123</HEIGHT>\r\n</CONTROL>\r\n";
+    for (int i = 0; i < count; ++i) {
+        if (i) ASSERT_TRUE(QFile::copy(file("0.png"), file(QString("%1.png").arg(i))));
+        layout += "<CONTROL>\r\n<NAME>Img" + std::to_string(i) + "</NAME>\r\n<X1>" + std::to_string(10 + 40 * i) +
+                  "</X1>\r\n<Y1>10</Y1>\r\n<X2>" + std::to_string(40 + 40 * i) +
+                  "</X2>\r\n<Y2>40</Y2>\r\n<TYPE>3</TYPE>\r\n<IMAGEPATH>" + std::to_string(i) +
+                  ".png</IMAGEPATH>\r\n</CONTROL>\r\n";
+    }
+    QFile f(file("pictures.qsl"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(layout + "</ELEMENTS>\r\n"));
+    f.close();
+    ASSERT_TRUE(window->openReport(file("pictures.qsl"))) << "a valid report, not a damaged one";
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors.front().contains("is open without some of its pictures"))
+        << prompts->errors.front().toStdString();
+    EXPECT_TRUE(prompts->errors.front().contains("64 million pixels")) << prompts->errors.front().toStdString();
+    EXPECT_EQ(q().GetElementItems()->Count(), count + 1);
+    EXPECT_EQ(q().Images()->Count(), count - 1) << "the pictures that fit";
+    EXPECT_EQ(window->currentFile(), file("pictures.qsl"));
+}
+
+TEST_F(Studio, ItsOwnSettingsFilesAreReadOnlyWhenTheyAreSmallRegularFiles) {
+    const QString folder = work.filePath("settings/Quillstone");
+    const QString recent = folder + "/recent-files.xml", ini = folder + "/Quillstone Studio.ini";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    window.reset();
+    QFile::remove(recent);
+    // A pipe nobody writes where the recent files are: reading it would wait for ever.
+    ASSERT_EQ(mkfifo(recent.toLocal8Bit().constData(), 0600), 0);
+    open();
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    EXPECT_TRUE(window->settings().recentFiles().isEmpty());
+    EXPECT_FALSE(QFileInfo(recent).isFile()) << "the pipe is left alone";
+    // A list far too large is not read; the next report starts a new one.
+    ASSERT_TRUE(QFile::remove(recent));
+    {
+        QFile big(recent);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        const QByteArray entry = "<FILE>/somewhere/" + QByteArray(80, 'x') + ".qsr</FILE>\r\n";
+        big.write("<RECENTFILES>\r\n");
+        while (big.size() <= kMaxSettingsFileBytes) big.write(entry);
+        big.write("</RECENTFILES>\r\n");
+    }
+    EXPECT_TRUE(window->settings().recentFiles().isEmpty());
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    EXPECT_EQ(window->settings().recentFiles(), QStringList{example("order-summary.qsl")});
+
+    // The settings file itself as a pipe: the window starts from its defaults and says so, and
+    // what it keeps goes elsewhere.
+    window.reset();
+    QFile::remove(ini);
+    ASSERT_EQ(mkfifo(ini.toLocal8Bit().constData(), 0600), 0);
+    open();
+    EXPECT_TRUE(window->settings().problem().contains("is not a regular file"))
+        << window->settings().problem().toStdString();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("settings were not read"))
+        << window->statusBar()->currentMessage().toStdString();
+    ASSERT_TRUE(window->close());
+    EXPECT_FALSE(QFileInfo(ini).isFile()) << "the pipe is left alone";
+}
+
+TEST_F(Studio, TheDataDockRefusesAValuePastItsLimit) {
+    QFile f(file("big.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ITEM,DESCRIPTION\n001," + QByteArray(2 << 20, 'x') + "\n");
+    f.close();
+    EXPECT_FALSE(window->loadData(file("big.csv")));
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors.front().contains("big.csv:2: a field is longer than 1 MiB"))
+        << prompts->errors.front().toStdString();
+    EXPECT_TRUE(window->data().empty());
 }

@@ -82,7 +82,7 @@ struct ScriptedPrompts : Prompts {
 
 // Settings go to a temporary folder of each test, never to the user's.
 inline void keepSettingsIn(const QString& folder) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    setSettingsFolder(folder);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -201,11 +201,7 @@ protected:
     }
 };
 
-inline QString pdfText(const QString& pdf) { return quillstone::test::runProgram("pdftotext", {"-layout", pdf, "-"}); }
-inline int pdfPages(const QString& pdf) {
-    for (const QString& line : quillstone::test::runProgram("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using quillstone::test::pdfPages;
+using quillstone::test::pdfText;
 
 } // namespace quillstone::studio::test

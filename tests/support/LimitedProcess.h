@@ -1,12 +1,15 @@
 #pragma once
 // Runs a program of the project under a memory ceiling, so that a run whose memory grows without
 // bound fails fast instead of swapping.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace quillstone::test {
 
@@ -48,6 +51,28 @@ inline LimitedRun runLimited(const QString& program, const QStringList& args, in
     if (p.exitStatus() == QProcess::NormalExit) r.code = p.exitCode();
     r.exhausted = r.code == 86 || r.err.contains("bad_alloc") || r.err.contains("hard rss limit");
     return r;
+}
+
+// The files the process holds open, as the system names them ("/folder/#123 (deleted)" for one
+// without a name).
+inline QStringList openFiles(qint64 pid) {
+    QStringList targets;
+    const QDir fds(QString("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target - 1);
+        if (n > 0) targets << QString::fromLocal8Bit(target, static_cast<int>(n));
+    }
+    return targets;
+}
+
+// True while the process holds a file in the folder that has no name there: an output being
+// written (the program's outputs have no name until the run succeeds).
+inline bool writesUnnamedIn(qint64 pid, const QString& folder) {
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + "/#";
+    for (const QString& target : openFiles(pid))
+        if (target.startsWith(prefix) && target.endsWith(" (deleted)")) return true;
+    return false;
 }
 
 } // namespace quillstone::test

@@ -63,4 +63,14 @@ inline QString runProgram(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of a PDF as poppler lays it out, pages one after the other.
+inline QString pdfText(const QString& pdf) { return runProgram("pdftotext", {"-layout", pdf, "-"}); }
+
+// The page count of a PDF as poppler reads it; -1 when it cannot be read.
+inline int pdfPages(const QString& pdf) {
+    for (const QString& line : runProgram("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 } // namespace quillstone::test

@@ -161,6 +161,42 @@ TEST(TextDrawing, HorizontalAndVerticalAlignment) {
     }
 }
 
+// ALIGNMENT 3 starts where the caption's script starts: right for Arabic and Hebrew, left for
+// Latin; 0, 1 and 2 keep their edges for every script. Wrapped right-to-left lines each start
+// at the right.
+TEST(TextDrawing, StartAlignmentFollowsTheScript) {
+    struct Case {
+        const char* caption;
+        const char* align;
+        char h; // 'l', 'c', 'r'
+    };
+    const Case cases[] = {
+        {"مرحبا", "3", 'r'},        {"שלום", "3", 'r'},      {"Hello", "3", 'l'}, {"नमस्ते", "3", 'l'},
+        {"مرحبا", "0", 'l'},        {"مرحبا", "1", 'c'},     {"Hello", "2", 'r'}, {"שלום", "2", 'r'},
+        {"Total: مرحبا", "3", 'l'}, // the first letter decides; digits do not
+        {"123 مرحبا", "3", 'r'},    {"مرحبا ABC", "3", 'r'},
+    };
+    const int w = 200, h = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " / " + c.align);
+        const QRect ink = drawn(textElement(c.caption, {{"ALIGNMENT", c.align}}), w, h);
+        ASSERT_FALSE(ink.isNull());
+        const int leftGap = ink.left(), rightGap = w - 1 - ink.right();
+        if (c.h == 'l') EXPECT_LE(leftGap, 3);
+        if (c.h == 'r') EXPECT_LE(rightGap, 3);
+        if (c.h == 'c') EXPECT_LE(std::abs(leftGap - rightGap), 3);
+        if (c.h != 'c') EXPECT_GT(std::max(leftGap, rightGap), 60) << "the text sits at one edge";
+    }
+    // Two lines of Arabic, each at the right edge: the second line's ink ends where the first's does.
+    QImage img;
+    drawn(textElement("مرحبا بالعالم مرحبا بالعالم مرحبا", {{"ALIGNMENT", "3"}}), 120, 80, &img);
+    const QRect first = inked(img.copy(0, 0, 120, 20)), second = inked(img.copy(0, 20, 120, 20));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NEAR(first.right(), second.right(), 2);
+    EXPECT_GE(first.right(), 116);
+}
+
 TEST(TextDrawing, WordWrapStaysInsideTheWidth) {
     const int w = 60, h = 100;
     QImage img;

@@ -1,0 +1,270 @@
+// Queries of a PostgreSQL server that cannot write: the session's transactions are read-only
+// (default_transaction_read_only), so the server refuses any write however the statement hides
+// it; the query goes through the extended protocol as one prepared statement, so a second
+// statement is an error before anything runs; a statement that returns no rows is refused before
+// it runs; the server stops a statement after kMaxQuerySeconds. Rows arrive one at a time.
+#include "data/SqlCursor.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <cstdlib>
+#include <cstring>
+#include <libpq-fe.h>
+#include <limits>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data/DataLimits.h"
+#include "data/Utf8.h"
+
+namespace quillstone {
+
+namespace {
+
+// Type numbers of the server's built-in types.
+constexpr Oid kBool = 16, kBytea = 17, kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTime = 1083, kTimeTz = 1266,
+              kTimestamp = 1114, kTimestampTz = 1184;
+
+// A path that names no file whatever the machine holds: /dev/null is never a folder.
+const char* const kNoFile = "/dev/null/none";
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* pw = getpwuid(getuid());
+    return pw && pw->pw_dir ? pw->pw_dir : std::string();
+}
+
+// libpq ignores a password file that is not a plain file or that others may read, and says so on
+// standard error itself, a line of its own before the program's. The file it would look at is
+// checked here instead; when it would be ignored, libpq is pointed at no file and the reason goes
+// into the connection's error.
+std::string passFileProblem(const PostgresTarget& target, bool& ignored) {
+    ignored = false;
+    if (const char* password = std::getenv("PGPASSWORD"); password && *password) return std::string();
+    std::string path;
+    for (const auto& [key, value] : target.options)
+        if (key == "passfile") path = value;
+    if (path.empty())
+        if (const char* file = std::getenv("PGPASSFILE"); file && *file) path = file;
+    if (path.empty()) path = homeFolder() + "/.pgpass";
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::string();
+    ignored = true;
+    if (!S_ISREG(st.st_mode)) return "the password file " + path + " is not a plain file";
+    if (st.st_mode & (S_IRWXG | S_IRWXO))
+        return "the password file " + path + " was not read: others may read it (chmod 600 it)";
+    ignored = false;
+    return std::string();
+}
+
+std::string resultMessage(const PGresult* result, PGconn* connection) {
+    const char* severity = result ? PQresultErrorField(result, PG_DIAG_SEVERITY) : nullptr;
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    if (primary) return sql::oneLine(std::string(severity ? severity : "ERROR") + ": " + primary);
+    return sql::oneLine(PQerrorMessage(connection));
+}
+
+std::string isoDateTime(const QDateTime& t) {
+    return t.toString(t.time().msec() ? Qt::ISODateWithMs : Qt::ISODate).toStdString();
+}
+
+// A value as the cell shows it: numbers as the server writes them (floating-point ones as the
+// shortest text of the same number), dates and times in ISO form, true and false spelled out,
+// bytes when they are UTF-8 text.
+std::string cellText(Oid type, const char* value, int length) {
+    switch (type) {
+    case kBool:
+        return value[0] == 't' ? "true" : "false";
+    case kFloat4:
+    case kFloat8: {
+        const QString text = QString::fromLatin1(value, length);
+        bool ok = false;
+        double v = text.toDouble(&ok);
+        if (!ok) {
+            if (text.compare(QLatin1String("NaN"), Qt::CaseInsensitive) == 0)
+                v = std::numeric_limits<double>::quiet_NaN();
+            else if (text.compare(QLatin1String("Infinity"), Qt::CaseInsensitive) == 0)
+                v = std::numeric_limits<double>::infinity();
+            else if (text.compare(QLatin1String("-Infinity"), Qt::CaseInsensitive) == 0)
+                v = -std::numeric_limits<double>::infinity();
+            else
+                return std::string(value, static_cast<size_t>(length));
+        }
+        return sql::doubleText(v);
+    }
+    case kDate:
+        return QDate::fromString(QString::fromLatin1(value, length), Qt::ISODate).toString(Qt::ISODate).toStdString();
+    case kTime:
+    case kTimeTz: {
+        const QTime t = QTime::fromString(QString::fromLatin1(value, length), Qt::ISODate);
+        return t.toString(t.msec() ? Qt::ISODateWithMs : Qt::ISODate).toStdString();
+    }
+    case kTimestamp:
+    case kTimestampTz: {
+        QString text = QString::fromLatin1(value, length);
+        text.replace(10, 1, QLatin1Char('T'));
+        // The server writes an offset of whole hours as "+01"; ISO form has "+01:00".
+        if (type == kTimestampTz && text.size() > 3 && (text[text.size() - 3] == '+' || text[text.size() - 3] == '-'))
+            text += QStringLiteral(":00");
+        const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+        return t.isValid() ? isoDateTime(t) : std::string();
+    }
+    case kBytea: {
+        size_t size = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &size);
+        std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
+        PQfreemem(bytes);
+        return isValidUtf8(text) ? text : std::string();
+    }
+    default: {
+        std::string text(value, static_cast<size_t>(length));
+        return isValidUtf8(text) ? text : QString::fromUtf8(value, length).toStdString();
+    }
+    }
+}
+
+class PostgresCursor final : public SqlCursor {
+public:
+    ~PostgresCursor() override {
+        if (m_connection) PQfinish(m_connection);
+    }
+
+    bool open(const PostgresTarget& target, const SqlStatement& statement) {
+        bool passFileIgnored = false;
+        const std::string passFile = passFileProblem(target, passFileIgnored);
+        std::vector<std::pair<std::string, std::string>> settings;
+        if (!target.host.empty()) settings.emplace_back("host", target.host);
+        if (target.port > 0) settings.emplace_back("port", std::to_string(target.port));
+        if (!target.database.empty()) settings.emplace_back("dbname", target.database);
+        if (!target.user.empty()) settings.emplace_back("user", target.user);
+        for (const auto& option : target.options)
+            if (!(passFileIgnored && option.first == "passfile")) settings.push_back(option);
+        if (passFileIgnored) settings.emplace_back("passfile", kNoFile);
+        settings.emplace_back("client_encoding", "UTF8");
+        std::vector<const char*> keys, values;
+        for (const auto& [key, value] : settings) {
+            keys.push_back(key.c_str());
+            values.push_back(value.c_str());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        // expand_dbname 0: a database name is a name, never a connection string.
+        m_connection = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (!m_connection) return refuse("cannot connect: out of memory");
+        if (PQstatus(m_connection) != CONNECTION_OK)
+            return refuse("cannot connect: " + sql::oneLine(PQerrorMessage(m_connection)) +
+                          (passFile.empty() ? std::string() : " (" + passFile + ")"));
+        // The server's notices (a WARNING about a transaction, say) are not the program's lines.
+        PQsetNoticeProcessor(
+            m_connection, [](void*, const char*) {}, nullptr);
+
+        // The session only reads, whatever the statement does; dates come in ISO form and
+        // floating-point numbers with every digit they need.
+        if (!command("SET default_transaction_read_only = on; SET statement_timeout = '" +
+                     std::to_string(kMaxQuerySeconds) + "s'; SET DateStyle = ISO; SET extra_float_digits = 3"))
+            return false;
+
+        PGresult* prepared =
+            PQprepare(m_connection, "", statement.sql.c_str(), static_cast<int>(statement.parameters.size()), nullptr);
+        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) refuse(resultMessage(prepared, m_connection));
+        PQclear(prepared);
+        if (!ok) return false;
+
+        PGresult* described = PQdescribePrepared(m_connection, "");
+        if (PQresultStatus(described) != PGRES_COMMAND_OK) {
+            refuse(resultMessage(described, m_connection));
+            PQclear(described);
+            return false;
+        }
+        const int columns = PQnfields(described);
+        for (int i = 0; i < columns && i <= kMaxColumns; ++i) {
+            m_columns.emplace_back(PQfname(described, i));
+            m_types.push_back(PQftype(described, i));
+        }
+        PQclear(described);
+        if (columns == 0) return refuse("the query returns no rows (a report reads a SELECT)");
+        if (columns > kMaxColumns) return refuse(sql::tooManyColumns(static_cast<size_t>(columns)));
+
+        std::vector<const char*> parameters;
+        for (const auto& p : statement.parameters) parameters.push_back(p.second.c_str());
+        if (!PQsendQueryPrepared(m_connection, "", static_cast<int>(parameters.size()), parameters.data(), nullptr,
+                                 nullptr, 0))
+            return refuse(sql::oneLine(PQerrorMessage(m_connection)));
+        // One row at a time: the rows of a large result are never held together.
+        PQsetSingleRowMode(m_connection);
+        return true;
+    }
+
+    bool next(std::vector<std::string>& cells) override {
+        if (m_done) return false;
+        PGresult* result = PQgetResult(m_connection);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status != PGRES_SINGLE_TUPLE) {
+            m_done = true;
+            const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+            if (state && std::strcmp(state, "57014") == 0) // cancelled: the statement timeout
+                refuse(sql::tooSlow());
+            else if (result && status != PGRES_TUPLES_OK)
+                refuse(resultMessage(result, m_connection));
+            PQclear(result);
+            return false;
+        }
+        cells.resize(m_columns.size());
+        int64_t rowBytes = 0;
+        bool ok = true;
+        for (size_t i = 0; i < m_columns.size() && ok; ++i) {
+            const int column = static_cast<int>(i);
+            if (PQgetisnull(result, 0, column)) {
+                cells[i].clear();
+                continue;
+            }
+            const int length = PQgetlength(result, 0, column);
+            // A value arrives whole with its row; it is measured before it is copied.
+            if (length > kMaxValueBytes)
+                ok = stop(sql::valueTooLong(m_columns[i]));
+            else if ((rowBytes += length) > kMaxRowBytes)
+                ok = stop(sql::rowTooLong());
+            else
+                cells[i] = cellText(m_types[i], PQgetvalue(result, 0, column), length);
+        }
+        PQclear(result);
+        return ok;
+    }
+
+private:
+    bool command(const std::string& text) {
+        PGresult* result = PQexec(m_connection, text.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!ok) refuse(resultMessage(result, m_connection));
+        PQclear(result);
+        return ok;
+    }
+    bool refuse(const std::string& why) {
+        m_error = why;
+        return false;
+    }
+    bool stop(const std::string& why) {
+        m_done = true;
+        return refuse(why);
+    }
+
+    PGconn* m_connection = nullptr;
+    std::vector<Oid> m_types;
+    bool m_done = false;
+};
+
+} // namespace
+
+std::unique_ptr<SqlCursor> openPostgresQuery(const PostgresTarget& target, const SqlStatement& statement,
+                                             std::string& error) {
+    auto cursor = std::make_unique<PostgresCursor>();
+    if (cursor->open(target, statement)) return cursor;
+    error = cursor->error();
+    return nullptr;
+}
+
+} // namespace quillstone

@@ -1,0 +1,234 @@
+#include "output/TableWriters.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Numbers.h"
+
+namespace quillstone {
+
+namespace {
+
+constexpr int64_t kProgressEvery = 4096;
+
+// A column about as wide as its header and its box on the page (about 7 layout units a
+// character), within reason.
+double columnWidth(const TableColumn& c) {
+    return std::clamp(std::max(static_cast<double>(c.Header.size()) + 2, c.Width / 7.0), 6.0, 60.0);
+}
+
+// The value text of a typed cell: the number as written, the date in ISO form.
+std::string plainText(const TableCell& cell) {
+    if (cell.Kind == tc_Text) return cell.Text;
+    if (cell.Kind == tc_Number) return cell.Text.empty() ? numberText(cell.Number) : cell.Text;
+    return cell.Text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- XLSX
+
+XlsxTableWriter::XlsxTableWriter(std::string path, PdfOptions info)
+    : m_path(std::move(path)), m_info(std::move(info)) {}
+
+XlsxTableWriter::~XlsxTableWriter() {
+    // Not finished: the file is closed (so its temporary files go) but not reported.
+    if (m_book) workbook_close(m_book);
+}
+
+bool XlsxTableWriter::check(int error, const char* what) {
+    if (error == LXW_NO_ERROR) return true;
+    if (m_error.empty()) m_error = std::string(what) + ": " + lxw_strerror(static_cast<lxw_error>(error));
+    return false;
+}
+
+lxw_format* XlsxTableWriter::format(const std::string& numberFormat, bool bold) {
+    if (numberFormat.empty() && !bold) return nullptr;
+    auto& f = m_formats[{numberFormat, bold}];
+    if (!f) {
+        f = workbook_add_format(m_book);
+        if (!numberFormat.empty()) format_set_num_format(f, numberFormat.c_str());
+        if (bold) format_set_bold(f);
+    }
+    return f;
+}
+
+bool XlsxTableWriter::Begin(const std::vector<TableColumn>& columns) {
+    m_columns = columns;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE; // a million rows make a sheet larger than 4 GiB unpacked
+    m_book = workbook_new_opt(m_path.c_str(), &options);
+    if (!m_book) {
+        m_error = "cannot create the spreadsheet";
+        return false;
+    }
+    lxw_doc_properties properties{};
+    properties.title = m_info.Title.empty() ? nullptr : const_cast<char*>(m_info.Title.c_str());
+    properties.author = m_info.Author.empty() ? nullptr : const_cast<char*>(m_info.Author.c_str());
+    properties.subject = m_info.Subject.empty() ? nullptr : const_cast<char*>(m_info.Subject.c_str());
+    properties.keywords = m_info.Keywords.empty() ? nullptr : const_cast<char*>(m_info.Keywords.c_str());
+    if (!check(workbook_set_properties(m_book, &properties), "the workbook's properties")) return false;
+    return startSheet();
+}
+
+bool XlsxTableWriter::startSheet() {
+    ++m_sheets;
+    const std::string name = m_sheets == 1 ? "Report" : "Report (" + std::to_string(m_sheets) + ")";
+    m_sheet = workbook_add_worksheet(m_book, name.c_str());
+    if (!m_sheet) {
+        m_error = "cannot add the sheet " + name;
+        return false;
+    }
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (!check(worksheet_set_column(m_sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                        columnWidth(m_columns[c]), nullptr),
+                   "a column width"))
+            return false;
+    worksheet_freeze_panes(m_sheet, 1, 0);
+    lxw_format* bold = format(std::string(), true);
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (!check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), m_columns[c].Header.c_str(), bold),
+                   "the header row"))
+            return false;
+    m_row = 1;
+    return true;
+}
+
+bool XlsxTableWriter::Write(const TableRow& row) {
+    if (!m_sheet) return false;
+    if (m_row >= m_sheetRows && !startSheet()) return false;
+    const auto r = static_cast<lxw_row_t>(m_row++);
+    const bool bold = row.Kind != tr_Data;
+    if (row.Level > 0) {
+        // In constant-memory mode a row's options come before its cells.
+        lxw_row_col_options options{};
+        options.level = static_cast<uint8_t>(std::min(row.Level, 7));
+        if (!check(worksheet_set_row_opt(m_sheet, r, LXW_DEF_ROW_HEIGHT, nullptr, &options), "an outline level"))
+            return false;
+    }
+    for (size_t c = 0; c < row.Cells.size() && c < m_columns.size(); ++c) {
+        const TableCell& cell = row.Cells[c];
+        const auto col = static_cast<lxw_col_t>(c);
+        lxw_format* f = format(cell.Kind == tc_Text ? std::string() : cell.NumberFormat, bold);
+        int error = LXW_NO_ERROR;
+        if (cell.Kind == tc_Number) {
+            error = worksheet_write_number(m_sheet, r, col, cell.Number, f);
+        } else if (cell.Kind == tc_Date) {
+            lxw_datetime when{cell.Year, cell.Month, cell.Day, cell.Hour, cell.Minute, cell.Second};
+            error = worksheet_write_datetime(m_sheet, r, col, &when, f);
+        } else if (!cell.Text.empty()) {
+            error = worksheet_write_string(m_sheet, r, col, cell.Text.c_str(), f);
+        } else if (f) {
+            error = worksheet_write_blank(m_sheet, r, col, f);
+        }
+        if (!check(error, "a cell")) return false;
+    }
+    return true;
+}
+
+bool XlsxTableWriter::Finish() {
+    if (!m_book) return false;
+    lxw_workbook* book = m_book;
+    m_book = nullptr;
+    return check(workbook_close(book), "the spreadsheet") && m_error.empty();
+}
+
+// ---------------------------------------------------------------- CSV
+
+CsvTableWriter::CsvTableWriter(std::string path, char separator) : m_path(std::move(path)), m_separator(separator) {}
+
+CsvTableWriter::~CsvTableWriter() {
+    if (m_file) std::fclose(m_file);
+}
+
+void CsvTableWriter::field(const std::string& text, bool first) {
+    if (!first) m_line += m_separator;
+    const bool quote = text.find_first_of(std::string("\"\r\n") + m_separator) != std::string::npos;
+    if (!quote) {
+        m_line += text;
+        return;
+    }
+    m_line += '"';
+    for (char c : text) {
+        if (c == '"') m_line += '"';
+        m_line += c;
+    }
+    m_line += '"';
+}
+
+bool CsvTableWriter::Begin(const std::vector<TableColumn>& columns) {
+    m_file = std::fopen(m_path.c_str(), "wb");
+    if (!m_file) {
+        m_error = std::string("cannot create the file: ") + std::strerror(errno);
+        return false;
+    }
+    m_line.clear();
+    for (size_t c = 0; c < columns.size(); ++c) field(columns[c].Header, c == 0);
+    m_line += "\r\n";
+    return true;
+}
+
+bool CsvTableWriter::Write(const TableRow& row) {
+    if (!m_file) return false;
+    if (m_line.size() > 64 * 1024) {
+        if (std::fwrite(m_line.data(), 1, m_line.size(), m_file) != m_line.size()) {
+            m_error = std::string("cannot write: ") + std::strerror(errno);
+            return false;
+        }
+        m_line.clear();
+    }
+    for (size_t c = 0; c < row.Cells.size(); ++c) field(plainText(row.Cells[c]), c == 0);
+    m_line += "\r\n";
+    return true;
+}
+
+bool CsvTableWriter::Finish() {
+    if (!m_file) return false;
+    bool ok = std::fwrite(m_line.data(), 1, m_line.size(), m_file) == m_line.size();
+    m_line.clear();
+    ok = std::fclose(m_file) == 0 && ok;
+    m_file = nullptr;
+    if (!ok && m_error.empty()) m_error = std::string("cannot write: ") + std::strerror(errno);
+    return ok;
+}
+
+// ---------------------------------------------------------------- the loop
+
+bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, TableWriter& writer,
+                const std::function<bool(int64_t done, int64_t count)>& progress, std::string& error) {
+    error.clear();
+    if (!writer.Begin(columns)) {
+        error = writer.Error();
+        return false;
+    }
+    TableRow row;
+    int64_t done = 0;
+    while (walk.Next(row)) {
+        if (!writer.Write(row)) {
+            error = writer.Error();
+            return false;
+        }
+        ++done;
+        if (progress && done % kProgressEvery == 0 && !progress(done, walk.Count())) {
+            error = "stopped";
+            return false;
+        }
+    }
+    if (!walk.Error().empty()) {
+        error = walk.Error();
+        return false;
+    }
+    if (!writer.Finish()) {
+        error = writer.Error();
+        return false;
+    }
+    if (progress) progress(done, walk.Count());
+    return true;
+}
+
+} // namespace quillstone

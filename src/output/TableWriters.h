@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/TableRows.h"
+#include "platform/PdfOptions.h"
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace quillstone {
+
+// Where the table copy of a report goes: a header row of the columns, then the rows in order.
+class TableWriter {
+public:
+    virtual ~TableWriter() = default;
+    virtual bool Begin(const std::vector<TableColumn>& columns) = 0;
+    virtual bool Write(const TableRow& row) = 0;
+    // Completes the file; false when it could not be written.
+    virtual bool Finish() = 0;
+    virtual std::string Error() const = 0;
+};
+
+// A spreadsheet (XLSX) written in libxlsxwriter's constant-memory mode: rows go to disk as they
+// come, so the rows of a million-row report never sit in memory. Numbers and dates are typed
+// cells with their number formats; the header row is bold and stays in view; a row's level is its
+// outline level, and headers, footers and totals of groups are bold. Past a sheet's 1,048,576
+// rows the rows go on in a new sheet under the same header.
+class XlsxTableWriter : public TableWriter {
+public:
+    // The document information (title, author, subject, keywords) becomes the workbook's.
+    XlsxTableWriter(std::string path, PdfOptions info);
+    ~XlsxTableWriter() override;
+    bool Begin(const std::vector<TableColumn>& columns) override;
+    bool Write(const TableRow& row) override;
+    bool Finish() override;
+    std::string Error() const override { return m_error; }
+
+    // Rows a sheet takes, its header included; smaller only in tests.
+    void setSheetRows(int64_t rows) { m_sheetRows = rows; }
+
+private:
+    bool startSheet();
+    lxw_format* format(const std::string& numberFormat, bool bold);
+    bool check(int error, const char* what);
+
+    std::string m_path;
+    PdfOptions m_info;
+    lxw_workbook* m_book = nullptr;
+    lxw_worksheet* m_sheet = nullptr;
+    std::vector<TableColumn> m_columns;
+    std::map<std::pair<std::string, bool>, lxw_format*> m_formats;
+    int32_t m_sheets = 0;
+    int64_t m_row = 0; // the next row on the sheet
+    int64_t m_sheetRows = 1048576;
+    std::string m_error;
+};
+
+// RFC 4180 text in UTF-8: fields that hold the separator, a quote or a line break are quoted
+// with quotes doubled, records end with CRLF. Numbers are written plainly ("1234.5") and dates
+// in ISO form, as the spreadsheet takes them; the rest as the report shows it.
+class CsvTableWriter : public TableWriter {
+public:
+    CsvTableWriter(std::string path, char separator);
+    ~CsvTableWriter() override;
+    bool Begin(const std::vector<TableColumn>& columns) override;
+    bool Write(const TableRow& row) override;
+    bool Finish() override;
+    std::string Error() const override { return m_error; }
+
+private:
+    void field(const std::string& text, bool first);
+
+    std::string m_path;
+    char m_separator;
+    std::FILE* m_file = nullptr;
+    std::string m_line;
+    std::string m_error;
+};
+
+// Writes every row of the walk. Progress hears the rows done and the walk's count after every
+// few thousand rows and at the end; returning false stops the export, which then fails.
+bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, TableWriter& writer,
+                const std::function<bool(int64_t done, int64_t count)>& progress, std::string& error);
+
+} // namespace quillstone

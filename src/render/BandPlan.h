@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/ElementClass.h"
+
+namespace quillstone {
+
+class ElementCollection;
+
+// One group header or footer of the data field: its element, its members (the elements whose
+// "DATASOURCE" names it) and what it asks of the page breaks.
+struct BandSpec {
+    ElementPtr Band;
+    std::vector<ElementPtr> Members; // in paint order
+    int32_t Top = 0;                 // the band's "Y1": members keep their offsets to it
+    int32_t Height = 0;              // "Y2" - "Y1", never below 0
+    bool Header = true;
+    bool NewPage = false;     // "NEWPAGE": each group starts on a page of its own
+    bool Repeat = false;      // "REPEATHEADER": printed again at the top of a page the group continues on
+    bool KeepTogether = true; // "KEEPTOGETHER": never the last thing on a page without its first row
+    bool ResetPage = false;   // "RESETPAGE": "[PAGE]" and "[MAXPAGES]" count the group's pages
+};
+
+// One level of grouping: the rows break into groups where "GROUPKEY"'s value changes.
+struct GroupSpec {
+    int32_t Level = 1;   // "GROUPLEVEL": 1 is the outermost
+    std::string Key;     // the data column
+    int32_t Header = -1; // index into FlowPlan::Bands, -1 when the level has none
+    int32_t Footer = -1;
+};
+
+// What a data field's rows need beyond the fixed row slots of a page: groups with their bands,
+// rows that grow with their text, an alternate row colour, and page totals. Read from the layout
+// once per preview.
+struct FlowPlan {
+    int32_t AreaTop = 0, AreaBottom = 0; // the data field's "Y1" and "Y2": where rows and bands flow
+    int32_t RowHeight = 1;               // "DATAFIELDHEIGHT", at least 1
+    std::vector<BandSpec> Bands;
+    std::vector<GroupSpec> Groups;           // outermost first
+    std::vector<int32_t> Growing;            // member indexes with "CANGROW" 1
+    std::string AlternateColor;              // "ALTBACKCOLOR" of the data field; empty when none
+    std::vector<std::string> GroupTallyKeys; // columns whose group totals the bands show
+    std::vector<std::string> PageTallyKeys;  // columns of "[PAGESUM:KEY]" and "[RUNSUM:KEY]"
+    int32_t ResetLevel = -1;                 // group index whose pages "[PAGE]" counts, -1: none
+    // Bands the output leaves out, and why, one line each.
+    std::vector<std::string> Notes;
+
+    int32_t areaHeight() const { return AreaBottom > AreaTop ? AreaBottom - AreaTop : 0; }
+};
+
+// True when the data field's rows flow instead of filling fixed row slots: the layout has a group
+// band, a growing column, an alternate row colour or a page total. A layout without them keeps
+// its row slots exactly as before.
+bool layoutFlows(const ElementCollection& elements, const ElementClass& dataField,
+                 const std::vector<ElementPtr>& members);
+
+// Reads the plan of the data field; members are its row templates by member index.
+FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dataField,
+                      const std::vector<ElementPtr>& members);
+
+} // namespace quillstone

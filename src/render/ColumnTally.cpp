@@ -1,0 +1,66 @@
+#include "render/ColumnTally.h"
+
+#include <cmath>
+
+#include "platform/Numbers.h"
+
+namespace quillstone {
+
+void ColumnTally::Add(const std::string& text) {
+    if (text.empty()) return;
+    ++m_count;
+    double v;
+    if (!parseNumber(text, v) || !std::isfinite(v)) {
+        m_numeric = false;
+        return;
+    }
+    if (m_numbers == 0 || v < m_min) m_min = v;
+    if (m_numbers == 0 || v > m_max) m_max = v;
+    ++m_numbers;
+    const double t = m_partial + v;
+    m_compensation += std::fabs(m_partial) >= std::fabs(v) ? (m_partial - t) + v : (v - t) + m_partial;
+    m_partial = t;
+}
+
+bool tallyKindOf(std::string_view name, TallyKind& kind) {
+    if (name == "COUNT")
+        kind = TallyKind::Count;
+    else if (name == "SUM")
+        kind = TallyKind::Sum;
+    else if (name == "MIN")
+        kind = TallyKind::Min;
+    else if (name == "MAX")
+        kind = TallyKind::Max;
+    else if (name == "AVG")
+        kind = TallyKind::Average;
+    else
+        return false;
+    return true;
+}
+
+bool tallyText(const ColumnTally& tally, TallyKind kind, std::string& text) {
+    if (kind == TallyKind::Count) {
+        text = std::to_string(tally.Count());
+        return true;
+    }
+    if (!tally.Numeric()) return false;
+    auto number = [](double v) { return numberText(std::fabs(v) < 1e15 ? roundHalfEvenTo(v, 10) : v); };
+    const bool any = tally.Numbers() > 0;
+    switch (kind) {
+    case TallyKind::Sum:
+        text = number(tally.Sum());
+        break;
+    case TallyKind::Min:
+        text = any ? number(tally.Min()) : std::string();
+        break;
+    case TallyKind::Max:
+        text = any ? number(tally.Max()) : std::string();
+        break;
+    default:
+        text = any ? number(tally.Average()) : std::string();
+        break;
+    }
+    return true;
+}
+
+} // namespace quillstone

@@ -1,0 +1,354 @@
+#include "render/FlowLayout.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_set>
+
+#include "model/ElementCollection.h"
+#include "model/ElementSnapshot.h"
+#include "platform/CodePage.h"
+#include "platform/KeyedList.h"
+#include "render/CellFill.h"
+#include "render/DataItemCollection.h"
+#include "render/DataMetric.h"
+
+namespace quillstone {
+
+namespace {
+
+const char* const kRowPrefix = "ITEM-";
+const char* const kBandPrefix = "_BAND";
+const char* const kAlternatePrefix = "_ALTROW-";
+// Rows asked of a row source at once while the pages are laid out.
+constexpr int32_t kPaginationWindow = 1024;
+
+int32_t saturated(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// "[NAME:KEY]" into NAME and KEY, "[NAME]" into NAME and an empty key.
+bool splitField(std::string_view field, std::string_view& name, std::string_view& key) {
+    if (field.size() < 3 || field.front() != '[' || field.back() != ']') return false;
+    const std::string_view inner = field.substr(1, field.size() - 2);
+    const size_t colon = inner.find(':');
+    name = inner.substr(0, colon);
+    key = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+    return true;
+}
+
+int32_t keyIndex(const std::vector<std::string>* keys, std::string_view key) {
+    if (!keys || key.empty()) return -1;
+    for (size_t i = 0; i < keys->size(); ++i)
+        if (NoCaseEqual{}((*keys)[i], key)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool isText(int32_t type) { return type == qsl_text || type == qsl_barcode; }
+
+} // namespace
+
+bool FlowPageFields::lookup(std::string_view field, std::string& value) const {
+    std::string_view name, key;
+    if (!splitField(field, name, key)) return false;
+    if (key.empty()) {
+        int32_t number = 0;
+        if (name == "GROUPPAGE")
+            number = GroupPage;
+        else if (name == "GROUPPAGES")
+            number = GroupPages;
+        else if (ResetPages && name == "PAGE")
+            number = Page;
+        else if (ResetPages && name == "MAXPAGES")
+            number = Pages;
+        else
+            return false;
+        value = std::to_string(number);
+        return true;
+    }
+    const bool page = name == "PAGESUM";
+    if (!page && name != "RUNSUM") return false;
+    const int32_t k = keyIndex(Keys, key);
+    const auto& totals = page ? PageTotals : Running;
+    if (k < 0 || static_cast<size_t>(k) >= totals.size()) return false;
+    return tallyText(totals[static_cast<size_t>(k)], TallyKind::Sum, value);
+}
+
+bool FlowBandFields::lookup(std::string_view field, std::string& value) const {
+    std::string_view name, key;
+    TallyKind kind;
+    if (Totals && splitField(field, name, key) && tallyKindOf(name, kind)) {
+        const int32_t k = keyIndex(Keys, key);
+        if (k >= 0 && tallyText(Totals[k], kind, value)) return true;
+    }
+    return Page && Page->lookup(field, value);
+}
+
+FlowLayout::FlowLayout(FlowPlan plan, std::vector<ElementPtr> members, std::vector<int32_t> columns, DataMetric& data,
+                       std::unique_ptr<FlowRows> rows, iTextComponent* events)
+    : m_plan(std::move(plan)), m_members(std::move(members)), m_columns(std::move(columns)), m_data(data),
+      m_rows(std::move(rows)), m_measure(events) {
+    m_shown.assign(m_members.size(), false);
+    for (const int32_t n : m_columns)
+        if (n >= 0 && static_cast<size_t>(n) < m_members.size()) m_shown[static_cast<size_t>(n)] = true;
+    for (const auto& m : m_members) {
+        qRect box; // a member without numeric geometry sits at the row's top
+        if (!m->readBox(box)) box = qRect{};
+        m_offsets.emplace_back(box.Top, box.Bottom);
+    }
+    m_growth = [this](int64_t index, const DataItemCollection* row) { return growth(index, row); };
+    m_pageFields.Keys = &m_plan.PageTallyKeys;
+}
+
+FlowLayout::~FlowLayout() = default;
+
+void FlowLayout::paginate(int32_t rowSlots, int32_t summaryHeight) {
+    m_rowSlots = std::max(1, rowSlots);
+    std::vector<int32_t> bandCopies;
+    for (const auto& band : m_plan.Bands) bandCopies.push_back(static_cast<int32_t>(band.Members.size()));
+    const int32_t rowCopies = static_cast<int32_t>(m_members.size()) + (m_plan.AlternateColor.empty() ? 0 : 1);
+    m_paginator = std::make_unique<Paginator>(m_plan, m_rowSlots, summaryHeight, rowCopies, std::move(bandCopies));
+    m_rows->setWindow(kPaginationWindow);
+    m_paginator->paginate(*m_rows, m_growth);
+    // From now on a page's rows, with the row before them whose footer may open the page.
+    m_rows->release();
+    m_rows->setWindow(m_rowSlots + 2);
+}
+
+std::vector<std::string> FlowLayout::notes(const std::string& dataField) const {
+    std::vector<std::string> notes = m_plan.Notes;
+    const int64_t cut = m_paginator ? m_paginator->cutRows() : 0;
+    if (cut == 1)
+        notes.push_back("row " + std::to_string(m_paginator->firstCutRow() + 1) + " does not fit in the data area of " +
+                        dataField + " and is cut at its bottom edge");
+    else if (cut > 1)
+        notes.push_back(std::to_string(cut) + " rows do not fit in the data area of " + dataField +
+                        " and are cut at its bottom edge (the first is row " +
+                        std::to_string(m_paginator->firstCutRow() + 1) + ")");
+    return notes;
+}
+
+void FlowLayout::makeCopies(ElementCollection& elements, const ElementClass& dataField) {
+    // Bands and their members are templates: only their copies are drawn. A band that takes no part
+    // (no GROUPKEY) is hidden with its members.
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> bands;
+    for (const auto& e : elements)
+        if (isBandType(e->Type())) {
+            bands.insert(e->Key());
+            e->SetProperty("VISIBLE", "0");
+        }
+    for (const auto& e : elements)
+        if (bands.count(e->GetProperty("DATASOURCE"))) e->SetProperty("VISIBLE", "0");
+    for (const auto& m : m_members) m->SetProperty("VISIBLE", "0");
+
+    m_slots.assign(static_cast<size_t>(m_rowSlots), RowSlot{});
+    if (!m_plan.AlternateColor.empty()) {
+        qRect field;
+        if (!dataField.readBox(field)) field = qRect{};
+        const std::string onPrinter = dataField.GetProperty("ONPRINTER", "0");
+        for (int32_t r = 1; r <= m_rowSlots; ++r) {
+            auto box = std::make_shared<ElementClass>(kAlternatePrefix + std::to_string(r));
+            box->SetProperty("TYPE", std::to_string(qsl_box));
+            box->SetX1(field.Left);
+            box->SetX2(field.Right);
+            box->SetY1(m_plan.AreaTop);
+            box->SetY2(m_plan.AreaTop + m_plan.RowHeight);
+            box->SetProperty("USEBACKCOLOR", "1");
+            box->SetProperty("BACKCOLOR", m_plan.AlternateColor);
+            box->SetProperty("ONPRINTER", onPrinter);
+            box->SetProperty("VISIBLE", "0");
+            box->SetDesignMark2(-1);
+            if (elements.AddElement(box)) m_slots[static_cast<size_t>(r - 1)].Background = box;
+        }
+    }
+    for (int32_t r = 1; r <= m_rowSlots; ++r) {
+        RowSlot& slot = m_slots[static_cast<size_t>(r - 1)];
+        slot.Cells.assign(m_members.size(), nullptr);
+        for (size_t n = 0; n < m_members.size(); ++n) {
+            auto copy = cloneElement(*m_members[n], kRowPrefix + std::to_string(r) + "-" + std::to_string(n));
+            copy->SetProperty("VISIBLE", "0");
+            copy->SetProperty("DATAFIELD", "1");
+            copy->SetProperty("LINE", std::to_string(r));
+            copy->SetDesignMark2(-1);
+            if (elements.AddElement(copy) && m_shown[n]) slot.Cells[n] = copy;
+        }
+    }
+    m_bandCopies.clear();
+    m_bandCopies.resize(m_plan.Bands.size());
+    for (size_t b = 0; b < m_plan.Bands.size(); ++b) {
+        const BandSpec& band = m_plan.Bands[b];
+        const int32_t instances = m_paginator ? m_paginator->bandInstances()[b] : 0;
+        for (int32_t j = 1; j <= instances; ++j) {
+            auto copy = std::make_unique<BandCopy>();
+            copy->Fields.Keys = &m_plan.GroupTallyKeys;
+            copy->Fields.Page = &m_pageFields;
+            for (const auto& m : band.Members) {
+                auto member = cloneElement(*m, kBandPrefix + std::to_string(j) + "-" + m->Key());
+                member->SetProperty("VISIBLE", "0");
+                member->SetDesignMark2(-1);
+                if (!elements.AddElement(member))
+                    member = nullptr;
+                else
+                    m_fields.emplace(member.get(), &copy->Fields);
+                copy->Members.push_back(member);
+            }
+            m_bandCopies[b].push_back(std::move(copy));
+        }
+    }
+}
+
+bool FlowLayout::place(ElementClass& copy, int64_t top, int64_t bottom) const {
+    // What the data area's bottom edge leaves of a block is drawn, and nothing below it.
+    if (top >= m_plan.AreaBottom) {
+        copy.SetProperty("VISIBLE", "0");
+        return false;
+    }
+    copy.SetY1(saturated(top));
+    copy.SetY2(saturated(std::min<int64_t>(bottom, m_plan.AreaBottom)));
+    return true;
+}
+
+void FlowLayout::placeCells(const DataItemCollection* row, std::vector<DataItemPtr>& out) const {
+    // As the data set places a held row: by the column position of each cell's key, a later cell
+    // of the same column over an earlier one.
+    out.assign(static_cast<size_t>(m_data.columnBound()) + 1, nullptr);
+    if (!row) return;
+    for (const auto& cell : *row) {
+        if (!cell) continue;
+        const int32_t col = m_data.columnPosition(cell->Key());
+        if (col < 0 || static_cast<size_t>(col) >= out.size()) continue;
+        if (cell->TagObject()) out[static_cast<size_t>(col)] = cell->TagObject();
+    }
+}
+
+DataItemPtr FlowLayout::cellItem(int64_t index, const DataItemCollection* row, int32_t member) {
+    if (!m_rows->pulled()) return m_data.GetProperty(member, saturated(index + 1));
+    placeCells(row, m_cells);
+    return static_cast<size_t>(member) < m_cells.size() ? m_cells[static_cast<size_t>(member)] : nullptr;
+}
+
+int32_t FlowLayout::growth(int64_t index, const DataItemCollection* row) {
+    int32_t extra = 0;
+    for (const int32_t n : m_plan.Growing) {
+        const size_t i = static_cast<size_t>(n);
+        if (i >= m_members.size() || !m_shown[i] || m_members[i]->Type() != qsl_text) continue;
+        const DataItemPtr item = cellItem(index, row, n);
+        if (!item || item->Caption().empty()) continue;
+        try {
+            const int32_t needed = m_measure.height(*m_members[i], item->Caption());
+            extra = std::max(extra, needed - (m_offsets[i].second - m_offsets[i].first));
+        } catch (const std::exception&) {
+            // Text that cannot be measured (a host's formatting that fails) keeps the row's height.
+        }
+    }
+    return extra;
+}
+
+void FlowLayout::fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generation) {
+    const int64_t top = static_cast<int64_t>(m_plan.AreaTop) + block.Top;
+    const bool pulled = m_rows->pulled();
+    if (pulled) placeCells(m_rows->row(block.Row), m_cells);
+    for (size_t n = 0; n < m_members.size(); ++n) {
+        const ElementPtr& cell = slot.Cells[n];
+        if (!cell) continue;
+        try {
+            if (!place(*cell, top + m_offsets[n].first, top + m_offsets[n].second + block.Growth)) continue;
+            const DataItemPtr item = pulled ? (n < m_cells.size() ? m_cells[n] : nullptr)
+                                            : m_data.GetProperty(static_cast<int32_t>(n), saturated(block.Row + 1));
+            fillCellCopy(*cell, item, m_members[n].get(), generation);
+        } catch (const std::exception&) {
+            // A cell that cannot be filled keeps what it showed.
+        }
+    }
+    if (slot.Background) {
+        if (block.Shaded && place(*slot.Background, top, top + block.Height))
+            slot.Background->SetProperty("VISIBLE", "1");
+        else
+            slot.Background->SetProperty("VISIBLE", "0");
+    }
+}
+
+void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock& block, uint64_t generation) {
+    const int64_t top = static_cast<int64_t>(m_plan.AreaTop) + block.Top;
+    const DataItemCollection* row = m_rows->single(block.Row);
+    copy.Fields.Totals = m_paginator->groupTotals(block.Group, block.Ordinal);
+    for (size_t k = 0; k < copy.Members.size(); ++k) {
+        const ElementPtr& member = copy.Members[k];
+        if (!member) continue;
+        try {
+            const ElementClass& templ = *band.Members[k];
+            const ElementSnapshot& t = templ.snapshot();
+            if (!t.BoxOk) continue;
+            if (!place(*member, top + t.Y1 - band.Top, top + t.Y2 - band.Top)) continue;
+            // A member bound to a column shows the value of the group's first row in a header and of
+            // its last row in a footer.
+            const std::string& dataKey = templ.propertyText("DATAKEY");
+            if (!dataKey.empty() && dataKey != "0") {
+                const PropertyClass* cell = row ? row->Find(dataKey) : nullptr;
+                const DataItemPtr item = cell ? cell->TagObject() : nullptr;
+                const int32_t type = member->snapshot(generation).Type;
+                if (type == qsl_Image) {
+                    member->SetProperty("IMAGEKEY", item && !item->Value().empty() ? item->Value()
+                                                                                   : templ.propertyText("IMAGEKEY"));
+                } else if (isText(type)) {
+                    // A value shows as it stands: an "&" in it is no mnemonic marker.
+                    const std::string value = item ? item->Caption() : cell ? cell->Value() : std::string();
+                    member->SetProperty("CAPTION", replaceAll(value, "&", "&&"));
+                }
+            }
+            member->SetProperty("VISIBLE", "1");
+        } catch (const std::exception&) {
+            // A member that cannot be placed keeps what it showed.
+        }
+    }
+}
+
+void FlowLayout::fillPage(int32_t page, uint64_t generation) {
+    if (!m_paginator) return;
+    // A page outside the report (a negative page set by the host) shows no rows.
+    const bool inside = page >= 0 && page < m_paginator->pageCount();
+    const FlowPage laid = inside ? m_paginator->layPage(page, *m_rows) : FlowPage{};
+    size_t slot = 0;
+    std::vector<size_t> used(m_plan.Bands.size(), 0);
+    for (const FlowBlock& block : laid.Blocks) {
+        if (block.What == FlowBlock::Data) {
+            if (slot < m_slots.size()) fillRow(m_slots[slot++], block, generation);
+        } else if (block.What == FlowBlock::Header || block.What == FlowBlock::Footer) {
+            const GroupSpec& group = m_plan.Groups[static_cast<size_t>(block.Group)];
+            const int32_t b = block.What == FlowBlock::Header ? group.Header : group.Footer;
+            if (b < 0) continue;
+            auto& copies = m_bandCopies[static_cast<size_t>(b)];
+            const size_t j = used[static_cast<size_t>(b)]++;
+            if (j < copies.size()) fillBand(m_plan.Bands[static_cast<size_t>(b)], *copies[j], block, generation);
+        }
+    }
+    // Slots and band copies this page does not use show nothing, and keep no caption of a page before.
+    for (; slot < m_slots.size(); ++slot) {
+        for (const auto& cell : m_slots[slot].Cells) {
+            if (!cell) continue;
+            cell->SetProperty("VISIBLE", "0");
+            if (isText(cell->snapshot(generation).Type)) cell->SetProperty("CAPTION", "");
+        }
+        if (m_slots[slot].Background) m_slots[slot].Background->SetProperty("VISIBLE", "0");
+    }
+    for (size_t b = 0; b < m_bandCopies.size(); ++b)
+        for (size_t j = used[b]; j < m_bandCopies[b].size(); ++j)
+            for (const auto& member : m_bandCopies[b][j]->Members)
+                if (member) member->SetProperty("VISIBLE", "0");
+
+    m_pageFields.PageTotals = laid.PageTotals;
+    m_pageFields.Running = laid.Running;
+    const Paginator::GroupPages pages = inside ? m_paginator->groupPages(page) : Paginator::GroupPages{};
+    m_pageFields.GroupPage = pages.OuterPage;
+    m_pageFields.GroupPages = pages.OuterPages;
+    m_pageFields.ResetPages = m_plan.ResetLevel >= 0;
+    m_pageFields.Page = pages.ResetPage;
+    m_pageFields.Pages = pages.ResetPages;
+}
+
+const FieldValues* FlowLayout::fieldsFor(const ElementClass& e) const {
+    if (!m_fields.empty()) {
+        auto it = m_fields.find(&e);
+        if (it != m_fields.end()) return it->second;
+    }
+    return &m_pageFields;
+}
+
+} // namespace quillstone

@@ -1,0 +1,417 @@
+#include "render/Paginator.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "render/DataItemCollection.h"
+#include "render/FlowRows.h"
+#include "render/RenderLimits.h"
+
+namespace quillstone {
+
+namespace {
+
+const std::string& cellText(const DataItemCollection* row, const std::string& key) {
+    static const std::string kEmpty;
+    const PropertyClass* cell = row ? row->Find(key) : nullptr;
+    return cell ? cell->Value() : kEmpty; // the row keeps the cell alive
+}
+
+void tallyRow(std::vector<ColumnTally>& tallies, const std::vector<std::string>& keys, const DataItemCollection* row) {
+    for (size_t k = 0; k < keys.size(); ++k) tallies[k].Add(cellText(row, keys[k]));
+}
+
+} // namespace
+
+// One page being laid: what is on it so far, and where the pass puts what it learns.
+struct Paginator::Pass {
+    bool Paginating = false;
+    FlowPage* Out = nullptr; // the blocks of the page drawn; null while paginating
+    int32_t Used = 0;        // height taken from the top of the data area
+    bool Placed = false;     // a block of the stream is on the page (repeated headers do not count)
+    bool Content = false;    // a row, a footer or the summary is on the page
+    int32_t Rows = 0;
+    int64_t Copies = 0;
+    std::vector<int32_t> BandCount;
+    std::vector<int64_t> FirstOrdinal; // the groups of the page's first block
+    // While paginating: the totals of the open groups, by level and key.
+    std::vector<std::vector<ColumnTally>>* Open = nullptr;
+    std::vector<std::vector<ColumnTally>>* Totals = nullptr;
+    int64_t* CutRows = nullptr;
+    int64_t* FirstCut = nullptr;
+    std::vector<std::pair<int32_t, int32_t>>* Grown = nullptr;
+    // The last row measured, so that keeping a header with its first row measures the row once.
+    int64_t MeasuredRow = -1;
+    int32_t MeasuredHeight = 0;
+};
+
+Paginator::Paginator(const FlowPlan& plan, int32_t rowSlots, int32_t summaryHeight, int32_t rowCopies,
+                     std::vector<int32_t> bandCopies)
+    : m_plan(plan), m_levels(static_cast<int32_t>(plan.Groups.size())), m_rowSlots(std::max(1, rowSlots)),
+      m_summaryHeight(summaryHeight), m_rowCopies(rowCopies), m_bandCopies(std::move(bandCopies)) {}
+
+const ColumnTally* Paginator::groupTotals(int32_t level, int64_t ordinal) const {
+    const size_t keys = m_plan.GroupTallyKeys.size();
+    if (keys == 0 || level < 0 || static_cast<size_t>(level) >= m_totals.size() || ordinal < 0) return nullptr;
+    const auto& totals = m_totals[static_cast<size_t>(level)];
+    const size_t at = static_cast<size_t>(ordinal) * keys;
+    return at + keys <= totals.size() ? &totals[at] : nullptr;
+}
+
+Paginator::Step Paginator::stepOf(const State& s, int32_t& level) const {
+    if (s.Done) return Step::Done;
+    if (s.Ending) {
+        if (s.Step < m_levels) {
+            level = m_levels - 1 - s.Step;
+            return Step::Footer;
+        }
+        return Step::Summary;
+    }
+    // The groups a row starts close first, innermost first, and open again, outermost first.
+    const int32_t footers = s.Row > 0 && s.Break < m_levels ? m_levels - s.Break : 0;
+    const int32_t headers = m_levels - s.Break;
+    if (s.Step < footers) {
+        level = m_levels - 1 - s.Step;
+        return Step::Footer;
+    }
+    if (s.Step < footers + headers) {
+        level = s.Break + (s.Step - footers);
+        return Step::Header;
+    }
+    return Step::Row;
+}
+
+void Paginator::enterRow(State& s, int64_t row, FlowRows& rows) const {
+    s.Row = row;
+    s.Step = 0;
+    s.Opened = false;
+    s.Break = m_levels;
+    const DataItemCollection* r = m_levels ? rows.row(row) : nullptr;
+    for (int32_t l = 0; l < m_levels; ++l) {
+        const size_t i = static_cast<size_t>(l);
+        // An empty value is a value of its own: rows without one make a group together.
+        if (s.Ordinal[i] < 0 || cellText(r, m_plan.Groups[i].Key) != s.Keys[i]) {
+            s.Break = l;
+            break;
+        }
+    }
+}
+
+void Paginator::closeGroups(State& s, int32_t from, Pass& pass) const {
+    if (!pass.Paginating || m_plan.GroupTallyKeys.empty()) return;
+    for (int32_t l = from; l < m_levels; ++l) {
+        const size_t i = static_cast<size_t>(l);
+        if (s.Ordinal[i] < 0) continue;
+        auto& open = (*pass.Open)[i];
+        auto& totals = (*pass.Totals)[i];
+        totals.insert(totals.end(), open.begin(), open.end());
+        std::fill(open.begin(), open.end(), ColumnTally());
+    }
+}
+
+void Paginator::openGroups(State& s, FlowRows& rows, Pass& pass) const {
+    if (s.Opened) return;
+    s.Opened = true;
+    if (s.Break >= m_levels) return;
+    closeGroups(s, s.Break, pass);
+    const DataItemCollection* r = rows.row(s.Row);
+    for (int32_t l = s.Break; l < m_levels; ++l) {
+        const size_t i = static_cast<size_t>(l);
+        ++s.Ordinal[i];
+        s.FirstRow[i] = s.Row;
+        s.Keys[i] = cellText(r, m_plan.Groups[i].Key);
+    }
+    s.InGroup = 0;
+}
+
+int32_t Paginator::rowHeight(int64_t row, FlowRows& rows, const Growth* growth, Pass& pass) const {
+    if (pass.MeasuredRow != row) {
+        int64_t extra = 0;
+        if (m_plan.Growing.empty()) {
+            extra = 0;
+        } else if (growth) {
+            extra = std::max(0, (*growth)(row, rows.row(row)));
+        } else {
+            const auto it =
+                std::lower_bound(m_grown.begin(), m_grown.end(), std::make_pair(static_cast<int32_t>(row), 0));
+            if (it != m_grown.end() && it->first == row) extra = it->second;
+        }
+        pass.MeasuredHeight = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, m_plan.RowHeight + extra));
+        pass.MeasuredRow = row;
+    }
+    return pass.MeasuredHeight;
+}
+
+void Paginator::repeatHeaders(const State& s, Pass& pass) const {
+    int32_t level = 0;
+    int32_t continuing = 0; // the groups open at this point that already printed their header
+    switch (stepOf(s, level)) {
+    case Step::Footer:
+        continuing = level + 1;
+        break;
+    case Step::Header:
+        continuing = level;
+        break;
+    case Step::Row:
+        continuing = m_levels;
+        break;
+    default:
+        break;
+    }
+    int64_t height = 0;
+    for (int32_t l = 0; l < continuing; ++l) {
+        const int32_t h = m_plan.Groups[static_cast<size_t>(l)].Header;
+        if (h >= 0 && m_plan.Bands[static_cast<size_t>(h)].Repeat)
+            height += m_plan.Bands[static_cast<size_t>(h)].Height;
+    }
+    // Headers that would fill the page alone are not repeated: the page would hold nothing else.
+    if (height == 0 || height >= m_plan.areaHeight()) return;
+    for (int32_t l = 0; l < continuing; ++l) {
+        const size_t i = static_cast<size_t>(l);
+        const int32_t h = m_plan.Groups[i].Header;
+        if (h < 0 || !m_plan.Bands[static_cast<size_t>(h)].Repeat) continue;
+        FlowBlock b;
+        b.What = FlowBlock::Header;
+        b.Repeated = true;
+        b.Group = l;
+        b.Row = s.FirstRow[i];
+        b.Ordinal = s.Ordinal[i];
+        b.Top = pass.Used;
+        b.Height = m_plan.Bands[static_cast<size_t>(h)].Height;
+        pass.Used += b.Height;
+        pass.Copies += m_bandCopies[static_cast<size_t>(h)];
+        ++pass.BandCount[static_cast<size_t>(h)];
+        if (pass.Out) pass.Out->Blocks.push_back(b);
+    }
+}
+
+void Paginator::placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) const {
+    const DataItemCollection* r = rows.row(s.Row);
+    FlowBlock b;
+    b.What = FlowBlock::Data;
+    b.Row = s.Row;
+    b.Top = pass.Used;
+    b.Height = height;
+    b.Growth = height - m_plan.RowHeight;
+    b.Shaded = s.InGroup % 2 == 1;
+    if (pass.Paginating) {
+        if (pass.Used + static_cast<int64_t>(height) > m_plan.areaHeight()) {
+            if (*pass.CutRows == 0) *pass.FirstCut = s.Row;
+            ++*pass.CutRows;
+        }
+        if (height > m_plan.RowHeight) pass.Grown->emplace_back(static_cast<int32_t>(s.Row), height - m_plan.RowHeight);
+    }
+    pass.Used = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, static_cast<int64_t>(pass.Used) + height));
+    ++pass.Rows;
+    pass.Copies += m_rowCopies;
+    ++s.InGroup;
+    tallyRow(s.Running, m_plan.PageTallyKeys, r);
+    if (pass.Out) {
+        tallyRow(pass.Out->PageTotals, m_plan.PageTallyKeys, r);
+        pass.Out->Blocks.push_back(b);
+    }
+    if (pass.Paginating && !m_plan.GroupTallyKeys.empty())
+        for (auto& open : *pass.Open) tallyRow(open, m_plan.GroupTallyKeys, r);
+}
+
+bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const {
+    const int64_t area = m_plan.areaHeight();
+    const auto fits = [&](int64_t h) { return pass.Used + h <= area; };
+    const auto firstBlock = [&] {
+        if (!pass.Placed) pass.FirstOrdinal = s.Ordinal;
+        pass.Placed = true;
+    };
+    if (!firstPage) repeatHeaders(s, pass);
+    for (;;) {
+        int32_t level = 0;
+        switch (stepOf(s, level)) {
+        case Step::Done:
+            return false;
+        case Step::Footer: {
+            const int32_t f = m_plan.Groups[static_cast<size_t>(level)].Footer;
+            if (f >= 0) {
+                const BandSpec& band = m_plan.Bands[static_cast<size_t>(f)];
+                const int32_t copies = m_bandCopies[static_cast<size_t>(f)];
+                if (pass.Placed && (!fits(band.Height) || pass.Copies + copies > kMaxCopiesPerPage)) return true;
+                FlowBlock b;
+                b.What = FlowBlock::Footer;
+                b.Group = level;
+                b.Row = s.Ending ? m_rowCount - 1 : s.Row - 1; // the group's last row
+                b.Ordinal = s.Ordinal[static_cast<size_t>(level)];
+                b.Top = pass.Used;
+                b.Height = band.Height;
+                firstBlock();
+                pass.Used += band.Height;
+                pass.Copies += copies;
+                pass.Content = true;
+                ++pass.BandCount[static_cast<size_t>(f)];
+                if (pass.Out) pass.Out->Blocks.push_back(b);
+            }
+            ++s.Step;
+            break;
+        }
+        case Step::Header: {
+            openGroups(s, rows, pass);
+            const int32_t h = m_plan.Groups[static_cast<size_t>(level)].Header;
+            if (h >= 0) {
+                const BandSpec& band = m_plan.Bands[static_cast<size_t>(h)];
+                const int32_t copies = m_bandCopies[static_cast<size_t>(h)];
+                if (band.NewPage && pass.Content) return true;
+                int64_t needed = band.Height;
+                if (band.KeepTogether) {
+                    // The header goes with the headers inside it and the group's first row.
+                    for (int32_t l = level + 1; l < m_levels; ++l) {
+                        const int32_t inner = m_plan.Groups[static_cast<size_t>(l)].Header;
+                        if (inner >= 0) needed += m_plan.Bands[static_cast<size_t>(inner)].Height;
+                    }
+                    needed += rowHeight(s.Row, rows, growth, pass);
+                }
+                if (pass.Placed && (!fits(needed) || pass.Copies + copies > kMaxCopiesPerPage)) return true;
+                FlowBlock b;
+                b.What = FlowBlock::Header;
+                b.Group = level;
+                b.Row = s.Row;
+                b.Ordinal = s.Ordinal[static_cast<size_t>(level)];
+                b.Top = pass.Used;
+                b.Height = band.Height;
+                firstBlock();
+                pass.Used += band.Height;
+                pass.Copies += copies;
+                ++pass.BandCount[static_cast<size_t>(h)];
+                if (pass.Out) pass.Out->Blocks.push_back(b);
+            }
+            ++s.Step;
+            break;
+        }
+        case Step::Row: {
+            openGroups(s, rows, pass);
+            if (pass.Rows >= m_rowSlots) return true;
+            const int32_t height = rowHeight(s.Row, rows, growth, pass);
+            if (pass.Placed && (!fits(height) || pass.Copies + m_rowCopies > kMaxCopiesPerPage)) return true;
+            firstBlock();
+            placeRow(s, height, rows, pass);
+            pass.Content = true;
+            if (s.Row + 1 < m_rowCount) {
+                enterRow(s, s.Row + 1, rows);
+            } else {
+                s.Ending = true;
+                s.Step = 0;
+            }
+            break;
+        }
+        case Step::Summary: {
+            if (s.Step == m_levels) { // every group has ended: their last totals are complete
+                closeGroups(s, 0, pass);
+                ++s.Step;
+            }
+            if (m_summaryHeight < 0) {
+                s.Done = true;
+                return false;
+            }
+            if (pass.Placed && !fits(m_summaryHeight)) return true;
+            FlowBlock b;
+            b.What = FlowBlock::Summary;
+            b.Top = pass.Used;
+            b.Height = m_summaryHeight;
+            firstBlock();
+            pass.Used += m_summaryHeight;
+            pass.Content = true;
+            if (pass.Out) pass.Out->Blocks.push_back(b);
+            s.Done = true;
+            return false;
+        }
+        }
+    }
+}
+
+void Paginator::paginate(FlowRows& rows, const Growth& growth) {
+    m_rowCount = rows.count();
+    m_index.clear();
+    m_groupPages.clear();
+    m_totals.assign(static_cast<size_t>(m_levels), {});
+    m_bandInstances.assign(m_plan.Bands.size(), 0);
+    m_summaryPage = -1;
+    m_cutRows = 0;
+    m_firstCutRow = -1;
+    m_grown.clear();
+    std::vector<std::vector<ColumnTally>> open(static_cast<size_t>(m_levels),
+                                               std::vector<ColumnTally>(m_plan.GroupTallyKeys.size()));
+
+    State s;
+    s.Ordinal.assign(static_cast<size_t>(m_levels), -1);
+    s.FirstRow.assign(static_cast<size_t>(m_levels), 0);
+    s.Keys.assign(static_cast<size_t>(m_levels), std::string());
+    s.Running.assign(m_plan.PageTallyKeys.size(), ColumnTally());
+    if (m_rowCount > 0) {
+        enterRow(s, 0, rows);
+    } else {
+        s.Ending = true;
+        s.Step = m_levels; // no rows, no groups: only the summary
+    }
+
+    std::vector<int64_t> outer, reset; // by page: the group of its first block
+    int64_t measuredRow = -1;          // a row measured at the end of a page is not measured again
+    int32_t measuredHeight = 0;
+    for (;;) {
+        m_index.push_back(s);
+        Pass pass;
+        pass.MeasuredRow = measuredRow;
+        pass.MeasuredHeight = measuredHeight;
+        pass.Paginating = true;
+        pass.BandCount.assign(m_plan.Bands.size(), 0);
+        pass.Open = &open;
+        pass.Totals = &m_totals;
+        pass.CutRows = &m_cutRows;
+        pass.FirstCut = &m_firstCutRow;
+        pass.Grown = &m_grown;
+        const bool firstPage = m_index.size() == 1;
+        const State before = s;
+        const bool more = lay(s, firstPage, rows, &growth, pass);
+        measuredRow = pass.MeasuredRow;
+        measuredHeight = pass.MeasuredHeight;
+        const std::vector<int64_t>& groups = pass.Placed ? pass.FirstOrdinal : s.Ordinal;
+        outer.push_back(m_levels ? groups[0] : 0);
+        reset.push_back(m_plan.ResetLevel >= 0 ? groups[static_cast<size_t>(m_plan.ResetLevel)] : 0);
+        for (size_t b = 0; b < pass.BandCount.size(); ++b)
+            m_bandInstances[b] = std::max(m_bandInstances[b], pass.BandCount[b]);
+        if (s.Done && m_summaryPage < 0 && m_summaryHeight >= 0 && !before.Done) {
+            m_summaryPage = static_cast<int32_t>(m_index.size()) - 1;
+            m_summaryTop = pass.Used - m_summaryHeight;
+        }
+        // Every page takes at least one block, so the pass ends; the page count stays countable.
+        if (!more || m_index.size() >= static_cast<size_t>(INT32_MAX - 1)) break;
+    }
+
+    // A page belongs to the group of its first block; a group's pages are numbered among themselves.
+    m_groupPages.resize(m_index.size());
+    const auto number = [&](const std::vector<int64_t>& groups, bool outerLevel) {
+        size_t start = 0;
+        for (size_t p = 1; p <= groups.size(); ++p) {
+            if (p < groups.size() && groups[p] == groups[start]) continue;
+            const int32_t pages = static_cast<int32_t>(p - start);
+            for (size_t q = start; q < p; ++q) {
+                GroupPages& g = m_groupPages[q];
+                (outerLevel ? g.OuterPage : g.ResetPage) = static_cast<int32_t>(q - start) + 1;
+                (outerLevel ? g.OuterPages : g.ResetPages) = pages;
+            }
+            start = p;
+        }
+    };
+    number(outer, true);
+    number(reset, false);
+}
+
+FlowPage Paginator::layPage(int32_t page, FlowRows& rows) const {
+    FlowPage out;
+    if (page < 0 || page >= pageCount()) return out;
+    State s = m_index[static_cast<size_t>(page)];
+    out.PageTotals.assign(m_plan.PageTallyKeys.size(), ColumnTally());
+    Pass pass;
+    pass.Out = &out;
+    pass.BandCount.assign(m_plan.Bands.size(), 0);
+    lay(s, page == 0, rows, nullptr, pass);
+    out.Running = s.Running;
+    return out;
+}
+
+} // namespace quillstone

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
+const QString kExample = QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/");
+// Debian's python3-openpyxl belongs to the system's Python, whatever else is first on PATH.
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+struct Ran {
+    int code = -1;
+    QByteArray out, err;
+};
+
+Ran run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    Ran r;
+    if (!p.waitForFinished(120000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// The first sheet's rows as lists of values, read by openpyxl.
+QJsonArray sheetRows(const QString& xlsx) {
+    const Ran r = run(kPython, {"-c",
+                                "import json, sys, openpyxl\n"
+                                "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                "print(json.dumps([[c.value for c in r] for r in ws.iter_rows()]))\n",
+                                xlsx});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    return QJsonDocument::fromJson(r.out).array();
+}
+
+} // namespace
+
+// The sample's 95 rows as a spreadsheet and as CSV, from CSV rows read and written with a
+// semicolon: headed by the members' headings, amounts as numbers, item numbers as text.
+TEST(TableFlags, SpreadsheetAndCsvOfTheSample) {
+    QTemporaryDir dir;
+    // The sample's rows, as a semicolon-separated file.
+    QFile source(kExample + "rows.csv");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile semicolons(dir.filePath("rows.csv"));
+    ASSERT_TRUE(semicolons.open(QIODevice::WriteOnly));
+    semicolons.write(source.readAll().replace(',', ';'));
+    semicolons.close();
+
+    const QString xlsx = dir.filePath("orders.xlsx"), csv = dir.filePath("orders.csv");
+    const Ran r = run(kProgram, {"render", kExample + "order-summary.qsl", "--data", semicolons.fileName(),
+                                 "--csv-separator", "semicolon", "--xlsx", xlsx, "--csv", csv});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("wrote " + xlsx.toUtf8())) << r.out.toStdString();
+
+    const QJsonArray rows = sheetRows(xlsx);
+    ASSERT_EQ(rows.size(), 96);
+    EXPECT_EQ(rows[0].toArray(), (QJsonArray{"No.", "Description", "Qty", "Unit price", "Amount"}));
+    EXPECT_EQ(rows[1].toArray(), (QJsonArray{"001", "Tent pegs", 2, 72.88, 145.76}));
+    double total = 0;
+    for (int i = 1; i < rows.size(); ++i) total += rows[i].toArray()[4].toDouble();
+    EXPECT_NEAR(total, 27112.49, 0.005) << "the sum of the sample's amounts";
+
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    EXPECT_EQ(lines[0], "No.;Description;Qty;Unit price;Amount\r");
+    EXPECT_EQ(lines[1], "001;Tent pegs;2;72.88;145.76\r");
+    EXPECT_EQ(lines.size(), 97) << "95 rows, the header and the last line end";
+}

@@ -1,5 +1,6 @@
 #include "output/TableExport.h"
 
+#include "output/GroupedRows.h"
 #include "output/TableWriters.h"
 #include "platform/ReplacedFile.h"
 
@@ -17,14 +18,21 @@ bool exportTable(const TableExportJob& job, std::string& error) {
         error = file.Error();
         return false;
     }
-    // The rows come as the report has them; a walk aware of group bands plugs in here.
-    DataRowWalk walk(columns, job.Rows, job.Source, job.Shown);
+    // A grouped report's groups are rows of their own; a layout without groups gives its data rows.
+    std::unique_ptr<GroupedRowWalk> grouped =
+        GroupedRowWalk::make(*job.Elements, columns, job.Rows, job.Source, job.Shown);
+    const bool summaryAbove = grouped && grouped->summaryAbove();
+    std::unique_ptr<TableRowWalk> walk = std::move(grouped);
+    if (!walk) walk = std::make_unique<DataRowWalk>(columns, job.Rows, job.Source, job.Shown);
     std::unique_ptr<TableWriter> writer;
-    if (job.Format == tf_Csv)
+    if (job.Format == tf_Csv) {
         writer = std::make_unique<CsvTableWriter>(file.Path(), job.Separator);
-    else
-        writer = std::make_unique<XlsxTableWriter>(file.Path(), job.Information);
-    if (!writeTable(columns, walk, *writer, job.Progress, error)) return false;
+    } else {
+        auto xlsx = std::make_unique<XlsxTableWriter>(file.Path(), job.Information);
+        xlsx->setSummaryAbove(summaryAbove);
+        writer = std::move(xlsx);
+    }
+    if (!writeTable(columns, *walk, *writer, job.Progress, error)) return false;
     writer.reset();
     if (!file.Commit()) {
         error = file.Error();

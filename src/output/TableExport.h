@@ -30,7 +30,9 @@ struct TableExportJob {
 };
 
 // Writes the data field's rows as a spreadsheet or CSV file: one column per member that shows a
-// data column, left to right, headed by its "HEADER" (else its "DATAKEY"), one row per data row.
+// data column, left to right, headed by its "HEADER" (else its "DATAKEY"), one row per data row;
+// in a grouped report also a row for each group header and footer, with its totals, and the
+// summary as the total row (see GroupedRowWalk).
 // The file is written under a temporary name and takes its own only when complete. False with
 // the reason in `error`: no data field, a row source that fails, a file that cannot be written,
 // progress that stopped it.

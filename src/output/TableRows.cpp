@@ -89,8 +89,9 @@ bool isoDateTime(const std::string& s, bool timeColumn, TableCell& cell, bool& h
     return true;
 }
 
-// The number format a member's format maps to.
-std::string numberFormatFor(const TableColumn& c, int writtenDecimals) {
+} // namespace
+
+std::string tableNumberFormat(const TableColumn& c, int writtenDecimals) {
     switch (c.FormatType) {
     case kNumber:
         return "#,##0.00";
@@ -115,8 +116,6 @@ std::string numberFormatFor(const TableColumn& c, int writtenDecimals) {
                                    : std::string();
     }
 }
-
-} // namespace
 
 std::vector<TableColumn> tableColumns(const ElementCollection& elements) {
     std::string field;
@@ -144,6 +143,7 @@ std::vector<TableColumn> tableColumns(const ElementCollection& elements) {
         c.Code = type == qsl_barcode;
         c.Case = e->GetInt("UPPERCASE", 0) == 1 ? 1 : e->GetInt("LOWERCASE", 0) == 1 ? 2 : 0;
         const double left = e->GetDouble("X1", 0), right = e->GetDouble("X2", 0);
+        c.Left = left;
         c.Width = std::max(0.0, right - left);
         found.emplace_back(left, std::move(c));
     }
@@ -176,7 +176,7 @@ TableCell typedCell(const TableColumn& column, const std::string& value, const T
         if (!dateColumn && plainNumber(value, cell.Number, decimals)) {
             cell.Kind = tc_Number;
             cell.Text = value;
-            cell.NumberFormat = numberFormatFor(column, decimals);
+            cell.NumberFormat = tableNumberFormat(column, decimals);
             return cell;
         }
     }
@@ -185,10 +185,8 @@ TableCell typedCell(const TableColumn& column, const std::string& value, const T
     return cell;
 }
 
-DataRowWalk::DataRowWalk(std::vector<TableColumn> columns, std::vector<std::shared_ptr<DataItemCollection>> rows,
-                         RowSourcePtr source, TableTextRule shown)
-    : m_columns(std::move(columns)), m_rows(std::move(rows)), m_source(std::move(source)), m_shown(std::move(shown)) {
-    for (const TableColumn& c : m_columns) m_keys.push_back(foldCase(c.Key));
+TableRowStream::TableRowStream(std::vector<std::shared_ptr<DataItemCollection>> rows, RowSourcePtr source)
+    : m_rows(std::move(rows)), m_source(std::move(source)) {
     if (m_source) {
         try {
             m_count = std::max<int64_t>(0, m_source->RowCount());
@@ -200,53 +198,78 @@ DataRowWalk::DataRowWalk(std::vector<TableColumn> columns, std::vector<std::shar
     }
 }
 
-std::vector<std::string> DataRowWalk::cellsOf(const DataItemCollection* row) const {
-    std::vector<std::string> values(m_columns.size());
-    if (!row) return values;
-    std::vector<bool> filled(m_columns.size(), false);
-    for (const auto& cell : *row) {
-        if (!cell) continue;
-        const std::string key = foldCase(cell->Key());
-        for (size_t c = 0; c < m_columns.size(); ++c)
-            if (!filled[c] && m_keys[c] == key) {
-                // A cell shows its caption; one without it shows nothing, as on the page.
-                if (cell->TagObject()) values[c] = cell->TagObject()->Caption();
-                filled[c] = true;
-            }
-    }
-    return values;
+void TableRowStream::rewind() {
+    m_next = 0;
+    m_chunk.clear();
+    m_chunkFirst = 0;
 }
 
-bool DataRowWalk::Next(TableRow& row) {
+bool TableRowStream::next(std::shared_ptr<DataItemCollection>& row) {
     if (!m_error.empty() || m_next >= m_count) return false;
-    const DataItemCollection* data = nullptr;
-    if (m_source) {
-        const int64_t inChunk = m_next - m_chunkFirst;
-        if (m_chunk.empty() || inChunk < 0 || inChunk >= static_cast<int64_t>(m_chunk.size())) {
-            m_chunkFirst = m_next;
-            const int32_t ask = static_cast<int32_t>(std::min<int64_t>(kPullChunk, m_count - m_next));
-            try {
-                m_chunk = m_source->Rows(m_next, ask);
-            } catch (const std::exception& e) {
-                m_error = e.what();
-                return false;
-            }
-            if (m_chunk.empty()) {
-                const std::string why = m_source->Error();
-                m_error = why.empty() ? "the row source gave no rows from row " + std::to_string(m_next + 1) : why;
-                return false;
-            }
-        }
-        data = m_chunk[static_cast<size_t>(m_next - m_chunkFirst)].get();
-    } else {
-        data = m_rows[static_cast<size_t>(m_next)].get();
+    if (!m_source) {
+        row = m_rows[static_cast<size_t>(m_next++)];
+        return true;
     }
+    const int64_t inChunk = m_next - m_chunkFirst;
+    if (m_chunk.empty() || inChunk < 0 || inChunk >= static_cast<int64_t>(m_chunk.size())) {
+        m_chunkFirst = m_next;
+        const int32_t ask = static_cast<int32_t>(std::min<int64_t>(kPullChunk, m_count - m_next));
+        try {
+            m_chunk = m_source->Rows(m_next, ask);
+        } catch (const std::exception& e) {
+            m_error = e.what();
+            return false;
+        }
+        if (m_chunk.empty()) {
+            const std::string why = m_source->Error();
+            m_error = why.empty() ? "the row source gave no rows from row " + std::to_string(m_next + 1) : why;
+            return false;
+        }
+    }
+    row = m_chunk[static_cast<size_t>(m_next - m_chunkFirst)];
     ++m_next;
+    return true;
+}
+
+DataRowCells::DataRowCells(std::vector<TableColumn> columns, TableTextRule shown)
+    : m_columns(std::move(columns)), m_shown(std::move(shown)) {
+    for (const TableColumn& c : m_columns) m_keys.push_back(foldCase(c.Key));
+}
+
+std::string DataRowCells::shownValue(const DataItemCollection* data, const std::string& key) {
+    const PropertyClass* cell = data ? data->Find(key) : nullptr;
+    return cell && cell->TagObject() ? cell->TagObject()->Caption() : std::string();
+}
+
+void DataRowCells::fill(const DataItemCollection* data, std::vector<TableCell>& cells) const {
+    std::vector<std::string> values(m_columns.size());
+    if (data) {
+        std::vector<bool> filled(m_columns.size(), false);
+        for (const auto& cell : *data) {
+            if (!cell) continue;
+            const std::string key = foldCase(cell->Key());
+            for (size_t c = 0; c < m_columns.size(); ++c)
+                if (!filled[c] && m_keys[c] == key) {
+                    // A cell shows its caption; one without it shows nothing, as on the page.
+                    if (cell->TagObject()) values[c] = cell->TagObject()->Caption();
+                    filled[c] = true;
+                }
+        }
+    }
+    cells.resize(m_columns.size());
+    for (size_t c = 0; c < m_columns.size(); ++c) cells[c] = typedCell(m_columns[c], values[c], m_shown);
+}
+
+DataRowWalk::DataRowWalk(std::vector<TableColumn> columns, std::vector<std::shared_ptr<DataItemCollection>> rows,
+                         RowSourcePtr source, TableTextRule shown)
+    : m_rows(std::move(rows), std::move(source)), m_cells(std::move(columns), std::move(shown)) {}
+
+bool DataRowWalk::Next(TableRow& row) {
+    std::shared_ptr<DataItemCollection> data;
+    if (!m_rows.next(data)) return false;
     row.Kind = tr_Data;
     row.Level = 0;
-    const std::vector<std::string> values = cellsOf(data);
-    row.Cells.resize(m_columns.size());
-    for (size_t c = 0; c < m_columns.size(); ++c) row.Cells[c] = typedCell(m_columns[c], values[c], m_shown);
+    m_cells.fill(data.get(), row.Cells);
     return true;
 }
 

@@ -22,7 +22,8 @@ struct TableColumn {
     std::string CustomFormat; // "CUSTOMFORMAT"
     bool Code = false;        // a barcode's data: text, whatever it looks like
     int32_t Case = 0;         // 1 "UPPERCASE", 2 "LOWERCASE"
-    double Width = 0;         // of the member's box, in layout units
+    double Left = 0;          // the member's box on the page, in layout units
+    double Width = 0;
 };
 
 // The columns of the layout's data field, left to right as the report shows them (members at the
@@ -47,6 +48,10 @@ struct TableCell {
 // column's format type, then the member's case. Given by the control, which owns the events.
 using TableTextRule = std::function<std::string(const TableColumn& column, const std::string& value)>;
 
+// The number format a member's format maps to; with no format of its own, a number keeps the
+// decimals it was written with (72.80 stays 72.80).
+std::string tableNumberFormat(const TableColumn& column, int writtenDecimals);
+
 // Types a cell value: numbers (plain decimal text, no leading zero as in an item code "001", at
 // most 15 digits) and ISO dates ("2026-03-01", "2026-03-01 14:30:00", a time "14:30" in a time
 // column) keep their value; anything else, and every value of a barcode, is the shown text. An
@@ -70,35 +75,65 @@ public:
     virtual ~TableRowWalk() = default;
     // The next row; false after the last one or on a failure (see Error).
     virtual bool Next(TableRow& row) = 0;
-    // How many rows the walk gives, for progress; -1 when unknown.
+    // How many data rows the walk reads, for progress; -1 when unknown.
     virtual int64_t Count() const { return -1; }
+    // How many of them it has read so far.
+    virtual int64_t Done() const = 0;
     virtual std::string Error() const { return {}; }
 };
 
-// The data rows in their order, from rows held whole or pulled from a row source in chunks (so
-// memory stays flat), each cell typed for its column.
-class DataRowWalk : public TableRowWalk {
+// The report's rows in order, from rows held whole or pulled from a row source in chunks, so that
+// memory stays flat however many rows there are.
+class TableRowStream {
 public:
-    DataRowWalk(std::vector<TableColumn> columns, std::vector<std::shared_ptr<DataItemCollection>> rows,
-                RowSourcePtr source, TableTextRule shown);
-    bool Next(TableRow& row) override;
-    int64_t Count() const override { return m_count; }
-    std::string Error() const override { return m_error; }
+    TableRowStream(std::vector<std::shared_ptr<DataItemCollection>> rows, RowSourcePtr source);
+    int64_t count() const { return m_count; }
+    int64_t position() const { return m_next; }
+    // The next row (null where the host handed over none); false after the last row or when the
+    // source fails (see error).
+    bool next(std::shared_ptr<DataItemCollection>& row);
+    // Back to the first row.
+    void rewind();
+    const std::string& error() const { return m_error; }
 
 private:
-    std::vector<std::string> cellsOf(const DataItemCollection* row) const;
-
-    std::vector<TableColumn> m_columns;
-    std::vector<std::string> m_keys; // the columns' keys, letter case folded as cell keys are matched
     std::vector<std::shared_ptr<DataItemCollection>> m_rows;
     RowSourcePtr m_source;
-    TableTextRule m_shown;
     int64_t m_count = 0;
     int64_t m_next = 0;
     // A chunk of pulled rows and the number of its first row.
     std::vector<std::shared_ptr<DataItemCollection>> m_chunk;
     int64_t m_chunkFirst = 0;
     std::string m_error;
+};
+
+// The cells of one data row in the table's columns, each typed for its column.
+class DataRowCells {
+public:
+    DataRowCells(std::vector<TableColumn> columns, TableTextRule shown);
+    void fill(const DataItemCollection* data, std::vector<TableCell>& cells) const;
+    // A cell's value as the row shows it: its caption; none without one, as on the page.
+    static std::string shownValue(const DataItemCollection* data, const std::string& key);
+
+private:
+    std::vector<TableColumn> m_columns;
+    std::vector<std::string> m_keys; // the columns' keys, letter case folded as cell keys are matched
+    TableTextRule m_shown;
+};
+
+// The data rows in their order, each cell typed for its column.
+class DataRowWalk : public TableRowWalk {
+public:
+    DataRowWalk(std::vector<TableColumn> columns, std::vector<std::shared_ptr<DataItemCollection>> rows,
+                RowSourcePtr source, TableTextRule shown);
+    bool Next(TableRow& row) override;
+    int64_t Count() const override { return m_rows.count(); }
+    int64_t Done() const override { return m_rows.position(); }
+    std::string Error() const override { return m_rows.error(); }
+
+private:
+    TableRowStream m_rows;
+    DataRowCells m_cells;
 };
 
 } // namespace quillstone

@@ -90,6 +90,7 @@ bool XlsxTableWriter::startSheet() {
                    "a column width"))
             return false;
     worksheet_freeze_panes(m_sheet, 1, 0);
+    if (m_summaryAbove) worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
     lxw_format* bold = format(std::string(), true);
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (!check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), m_columns[c].Header.c_str(), bold),
@@ -207,14 +208,14 @@ bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, Tab
         return false;
     }
     TableRow row;
-    int64_t done = 0;
+    int64_t written = 0;
     while (walk.Next(row)) {
         if (!writer.Write(row)) {
             error = writer.Error();
             return false;
         }
-        ++done;
-        if (progress && done % kProgressEvery == 0 && !progress(done, walk.Count())) {
+        ++written;
+        if (progress && written % kProgressEvery == 0 && !progress(walk.Done(), walk.Count())) {
             error = "stopped";
             return false;
         }
@@ -227,7 +228,7 @@ bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, Tab
         error = writer.Error();
         return false;
     }
-    if (progress) progress(done, walk.Count());
+    if (progress) progress(walk.Done(), walk.Count());
     return true;
 }
 

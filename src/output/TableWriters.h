@@ -44,6 +44,9 @@ public:
 
     // Rows a sheet takes, its header included; smaller only in tests.
     void setSheetRows(int64_t rows) { m_sheetRows = rows; }
+    // The row that sums up a group of rows (and holds the button that folds them) is above them
+    // instead of below: groups with a header and no footer.
+    void setSummaryAbove(bool above) { m_summaryAbove = above; }
 
 private:
     bool startSheet();
@@ -59,6 +62,7 @@ private:
     int32_t m_sheets = 0;
     int64_t m_row = 0; // the next row on the sheet
     int64_t m_sheetRows = 1048576;
+    bool m_summaryAbove = false;
     std::string m_error;
 };
 
@@ -84,8 +88,8 @@ private:
     std::string m_error;
 };
 
-// Writes every row of the walk. Progress hears the rows done and the walk's count after every
-// few thousand rows and at the end; returning false stops the export, which then fails.
+// Writes every row of the walk. Progress hears the data rows done and the walk's count after every
+// few thousand rows written and at the end; returning false stops the export, which then fails.
 bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, TableWriter& writer,
                 const std::function<bool(int64_t done, int64_t count)>& progress, std::string& error);
 

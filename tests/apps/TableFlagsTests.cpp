@@ -79,3 +79,56 @@ TEST(TableFlags, SpreadsheetAndCsvOfTheSample) {
     EXPECT_EQ(lines[1], "001;Tent pegs;2;72.88;145.76\r");
     EXPECT_EQ(lines.size(), 97) << "95 rows, the header and the last line end";
 }
+
+// The grouped example as a spreadsheet: each customer's footer sums the rows folded under it, each
+// region's footer the rows of its customers, and the last row, the total, every row.
+TEST(TableFlags, GroupedExampleFoldsWithItsSubtotals) {
+    QTemporaryDir dir;
+    const QString example = QStringLiteral(QS_SOURCE_DIR "/examples/sales-by-region/");
+    const QString xlsx = dir.filePath("sales.xlsx");
+    const Ran r =
+        run(kProgram, {"render", example + "sales-by-region.qsl", "--data", example + "rows.json", "--xlsx", xlsx});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const Ran read = run(kPython, {"-c",
+                                   "import json, sys, openpyxl\n"
+                                   "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                   "print(json.dumps([[ws.row_dimensions[r[0].row].outline_level, r[5].value] "
+                                   "for r in ws.iter_rows(min_row=2)]))\n",
+                                   xlsx});
+    ASSERT_EQ(read.code, 0) << read.err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(read.out).array();
+    ASSERT_GT(rows.size(), 10);
+
+    double customer = 0, region = 0, all = 0;
+    int dataRows = 0, customerFooters = 0, regionFooters = 0;
+    int previousLevel = 0;
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        const int level = rows[i].toArray()[0].toInt();
+        const QJsonValue amount = rows[i].toArray()[1];
+        if (level == 2) {
+            customer += amount.toDouble();
+            ++dataRows;
+        } else if (level == 1 && previousLevel == 2) { // a customer's footer follows its rows
+            EXPECT_NEAR(amount.toDouble(), customer, 0.005) << "row " << i + 2;
+            region += customer;
+            customer = 0;
+            ++customerFooters;
+        } else if (level == 0 && previousLevel == 1 && !amount.isNull()) { // a region's footer
+            EXPECT_NEAR(amount.toDouble(), region, 0.005) << "row " << i + 2;
+            all += region;
+            region = 0;
+            ++regionFooters;
+        }
+        previousLevel = level;
+    }
+    const QJsonArray total = rows.last().toArray();
+    EXPECT_EQ(total[0].toInt(), 0);
+    EXPECT_NEAR(total[1].toDouble(), all, 0.005) << "the total row";
+    EXPECT_GT(all, 0);
+    EXPECT_GE(customerFooters, 3);
+    EXPECT_GE(regionFooters, 2);
+
+    QFile rowsFile(example + "rows.json");
+    ASSERT_TRUE(rowsFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dataRows, QJsonDocument::fromJson(rowsFile.readAll()).array().size()) << "every row once";
+}

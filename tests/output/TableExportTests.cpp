@@ -39,7 +39,8 @@ for ws in book.worksheets:
             if isinstance(v, (datetime.datetime, datetime.time)): v = v.isoformat()
             cells.append([v, t, c.number_format, bool(c.font.b)])
         rows.append({"level": ws.row_dimensions[r[0].row].outline_level, "cells": cells})
-    out["sheets"].append({"name": ws.title, "freeze": ws.freeze_panes, "rows": rows})
+    below = ws.sheet_properties.outlinePr.summaryBelow if ws.sheet_properties.outlinePr else None
+    out["sheets"].append({"name": ws.title, "freeze": ws.freeze_panes, "rows": rows, "summaryBelow": below})
 print(json.dumps(out))
 )";
 
@@ -295,6 +296,7 @@ public:
         }
         return true;
     }
+    int64_t Done() const override { return m_next; }
 
 private:
     int m_next = 0;
@@ -350,4 +352,231 @@ TEST(TableExport, FailuresLeaveNoFile) {
     events.cancel = false;
     ASSERT_TRUE(q.ExportCsv(dir.filePath("all.csv").toStdString(), ',', &error)) << error;
     EXPECT_EQ(events.lastProgress, 9000);
+}
+
+namespace {
+
+ElementPtr bandMember(Quillstone& q, const std::string& key, const std::string& band, int x1, int x2,
+                      const std::string& caption, int alignment = 0) {
+    auto e = test::addElement(q, key, 1, x1, 800, x2, 818);
+    e->SetProperty("DATASOURCE", band);
+    e->SetProperty("CAPTION", caption);
+    if (alignment) e->SetProperty("ALIGNMENT", std::to_string(alignment));
+    return e;
+}
+
+ElementPtr band(Quillstone& q, const std::string& key, int type, const std::string& groupKey, int level) {
+    auto e = test::addElement(q, key, type, 10, 790, 780, 820);
+    e->SetProperty("GROUPKEY", groupKey);
+    e->SetProperty("GROUPLEVEL", std::to_string(level));
+    return e;
+}
+
+// Sales by region and customer: four columns, a header and a footer for both levels with their
+// subtotals, and a summary. Where a band's member sits decides its column: the left edge of text
+// aligned left, the right edge of text aligned right.
+void makeGroupedReport(Quillstone& q) {
+    q.SetState(rs_Design);
+    test::addElement(q, "Rows", 4, 10, 100, 780, 700)->SetProperty("DATAFIELDHEIGHT", "22");
+    member(q, "Customer", 1, 10, 150, "CUSTOMER");
+    member(q, "Item", 1, 150, 400, "ITEM");
+    member(q, "Qty", 1, 400, 480, "QTY")->SetProperty("ALIGNMENT", "2");
+    auto amount = member(q, "Amount", 1, 480, 600, "AMOUNT");
+    amount->SetProperty("ALIGNMENT", "2");
+    amount->SetProperty("FORMATTYPE", "1");
+
+    band(q, "RegionHead", 7, "REGION", 1);
+    bandMember(q, "RegionName", "RegionHead", 14, 300, "")->SetProperty("DATAKEY", "REGION");
+    bandMember(q, "RegionAhead", "RegionHead", 480, 600, "[SUM:AMOUNT]", 2); // needs the group's rows ahead
+    band(q, "CustHead", 7, "CUSTOMER", 2);
+    bandMember(q, "CustName", "CustHead", 14, 300, "")->SetProperty("DATAKEY", "CUSTOMER");
+    band(q, "CustFoot", 8, "CUSTOMER", 2);
+    bandMember(q, "CustLines", "CustFoot", 150, 400, "[COUNT:AMOUNT] lines");
+    bandMember(q, "CustQty", "CustFoot", 400, 480, "[SUM:QTY]", 2);
+    bandMember(q, "CustSum", "CustFoot", 300, 600, "[SUM:AMOUNT]", 2); // starts left of its column
+    band(q, "RegionFoot", 8, "REGION", 1);
+    bandMember(q, "RegionPage", "RegionFoot", 10, 100, "[PAGESUM:AMOUNT]"); // no pages in a table
+    bandMember(q, "RegionLabel", "RegionFoot", 150, 400, "Total");
+    bandMember(q, "RegionLabel2", "RegionFoot", 200, 400, "[$LF]of the region"); // the same column
+    bandMember(q, "RegionRun", "RegionFoot", 400, 480, "[RUNSUM:AMOUNT]", 2);
+    auto regionSum = bandMember(q, "RegionSum", "RegionFoot", 480, 600, "[SUM:AMOUNT]", 2);
+    regionSum->SetProperty("FORMATTYPE", "2");
+    regionSum->SetProperty("CUSTOMFORMAT", "EUR");
+
+    test::addElement(q, "Totals", 5, 10, 900, 780, 940);
+    bandMember(q, "GrandLabel", "Totals", 150, 400, "Grand total");
+    bandMember(q, "GrandCount", "Totals", 400, 480, "[COUNT:AMOUNT]", 2);
+    bandMember(q, "GrandSum", "Totals", 480, 600, "{[SUM:AMOUNT]*2}", 2); // an expression: its text
+}
+
+// REGION, CUSTOMER, ITEM, QTY, AMOUNT. The same customer in another region is another group; rows
+// without a region make a group of their own.
+const std::vector<std::vector<std::string>> kSales = {
+    {"North", "Alder", "stove", "1", "10.50"}, {"North", "Alder", "mat", "2", "20.25"},
+    {"North", "Birch", "rope", "4", "5.00"},   {"South", "Alder", "torch", "5", "1.10"},
+    {"South", "Alder", "socks", "6", "2.20"},  {"", "", "tent", "7", "100"},
+};
+
+std::shared_ptr<DataItemCollection> saleRow(size_t i) {
+    const auto& s = kSales[i];
+    return row({{"REGION", s[0]}, {"CUSTOMER", s[1]}, {"ITEM", s[2]}, {"QTY", s[3]}, {"AMOUNT", s[4]}});
+}
+
+class SalesSource : public RowSource {
+public:
+    int64_t RowCount() override { return static_cast<int64_t>(kSales.size()); }
+    std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
+        std::vector<std::shared_ptr<DataItemCollection>> out;
+        for (int64_t i = First; i < First + Count && i < RowCount(); ++i)
+            out.push_back(saleRow(static_cast<size_t>(i)));
+        return out;
+    }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Group headers and footers are rows of their own with the group's totals (numbers as numbers,
+// in the format of the member or of the column they total), the rows of a group one outline level
+// deeper than its header and footer, the summary a total row; held rows and pulled rows give the
+// same file.
+TEST(TableExport, GroupsBecomeRowsWithSubtotalsAndOutlineLevels) {
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("sales.xlsx"), csv = dir.filePath("sales.csv"),
+                  pulledCsv = dir.filePath("pulled.csv");
+    std::string error;
+    {
+        Quillstone q;
+        makeGroupedReport(q);
+        q.SetRowSource(std::make_shared<SalesSource>());
+        ASSERT_TRUE(q.ExportXlsx(xlsx.toStdString(), &error)) << error;
+        ASSERT_TRUE(q.ExportCsv(pulledCsv.toStdString(), ',', &error)) << error;
+    }
+    {
+        Quillstone q;
+        makeGroupedReport(q);
+        std::vector<std::shared_ptr<DataItemCollection>> held;
+        for (size_t i = 0; i < kSales.size(); ++i) held.push_back(saleRow(i));
+        q.AddDataItems(held);
+        q.SetState(rs_Preview); // a preview's copies of the band members are no part of the table
+        ASSERT_TRUE(q.ExportCsv(csv.toStdString(), ',', &error)) << error;
+    }
+    EXPECT_EQ(fileBytes(csv), fileBytes(pulledCsv));
+
+    const QJsonObject sheet = python(kReadXlsx, {xlsx}).object()["sheets"].toArray()[0].toObject();
+    EXPECT_TRUE(sheet["summaryBelow"].isNull() || sheet["summaryBelow"].toBool()) << "footers sum their groups up";
+    const QJsonArray rows = sheet["rows"].toArray();
+    // Each row: its outline level, bold, then CUSTOMER, ITEM, QTY, AMOUNT (null: an empty cell).
+    struct Expected {
+        int level;
+        bool bold;
+        QJsonValue customer, item, qty, amount;
+        const char* amountFormat;
+    };
+    const QJsonValue none;
+    const Expected expected[] = {
+        {0, true, "North", none, none, 35.75, "#,##0.00"},
+        {1, true, "Alder", none, none, none, "General"},
+        {2, false, "Alder", "stove", 1, 10.5, "#,##0.00"},
+        {2, false, "Alder", "mat", 2, 20.25, "#,##0.00"},
+        {1, true, none, "2 lines", 3, 30.75, "#,##0.00"},
+        {1, true, "Birch", none, none, none, "General"},
+        {2, false, "Birch", "rope", 4, 5, "#,##0.00"},
+        {1, true, none, "1 lines", 4, 5, "#,##0.00"},
+        {0, true, none, "Total \nof the region", 35.75, 35.75, "\"EUR\" #,##0.00"},
+        {0, true, "South", none, none, 3.3, "#,##0.00"},
+        {1, true, "Alder", none, none, none, "General"},
+        {2, false, "Alder", "torch", 5, 1.1, "#,##0.00"},
+        {2, false, "Alder", "socks", 6, 2.2, "#,##0.00"},
+        {1, true, none, "2 lines", 11, 3.3, "#,##0.00"},
+        {0, true, none, "Total \nof the region", 39.05, 3.3, "\"EUR\" #,##0.00"},
+        {0, true, none, none, none, 100, "#,##0.00"}, // rows without a region
+        {1, true, none, none, none, none, "General"},
+        {2, false, none, "tent", 7, 100, "#,##0.00"},
+        {1, true, none, "1 lines", 7, 100, "#,##0.00"},
+        {0, true, none, "Total \nof the region", 139.05, 100, "\"EUR\" #,##0.00"},
+        {0, true, none, "Grand total", 6, 278.1, "0.0"}, // a number as written
+    };
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(std::size(expected)) + 1);
+    EXPECT_EQ(cell(sheet, 0, 0)[0].toString(), "CUSTOMER");
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        const int r = static_cast<int>(i) + 1;
+        EXPECT_EQ(rows[r].toObject()["level"].toInt(), e.level) << "row " << r;
+        EXPECT_EQ(cell(sheet, r, 1)[3].toBool(), e.bold) << "row " << r;
+        const QJsonValue values[] = {e.customer, e.item, e.qty, e.amount};
+        for (int c = 0; c < 4; ++c) {
+            const QJsonArray got = cell(sheet, r, c);
+            if (values[c].isDouble()) {
+                EXPECT_EQ(got[1].toString(), "number") << "row " << r << " column " << c;
+                EXPECT_NEAR(got[0].toDouble(), values[c].toDouble(), 1e-9) << "row " << r << " column " << c;
+            } else {
+                EXPECT_EQ(got[0], values[c]) << "row " << r << " column " << c;
+            }
+        }
+        EXPECT_EQ(cell(sheet, r, 3)[2].toString(), e.amountFormat) << "row " << r;
+    }
+
+    // The CSV has the same rows, numbers plain.
+    const QList<QByteArray> lines = fileBytes(csv).split('\n');
+    // Three quoted line breaks, and the end of the last line.
+    ASSERT_EQ(lines.size(), rows.size() + 4) << fileBytes(csv).toStdString();
+    EXPECT_EQ(lines[1], "North,,,35.75\r");
+    EXPECT_EQ(lines[5], ",2 lines,3,30.75\r");
+    EXPECT_EQ(lines[9], ",\"Total ");
+    EXPECT_EQ(lines[10], "of the region\",35.75,35.75\r");
+    EXPECT_EQ(lines.at(lines.size() - 2), ",Grand total,6,278.1\r");
+}
+
+// Groups with headers alone keep their summing row above their rows; bands that group nothing (no
+// GROUPKEY) leave the table exactly as a layout without them makes it.
+TEST(TableExport, HeadersAloneAndBandsWithoutAGroupKey) {
+    QTemporaryDir dir;
+    std::string error;
+    auto held = [] {
+        std::vector<std::shared_ptr<DataItemCollection>> rows;
+        for (size_t i = 0; i < kSales.size(); ++i) rows.push_back(saleRow(i));
+        return rows;
+    };
+    auto plain = [&](Quillstone& q) {
+        q.SetState(rs_Design);
+        test::addElement(q, "Rows", 4, 10, 100, 780, 700)->SetProperty("DATAFIELDHEIGHT", "22");
+        member(q, "Customer", 1, 10, 150, "CUSTOMER");
+        member(q, "Amount", 1, 480, 600, "AMOUNT");
+        test::addElement(q, "Totals", 5, 10, 900, 780, 940);
+        bandMember(q, "GrandSum", "Totals", 480, 600, "[SUM:AMOUNT]", 2);
+    };
+
+    Quillstone headers;
+    plain(headers);
+    band(headers, "RegionHead", 7, "REGION", 1);
+    bandMember(headers, "RegionName", "RegionHead", 14, 300, "")->SetProperty("DATAKEY", "REGION");
+    headers.AddDataItems(held());
+    const QString xlsx = dir.filePath("headers.xlsx");
+    ASSERT_TRUE(headers.ExportXlsx(xlsx.toStdString(), &error)) << error;
+    const QJsonObject sheet = python(kReadXlsx, {xlsx}).object()["sheets"].toArray()[0].toObject();
+    EXPECT_FALSE(sheet["summaryBelow"].toBool(true)) << "the headers sum their groups up";
+    const QJsonArray rows = sheet["rows"].toArray();
+    ASSERT_EQ(rows.size(), 1 + 3 + 6 + 1);
+    const int levels[] = {0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 0};
+    for (int r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r].toObject()["level"].toInt(), levels[r]) << r;
+    EXPECT_EQ(cell(sheet, 1, 0)[0].toString(), "North");
+    EXPECT_NEAR(cell(sheet, 10, 1)[0].toDouble(), 139.05, 1e-9) << "the total row";
+
+    Quillstone flat, ungrouped;
+    plain(flat);
+    plain(ungrouped);
+    band(ungrouped, "NoKey", 7, "", 1);
+    bandMember(ungrouped, "NoKeyName", "NoKey", 14, 300, "")->SetProperty("DATAKEY", "REGION");
+    flat.AddDataItems(held());
+    ungrouped.AddDataItems(held());
+    const QString a = dir.filePath("flat.csv"), b = dir.filePath("ungrouped.csv");
+    ASSERT_TRUE(flat.ExportCsv(a.toStdString(), ',', &error)) << error;
+    ASSERT_TRUE(ungrouped.ExportCsv(b.toStdString(), ',', &error)) << error;
+    EXPECT_EQ(fileBytes(a), fileBytes(b));
+    EXPECT_EQ(fileBytes(a).count('\n'), 7) << "the data rows alone, no total row";
 }

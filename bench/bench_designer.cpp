@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "designer/QuillstonePrivate.h"
 #include "designer/UndoHistory.h"
 #include "files/ReportLayout.h"
 #include "quillstone.h"
@@ -153,7 +154,8 @@ void BM_PasteOneName(benchmark::State& state) {
         q->SetState(rs_Design);
         q->AddItem("E");
         state.ResumeTiming();
-        if (!q->Paste() || q->CurrentSelection().Count() != n) state.SkipWithError("the paste selected too few");
+        if (!q->Paste() || QuillstoneInternals::selection(*q).Count() != n)
+            state.SkipWithError("the paste selected too few");
         state.PauseTiming();
         q.reset();
         state.ResumeTiming();

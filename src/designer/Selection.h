@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Export.h"
 #include "platform/KeyedList.h"
 
 namespace quillstone {
@@ -14,7 +13,7 @@ class ElementClass;
 // The designer's selection: ordered entries, each with the element's key and its box at the
 // time it was selected. Look-ups by key go through an index, so selecting or moving thousands
 // of elements costs one pass.
-class QS_EXPORT Selection {
+class Selection {
 public:
     struct Entry {
         std::string Key;

@@ -12,6 +12,19 @@
 
 namespace quillstone {
 
+namespace {
+// Moves an element's box by (dx, dy); one with non-numeric geometry stays where it is.
+bool offsetBox(ElementClass& e, int32_t dx, int32_t dy) {
+    qRect r;
+    if (!e.readBox(r)) return false;
+    e.SetX1(r.Left + dx);
+    e.SetX2(r.Right + dx);
+    e.SetY1(r.Top + dy);
+    e.SetY2(r.Bottom + dy);
+    return true;
+}
+} // namespace
+
 void shiftContainerMembers(ElementCollection& elements, ElementClass& container) {
     const int32_t dx = container.X1() - textToInt(container.SavedCoordinate("X1"));
     const int32_t dy = container.Y1() - textToInt(container.SavedCoordinate("Y1"));
@@ -20,12 +33,7 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
     for (const auto& e : elements) {
         if (e.get() == &container) continue;
         if (!equalsNoCase(e->GetProperty("DATASOURCE"), key)) continue;
-        qRect r; // a member with non-numeric geometry stays where it is
-        if (!e->readBox(r)) continue;
-        e->SetX1(r.Left + dx);
-        e->SetX2(r.Right + dx);
-        e->SetY1(r.Top + dy);
-        e->SetY2(r.Bottom + dy);
+        offsetBox(*e, dx, dy);
     }
 }
 
@@ -43,13 +51,7 @@ std::vector<ElementPtr> moveBandMembers(ElementCollection& elements,
         const std::string key = band->Key();
         for (const auto& e : elements) {
             if (e == band || movedKeys.count(e->Key()) || !equalsNoCase(e->GetProperty("DATASOURCE"), key)) continue;
-            qRect r; // a member with non-numeric geometry stays where it is
-            if (!e->readBox(r)) continue;
-            e->SetX1(r.Left + dx);
-            e->SetX2(r.Right + dx);
-            e->SetY1(r.Top + dy);
-            e->SetY2(r.Bottom + dy);
-            followed.push_back(e);
+            if (offsetBox(*e, dx, dy)) followed.push_back(e);
         }
     }
     return followed;

@@ -15,7 +15,7 @@
 #include <set>
 
 #include "designer/LayoutClipboard.h"
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "files/ReportLayout.h"
 #include "platform/CodePage.h"
 #include "preview/ReportPreview.h"
@@ -128,7 +128,7 @@ struct Window : ::testing::Test {
     }
     std::vector<std::string> selected() const {
         std::vector<std::string> keys;
-        for (const auto& e : q->CurrentSelection().Entries()) keys.push_back(e.Key);
+        for (const auto& e : QuillstoneInternals::selection(*q).Entries()) keys.push_back(e.Key);
         return keys;
     }
     std::string layoutText() const { return buildLayoutText(*q->GetElementItems()); }
@@ -403,19 +403,20 @@ TEST_F(Window, PasteOfManyElementsOfOneNameGivesUniqueNamesAndSelectsThemAll) {
         const auto keys = selected();
         EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), added) << what << ": exactly the pasted ones";
         EXPECT_EQ(keys.size(), added.size()) << what << ": each once";
-        for (const auto& key : added) EXPECT_TRUE(q->CurrentSelection().Contains(key)) << what << ": " << key;
-        EXPECT_FALSE(q->CurrentSelection().Contains("E5")) << what;
+        for (const auto& key : added)
+            EXPECT_TRUE(QuillstoneInternals::selection(*q).Contains(key)) << what << ": " << key;
+        EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains("E5")) << what;
     };
     pasteAndCheck("first paste");
 
     // A pasted element renamed while selected: the selection follows it and forgets the old name.
     const std::string pastedKey = selected()[kPasted / 2];
     ASSERT_TRUE(q->ElementRename(pastedKey, "Moved"));
-    EXPECT_TRUE(q->CurrentSelection().Contains("moved"));
-    EXPECT_FALSE(q->CurrentSelection().Contains(pastedKey));
-    EXPECT_EQ(q->CurrentSelection().Count(), kPasted);
+    EXPECT_TRUE(QuillstoneInternals::selection(*q).Contains("moved"));
+    EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains(pastedKey));
+    EXPECT_EQ(QuillstoneInternals::selection(*q).Count(), kPasted);
     pasteAndCheck("second paste");
-    EXPECT_FALSE(q->CurrentSelection().Contains("Moved"));
+    EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains("Moved"));
 }
 
 TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {

@@ -1,15 +1,20 @@
 // A full redraw of the design canvas with 500 elements at 100 % zoom, against Qt drawing the same
 // 500 captions and boxes straight onto an image of the page's size; the same redraw shown in the
 // widget with the selection marks over it; and one step of the undo history of 500 elements,
-// against writing the layout text of the same elements.
+// against writing the layout text of the same elements; and pasting thousands of elements of one
+// name into a layout.
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
 
 #include "BenchMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 
+#include "designer/QuillstonePrivate.h"
 #include "designer/UndoHistory.h"
 #include "files/ReportLayout.h"
 #include "quillstone.h"
@@ -130,6 +135,33 @@ void BM_QtFloor500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QtFloor500)->Unit(benchmark::kMillisecond);
+
+// Paste of n elements all named "E" (the clipboard text of a hostile or careless source): every
+// one gets a free name, and all of them end up selected.
+void BM_PasteOneName(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    std::string text = "<ELEMENTS>";
+    for (int64_t i = 0; i < n; ++i) {
+        const std::string x = std::to_string(i % 700), y = std::to_string(i / 700 * 11);
+        text += "<CONTROL><NAME>E</NAME><TYPE>1</TYPE><X1>" + x + "</X1><Y1>" + y + "</Y1><X2>" + x + "</X2><Y2>" + y +
+                "</Y2><CAPTION>c</CAPTION></CONTROL>";
+    }
+    text += "</ELEMENTS>";
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto q = std::make_unique<Quillstone>();
+        q->SetState(rs_Design);
+        q->AddItem("E");
+        state.ResumeTiming();
+        if (!q->Paste() || QuillstoneInternals::selection(*q).Count() != n)
+            state.SkipWithError("the paste selected too few");
+        state.PauseTiming();
+        q.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasteOneName)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Loads arbitrary text as a layout file into a designer control. When the loaded document can
-// be saved, the saved report must load back into the same elements and properties.
+// be saved, the saved report must load back into the same elements and properties. The same text
+// pasted into the loaded layout adds every pasted element under a name of its own.
 #include "FuzzSupport.h"
 #include <QApplication>
 #include <QDir>
@@ -9,7 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "designer/LayoutClipboard.h"
+#include "designer/LayoutSnapshot.h"
 #include "designer/Quillstone.h"
+#include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
 #include "platform/MessageHook.h"
 
@@ -34,6 +38,17 @@ std::string dump(const ElementCollectionPtr& list) {
     return out;
 }
 bool sameDocument(const ElementCollectionPtr& a, const ElementCollectionPtr& b) { return dump(a) == dump(b); }
+
+// Pastes the text into the layout as the designer does: the names are made free first, so each
+// pasted element is added and none is lost or takes another's place.
+void pasteInto(ElementCollectionPtr layout, const std::string& text) {
+    if (!layout) layout = newLayout();
+    const auto pasted = clipboard::prepare(layout.get(), clipboard::parse(text), 5);
+    const int32_t before = layout->Count();
+    for (const auto& s : pasted)
+        if (equalsNoCase(s.Key, kMainLayout) || !addElementFromState(layout, s)) abort();
+    if (layout->Count() != before + static_cast<int32_t>(pasted.size())) abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -60,5 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!g_second->InitialiseReportFile()) abort();
         if (!sameDocument(g_first->GetElementItems(), g_second->GetElementItems())) abort();
     }
+    pasteInto(g_first->GetElementItems(), std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,14 @@ namespace quillstone {
 // reach files, and a statement that SQLite does not call read-only is refused before its first
 // step; a PostgreSQL session's transactions are read-only, the query is one prepared statement
 // (a second one is an error before anything runs) and a statement that returns no rows is refused
-// before it runs. Either database stops a query after kMaxQuerySeconds (data/DataLimits.h).
+// before it runs. Either database stops a query after kMaxQuerySeconds (data/DataLimits.h), or
+// after TimeLimit when the host sets a shorter one.
 struct DataQuery {
     std::string Url;
     std::string Sql;
     std::vector<std::pair<std::string, std::string>> Parameters;
+    // How long the query may run; zero, or anything past kMaxQuerySeconds, is kMaxQuerySeconds.
+    std::chrono::milliseconds TimeLimit{0};
 };
 
 } // namespace quillstone

@@ -2,7 +2,7 @@
 // (default_transaction_read_only), so the server refuses any write however the statement hides
 // it; the query goes through the extended protocol as one prepared statement, so a second
 // statement is an error before anything runs; a statement that returns no rows is refused before
-// it runs; the server stops a statement after kMaxQuerySeconds. Rows arrive one at a time.
+// it runs; the server stops a statement after its time limit (kMaxQuerySeconds at most). Rows arrive one at a time.
 #include "data/SqlCursor.h"
 
 #include <QDate>
@@ -163,8 +163,9 @@ public:
 
         // The session only reads, whatever the statement does; dates come in ISO form and
         // floating-point numbers with every digit they need.
+        m_limit = statement.timeLimit;
         if (!command("SET default_transaction_read_only = on; SET statement_timeout = '" +
-                     std::to_string(kMaxQuerySeconds) + "s'; SET DateStyle = ISO; SET extra_float_digits = 3"))
+                     std::to_string(m_limit.count()) + "ms'; SET DateStyle = ISO; SET extra_float_digits = 3"))
             return false;
 
         PGresult* prepared =
@@ -207,7 +208,7 @@ public:
             m_done = true;
             const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
             if (state && std::strcmp(state, "57014") == 0) // cancelled: the statement timeout
-                refuse(sql::tooSlow());
+                refuse(sql::tooSlow(m_limit));
             else if (result && status != PGRES_TUPLES_OK)
                 refuse(resultMessage(result, m_connection));
             PQclear(result);
@@ -254,6 +255,7 @@ private:
 
     PGconn* m_connection = nullptr;
     std::vector<Oid> m_types;
+    std::chrono::milliseconds m_limit{0};
     bool m_done = false;
 };
 

@@ -13,6 +13,7 @@ namespace quillstone {
 struct SqlStatement {
     std::string sql;
     std::vector<std::pair<std::string, std::string>> parameters; // name without the colon, value
+    std::chrono::milliseconds timeLimit{0};                      // at most kMaxQuerySeconds
 };
 
 // The rows of a query as cell texts. The database itself guarantees that the query only reads
@@ -53,8 +54,10 @@ std::string oneLine(const std::string& text);
 std::string valueTooLong(const std::string& column);
 std::string rowTooLong();
 std::string tooManyColumns(size_t count);
-// The query was stopped after kMaxQuerySeconds.
-std::string tooSlow();
+// The limit a query runs under: the one asked for, never zero or past kMaxQuerySeconds.
+std::chrono::milliseconds timeLimit(std::chrono::milliseconds asked);
+// The query was stopped after its time limit.
+std::string tooSlow(std::chrono::milliseconds limit);
 // A double as the shortest text that reads back as the same number, as a database prints it.
 std::string doubleText(double value);
 } // namespace sql

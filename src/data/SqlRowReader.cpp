@@ -290,8 +290,15 @@ std::string tooManyColumns(size_t count) {
     return "the query returns " + std::to_string(count) + " columns; a report reads at most " +
            std::to_string(kMaxColumns);
 }
-std::string tooSlow() {
-    return "the query ran longer than " + std::to_string(kMaxQuerySeconds) + " seconds and was stopped";
+std::chrono::milliseconds timeLimit(std::chrono::milliseconds asked) {
+    const std::chrono::milliseconds most = std::chrono::seconds(kMaxQuerySeconds);
+    return asked.count() <= 0 || asked > most ? most : asked;
+}
+std::string tooSlow(std::chrono::milliseconds limit) {
+    const int64_t ms = limit.count();
+    const std::string seconds =
+        ms % 1000 == 0 ? std::to_string(ms / 1000) : QString::number(static_cast<double>(ms) / 1000.0).toStdString();
+    return "the query ran longer than " + seconds + (ms == 1000 ? " second" : " seconds") + " and was stopped";
 }
 std::string doubleText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
@@ -331,7 +338,7 @@ void SqlRowReader::open(const DataQuery& q) {
             if (v.first == name) return fail(where + ": the parameter :" + name + " is given twice");
         values.emplace_back(name, value);
     }
-    SqlStatement statement{q.Sql, {}};
+    SqlStatement statement{q.Sql, {}, sql::timeLimit(q.TimeLimit)};
     for (const auto& k : names) {
         auto v = std::find_if(values.begin(), values.end(), [&](const auto& given) { return given.first == k; });
         if (v == values.end()) return fail(where + ": no value for the parameter :" + k);

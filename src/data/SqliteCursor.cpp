@@ -157,7 +157,8 @@ public:
             QDir::cleanPath(QFileInfo(QString::fromStdString(file)).canonicalFilePath()).toStdString();
         const OpenMode mode = openMode(path, why);
         if (mode == OpenMode::Refused) return refuse(why);
-        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxQuerySeconds);
+        m_limit = statement.timeLimit;
+        m_deadline = std::chrono::steady_clock::now() + m_limit;
         const int opened = sqlite3_open_v2(fileUri(path, mode).c_str(), &m_db,
                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (opened != SQLITE_OK) return refuse(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(opened));
@@ -196,7 +197,7 @@ public:
         const int rc = sqlite3_step(m_statement);
         if (rc != SQLITE_ROW) {
             m_done = true;
-            if (rc != SQLITE_DONE) m_timedOut ? refuse(sql::tooSlow()) : driverError();
+            if (rc != SQLITE_DONE) m_timedOut ? refuse(sql::tooSlow(m_limit)) : driverError();
             return false;
         }
         cells.resize(m_columns.size());
@@ -307,6 +308,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     std::string m_refused; // what the authorizer refused, which SQLite calls "not authorized"
+    std::chrono::milliseconds m_limit{0};
     std::chrono::steady_clock::time_point m_deadline;
     bool m_timedOut = false;
     bool m_done = false;

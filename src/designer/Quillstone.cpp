@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "designer/AlignmentRules.h"
 #include "designer/QuillstonePrivate.h"
@@ -625,7 +626,8 @@ void Quillstone::Alignment(AlignTypes Align) {
     std::vector<std::pair<ElementPtr, qRect>> from; // group bands take their members along
     for (size_t i = 0; i < changes.size(); ++i) {
         const alignment::Change& c = changes[i];
-        auto e = c.any() ? elements->Item(d->m_selection.Entries()[i].Key) : nullptr;
+        // Read through the const entries, so that Update below keeps the selection's index.
+        auto e = c.any() ? elements->Item(std::as_const(d->m_selection).Entries()[i].Key) : nullptr;
         if (!e) continue;
         qRect before;
         if (e->readBox(before)) from.emplace_back(e, before);

@@ -1,7 +1,9 @@
 #include "designer/Selection.h"
 
+#include <array>
+#include <unordered_set>
+
 #include "model/ElementClass.h"
-#include "model/HashTable.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 
@@ -19,47 +21,55 @@ Selection::Entry entryOf(const ElementClass& e) {
 }
 } // namespace
 
+int64_t Selection::find(const std::string& key) const {
+    if (m_indexStale) {
+        m_index.clear();
+        // The first of two entries a caller made equal wins, as a walk from the front would find.
+        for (size_t i = 0; i < m_entries.size(); ++i) m_index.emplace(m_entries[i].Key, i);
+        m_indexStale = false;
+    }
+    const auto it = m_index.find(key);
+    return it == m_index.end() ? -1 : static_cast<int64_t>(it->second);
+}
+
 bool Selection::Add(const ElementClass& element) {
-    if (Contains(element.Key())) return false;
+    const std::string key = element.Key();
+    if (find(key) >= 0) return false;
     m_entries.push_back(entryOf(element));
+    m_index.emplace(key, m_entries.size() - 1);
     return true;
 }
 
 bool Selection::Remove(const std::string& key) {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-        if (equalsNoCase(it->Key, key)) {
-            m_entries.erase(it);
-            return true;
-        }
-    return false;
+    const int64_t at = find(key);
+    if (at < 0) return false;
+    m_entries.erase(m_entries.begin() + at);
+    m_indexStale = true; // the entries after it moved up
+    return true;
 }
 
-bool Selection::Contains(const std::string& key) const {
-    for (const auto& e : m_entries)
-        if (equalsNoCase(e.Key, key)) return true;
-    return false;
-}
+bool Selection::Contains(const std::string& key) const { return find(key) >= 0; }
 
 void Selection::Update(const ElementClass& element) {
-    for (auto& e : m_entries)
-        if (equalsNoCase(e.Key, element.Key())) {
-            const bool skip = e.SkipMarks;
-            e = entryOf(element);
-            e.SkipMarks = skip;
-        }
+    const int64_t at = find(element.Key());
+    if (at < 0) return;
+    Entry& e = m_entries[static_cast<size_t>(at)];
+    const bool skip = e.SkipMarks;
+    e = entryOf(element);
+    e.SkipMarks = skip;
 }
 
 void Selection::MarkDuplicates() {
-    HashTable table;
-    table.SetMaxSize(static_cast<int32_t>(m_entries.size()) * 5);
-    for (auto& e : m_entries) {
-        const std::string key =
-            std::to_string(e.X1) + std::to_string(e.Y1) + std::to_string(e.X2) + std::to_string(e.Y2);
-        bool found = false;
-        table.IsInCollection(key, std::string(), false, found);
-        e.SkipMarks = found;
-        if (!found) table.PutItem(key, key, std::string());
-    }
+    struct BoxHash {
+        size_t operator()(const std::array<int32_t, 4>& b) const noexcept {
+            size_t h = 1469598103934665603ull;
+            for (int32_t v : b) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_set<std::array<int32_t, 4>, BoxHash> seen;
+    seen.reserve(m_entries.size());
+    for (auto& e : m_entries) e.SkipMarks = !seen.insert({e.X1, e.Y1, e.X2, e.Y2}).second;
 }
 
 } // namespace quillstone

@@ -1,14 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/KeyedList.h"
 
 namespace quillstone {
 
 class ElementClass;
 
 // The designer's selection: ordered entries, each with the element's key and its box at the
-// time it was selected.
+// time it was selected. Look-ups by key go through an index, so selecting or moving thousands
+// of elements costs one pass.
 class Selection {
 public:
     struct Entry {
@@ -18,7 +22,11 @@ public:
         bool SkipMarks = false; // a duplicate rectangle whose marks are drawn once
     };
 
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_index.clear();
+        m_indexStale = false;
+    }
     // Adds the element at the end; false when it is already selected.
     bool Add(const ElementClass& element);
     // Removes the entry with this key (without regard to case); false when absent.
@@ -29,12 +37,22 @@ public:
     int32_t Count() const { return static_cast<int32_t>(m_entries.size()); }
     bool Empty() const { return m_entries.empty(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
-    std::vector<Entry>& Entries() { return m_entries; }
+    // The entries to change in place. A key may change through them (a renamed element), so the
+    // index is built again at the next look-up.
+    std::vector<Entry>& Entries() {
+        m_indexStale = true;
+        return m_entries;
+    }
     // Flags entries whose four coordinates equal those of an earlier entry.
     void MarkDuplicates();
 
 private:
+    // Position of the entry with this key, or -1.
+    int64_t find(const std::string& key) const;
+
     std::vector<Entry> m_entries;
+    mutable std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_index;
+    mutable bool m_indexStale = false;
 };
 
 } // namespace quillstone

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -274,6 +275,24 @@ TEST_F(PostgresServer, AValueOrARowPastItsLimitIsRefused) {
     const DataTable fits = DataSource::LoadQuery({url, "SELECT repeat('x', 1048576) AS \"BIG\"", {}});
     ASSERT_TRUE(fits.Ok()) << fits.Error();
     EXPECT_EQ(fits.Rows()[0]->Item("BIG")->Value().size(), 1048576u);
+}
+
+TEST_F(PostgresServer, AQueryPastItsTimeLimitIsStoppedByTheServer) {
+    // A limit shorter than the library's own: the server cancels the sleep long before it ends.
+    DataQuery sleeping{url, "SELECT pg_sleep(10) AS \"S\"", {}};
+    sleeping.TimeLimit = std::chrono::milliseconds(200);
+    QElapsedTimer clock;
+    clock.start();
+    const DataTable stopped = DataSource::LoadQuery(sleeping);
+    EXPECT_LT(clock.elapsed(), 8000) << "the sleep ran to its end";
+    EXPECT_FALSE(stopped.Ok());
+    const std::string says = ": the query ran longer than 0.2 seconds and was stopped";
+    ASSERT_GT(stopped.Error().size(), says.size());
+    EXPECT_EQ(stopped.Error().substr(stopped.Error().size() - says.size()), says) << stopped.Error();
+
+    DataQuery quick{url, "SELECT 1 AS \"A\"", {}};
+    quick.TimeLimit = std::chrono::milliseconds(200);
+    EXPECT_TRUE(DataSource::LoadQuery(quick).Ok());
 }
 
 TEST_F(PostgresServer, APasswordFileOthersMayReadIsNamedInTheProgramsOneLine) {

@@ -11,6 +11,8 @@
 
 #include "DataTestSupport.h"
 #include "SalesData.h"
+#include "data/DataLimits.h"
+#include "data/SqlCursor.h"
 #include "data/SqlRowReader.h"
 #include "platform/Numbers.h"
 
@@ -247,6 +249,31 @@ TEST_F(SqliteQuery, AValueOrARowPastItsLimitIsRefusedBeforeItIsCopied) {
     const DataTable fits = DataSource::LoadQuery(query("SELECT hex(zeroblob(524288)) AS BIG"));
     ASSERT_TRUE(fits.Ok()) << fits.Error();
     EXPECT_EQ(fits.Rows()[0]->Item("BIG")->Value().size(), 1048576u);
+}
+
+TEST_F(SqliteQuery, AQueryPastItsTimeLimitIsStoppedInOneLine) {
+    // A limit shorter than the library's own, so that the query that never ends is stopped soon.
+    DataQuery endless =
+        query("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) AS N FROM c");
+    endless.TimeLimit = std::chrono::milliseconds(200);
+    const DataTable stopped = DataSource::LoadQuery(endless);
+    EXPECT_FALSE(stopped.Ok());
+    EXPECT_EQ(stopped.Error(), "sqlite:" + s_path + ": the query ran longer than 0.2 seconds and was stopped");
+
+    DataQuery quick = query("SELECT count(*) AS N FROM sales");
+    quick.TimeLimit = std::chrono::milliseconds(200);
+    EXPECT_TRUE(DataSource::LoadQuery(quick).Ok());
+}
+
+TEST(SqlTimeLimit, AHostMayOnlyShortenIt) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    EXPECT_EQ(sql::timeLimit(milliseconds(0)), seconds(kMaxQuerySeconds));
+    EXPECT_EQ(sql::timeLimit(milliseconds(-5)), seconds(kMaxQuerySeconds));
+    EXPECT_EQ(sql::timeLimit(seconds(3600)), seconds(kMaxQuerySeconds));
+    EXPECT_EQ(sql::timeLimit(milliseconds(250)), milliseconds(250));
+    EXPECT_EQ(sql::tooSlow(seconds(kMaxQuerySeconds)), "the query ran longer than 300 seconds and was stopped");
+    EXPECT_EQ(sql::tooSlow(seconds(1)), "the query ran longer than 1 second and was stopped");
 }
 
 TEST_F(SqliteQuery, ErrorsAreOneLine) {

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <set>
 
 #include "designer/LayoutClipboard.h"
 #include "designer/QuillstonePrivate.h"
 #include "files/ReportLayout.h"
+#include "platform/CodePage.h"
 #include "preview/ReportPreview.h"
 #include "support/TestSupport.h"
 
@@ -373,6 +375,48 @@ TEST_F(Window, CopyAndPasteBetweenTwoControls) {
 
     QApplication::clipboard()->setText("just words");
     EXPECT_FALSE(q->Paste());
+}
+
+TEST_F(Window, PasteOfManyElementsOfOneNameGivesUniqueNamesAndSelectsThemAll) {
+    constexpr int kPasted = 3000;
+    std::string text = "<ELEMENTS>";
+    for (int i = 0; i < kPasted; ++i)
+        text += "<CONTROL><NAME>e</NAME><TYPE>1</TYPE><X1>" + std::to_string(i % 500) +
+                "</X1><Y1>10</Y1><X2>600</X2><Y2>20</Y2></CONTROL>";
+    text += "</ELEMENTS>";
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    // A renamed element takes a name the free-name search would otherwise give out.
+    ASSERT_TRUE(q->ElementSetFocus("B"));
+    ASSERT_TRUE(q->ElementRename("B", "E5"));
+    EXPECT_EQ(selected(), std::vector<std::string>{"E5"}) << "the selection follows the rename";
+
+    const auto pasteAndCheck = [&](const char* what) {
+        std::set<std::string> before;
+        for (const auto& e : *q->GetElementItems()) before.insert(toUpperText(e->Key()));
+        ASSERT_TRUE(q->Paste()) << what;
+        std::set<std::string> all, added;
+        for (const auto& e : *q->GetElementItems()) {
+            EXPECT_TRUE(all.insert(toUpperText(e->Key())).second) << what << ": " << e->Key() << " twice";
+            if (!before.count(toUpperText(e->Key()))) added.insert(e->Key());
+        }
+        EXPECT_EQ(static_cast<int>(added.size()), kPasted) << what;
+        const auto keys = selected();
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), added) << what << ": exactly the pasted ones";
+        EXPECT_EQ(keys.size(), added.size()) << what << ": each once";
+        for (const auto& key : added)
+            EXPECT_TRUE(QuillstoneInternals::selection(*q).Contains(key)) << what << ": " << key;
+        EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains("E5")) << what;
+    };
+    pasteAndCheck("first paste");
+
+    // A pasted element renamed while selected: the selection follows it and forgets the old name.
+    const std::string pastedKey = selected()[kPasted / 2];
+    ASSERT_TRUE(q->ElementRename(pastedKey, "Moved"));
+    EXPECT_TRUE(QuillstoneInternals::selection(*q).Contains("moved"));
+    EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains(pastedKey));
+    EXPECT_EQ(QuillstoneInternals::selection(*q).Count(), kPasted);
+    pasteAndCheck("second paste");
+    EXPECT_FALSE(QuillstoneInternals::selection(*q).Contains("Moved"));
 }
 
 TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {

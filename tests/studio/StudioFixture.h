@@ -78,6 +78,15 @@ struct ScriptedPrompts : Prompts {
     }
     std::optional<QueryChoice> query;
     std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }
+    std::deque<GroupChoice> groups; // the answers to the Group tool; cancelled when none is left
+    QStringList groupColumns;       // what the Group tool offered last
+    std::optional<GroupChoice> chooseGroup(QWidget*, const QStringList& columns, const GroupChoice&) override {
+        groupColumns = columns;
+        if (groups.empty()) return std::nullopt;
+        GroupChoice g = groups.front();
+        groups.pop_front();
+        return g;
+    }
 };
 
 // Settings go to a temporary folder of each test, never to the user's.

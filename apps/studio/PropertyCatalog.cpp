@@ -114,15 +114,15 @@ Rows bandRows(bool header) {
     Rows r = identity();
     const char* group = QT_TRANSLATE_NOOP("PropertyCatalog", "Group");
     append(r, {row("GROUPKEY", QT_TRANSLATE_NOOP("PropertyCatalog", "Group by column"), group, EditorKind::DataKey),
-               number("GROUPLEVEL", QT_TRANSLATE_NOOP("PropertyCatalog", "Level (1 outermost)"), group, "1", 1, 99)});
+               number("GROUPLEVEL", QT_TRANSLATE_NOOP("PropertyCatalog", "Level (1 = outermost)"), group, "1", 1, 99)});
     if (header)
-        append(r, {row("NEWPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Start each group on a new page"), group,
+        append(r, {row("NEWPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "New page for each group"), group,
                        EditorKind::Flag, "0"),
-                   row("REPEATHEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Repeat on the next page"), group,
+                   row("REPEATHEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Repeat on each page"), group,
                        EditorKind::Flag, "0"),
-                   row("KEEPTOGETHER", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep with the first row"), group,
+                   row("KEEPTOGETHER", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep with first row"), group,
                        EditorKind::Flag, "1"),
-                   row("RESETPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Page numbers count within the group"), group,
+                   row("RESETPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Page numbers per group"), group,
                        EditorKind::Flag, "0")});
     append(r, geometry());
     append(r, printing());
@@ -181,7 +181,7 @@ Rows imageRows() {
 Rows dataFieldRows() {
     Rows r = identity();
     append(r, {number("DATAFIELDHEIGHT", "Row height", "Rows", "1", 1, 10000)});
-    append(r, {row("ALTBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Every second row's background"),
+    append(r, {row("ALTBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Every second row"),
                    QT_TRANSLATE_NOOP("PropertyCatalog", "Rows"), EditorKind::Color, "-1")});
     append(r, borders());
     append(r, geometry());

@@ -151,6 +151,10 @@ TEST_F(Groups, TheGroupToolMakesAHeaderAndFooterWhoseSubtotalsAddUp) {
         EXPECT_EQ(static_cast<float>(e->X1()), columnLeft(key)) << key;
     }
     EXPECT_EQ(sums, 3) << "QTY, PRICE and AMOUNT";
+    // The outline lists each band's members under it: the value; the three sums and their label.
+    ASSERT_NE(window->outline().item(QString::fromStdString(made[0])), nullptr);
+    EXPECT_EQ(window->outline().item(QString::fromStdString(made[0]))->childCount(), 1);
+    EXPECT_EQ(window->outline().item(QString::fromStdString(made[1]))->childCount(), 4);
 
     // One undo step takes both bands and their members away, one redo brings them back.
     const QString grouped = layoutFingerprint(q());

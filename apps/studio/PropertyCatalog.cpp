@@ -116,14 +116,14 @@ Rows bandRows(bool header) {
     append(r, {row("GROUPKEY", QT_TRANSLATE_NOOP("PropertyCatalog", "Group by column"), group, EditorKind::DataKey),
                number("GROUPLEVEL", QT_TRANSLATE_NOOP("PropertyCatalog", "Level (1 = outermost)"), group, "1", 1, 99)});
     if (header)
-        append(r, {row("NEWPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "New page for each group"), group,
-                       EditorKind::Flag, "0"),
-                   row("REPEATHEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Repeat on each page"), group,
-                       EditorKind::Flag, "0"),
-                   row("KEEPTOGETHER", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep with first row"), group,
-                       EditorKind::Flag, "1"),
-                   row("RESETPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Page numbers per group"), group,
-                       EditorKind::Flag, "0")});
+        append(
+            r,
+            {row("NEWPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "New page per group"), group, EditorKind::Flag, "0"),
+             row("REPEATHEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Repeat on each page"), group, EditorKind::Flag,
+                 "0"),
+             row("KEEPTOGETHER", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep with first row"), group, EditorKind::Flag,
+                 "1"),
+             row("RESETPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Own page numbers"), group, EditorKind::Flag, "0")});
     append(r, geometry());
     append(r, printing());
     return r;

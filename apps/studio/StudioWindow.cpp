@@ -919,7 +919,16 @@ bool StudioWindow::addGroup() {
                   tr("There is no column to group by: add a column to the data field or open rows first."));
         return false;
     }
+    // The first column no group uses yet, at the first free level.
+    QStringList used;
+    for (const std::string& band : bandKeys(*m_control))
+        if (auto e = m_control->EditItem(band)) used << QString::fromStdString(e->GetProperty("GROUPKEY"));
     GroupChoice initial{columns.front(), groupColumnAt(*m_control, 1).empty() ? 1 : 2};
+    for (const QString& c : columns)
+        if (!used.contains(c, Qt::CaseInsensitive)) {
+            initial.column = c;
+            break;
+        }
     const auto choice = m_prompts->chooseGroup(this, columns, initial);
     if (!choice || choice->column.trimmed().isEmpty()) return false;
     const int level = std::clamp(choice->level, 1, 2);

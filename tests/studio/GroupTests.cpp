@@ -169,6 +169,8 @@ TEST_F(Groups, TheGroupToolMakesAHeaderAndFooterWhoseSubtotalsAddUp) {
     EXPECT_EQ(bands().size(), 2u);
     ASSERT_FALSE(prompts->errors.empty());
     EXPECT_TRUE(prompts->errors.back().contains("REGION")) << prompts->errors.back().toStdString();
+    EXPECT_EQ(prompts->groupProposal.level, 2) << "the next free level is proposed";
+    EXPECT_NE(prompts->groupProposal.column, "REGION") << "and a column no group uses yet";
 
     Quillstone& shown = preview();
     EXPECT_GT(shown.MaxPages(), 1);

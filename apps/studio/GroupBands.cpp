@@ -115,7 +115,13 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
     const int rowHeight = std::max(1, QString::fromStdString(field->GetProperty("DATAFIELDHEIGHT", "20")).toInt());
     // Under the first row and under every band there is.
     int top = field->Y1() + rowHeight;
-    for (const std::string& key : bandKeys(q)) top = std::max(top, q.EditItem(key)->Y2());
+    for (const std::string& key : bandKeys(q)) {
+        try {
+            top = std::max(top, q.EditItem(key)->Y2());
+        } catch (const Error&) {
+            // A band whose place cannot be read takes no room.
+        }
+    }
     top += kGap;
 
     GroupBandKeys keys;
@@ -142,7 +148,13 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
     for (const auto& c : dataColumns(q)) {
         const std::string key = c->GetProperty("DATAKEY");
         if (sameKey(key, column) || !isNumericColumn(*c, data)) continue; // a year grouped by is no amount
-        auto sum = addMember(q, freeKey(q, "Subtotal" + lvl, key), keys.footer, c->X1(), y1, c->X2(), y2,
+        int x1 = 0, x2 = 0;
+        try {
+            x1 = c->X1(), x2 = c->X2();
+        } catch (const Error&) {
+            continue; // a column whose place cannot be read gets no subtotal
+        }
+        auto sum = addMember(q, freeKey(q, "Subtotal" + lvl, key), keys.footer, x1, y1, x2, y2,
                              QStringLiteral("[SUM:%1]").arg(QString::fromStdString(key)));
         sum->SetProperty("ALIGNMENT", "2");
         sum->SetProperty("TOPBORDER", "1");
@@ -153,7 +165,7 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
             const std::string v = c->GetProperty(p);
             if (!v.empty()) sum->SetProperty(p, v);
         }
-        firstSum = std::min(firstSum, c->X1());
+        firstSum = std::min(firstSum, x1);
     }
     if (firstSum < right) {
         const int x2 = firstSum - 4, x1 = std::max(indent, x2 - 160);

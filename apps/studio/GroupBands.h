@@ -38,8 +38,9 @@ struct GroupBandKeys {
 // a label beside them (without numeric columns, the group's row count). The bands go under the
 // data field's first row and the bands already there: where they are drawn does not change the
 // output. A column counts as numeric when the loaded rows say so, or without rows when its column
-// is formatted as a number or currency. The layout must have a data field. subtotalLabel is the
-// text beside the sums.
+// is formatted as a number or currency. The layout must have a data field; when its place cannot
+// be read, Error is thrown before anything is added. subtotalLabel is the text beside the sums,
+// countLabel the text of the row count with %1 where the count goes.
 GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::string& column, int level,
                             const QString& subtotalLabel, const QString& countLabel);
 

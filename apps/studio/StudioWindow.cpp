@@ -945,8 +945,15 @@ bool StudioWindow::addGroup() {
     // report from data built, say), so that the bands and their members are one step of their own.
     m_control->ClearSelection();
     m_control->BringToFront();
-    const GroupBandKeys keys =
-        addGroupBands(*m_control, m_data, choice->column.trimmed().toStdString(), level, tr("Subtotal"), tr("%1 rows"));
+    GroupBandKeys keys;
+    try {
+        keys = addGroupBands(*m_control, m_data, choice->column.trimmed().toStdString(), level, tr("Subtotal"),
+                             tr("%1 rows"));
+    } catch (const Error&) {
+        showError(toolName(Tool::Group), tr("The data field's position cannot be read: set its Left, Top, Right and "
+                                            "Bottom in the Properties dock first."));
+        return false;
+    }
     selectElements({keys.header, keys.footer});
     statusBar()->showMessage(tr("Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) "
                                 "shows them filled.")

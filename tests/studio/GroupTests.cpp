@@ -273,7 +273,8 @@ TEST_F(Groups, ThePropertiesDockEditsBandsColumnsAndTheDataField) {
     EXPECT_EQ(property(q().getDataField(), "ALTBACKCOLOR"), std::to_string(0xF7F4EE));
 }
 
-// Without a data field the tool says what to do first and changes nothing.
+// Without a data field, or with one that cannot be read, the tool says what to do first and
+// changes nothing.
 TEST_F(Groups, TheGroupToolNeedsADataField) {
     prompts->groups.push_back({"REGION", 1});
     QTest::mouseClick(window->toolbox().button(Tool::Group), Qt::LeftButton);
@@ -281,4 +282,14 @@ TEST_F(Groups, TheGroupToolNeedsADataField) {
     ASSERT_FALSE(prompts->errors.empty());
     EXPECT_TRUE(prompts->errors.back().contains("data field")) << prompts->errors.back().toStdString();
     EXPECT_EQ(prompts->groups.size(), 1u) << "nothing was asked";
+
+    // A data field whose place cannot be read (a damaged file) gets no bands and no crash.
+    const std::string field = draw(Tool::DataField, 40, 200, 700, 600);
+    draw(Tool::Column, 40, 202, 200, 218);
+    q().EditItem(field)->SetProperty("X1", "left");
+    const QString before = layoutFingerprint(q());
+    QTest::mouseClick(window->toolbox().button(Tool::Group), Qt::LeftButton);
+    EXPECT_TRUE(bands().empty());
+    EXPECT_EQ(layoutFingerprint(q()), before);
+    EXPECT_TRUE(prompts->errors.back().contains("position")) << prompts->errors.back().toStdString();
 }

@@ -132,6 +132,17 @@ const QHash<QString, Draw>& painters() {
              p.setBrush(Qt::NoBrush);
              p.drawPolyline(QPolygonF{{18, 6}, {18, 4}, {6, 4}, {12.5, 12}, {6, 20}, {18, 20}, {18, 18}});
          }},
+        // A header bar, two indented rows and a footer bar: rows grouped under a heading.
+        {"group",
+         [](QPainter& p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(kAccent);
+             p.drawRect(QRectF(3, 3, 18, 4));
+             p.setBrush(kSoft);
+             p.drawRect(QRectF(3, 17, 18, 4));
+             p.setPen(pen(kInk, 1.4));
+             for (qreal y : {10.5, 13.5}) p.drawLine(QPointF(7, y), QPointF(21, y));
+         }},
         {"barcode",
          [](QPainter& p) {
              p.setPen(Qt::NoPen);

@@ -7,6 +7,7 @@
 #include <quillstone.h>
 
 #include "Document.h"
+#include "GroupBands.h"
 #include "Icons.h"
 #include "PropertyCatalog.h"
 
@@ -17,6 +18,7 @@ constexpr int kKeyRole = Qt::UserRole;
 
 QString iconOf(int kind) {
     static const char* const kIcons[] = {"page", "text", "box", "image", "datafield", "summary", "barcode"};
+    if (isBandType(kind)) return QStringLiteral("group");
     return kind >= 0 && kind <= 6 ? QString::fromLatin1(kIcons[kind]) : QStringLiteral("box");
 }
 } // namespace
@@ -70,6 +72,7 @@ void OutlinePanel::update(const Quillstone& q, bool force) {
         page->setIcon(0, icon("page"));
         std::map<QString, QTreeWidgetItem*, std::less<>> containers;
         for (const std::string& key : containerKeys(q)) containers[QString::fromStdString(key).toUpper()] = nullptr;
+        for (const std::string& key : bandKeys(q)) containers[QString::fromStdString(key).toUpper()] = nullptr;
         // Containers first, so that members listed before their container still find it.
         std::map<QString, QTreeWidgetItem*> made;
         auto makeItem = [&](const ElementPtr& e, QTreeWidgetItem* parent) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,8 +17,79 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quillstone::studio {
+
+namespace {
+
+// "Group by": two lists of the columns, each with "(none)" first; the second counts only after
+// the first.
+std::pair<QComboBox*, QComboBox*> addGroupByRows(QFormLayout& form, const ListReportOptions& initial) {
+    std::pair<QComboBox*, QComboBox*> lists;
+    for (QComboBox** list : {&lists.first, &lists.second}) {
+        *list = new QComboBox(form.parentWidget());
+        (*list)->addItem(QCoreApplication::translate("quillstone::studio::DialogPrompts", "(none)"), QString());
+        for (const QString& c : initial.groupable) (*list)->addItem(c, c);
+    }
+    lists.first->setObjectName(QStringLiteral("group-by-1"));
+    lists.second->setObjectName(QStringLiteral("group-by-2"));
+    for (int i = 0; i < std::min<int>(2, initial.groupBy.size()); ++i)
+        if (QComboBox* list = i == 0 ? lists.first : lists.second)
+            list->setCurrentIndex(std::max(0, list->findData(initial.groupBy[i])));
+    const auto follow = [second = lists.second](int first) {
+        second->setEnabled(first > 0);
+        if (first <= 0) second->setCurrentIndex(0);
+    };
+    QObject::connect(lists.first, &QComboBox::currentIndexChanged, lists.second, follow);
+    follow(lists.first->currentIndex());
+    form.addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Group by:"), lists.first);
+    form.addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Then by:"), lists.second);
+    return lists;
+}
+
+QStringList chosenGroups(const std::pair<QComboBox*, QComboBox*>& lists) {
+    QStringList columns;
+    for (QComboBox* list : {lists.first, lists.second}) {
+        const QString c = list->currentData().toString();
+        if (c.isEmpty()) break;
+        if (!columns.contains(c)) columns << c;
+    }
+    return columns;
+}
+
+} // namespace
+
+std::optional<GroupChoice> DialogPrompts::chooseGroup(QWidget* parent, const QStringList& columns,
+                                                      const GroupChoice& initial) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Group the rows"));
+    auto* form = new QFormLayout(&dialog);
+    auto* column = new QComboBox(&dialog);
+    column->addItems(columns);
+    column->setCurrentIndex(std::max(0, column->findText(initial.column)));
+    auto* level = new QComboBox(&dialog);
+    level->addItem(QCoreApplication::translate("quillstone::studio::DialogPrompts", "1: the outermost group"), 1);
+    level->addItem(QCoreApplication::translate("quillstone::studio::DialogPrompts", "2: inside a group of level 1"), 2);
+    level->setCurrentIndex(initial.level == 2 ? 1 : 0);
+    form->addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Group by:"), column);
+    form->addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Level:"), level);
+    auto* note = new QLabel(
+        QCoreApplication::translate("quillstone::studio::DialogPrompts",
+                                    "A new group starts where the column's value changes from one row to the next: "
+                                    "sort the rows by it at their source."),
+        &dialog);
+    note->setWordWrap(true);
+    form->addRow(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Group"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || column->currentText().isEmpty()) return std::nullopt;
+    return GroupChoice{column->currentText(), level->currentData().toInt()};
+}
 
 Prompts::Unsaved DialogPrompts::askToSave(QWidget* parent, const QString& document) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved changes"),
@@ -100,6 +172,7 @@ std::optional<ListReportOptions> DialogPrompts::chooseListReport(QWidget* parent
     form->addRow(QStringLiteral("Title:"), title);
     form->addRow(QStringLiteral("Paper:"), paper);
     form->addRow(QString(), landscape);
+    const auto groups = addGroupByRows(*form, initial);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Create"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -110,6 +183,7 @@ std::optional<ListReportOptions> DialogPrompts::chooseListReport(QWidget* parent
     o.title = title->text();
     o.paper = paper->currentIndex();
     o.landscape = landscape->isChecked();
+    o.groupBy = chosenGroups(groups);
     return o;
 }
 

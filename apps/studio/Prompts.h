@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GroupBands.h"
 #include "ReportFromData.h"
 
 class QWidget;
@@ -45,6 +46,9 @@ public:
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                            const QString& value) = 0;
     virtual std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) = 0;
+    // The column to group the rows by (one of columns) and the group's level; none when cancelled.
+    virtual std::optional<GroupChoice> chooseGroup(QWidget* parent, const QStringList& columns,
+                                                   const GroupChoice& initial) = 0;
 };
 
 // The dialogs a person sees.
@@ -62,6 +66,8 @@ public:
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& value) override;
     std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) override;
+    std::optional<GroupChoice> chooseGroup(QWidget* parent, const QStringList& columns,
+                                           const GroupChoice& initial) override;
 };
 
 } // namespace quillstone::studio

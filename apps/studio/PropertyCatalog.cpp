@@ -1,5 +1,6 @@
 #include "PropertyCatalog.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -102,6 +103,32 @@ Rows placement() {
             row("VALIGNMENT", "Vertical alignment", "Appearance", EditorKind::Choice, "0", kVAlignment)};
 }
 
+PropertyInfo onlyColumn(PropertyInfo p) {
+    p.onlyColumns = true;
+    return p;
+}
+
+// Group headers and footers: the column and level of their group; how a group meets the page
+// is the header's.
+Rows bandRows(bool header) {
+    Rows r = identity();
+    const char* group = QT_TRANSLATE_NOOP("PropertyCatalog", "Group");
+    append(r, {row("GROUPKEY", QT_TRANSLATE_NOOP("PropertyCatalog", "Group by column"), group, EditorKind::DataKey),
+               number("GROUPLEVEL", QT_TRANSLATE_NOOP("PropertyCatalog", "Level (1 = outermost)"), group, "1", 1, 99)});
+    if (header)
+        append(
+            r,
+            {row("NEWPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "New page per group"), group, EditorKind::Flag, "0"),
+             row("REPEATHEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Repeat on each page"), group, EditorKind::Flag,
+                 "0"),
+             row("KEEPTOGETHER", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep with first row"), group, EditorKind::Flag,
+                 "1"),
+             row("RESETPAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Own page numbers"), group, EditorKind::Flag, "0")});
+    append(r, geometry());
+    append(r, printing());
+    return r;
+}
+
 Rows textRows() {
     Rows r = identity();
     append(r,
@@ -121,6 +148,8 @@ Rows textRows() {
                row("AUTOWIDTH", "Widen to the text", "Appearance", EditorKind::Flag, "0")});
     append(r, borders());
     append(r, data());
+    append(r, {onlyColumn(row("CANGROW", QT_TRANSLATE_NOOP("PropertyCatalog", "Row grows with the text"),
+                              QT_TRANSLATE_NOOP("PropertyCatalog", "Data"), EditorKind::Flag, "0"))});
     append(r, geometry());
     append(r, printing());
     return r;
@@ -152,6 +181,8 @@ Rows imageRows() {
 Rows dataFieldRows() {
     Rows r = identity();
     append(r, {number("DATAFIELDHEIGHT", "Row height", "Rows", "1", 1, 10000)});
+    append(r, {row("ALTBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Every second row"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Rows"), EditorKind::Color, "-1")});
     append(r, borders());
     append(r, geometry());
     append(r, printing());
@@ -227,15 +258,19 @@ QString kindName(int kind) {
         return QStringLiteral("Summary");
     case 6:
         return QStringLiteral("Barcode");
+    case 7:
+        return QCoreApplication::translate("PropertyCatalog", "Group header");
+    case 8:
+        return QCoreApplication::translate("PropertyCatalog", "Group footer");
     default:
         return QStringLiteral("Element");
     }
 }
 
 const std::vector<PropertyInfo>& propertiesFor(int kind) {
-    static const std::map<int, Rows> table = {{0, pageRows()},   {1, textRows()},      {2, boxRows()},
-                                              {3, imageRows()},  {4, dataFieldRows()}, {5, summaryRows()},
-                                              {6, barcodeRows()}};
+    static const std::map<int, Rows> table = {{0, pageRows()},    {1, textRows()},      {2, boxRows()},
+                                              {3, imageRows()},   {4, dataFieldRows()}, {5, summaryRows()},
+                                              {6, barcodeRows()}, {7, bandRows(true)},  {8, bandRows(false)}};
     auto found = table.find(kind);
     if (found != table.end()) return found->second;
     static const Rows other = [] {

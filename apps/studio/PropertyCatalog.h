@@ -40,6 +40,8 @@ struct PropertyInfo {
     // `onlyValues`, e.g. the error-correction level for the symbologies that have one.
     QString onlyWith;
     std::vector<QString> onlyValues;
+    // Shown only for the columns of the data field (the members that repeat once per row).
+    bool onlyColumns = false;
 };
 
 // Element kinds as the studio names them; 0 is the page.

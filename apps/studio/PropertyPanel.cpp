@@ -24,6 +24,15 @@ namespace quillstone::studio {
 
 namespace {
 
+// A member of the data field that repeats once per row (not the summary nor a group band).
+bool isDataFieldColumn(const Quillstone& q, const ElementClass& e) {
+    const std::string field = q.getDataField();
+    return !field.empty() &&
+           QString::fromStdString(e.GetProperty("DATASOURCE"))
+                   .compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0 &&
+           !isDataFieldContainer(elementKind(q, e.Key()));
+}
+
 constexpr int kNameRole = Qt::UserRole;      // column 0: the property name
 constexpr int kValueRole = Qt::UserRole + 1; // column 1: the raw value; invalid when values differ
 
@@ -376,6 +385,7 @@ std::vector<PropertyInfo> PropertyPanel::applicableRows() const {
             everywhere = everywhere && (!e || appliesTo(info, [&](const QString& name) {
                              return QString::fromStdString(e->GetProperty(name.toStdString()));
                          }));
+            everywhere = everywhere && (!e || !info.onlyColumns || isDataFieldColumn(*m_control, *e));
         }
         if (everywhere) shown.push_back(info);
     }

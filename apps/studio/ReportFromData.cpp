@@ -1,5 +1,6 @@
 #include "ReportFromData.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include "DataRows.h"
 #include "Document.h"
+#include "GroupBands.h"
 #include "PropertyCatalog.h"
 
 namespace quillstone::studio {
@@ -70,6 +72,21 @@ std::string elementKey(Quillstone& q, const std::string& prefix, const std::stri
     std::string key = base;
     for (int n = 2; q.ElementExist(key); ++n) key = base + std::to_string(n);
     return key;
+}
+
+// A header and a footer for each group-by column, the first the outermost; a column that is not
+// in the data, or a second mention of one, is left out.
+void addGroups(Quillstone& q, const DataRows& data, const QStringList& groupBy) {
+    int level = 1;
+    QStringList done;
+    for (const QString& column : groupBy) {
+        const bool known =
+            std::find(data.columns.begin(), data.columns.end(), column.toStdString()) != data.columns.end();
+        if (level > 2 || done.contains(column) || !known) continue;
+        addGroupBands(q, data, column.toStdString(), level++, QCoreApplication::translate("ReportFromData", "Subtotal"),
+                      QCoreApplication::translate("ReportFromData", "%1 rows"));
+        done << column;
+    }
 }
 
 } // namespace
@@ -158,6 +175,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
             labelled = true;
         }
     }
+    addGroups(q, data, options.groupBy);
     auto footer =
         addText(q, "PageFooter", left, footerTop, right, bottom, QStringLiteral("Page [PAGE] / [MAXPAGES]"), 9, false);
     footer->SetProperty("ALIGNMENT", "1");

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace quillstone {
 class Quillstone;
@@ -13,6 +14,10 @@ struct ListReportOptions {
     QString title = QStringLiteral("Report");
     int paper = 0; // PAPERNAME: 0 A4, 1 A5, 2 Executive, 3 Legal, 4 Letter
     bool landscape = false;
+    // Up to two columns to group the rows by, the outermost first; none for a plain list.
+    QStringList groupBy;
+    // The columns the dialog offers to group by.
+    QStringList groupable;
 };
 
 // Lays out a complete list report for the data on an empty control in the design state: a title,

@@ -27,6 +27,7 @@
 
 #include "DataPanel.h"
 #include "Formatting.h"
+#include "GroupBands.h"
 #include "Icons.h"
 #include "OutlinePanel.h"
 #include "PropertyCatalog.h"
@@ -287,6 +288,7 @@ void StudioWindow::buildActions() {
                 }
                 ListReportOptions initial;
                 initial.title = QFileInfo(m_data.source).completeBaseName();
+                for (const std::string& c : m_data.columns) initial.groupable << QString::fromStdString(c);
                 if (auto options = m_prompts->chooseListReport(this, initial)) newReportFromData(*options);
             });
     connect(addAction("file-quit", tr("&Quit"), QString(), QKeySequence::Quit), &QAction::triggered, this,
@@ -904,6 +906,62 @@ bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
     return true;
 }
 
+bool StudioWindow::addGroup() {
+    if (isPreview()) return false;
+    if (m_control->getDataField().empty()) {
+        showError(toolName(Tool::Group), tr("Draw a data field first: a group gathers its rows."));
+        return false;
+    }
+    QStringList columns;
+    for (const std::string& c : groupableColumns(*m_control, m_data)) columns << QString::fromStdString(c);
+    if (columns.isEmpty()) {
+        showError(toolName(Tool::Group),
+                  tr("There is no column to group by: add a column to the data field or open rows first."));
+        return false;
+    }
+    // The first column no group uses yet, at the first free level.
+    QStringList used;
+    for (const std::string& band : bandKeys(*m_control))
+        if (auto e = m_control->EditItem(band)) used << QString::fromStdString(e->GetProperty("GROUPKEY"));
+    GroupChoice initial{columns.front(), groupColumnAt(*m_control, 1).empty() ? 1 : 2};
+    for (const QString& c : columns)
+        if (!used.contains(c, Qt::CaseInsensitive)) {
+            initial.column = c;
+            break;
+        }
+    const auto choice = m_prompts->chooseGroup(this, columns, initial);
+    if (!choice || choice->column.trimmed().isEmpty()) return false;
+    const int level = std::clamp(choice->level, 1, 2);
+    const std::string taken = groupColumnAt(*m_control, level);
+    if (!taken.empty()) {
+        showError(toolName(Tool::Group), tr("Level %1 already groups by %2: change its bands in the Properties dock, "
+                                            "or delete them first.")
+                                             .arg(level)
+                                             .arg(QString::fromStdString(taken)));
+        return false;
+    }
+    // The control records a step when one of its commands runs, and the host's edits since then
+    // join the next one. Bringing nothing to the front records the layout as it stands (what a new
+    // report from data built, say), so that the bands and their members are one step of their own.
+    m_control->ClearSelection();
+    m_control->BringToFront();
+    GroupBandKeys keys;
+    try {
+        keys = addGroupBands(*m_control, m_data, choice->column.trimmed().toStdString(), level, tr("Subtotal"),
+                             tr("%1 rows"));
+    } catch (const Error&) {
+        showError(toolName(Tool::Group), tr("The data field's position cannot be read: set its Left, Top, Right and "
+                                            "Bottom in the Properties dock first."));
+        return false;
+    }
+    selectElements({keys.header, keys.footer});
+    statusBar()->showMessage(tr("Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) "
+                                "shows them filled.")
+                                 .arg(choice->column),
+                             8000);
+    return true;
+}
+
 // A column name from the data dock becomes a column of the data field; a picture file an image
 // element of the picture's size.
 bool StudioWindow::onDrop(const QMimeData* data, float x, float y) {
@@ -1143,6 +1201,12 @@ void StudioWindow::chooseTool(Tool tool) {
     }
     if (tool == Tool::Pointer) {
         m_control->ResetCreateElement();
+        return;
+    }
+    if (tool == Tool::Group) {
+        m_toolbox->setTool(Tool::Pointer); // nothing to draw: the tool asks and is done
+        m_control->ResetCreateElement();
+        addGroup();
         return;
     }
     if ((tool == Tool::DataField && !m_control->getDataField().empty()) ||
@@ -1512,7 +1576,8 @@ void StudioWindow::sync() {
         const std::vector<std::string> keys = design ? selectedKeys() : std::vector<std::string>{};
         QStringList containers, dataKeys;
         for (const std::string& k : containerKeys(*m_control)) containers << QString::fromStdString(k);
-        for (const std::string& k : m_data.columns) dataKeys << QString::fromStdString(k);
+        for (const std::string& k : bandKeys(*m_control)) containers << QString::fromStdString(k);
+        for (const std::string& k : groupableColumns(*m_control, m_data)) dataKeys << QString::fromStdString(k);
         m_properties->setContainers(containers);
         m_properties->setDataKeys(dataKeys);
         if (design) m_outline->update(*m_control); // the preview's row copies are no elements of the design

@@ -78,6 +78,10 @@ public:
     // Adds a column bound to the data key to the data field: after its last column, or at a
     // point of the page (which must lie in the data field).
     bool addColumnFor(const QString& key, std::optional<QPointF> at = std::nullopt);
+    // The Group tool: asks for a column and a level, then adds a group header and footer of that
+    // level to the data field (one undo step) and selects them. False when there is no data field,
+    // nothing to group by, the level is taken or the person cancelled.
+    bool addGroup();
 
     // ---- state ----
     // The control the layout is designed in; it never leaves the design state.

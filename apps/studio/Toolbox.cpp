@@ -1,6 +1,7 @@
 #include "Toolbox.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@ const ToolInfo kTools[] = {
     {Tool::DataField, "datafield", "Data field", "Draw the area that repeats once per data row"},
     {Tool::Column, "column", "Column", "Draw a column inside the data field; it shows one data key per row"},
     {Tool::Summary, "summary", "Summary", "Draw the summary printed after the last row (totals)"},
+    {Tool::Group, "group", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Group"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox",
+                       "Group the rows by a column: a header with its value and a footer with the subtotals")},
     {Tool::Barcode, "barcode", "Barcode", "Draw a barcode"},
 };
 } // namespace

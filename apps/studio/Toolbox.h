@@ -6,8 +6,9 @@ class QToolButton;
 
 namespace quillstone::studio {
 
-// The tools of the toolbox. Column draws a text element that becomes a member of a data field.
-enum class Tool { Pointer, Text, Box, Image, DataField, Column, Summary, Barcode };
+// The tools of the toolbox. Column draws a text element that becomes a member of a data field;
+// Group draws nothing: it asks for a column and adds a group header and footer to the data field.
+enum class Tool { Pointer, Text, Box, Image, DataField, Column, Summary, Barcode, Group };
 
 // The toolbox dock's contents: one button per tool, one of them chosen at a time.
 class Toolbox : public QWidget {

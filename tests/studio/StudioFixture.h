@@ -78,6 +78,17 @@ struct ScriptedPrompts : Prompts {
     }
     std::optional<QueryChoice> query;
     std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }
+    std::deque<GroupChoice> groups; // the answers to the Group tool; cancelled when none is left
+    QStringList groupColumns;       // what the Group tool offered last
+    GroupChoice groupProposal;      // and what it proposed
+    std::optional<GroupChoice> chooseGroup(QWidget*, const QStringList& columns, const GroupChoice& initial) override {
+        groupColumns = columns;
+        groupProposal = initial;
+        if (groups.empty()) return std::nullopt;
+        GroupChoice g = groups.front();
+        groups.pop_front();
+        return g;
+    }
 };
 
 // Settings go to a temporary folder of each test, never to the user's.

@@ -617,12 +617,17 @@ void StudioWindow::buildDocks() {
         addDockWidget(area, d);
         return d;
     };
+    // The tools sit where the lines start and the properties where they end: mirrored in a
+    // right-to-left language, whose dock areas Qt leaves in place.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const Qt::DockWidgetArea start = mirrored ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    const Qt::DockWidgetArea end = mirrored ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
     m_toolbox = new Toolbox(this);
-    QDockWidget* tools = dock("dock-toolbox", tr("Toolbox"), m_toolbox, Qt::LeftDockWidgetArea);
+    QDockWidget* tools = dock("dock-toolbox", tr("Toolbox"), m_toolbox, start);
     connect(m_toolbox, &Toolbox::toolChosen, this, [this](Tool t) { chooseTool(t); });
 
     m_outline = new OutlinePanel(this);
-    QDockWidget* outline = dock("dock-outline", tr("Outline"), m_outline, Qt::LeftDockWidgetArea);
+    QDockWidget* outline = dock("dock-outline", tr("Outline"), m_outline, start);
     connect(m_outline, &OutlinePanel::selectionChosen, this,
             [this](const std::vector<std::string>& keys) { selectElements(keys); });
     connect(m_outline, &OutlinePanel::renameRequested, this, [this](const QString& key, const QString& name) {
@@ -636,14 +641,14 @@ void StudioWindow::buildDocks() {
     });
 
     m_properties = new PropertyPanel(*m_prompts, this);
-    QDockWidget* properties = dock("dock-properties", tr("Properties"), m_properties, Qt::RightDockWidgetArea);
+    QDockWidget* properties = dock("dock-properties", tr("Properties"), m_properties, end);
     connect(m_properties, &PropertyPanel::edited, this,
             [this](const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values) {
                 applyProperties(keys, values);
             });
 
     m_dataPanel = new DataPanel(this);
-    QDockWidget* data = dock("dock-data", tr("Data"), m_dataPanel, Qt::RightDockWidgetArea);
+    QDockWidget* data = dock("dock-data", tr("Data"), m_dataPanel, end);
     connect(m_dataPanel, &DataPanel::openRequested, action("data-open"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::queryRequested, action("data-query"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::clearRequested, this, [this] { clearData(); });

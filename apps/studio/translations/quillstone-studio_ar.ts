@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>المجلد %1 غير موجود</translation>
+        <translation>المجلد ‎%1‎ غير موجود</translation>
     </message>
     <message>
         <source>the report file could not be written (an element name or value holds text that a report file cannot keep)</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>لا يمكن الكتابة في المجلد %1</translation>
+        <translation>لا يمكن الكتابة في المجلد ‎%1‎</translation>
     </message>
 </context>
 <context>
@@ -1222,7 +1222,7 @@ Key (empty: plain text):</source>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>فُتح %1</translation>
+        <translation>فُتح ‎%1‎</translation>
     </message>
     <message>
         <source>“%1” is open without some of its pictures: %2.</source>
@@ -1242,7 +1242,7 @@ Key (empty: plain text):</source>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation>حُفظ %1</translation>
+        <translation>حُفظ ‎%1‎</translation>
     </message>
     <message>
         <source>(no recent reports)</source>
@@ -1302,7 +1302,7 @@ Key (empty: plain text):</source>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation>كُتب %1</translation>
+        <translation>كُتب ‎%1‎</translation>
     </message>
     <message>
         <source>Writing the rows</source>

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     parser.addOptions({data, screenshot, preview, select, page});
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "quillstone-studio: one report at a time\n");
+        std::fprintf(stderr, "quillstone-studio: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "one report at a time")));
         return 2;
     }
 
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
         // Once the window has been laid out and painted.
         QTimer::singleShot(600, &window, [&window, file, ok] {
             const bool saved = window.grab().save(file, "PNG");
-            if (!saved) std::fprintf(stderr, "quillstone-studio: cannot write %s\n", qPrintable(file));
+            if (!saved)
+                std::fprintf(stderr, "quillstone-studio: %s\n",
+                             qPrintable(QCoreApplication::translate("main", "cannot write %1").arg(file)));
             QCoreApplication::exit(saved && ok ? 0 : 1);
         });
     }

@@ -474,6 +474,14 @@
         <source>Show page N in the preview.</source>
         <translation>عرض الصفحة N في المعاينة.</translation>
     </message>
+    <message>
+        <source>one report at a time</source>
+        <translation>تقرير واحد في كل مرة</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>تعذّرت كتابة ‎%1‎</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DataPanel</name>

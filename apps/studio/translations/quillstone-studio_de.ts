@@ -474,6 +474,14 @@
         <source>Show page N in the preview.</source>
         <translation>Seite N in der Vorschau zeigen.</translation>
     </message>
+    <message>
+        <source>one report at a time</source>
+        <translation>ein Bericht auf einmal</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DataPanel</name>

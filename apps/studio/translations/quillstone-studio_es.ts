@@ -474,6 +474,14 @@
         <source>Show page N in the preview.</source>
         <translation>Mostrar la página N en la vista previa.</translation>
     </message>
+    <message>
+        <source>one report at a time</source>
+        <translation>un solo informe a la vez</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DataPanel</name>

@@ -474,6 +474,14 @@
         <source>Show page N in the preview.</source>
         <translation>Afficher la page N dans l’aperçu.</translation>
     </message>
+    <message>
+        <source>one report at a time</source>
+        <translation>un seul rapport à la fois</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DataPanel</name>

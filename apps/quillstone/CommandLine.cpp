@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -26,13 +27,6 @@
 #include <unistd.h>
 #include <unordered_set>
 
-#include "page/Page.h"
-#include "page/PageItems.h"
-#include "page/Pages.h"
-#include "platform/KeyedList.h"
-#include "platform/Numbers.h"
-#include "platform/Printer.h"
-#include "platform/ShownText.h"
 #include "quillstone.h"
 
 namespace quillstone::cli {
@@ -142,6 +136,12 @@ Options parse(const std::vector<std::string>& args) {
 
 bool terminal() { return isatty(fileno(stderr)) != 0; }
 
+int32_t readInt(const std::string& text, int32_t fallback) {
+    int32_t v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : fallback;
+}
+
 // One line on standard error. Whatever it quotes from files and databases has been shortened
 // where it was quoted; here every control character left (a line break, an escape sequence from a
 // path) is shown escaped, so the line stays one line and cannot act on the terminal.
@@ -175,7 +175,7 @@ private:
 
 // The host side of the control's events: number formatting for captions that ask for it, and
 // progress through long page loops.
-struct HostEvents : QuillstoneEvents {
+struct HostEvents : ReportDocumentEvents {
     const char* pagesDoing = "page";
     Progress progress;
     int32_t pagesDone = 0; // of the last page loop: the pages it wrote, whatever was counted before
@@ -186,11 +186,11 @@ struct HostEvents : QuillstoneEvents {
     }
     // A layout's LOCALE formats its captions; a layout without one (or with a name no locale
     // answers to) keeps the fixed formatting the program always printed.
-    const Quillstone* control = nullptr;
+    const ReportDocument* control = nullptr;
     std::string formatterLocale;
     ValueFormatter formatter = ValueFormatter::Neutral();
     void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        const auto elements = control ? control->GetElementItems() : nullptr;
+        const auto elements = control ? control->ElementItems() : nullptr;
         const std::string locale = elements ? ValueFormatter::LayoutLocale(*elements) : std::string();
         if (locale != formatterLocale) {
             formatterLocale = locale;
@@ -201,37 +201,29 @@ struct HostEvents : QuillstoneEvents {
     }
 };
 
-bool isContainer(const std::string& path) {
-    noxPacker packer;
-    packer.SetIdentifier("SYSTEM3");
-    return packer.IsContainerFile(path);
-}
-
-// Loads the report into the control; pictures named by relative paths are found beside it.
-void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
+// Loads the report into the document; pictures named by relative paths are found beside it.
+void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
+    q.SetMessageHandler(g_messages->handler());
     if (o.report.empty()) throw CliError("missing REPORT argument");
-    // Everything about the file is settled before the current folder changes.
     const QFileInfo info(QString::fromStdString(o.report));
     const std::string path = info.absoluteFilePath().toStdString();
     std::string problem = inputFileProblem(o.report, kMaxReportFileBytes);
-    const bool container = problem.empty() && isContainer(path);
+    const bool container = problem.empty() && ReportDocument::IsReportFile(path);
     if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
     if (!problem.empty()) throw CliError(problem);
     if (auto key = o.get("--key")) q.SetBuildCode(*key);
     const size_t mark = g_messages->mark();
-    const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(info.absolutePath());
+    q.SetPictureFolder(info.absolutePath().toStdString());
     bool ok;
     if (container) {
         q.SetTempFolder(QDir(work.path()).filePath(QString()).toStdString() + "/");
-        q.SetReportFile(info.absoluteFilePath().toStdString());
+        q.SetReportFile(path);
         ok = q.InitialiseReportFile();
     } else {
-        ok = q.LoadProjectFile(info.absoluteFilePath().toStdString());
+        ok = q.LoadProjectFile(path);
     }
-    QDir::setCurrent(previousDir);
     if (!ok) throw CliError("cannot read report file " + o.report);
-    auto elements = q.GetElementItems();
+    auto elements = q.ElementItems();
     if (!elements || elements->Count() <= 1 || g_messages->reasonSince(mark) == "the layout text could not be read") {
         if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
@@ -242,9 +234,9 @@ void loadReport(Quillstone& q, const Options& o, QTemporaryDir& work) {
 // elements (a member's DATAKEY, or its CAPTION standing for it) or a name in brackets inside one
 // ("[KEY]", "[SUM:KEY]"). The rows keep only these, so a wide file costs no more than the columns
 // the report shows; the column facts count them all.
-std::function<bool(const std::string&)> usedColumns(const Quillstone& q) {
+std::function<bool(const std::string&)> usedColumns(const ReportDocument& q) {
     auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
-    for (const auto& e : *q.GetElementItems()) {
+    for (const auto& e : *q.ElementItems()) {
         const auto& props = e->Properties();
         if (!props) continue;
         for (const auto& p : *props->GetItems()) {
@@ -281,7 +273,7 @@ void refuseOutputsOverInputs(const Options& o) {
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
-std::shared_ptr<SpooledRows> loadData(Quillstone& q, const Options& o) {
+std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
@@ -359,7 +351,7 @@ void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
     if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
-std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporaryDir& work) {
+std::shared_ptr<SpooledRows> prepare(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     loadReport(q, o, work);
     auto rows = loadData(q, o);
     q.SetState(rs_Preview);
@@ -367,13 +359,16 @@ std::shared_ptr<SpooledRows> prepare(Quillstone& q, const Options& o, QTemporary
     return rows;
 }
 
-int32_t pageCount(const Quillstone& q) { return std::max<int32_t>(1, q.MaxPages()); }
+int32_t pageCount(const ReportDocument& q) { return std::max<int32_t>(1, q.MaxPages()); }
 
 // Elements print only when their ONPRINTER is set; say so when some of the layout stays off paper.
-void noteScreenOnly(const Quillstone& q) {
+void noteScreenOnly(const ReportDocument& q) {
     int count = 0;
-    for (const auto& e : *q.GetElementItems())
-        if (e->DesignMark2() == 0 && !equalsNoCase(e->Key(), "MAINLAYOUT") && e->GetInt("ONPRINTER", 0) == 0) ++count;
+    for (const auto& e : *q.ElementItems())
+        if (e->DesignMark2() == 0 &&
+            QString::fromStdString(e->Key()).compare(QLatin1String(kMainLayout), Qt::CaseInsensitive) != 0 &&
+            e->GetInt("ONPRINTER", 0) == 0)
+            ++count;
     if (count)
         std::fprintf(stderr, "note: %d element%s without ONPRINTER=1 stay%s off paper\n", count, count == 1 ? "" : "s",
                      count == 1 ? "s" : "");
@@ -417,8 +412,8 @@ PdfOptions pdfOptions(const Options& o) {
 
 // The data field's rows as a spreadsheet (--xlsx) and as CSV (--csv, with --csv-separator as for
 // reading), each under a temporary name like the other outputs.
-void writeTables(Quillstone& q, const Options& o, HostEvents& events, std::vector<std::unique_ptr<OutputFile>>& outputs,
-                 std::vector<std::string>& written) {
+void writeTables(ReportDocument& q, const Options& o, HostEvents& events,
+                 std::vector<std::unique_ptr<OutputFile>>& outputs, std::vector<std::string>& written) {
     for (const char* flag : {"--xlsx", "--csv"}) {
         const auto target = o.get(flag);
         if (!target) continue;
@@ -444,12 +439,12 @@ int render(const Options& o) {
     refuseOutputsOverInputs(o);
     const PdfOptions document = pdfOptions(o);
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     events.control = &q;
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
-        const int32_t level = textToInt(*zoom, -1);
+        const int32_t level = readInt(*zoom, -1);
         if (level < 0 || level > 8) throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
         q.SetZooming(static_cast<qsl_Zoom>(level));
     }
@@ -497,7 +492,7 @@ int render(const Options& o) {
 int exportItems(const Options& o) {
     refuseOutputsOverInputs(o);
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     events.control = &q;
     events.pagesDoing = "exporting page";
@@ -547,7 +542,7 @@ int print(const Options& o) {
     auto name = o.get("--printer");
     if (!name || name->empty()) throw CliError("print needs --printer NAME (see: quillstone printers)");
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     HostEvents events;
     events.control = &q;
     q.SetEventSink(&events);
@@ -570,16 +565,16 @@ int print(const Options& o) {
 }
 
 int printers() {
-    for (const auto& n : installedPrinters()) std::printf("%s\n", n.c_str());
+    for (const auto& n : ReportDocument::InstalledPrinters()) std::printf("%s\n", n.c_str());
     return 0;
 }
 
 int info(const Options& o) {
     QTemporaryDir work;
-    Quillstone q;
+    ReportDocument q;
     q.SetState(rs_Design);
     loadReport(q, o, work);
-    for (const auto& e : *q.GetElementItems()) {
+    for (const auto& e : *q.ElementItems()) {
         std::printf("%s\n", e->Key().c_str());
         if (const auto& props = e->Properties())
             if (props->Count())

@@ -19,12 +19,10 @@ bool isNote(const std::string& text) {
 
 } // namespace
 
-LibraryMessages::LibraryMessages() {
-    m_previous = setMessageHandler(MessageHandler{[this](const std::string& t) { m_texts.push_back(t); },
-                                                  [](const std::string&, const std::string&) { return true; }});
+MessageHandler LibraryMessages::handler() {
+    return MessageHandler{[this](const std::string& t) { m_texts.push_back(t); },
+                          [](const std::string&, const std::string&) { return true; }};
 }
-
-LibraryMessages::~LibraryMessages() { setMessageHandler(m_previous); }
 
 std::string LibraryMessages::reasonSince(size_t mark) const {
     for (size_t i = mark; i < m_texts.size(); ++i) {

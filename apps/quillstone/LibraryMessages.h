@@ -7,17 +7,15 @@
 
 namespace quillstone::cli {
 
-// The library's short messages ("err", "feil i RefreshPreviewControl", ...) during a run. They
-// are collected instead of shown, and the program speaks for them in English: a failed run
-// adds the reason to its one error line, a successful run says nothing of them except a note
-// where something was left out (pictures past the budget, rows per page cut, group bands left
-// out, rows cut at the data area's edge).
+// The library's short messages ("err", "feil i RefreshPreviewControl", ...) during a run. The
+// run's report document hands them to handler() instead of showing them, and the program speaks
+// for them in English: a failed run adds the reason to its one error line, a successful run says
+// nothing of them except a note where something was left out (pictures past the budget, rows per
+// page cut, group bands left out, rows cut at the data area's edge).
 class LibraryMessages {
 public:
-    LibraryMessages();
-    ~LibraryMessages();
-    LibraryMessages(const LibraryMessages&) = delete;
-    LibraryMessages& operator=(const LibraryMessages&) = delete;
+    // The handler a document gives its messages to.
+    MessageHandler handler();
 
     // How many messages came so far; a mark for the ones that come after it.
     size_t mark() const { return m_texts.size(); }
@@ -29,7 +27,6 @@ public:
 
 private:
     std::vector<std::string> m_texts;
-    MessageHandler m_previous;
 };
 
 } // namespace quillstone::cli

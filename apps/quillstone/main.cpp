@@ -1,5 +1,5 @@
 // quillstone: renders, exports, prints and describes report files from the command line.
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillstone"));
+    // The program shows no window: a GUI application gives it fonts, pictures and PDF output
+    // without the widget machinery.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quillstone"));
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return quillstone::cli::run(args);

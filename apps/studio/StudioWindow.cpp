@@ -289,7 +289,7 @@ void StudioWindow::buildActions() {
             &QAction::triggered, this, [this] {
                 // The pages are counted once laid out: in the preview.
                 const int pages = isPreview() ? std::max(1, m_previewControl->MaxPages()) : 0;
-                const QString printer = m_prompts->choosePrinter(this, installedPrinters(), pages);
+                const QString printer = m_prompts->choosePrinter(this, ReportDocument::InstalledPrinters(), pages);
                 if (!printer.isEmpty()) print(printer);
             });
     connect(addAction("file-report-from-data", tr("New Report from &Data…"), "report-from-data", QKeySequence(),

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 class ElementClass;
@@ -11,7 +9,7 @@ class ElementClass;
 // One rectangle in canvas pixels with the zoom factor that carries it to and from layout space.
 // The designer reuses it for the element being moved or resized, a new element's outline and the
 // rubber band.
-class QS_EXPORT CRect {
+class CRect {
 public:
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
     // Stored size, set by SetRectToCtrl; independent of the corners.

@@ -10,12 +10,11 @@
 #include <cstdint>
 
 #include "designer/AlignmentRules.h"
-#include "designer/CanvasPainter.h"
-#include "designer/Interaction.h"
-#include "designer/UndoHistory.h"
+#include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "model/DocumentCommands.h"
 #include "model/SummaryLayout.h"
+#include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"
@@ -23,171 +22,206 @@
 
 namespace quillstone {
 
-double zoomFactor(int32_t level) {
-    static const double kFactors[] = {0.15, 0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0, 5.0};
-    return level >= 0 && level <= 8 ? kFactors[level] : 0.0;
+QuillstonePrivate::QuillstonePrivate(Quillstone* control) : q(control), m_events(control) {
+    doc.SetEventSink(&m_events);
+    DocumentInternals::setDecoration(doc, this);
 }
 
-std::string Quillstone::DefaultBuildCode() { return "Q"; }
+std::string Quillstone::DefaultBuildCode() { return ReportDocument::DefaultBuildCode(); }
 
-Quillstone::Quillstone(QWidget* parent)
-    : QWidget(parent), m_buildCode(DefaultBuildCode()), m_canvasPainter(std::make_unique<CanvasPainter>()),
-      m_gesture(std::make_unique<GestureState>()), m_history(std::make_unique<UndoHistory>()) {
+Quillstone::Quillstone(QWidget* parent) : QWidget(parent), d(std::make_unique<QuillstonePrivate>(this)) {
     // The embedded page viewer shows rendered pages in the preview state.
-    m_preview = new ReportPreview(this);
-    m_preview->SetBackColor(m_backColor);
-    m_preview->hide();
+    d->m_preview = new ReportPreview(this);
+    d->m_preview->SetBackColor(d->doc.BackColor());
+    d->m_preview->hide();
     // The design view scrolls the page with two bars that show only when it does not fit.
-    m_hBar = new QScrollBar(Qt::Horizontal, this);
-    m_vBar = new QScrollBar(Qt::Vertical, this);
-    m_hBar->hide();
-    m_vBar->hide();
+    d->m_hBar = new QScrollBar(Qt::Horizontal, this);
+    d->m_vBar = new QScrollBar(Qt::Vertical, this);
+    d->m_hBar->hide();
+    d->m_vBar->hide();
     const auto barMoved = [this] {
-        if (!m_settingBars) setScroll({m_hBar->value(), m_vBar->value()});
+        if (!d->m_settingBars) d->setScroll({d->m_hBar->value(), d->m_vBar->value()});
     };
-    connect(m_hBar, &QScrollBar::valueChanged, this, barMoved);
-    connect(m_vBar, &QScrollBar::valueChanged, this, barMoved);
+    connect(d->m_hBar, &QScrollBar::valueChanged, this, barMoved);
+    connect(d->m_vBar, &QScrollBar::valueChanged, this, barMoved);
     // A drag held past the edge of the view keeps scrolling while the mouse stays still.
-    m_autoScrollTimer = new QTimer(this);
-    m_autoScrollTimer->setInterval(30);
-    connect(m_autoScrollTimer, &QTimer::timeout, this, [this] { autoScroll(); });
+    d->m_autoScrollTimer = new QTimer(this);
+    d->m_autoScrollTimer->setInterval(30);
+    connect(d->m_autoScrollTimer, &QTimer::timeout, this, [this] { d->autoScroll(); });
     // A click on the canvas brings the keys to it. With mouse tracking the cursor follows handles
     // and elements, and hosts hear where the pointer is (PointerPosition), not only where it drags.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-Quillstone::~Quillstone() {
-    releaseRenderState();
-    if (m_elements) m_elements->Clear();
-}
+Quillstone::~Quillstone() = default;
 
-void Quillstone::notifyChanged(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
+void Quillstone::SetEventSink(QuillstoneEvents* sink) { d->m_events.setHost(sink); }
+QuillstoneEvents* Quillstone::EventSink() const { return d->m_events.host(); }
+void Quillstone::SetUserMode(bool userMode) { d->doc.SetUserMode(userMode); }
+bool Quillstone::UserMode() const { return d->doc.UserMode(); }
+void Quillstone::SetMessageHandler(MessageHandler handler) { d->doc.SetMessageHandler(std::move(handler)); }
+
+void QuillstonePrivate::notifyChanged(const char* name) { emit q->propertyChanged(QString::fromLatin1(name)); }
 
 // ---------------------------------------------------------------- properties
 
+int16_t Quillstone::BorderStyle() const { return d->m_borderStyle; }
 void Quillstone::SetBorderStyle(int16_t v) {
-    m_borderStyle = v;
-    layoutView();
-    notifyChanged("BorderStyle");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_borderStyle = v;
+    d->layoutView();
+    d->notifyChanged("BorderStyle");
 }
+bool Quillstone::Enabled() const { return d->m_enabled; }
 void Quillstone::SetEnabled(bool v) {
-    m_enabled = v;
+    d->m_enabled = v;
     setEnabled(v);
-    notifyChanged("Enabled");
+    d->notifyChanged("Enabled");
 }
+int32_t Quillstone::ExportUnit() const { return d->m_exportUnit; }
 void Quillstone::SetExportUnit(int32_t v) {
-    m_exportUnit = v;
-    notifyChanged("ExportUnit");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_exportUnit = v;
+    d->notifyChanged("ExportUnit");
 }
+int32_t Quillstone::GridSize() const { return d->m_gridSize; }
 void Quillstone::SetGridSize(int32_t v) {
-    m_gridSize = v;
-    notifyChanged("GridSize");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_gridSize = v;
+    d->notifyChanged("GridSize");
 }
+OleColor Quillstone::BackColor() const { return d->doc.BackColor(); }
 void Quillstone::SetBackColor(OleColor v) {
-    m_backColor = v;
-    m_preview->SetBackColor(v);
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetBackColor(v);
+    d->m_preview->SetBackColor(v);
     update();
-    notifyChanged("BackColor");
+    d->notifyChanged("BackColor");
 }
+bool Quillstone::AlignToGrid() const { return d->m_alignToGrid; }
 void Quillstone::SetAlignToGrid(bool v) {
-    m_alignToGrid = v;
-    notifyChanged("AlignToGrid");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_alignToGrid = v;
+    d->notifyChanged("AlignToGrid");
 }
+bool Quillstone::ShowGrid() const { return d->m_showGrid; }
 void Quillstone::SetShowGrid(bool v) {
-    m_showGrid = v;
-    notifyChanged("ShowGrid");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_showGrid = v;
+    d->notifyChanged("ShowGrid");
 }
+int16_t Quillstone::CanvasPadding() const { return d->doc.CanvasPadding(); }
 void Quillstone::SetCanvasPadding(int16_t v) {
-    m_canvasPadding = v;
-    layoutView();
-    notifyChanged("CanvasPadding");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetCanvasPadding(v);
+    d->layoutView();
+    d->notifyChanged("CanvasPadding");
 }
+int16_t Quillstone::OLEDropMode() const { return d->m_oleDropMode; }
 void Quillstone::SetOLEDropMode(int16_t v) {
-    m_oleDropMode = v;
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_oleDropMode = v;
     setAcceptDrops(v == 1);
-    notifyChanged("OLEDropMode");
+    d->notifyChanged("OLEDropMode");
 }
+bool Quillstone::LockUpdate() const { return d->doc.LockUpdate(); }
 void Quillstone::SetLockUpdate(bool v) {
-    m_lockUpdate = v;
-    notifyChanged("LockUpdate");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetLockUpdate(v);
+    d->notifyChanged("LockUpdate");
 }
+std::string Quillstone::ReportFile() const { return d->doc.ReportFile(); }
 void Quillstone::SetReportFile(const std::string& v) {
-    m_reportFile = v;
-    notifyChanged("ReportFile");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetReportFile(v);
+    d->notifyChanged("ReportFile");
 }
+std::string Quillstone::TempFolder() const { return d->doc.TempFolder(); }
 void Quillstone::SetTempFolder(const std::string& v) {
-    m_tempFolder = v;
-    notifyChanged("TempFolder");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetTempFolder(v);
+    d->notifyChanged("TempFolder");
 }
+bool Quillstone::ShowWarning() const { return d->doc.ShowWarning(); }
 void Quillstone::SetShowWarning(bool v) {
-    m_showWarning = v;
-    notifyChanged("ShowWarning");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetShowWarning(v);
+    d->notifyChanged("ShowWarning");
 }
+std::string Quillstone::BuildCode() const { return d->doc.BuildCode(); }
 void Quillstone::SetBuildCode(const std::string& v) {
-    m_buildCode = v;
-    notifyChanged("BuildCode");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetBuildCode(v);
+    d->notifyChanged("BuildCode");
 }
+qReportPrintMode Quillstone::PrintingMode() const { return d->doc.PrintingMode(); }
 void Quillstone::SetPrintingMode(qReportPrintMode v) {
-    m_printingMode = v;
-    notifyChanged("PrintingMode");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetPrintingMode(v);
+    d->notifyChanged("PrintingMode");
 }
+bool Quillstone::AllowLockedMovement() const { return d->m_allowLockedMovement; }
 void Quillstone::SetAllowLockedMovement(bool v) {
-    m_allowLockedMovement = v;
-    notifyChanged("AllowLockedMovement");
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->m_allowLockedMovement = v;
+    d->notifyChanged("AllowLockedMovement");
 }
+std::string Quillstone::PictureFolder() const { return d->doc.PictureFolder(); }
+void Quillstone::SetPictureFolder(const std::string& v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
+    d->doc.SetPictureFolder(v);
+}
+ElementCollectionPtr Quillstone::ElementItems() const { return d->doc.ElementItems(); }
 void Quillstone::SetElementItems(ElementCollectionPtr v) {
-    SelectionWatch watch{*this};
-    m_elements = std::move(v);
-    m_selection.Clear();
-    m_active.reset();
-    resetHistory(); // another layout: the steps of the last one do not apply to it
+    QuillstonePrivate::SelectionWatch watch{*d};
+    d->doc.SetElementItems(std::move(v));
+    d->m_selection.Clear();
+    d->m_active.reset();
+    d->resetHistory(); // another layout: the steps of the last one do not apply to it
 }
+std::string Quillstone::PrepareTime() const { return d->doc.PrepareTime(); }
 
 void Quillstone::SetState(ReportStates v) {
-    SelectionWatch watch{*this};
-    if (m_stateApplied && v == m_state) return;
-    if (v == rs_Preview) recordStep(); // edits made in the design view are a step of their own
-    m_state = v;
+    QuillstonePrivate::PropertyWatch watch{*d};
+    QuillstonePrivate::SelectionWatch selectionWatch{*d};
+    if (d->stateApplied() && v == d->state()) return;
+    if (v == rs_Preview) d->recordStep(); // edits made in the design view are a step of their own
     if (v == rs_Preview) {
         ClearSelection();
-        m_active.reset();
-        onEnterPreview();
-        if (m_userMode) {
-            m_preview->setGeometry(rect());
-            m_preview->show();
+        d->m_active.reset();
+        if (d->userMode()) {
+            d->m_preview->setGeometry(rect());
+            d->m_preview->show();
         }
-        Refresh();
+        d->doc.SetState(v);
+        d->showRendered();
     } else if (v == rs_Design) {
-        removeDynamicElements();
-        m_history->absorb(m_elements.get()); // what the preview wrote on the elements is no step
-        m_preview->hide();
-        m_preview->ClearPicture();
-        Refresh();
+        d->doc.SetState(v);
+        d->m_history.absorb(d->elements().get()); // what the preview wrote on the elements is no step
+        d->m_preview->hide();
+        d->m_preview->ClearPicture();
+        d->showRendered();
+    } else {
+        d->doc.SetState(v);
     }
-    notifyChanged("State");
-    m_stateApplied = true;
-    layoutView(); // the bars belong to the design view
+    d->notifyChanged("State");
+    d->layoutView(); // the bars belong to the design view
 }
+
+ReportStates Quillstone::State() const { return d->doc.State(); }
+qsl_Zoom Quillstone::Zooming() const { return d->doc.Zooming(); }
 
 void Quillstone::SetZooming(qsl_Zoom v) {
+    QuillstonePrivate::PropertyWatch watch{*d};
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (v != m_zooming) m_scroll = {}; // a new zoom starts at the page's origin
-    m_zooming = v;
-    notifyChanged("Zooming");
-    if (m_stateApplied && !m_lockUpdate) Refresh();
-    layoutView();
+    if (v != d->zooming()) d->m_scroll = {};  // a new zoom starts at the page's origin
+    DocumentInternals::d(d->doc).zooming = v; // stored only: the control draws once below
+    d->notifyChanged("Zooming");
+    if (d->stateApplied() && !LockUpdate()) Refresh();
+    d->layoutView();
     if (gui) QApplication::restoreOverrideCursor();
-}
-
-void Quillstone::removeDynamicElements() {
-    if (!m_elements) return;
-    m_elements->RemoveIf([](const ElementPtr& e) {
-        if (e->DesignMark2() == 0) return false;
-        e->Clear();
-        return true;
-    });
 }
 
 namespace {
@@ -223,60 +257,63 @@ OleColor readColor(const PropertyBag& bag, const char* key, OleColor fallback) {
 } // namespace
 
 void Quillstone::ReadProperties(const PropertyBag& bag) {
-    m_borderStyle = static_cast<int16_t>(bag.ReadProperty(kBorderStyle, int32_t{0}));
+    QuillstonePrivate::PropertyWatch watch{*d};
+    ReportDocumentPrivate& doc = DocumentInternals::d(d->doc);
+    d->m_borderStyle = static_cast<int16_t>(bag.ReadProperty(kBorderStyle, int32_t{0}));
     // Stored values apply to the control as the setters would apply them (State and Zooming are
     // only recorded).
-    m_enabled = bag.ReadProperty(kEnabled, true);
-    setEnabled(m_enabled);
-    m_exportUnit = bag.ReadProperty(kExportUnit, int32_t{0});
-    m_gridSize = bag.ReadProperty(kGridSize, int32_t{0});
+    d->m_enabled = bag.ReadProperty(kEnabled, true);
+    setEnabled(d->m_enabled);
+    d->m_exportUnit = bag.ReadProperty(kExportUnit, int32_t{0});
+    d->m_gridSize = bag.ReadProperty(kGridSize, int32_t{0});
     // State and Zooming are recorded, not applied.
-    m_state = static_cast<ReportStates>(bag.ReadProperty(kState, int32_t{rs_Preview}));
-    m_zooming = static_cast<qsl_Zoom>(bag.ReadProperty(kZooming, int32_t{qsl_100}));
-    m_backColor = readColor(bag, kBackColor, kButtonFace);
-    m_preview->SetBackColor(m_backColor);
-    m_alignToGrid = bag.ReadProperty(kAlignToGrid, false);
-    m_showGrid = bag.ReadProperty(kShowGrid, true);
-    m_canvasPadding = static_cast<int16_t>(bag.ReadProperty(kCanvasPadding, int32_t{30}));
-    m_oleDropMode = static_cast<int16_t>(bag.ReadProperty(kOLEDropMode, int32_t{0}));
-    setAcceptDrops(m_oleDropMode == 1);
-    m_lockUpdate = bag.ReadProperty(kLockUpdate, false);
-    m_reportFile = bag.ReadProperty(kReportFile, std::string());
-    m_tempFolder = bag.ReadProperty(kTempFolder, std::string("0"));
-    m_showWarning = bag.ReadProperty(kShowWarning, true);
-    m_buildCode = bag.ReadProperty(kBuildCode, DefaultBuildCode());
-    m_printingMode = static_cast<qReportPrintMode>(bag.ReadProperty(kPrintingMode, int32_t{qpm_Normal}));
-    m_allowLockedMovement = bag.ReadProperty(kAllowLockedMovement, false);
-    layoutView();
+    doc.state = static_cast<ReportStates>(bag.ReadProperty(kState, int32_t{rs_Preview}));
+    doc.zooming = static_cast<qsl_Zoom>(bag.ReadProperty(kZooming, int32_t{qsl_100}));
+    doc.backColor = readColor(bag, kBackColor, kButtonFace);
+    d->m_preview->SetBackColor(doc.backColor);
+    d->m_alignToGrid = bag.ReadProperty(kAlignToGrid, false);
+    d->m_showGrid = bag.ReadProperty(kShowGrid, true);
+    doc.canvasPadding = static_cast<int16_t>(bag.ReadProperty(kCanvasPadding, int32_t{30}));
+    d->m_oleDropMode = static_cast<int16_t>(bag.ReadProperty(kOLEDropMode, int32_t{0}));
+    setAcceptDrops(d->m_oleDropMode == 1);
+    doc.lockUpdate = bag.ReadProperty(kLockUpdate, false);
+    doc.reportFile = bag.ReadProperty(kReportFile, std::string());
+    doc.tempFolder = bag.ReadProperty(kTempFolder, std::string("0"));
+    doc.showWarning = bag.ReadProperty(kShowWarning, true);
+    doc.buildCode = bag.ReadProperty(kBuildCode, DefaultBuildCode());
+    doc.printingMode = static_cast<qReportPrintMode>(bag.ReadProperty(kPrintingMode, int32_t{qpm_Normal}));
+    d->m_allowLockedMovement = bag.ReadProperty(kAllowLockedMovement, false);
+    d->layoutView();
     update();
 }
 
 void Quillstone::WriteProperties(PropertyBag& bag) const {
-    bag.WriteProperty(kBorderStyle, int32_t{m_borderStyle}, int32_t{0});
-    bag.WriteProperty(kEnabled, m_enabled, true);
-    bag.WriteProperty(kExportUnit, m_exportUnit, int32_t{0});
-    bag.WriteProperty(kGridSize, m_gridSize, int32_t{0});
-    bag.WriteProperty(kState, int32_t{m_state}, int32_t{rs_Preview});
-    bag.WriteProperty(kZooming, int32_t{m_zooming}, int32_t{qsl_100});
-    bag.WriteProperty(kBackColor, colorText(m_backColor), colorText(kButtonFace));
-    bag.WriteProperty(kAlignToGrid, m_alignToGrid, false);
-    bag.WriteProperty(kShowGrid, m_showGrid, true);
-    bag.WriteProperty(kCanvasPadding, int32_t{m_canvasPadding}, int32_t{30});
-    bag.WriteProperty(kOLEDropMode, int32_t{m_oleDropMode}, int32_t{0});
-    bag.WriteProperty(kLockUpdate, m_lockUpdate, false);
-    bag.WriteProperty(kReportFile, m_reportFile, std::string());
-    bag.WriteProperty(kTempFolder, m_tempFolder, std::string("0"));
-    bag.WriteProperty(kShowWarning, m_showWarning, true);
-    bag.WriteProperty(kBuildCode, m_buildCode, DefaultBuildCode());
-    bag.WriteProperty(kPrintingMode, int32_t{m_printingMode}, int32_t{qpm_Normal});
-    bag.WriteProperty(kAllowLockedMovement, m_allowLockedMovement, false);
+    const ReportDocument& doc = d->doc;
+    bag.WriteProperty(kBorderStyle, int32_t{d->m_borderStyle}, int32_t{0});
+    bag.WriteProperty(kEnabled, d->m_enabled, true);
+    bag.WriteProperty(kExportUnit, d->m_exportUnit, int32_t{0});
+    bag.WriteProperty(kGridSize, d->m_gridSize, int32_t{0});
+    bag.WriteProperty(kState, int32_t{doc.State()}, int32_t{rs_Preview});
+    bag.WriteProperty(kZooming, int32_t{doc.Zooming()}, int32_t{qsl_100});
+    bag.WriteProperty(kBackColor, colorText(doc.BackColor()), colorText(kButtonFace));
+    bag.WriteProperty(kAlignToGrid, d->m_alignToGrid, false);
+    bag.WriteProperty(kShowGrid, d->m_showGrid, true);
+    bag.WriteProperty(kCanvasPadding, int32_t{doc.CanvasPadding()}, int32_t{30});
+    bag.WriteProperty(kOLEDropMode, int32_t{d->m_oleDropMode}, int32_t{0});
+    bag.WriteProperty(kLockUpdate, doc.LockUpdate(), false);
+    bag.WriteProperty(kReportFile, doc.ReportFile(), std::string());
+    bag.WriteProperty(kTempFolder, doc.TempFolder(), std::string("0"));
+    bag.WriteProperty(kShowWarning, doc.ShowWarning(), true);
+    bag.WriteProperty(kBuildCode, doc.BuildCode(), DefaultBuildCode());
+    bag.WriteProperty(kPrintingMode, int32_t{doc.PrintingMode()}, int32_t{qpm_Normal});
+    bag.WriteProperty(kAllowLockedMovement, d->m_allowLockedMovement, false);
 }
 
 // ---------------------------------------------------------------- events
 
 void Quillstone::keyPressEvent(QKeyEvent* event) {
-    SelectionWatch watch{*this};
-    if (handleKey(event)) {
+    QuillstonePrivate::SelectionWatch watch{*d};
+    if (d->handleKey(event)) {
         event->accept();
         return;
     }
@@ -284,265 +321,266 @@ void Quillstone::keyPressEvent(QKeyEvent* event) {
 }
 
 // ElementActivate, then ElementFocus, each with its own copy of the key (a handler may change it).
-void Quillstone::raiseActivateAndFocus(const std::string& key) {
-    if (!m_events) return;
+void QuillstonePrivate::raiseActivateAndFocus(const std::string& key) {
     std::string activated = key;
-    m_events->ElementActivate(activated);
+    m_events.ElementActivate(activated);
     std::string focused = key;
-    m_events->ElementFocus(focused);
+    m_events.ElementFocus(focused);
 }
 
 // ---------------------------------------------------------------- document commands
 
-ElementCollectionPtr Quillstone::ensureElements() {
-    if (!m_elements) m_elements = newLayout();
-    return m_elements;
-}
+ElementCollectionPtr QuillstonePrivate::ensureElements() { return DocumentInternals::d(doc).ensureElements(); }
 
 // The new element and the host's settings of it that follow make one undo step, recorded with
 // the next user action or command.
-void Quillstone::AddItem(const std::string& Key) {
-    // An element without a key could be reached by nobody and would not survive a save.
-    if (Key.empty()) throw Error(qerr_InvalidCall, "Invalid procedure call: an element needs a key");
-    addElement(ensureElements(), Key);
-}
+void Quillstone::AddItem(const std::string& Key) { d->doc.AddItem(Key); }
 
-ElementPtr Quillstone::EditItem(const std::string& Key) {
-    if (Key.empty()) return nullptr;
-    return ensureElements()->Item(Key);
-}
+ElementPtr Quillstone::EditItem(const std::string& Key) { return d->doc.EditItem(Key); }
 
 void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
-    if (!m_elements) return;
-    UndoStep step(*this);
-    for (const auto& entry : m_selection.Entries())
-        if (auto e = m_elements->Item(entry.Key)) e->SetProperty(Key, Value);
-    if (m_events) m_events->ReportIsDirty();
+    const auto elements = d->elements();
+    if (!elements) return;
+    QuillstonePrivate::UndoStep step(*d);
+    for (const auto& entry : d->m_selection.Entries())
+        if (auto e = elements->Item(entry.Key)) e->SetProperty(Key, Value);
+    d->m_events.ReportIsDirty();
 }
 
+ElementCollectionPtr Quillstone::GetElementItems() const { return d->doc.ElementItems(); }
+
 ValueCollectionPtr Quillstone::GetSelectedElementItems() const {
-    if (!m_elements || m_selection.Empty()) return nullptr;
+    if (!d->elements() || d->m_selection.Empty()) return nullptr;
     auto list = std::make_shared<ValueCollection>();
-    for (const auto& entry : m_selection.Entries()) list->Add(entry.Key, entry.Key);
+    for (const auto& entry : d->m_selection.Entries()) list->Add(entry.Key, entry.Key);
     return list;
 }
 
 std::string Quillstone::getActiveElementKey() const {
-    if (m_active) return m_active->Key();
-    if (!m_selection.Empty()) return m_selection.Entries().front().Key;
+    if (d->m_active) return d->m_active->Key();
+    if (!d->m_selection.Empty()) return d->m_selection.Entries().front().Key;
     return std::string();
 }
 
-bool Quillstone::ElementExist(const std::string& Key) const { return m_elements && m_elements->Exist(Key); }
+bool Quillstone::ElementExist(const std::string& Key) const { return d->doc.ElementExist(Key); }
 
 bool Quillstone::ExistElementType(qsComponent WhatElement) const {
-    if (!m_elements) return false;
-    for (const auto& e : *m_elements)
+    const auto elements = d->elements();
+    if (!elements) return false;
+    for (const auto& e : *elements)
         if (e->GetInt("TYPE", 0) == WhatElement) return true;
     return false;
 }
 
 std::string Quillstone::getDataField() const {
-    return m_elements ? firstElementOfType(*m_elements, qsl_DataField) : std::string();
+    const auto elements = d->elements();
+    return elements ? firstElementOfType(*elements, qsl_DataField) : std::string();
 }
 std::string Quillstone::getSummaryField() const {
-    return m_elements ? firstElementOfType(*m_elements, qsl_SummaryField) : std::string();
+    const auto elements = d->elements();
+    return elements ? firstElementOfType(*elements, qsl_SummaryField) : std::string();
 }
 
 ValueCollectionPtr Quillstone::getDataFieldMembers() const {
     const std::string field = getDataField();
     if (field.empty()) return nullptr;
     auto list = std::make_shared<ValueCollection>();
-    for (const auto& key : dataFieldMembers(*m_elements, field)) list->Add(key, "");
+    for (const auto& key : dataFieldMembers(*d->elements(), field)) list->Add(key, "");
     return list;
 }
 
 std::string Quillstone::getAvailableName(qsComponent tComponent) {
     std::string name;
-    if (m_events) m_events->ElementCreating(tComponent, name);
+    d->m_events.ElementCreating(tComponent, name);
     if (name.empty()) return std::string();
-    return freeElementName(m_elements ? *m_elements : ElementCollection(), name);
+    const auto elements = d->elements();
+    return freeElementName(elements ? *elements : ElementCollection(), name);
 }
 
 bool Quillstone::ElementRename(const std::string& Key, const std::string& NewKey) {
-    SelectionWatch watch{*this};
-    if (!m_elements) return false;
-    UndoStep step(*this);
-    auto rebuilt = renameElement(*m_elements, Key, NewKey);
+    QuillstonePrivate::SelectionWatch watch{*d};
+    const auto elements = d->elements();
+    if (!elements) return false;
+    QuillstonePrivate::UndoStep step(*d);
+    auto rebuilt = renameElement(*elements, Key, NewKey);
     if (!rebuilt) return false;
     const std::string renamed = rebuilt->Item(NewKey)->Key();
-    m_elements = rebuilt;
+    d->doc.SetElementItems(rebuilt);
     // The selection follows the renamed element; other entries keep their keys.
-    for (auto& entry : m_selection.Entries())
+    for (auto& entry : d->m_selection.Entries())
         if (equalsNoCase(entry.Key, Key)) entry.Key = renamed;
-    if (m_active) m_active = m_elements->Item(equalsNoCase(m_active->Key(), Key) ? renamed : m_active->Key());
+    if (d->m_active) d->m_active = rebuilt->Item(equalsNoCase(d->m_active->Key(), Key) ? renamed : d->m_active->Key());
     return true;
 }
 
-bool Quillstone::selectAlone(const std::string& key) {
-    if (!m_elements || equalsNoCase(key, kMainLayout)) return false;
-    auto e = m_elements->Item(key);
+bool QuillstonePrivate::selectAlone(const std::string& key) {
+    const auto elements = this->elements();
+    if (!elements || equalsNoCase(key, kMainLayout)) return false;
+    auto e = elements->Item(key);
     if (!e) return false;
     m_selection.Clear();
     m_selection.Add(*e);
-    update();
+    q->update();
     return true;
 }
 
 bool Quillstone::ElementSetFocus(const std::string& Key) {
-    SelectionWatch watch{*this};
-    if (!m_elements) return false;
+    QuillstonePrivate::SelectionWatch watch{*d};
+    const auto elements = d->elements();
+    if (!elements) return false;
     if (equalsNoCase(Key, kMainLayout)) {
-        if (!m_elements->Exist(Key)) return false;
-        m_selection.Clear();
-        m_active.reset();
+        if (!elements->Exist(Key)) return false;
+        d->m_selection.Clear();
+        d->m_active.reset();
         update();
-        if (m_events) m_events->DocumentFocus();
+        d->m_events.DocumentFocus();
         return true;
     }
-    if (!selectAlone(Key)) return false;
-    m_active = m_elements->Item(Key);
-    std::string key = m_active->Key();
-    if (m_events) m_events->ElementActivate(key);
+    if (!d->selectAlone(Key)) return false;
+    d->m_active = elements->Item(Key);
+    std::string key = d->m_active->Key();
+    d->m_events.ElementActivate(key);
     return true;
 }
 
 bool Quillstone::Delete(const std::string& Key) {
-    SelectionWatch watch{*this};
-    if (!m_elements) return false;
-    UndoStep step(*this);
-    if (!Key.empty() && !selectAlone(Key)) return false;
-    const auto entries = m_selection.Entries();
+    QuillstonePrivate::SelectionWatch watch{*d};
+    const auto elements = d->elements();
+    if (!elements) return false;
+    QuillstonePrivate::UndoStep step(*d);
+    if (!Key.empty() && !d->selectAlone(Key)) return false;
+    const auto entries = d->m_selection.Entries();
     for (const auto& entry : entries) {
         std::string key = entry.Key;
         int16_t cancel = 0;
-        if (m_events) m_events->ElementDeleting(key, cancel);
-        if (cancel == 0) deleteElement(*m_elements, entry.Key);
+        d->m_events.ElementDeleting(key, cancel);
+        if (cancel == 0) deleteElement(*elements, entry.Key);
         key = entry.Key;
-        if (m_events) m_events->ElementDeleted(key);
+        d->m_events.ElementDeleted(key);
     }
-    m_selection.Clear();
-    m_active.reset();
+    d->m_selection.Clear();
+    d->m_active.reset();
     Refresh();
     return true;
 }
 
-std::vector<std::string> Quillstone::selectedKeys() const {
+std::vector<std::string> QuillstonePrivate::selectedKeys() const {
     std::vector<std::string> keys;
     for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
     return keys;
 }
 
 // The active element is replaced by its copy when the paint order is rebuilt.
-void Quillstone::followActive() {
-    if (m_active && m_elements) m_active = m_elements->Item(m_active->Key());
+void QuillstonePrivate::followActive() {
+    if (m_active && elements()) m_active = elements()->Item(m_active->Key());
 }
 
 void Quillstone::BringToFront(const std::string&) {
-    if (!m_elements || m_state != rs_Design) return;
-    UndoStep step(*this);
-    bringToFront(*m_elements, selectedKeys());
-    followActive();
+    const auto elements = d->elements();
+    if (!elements || d->state() != rs_Design) return;
+    QuillstonePrivate::UndoStep step(*d);
+    bringToFront(*elements, d->selectedKeys());
+    d->followActive();
 }
 
 void Quillstone::BringToBack(const std::string&) {
-    if (!m_elements || m_state != rs_Design) return;
-    UndoStep step(*this);
-    if (auto rebuilt = bringToBack(*m_elements, selectedKeys())) m_elements = rebuilt;
-    followActive();
+    const auto elements = d->elements();
+    if (!elements || d->state() != rs_Design) return;
+    QuillstonePrivate::UndoStep step(*d);
+    if (auto rebuilt = bringToBack(*elements, d->selectedKeys())) d->doc.SetElementItems(rebuilt);
+    d->followActive();
 }
 
 bool Quillstone::Create(qsComponent Draw) {
-    if (m_state != rs_Design) return false;
-    m_createKind = Draw;
+    if (d->state() != rs_Design) return false;
+    d->m_createKind = Draw;
     setCursor(Qt::CrossCursor);
     return true;
 }
 
-qsComponent Quillstone::getCreateElement() const { return m_createKind; }
+qsComponent Quillstone::getCreateElement() const { return d->m_createKind; }
 
 void Quillstone::ResetCreateElement() {
-    m_createKind = qsl_Nothing;
+    d->m_createKind = qsl_Nothing;
     unsetCursor();
 }
 
-void Quillstone::AddSystemText(const std::string& Key, const std::string& Value) {
-    if (!m_systemTexts) m_systemTexts = std::make_shared<ValueCollection>();
-    m_systemTexts->Add(Key, Value);
-}
+void Quillstone::AddSystemText(const std::string& Key, const std::string& Value) { d->doc.AddSystemText(Key, Value); }
 
 void Quillstone::Clear(bool CImages) {
-    SelectionWatch watch{*this};
-    releaseRenderState();
-    if (m_elements) m_elements->Clear();
-    m_elements.reset();
-    if (m_systemTexts) m_systemTexts->Clear();
-    m_systemTexts.reset();
-    m_selection.Clear();
-    m_active.reset();
-    if (CImages) clearImages();
-    resetHistory();
+    QuillstonePrivate::SelectionWatch watch{*d};
+    d->doc.Clear(CImages);
+    d->m_selection.Clear();
+    d->m_active.reset();
+    d->resetHistory();
     update();
 }
 
 bool Quillstone::CustomValues(const std::string&, const std::string&) { return false; }
 
+std::shared_ptr<Error> Quillstone::getLastError() const { return d->doc.getLastError(); }
+
 // ---------------------------------------------------------------- selection
 
-void Quillstone::announceSelection() {
+void QuillstonePrivate::announceSelection() {
     std::vector<std::string> keys;
     keys.reserve(m_selection.Entries().size());
     for (const auto& entry : m_selection.Entries()) keys.push_back(entry.Key);
     if (keys == m_announcedSelection) return;
     m_announcedSelection = std::move(keys);
-    if (m_events) m_events->SelectionChanged();
+    m_events.SelectionChanged();
 }
 
 bool Quillstone::ClearSelection() {
-    SelectionWatch watch{*this};
-    m_selection.Clear();
+    QuillstonePrivate::SelectionWatch watch{*d};
+    d->m_selection.Clear();
     update(); // the marks are drawn over the canvas, so they go at once
     return true;
 }
 
 bool Quillstone::SetSelection(const std::string& Key) {
-    SelectionWatch watch{*this};
-    if (!m_elements || equalsNoCase(Key, kMainLayout)) return false;
-    auto e = m_elements->Item(Key);
+    QuillstonePrivate::SelectionWatch watch{*d};
+    const auto elements = d->elements();
+    if (!elements || equalsNoCase(Key, kMainLayout)) return false;
+    auto e = elements->Item(Key);
     if (!e) return false;
-    m_selection.Add(*e);
+    d->m_selection.Add(*e);
     update();
     return true;
 }
 
 bool Quillstone::RefreshSelection() {
-    m_selection.MarkDuplicates();
-    if (m_selection.Count() == 1) {
+    d->m_selection.MarkDuplicates();
+    if (d->m_selection.Count() == 1) {
         // The host's selection behaves like a click: the element is active and its handles work.
-        m_active = m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr;
-        raiseActivateAndFocus(m_selection.Entries().front().Key);
+        const auto elements = d->elements();
+        d->m_active = elements ? elements->Item(d->m_selection.Entries().front().Key) : nullptr;
+        d->raiseActivateAndFocus(d->m_selection.Entries().front().Key);
     }
     update();
     return true;
 }
 
 void Quillstone::SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-    SelectionWatch watch{*this};
-    if (!m_elements) return;
+    QuillstonePrivate::SelectionWatch watch{*d};
+    if (!d->elements()) return;
     CRect band;
     band.Left = X1, band.Top = Y1, band.Right = X2, band.Bottom = Y2;
-    selectInBand(band);
-    if (m_createKind == qsl_Nothing) unsetCursor();
+    d->selectInBand(band);
+    if (d->m_createKind == qsl_Nothing) unsetCursor();
     Refresh();
 }
 
+ElementPtr Quillstone::ActiveElement() const { return d->m_active; }
+const std::shared_ptr<ValueCollection>& Quillstone::SystemTexts() const { return d->doc.SystemTexts(); }
+
 // ---------------------------------------------------------------- canvas geometry
 
-float Quillstone::getZoomingLevel() const { return static_cast<float>(zoomFactor(m_zooming)); }
+float Quillstone::getZoomingLevel() const { return static_cast<float>(d->factor()); }
 
 bool Quillstone::KeyPressZoom(bool ZoomIn) {
-    const int32_t level = view::stepZoom(m_zooming, ZoomIn);
-    if (level != m_zooming) SetZooming(static_cast<qsl_Zoom>(level));
+    const int32_t level = view::stepZoom(d->zooming(), ZoomIn);
+    if (level != d->zooming()) SetZooming(static_cast<qsl_Zoom>(level));
     return true;
 }
 
@@ -561,25 +599,25 @@ int16_t Quillstone::MillimeterToPixel(double Millimeter) const {
     return toInt16(roundHalfEvenTo(millimetresToLayout(Millimeter), 2));
 }
 
-void Quillstone::AdjustView(int32_t x, int32_t y) {
-    m_adjustX = static_cast<int16_t>(static_cast<uint16_t>(x & 0xFFFF));
-    m_adjustY = static_cast<int16_t>(static_cast<uint16_t>(y & 0xFFFF));
-}
+qRect Quillstone::getViewAreaCoordinates() const { return d->m_viewArea; }
+
+void Quillstone::AdjustView(int32_t x, int32_t y) { d->doc.AdjustView(x, y); }
 
 // Lines the selection up on a reference element, gives it the reference's size, or centres the
 // selected group on the page. Only geometry changes; the selection entries follow the elements.
 void Quillstone::Alignment(AlignTypes Align) {
-    if (!m_elements || m_state == rs_Preview) return;
-    UndoStep step(*this);
-    auto page = m_elements->Item(kMainLayout);
+    const auto elements = d->elements();
+    if (!elements || d->state() == rs_Preview) return;
+    QuillstonePrivate::UndoStep step(*d);
+    auto page = elements->Item(kMainLayout);
     const int32_t pageW = page ? page->GetInt("WIDTH", 0) : 0;
     const int32_t pageH = page ? page->GetInt("HEIGHT", 0) : 0;
     std::vector<alignment::Item> items;
-    for (const auto& s : m_selection.Entries()) {
+    for (const auto& s : d->m_selection.Entries()) {
         alignment::Item item;
         item.Stored = {s.X1, s.Y1, s.X2, s.Y2};
         qRect now;
-        if (auto e = m_elements->Item(s.Key); e && e->readBox(now))
+        if (auto e = elements->Item(s.Key); e && e->readBox(now))
             item.Current = alignment::Box{now.Left, now.Top, now.Right, now.Bottom};
         items.push_back(item);
     }
@@ -587,7 +625,7 @@ void Quillstone::Alignment(AlignTypes Align) {
     std::vector<std::pair<ElementPtr, qRect>> from; // group bands take their members along
     for (size_t i = 0; i < changes.size(); ++i) {
         const alignment::Change& c = changes[i];
-        auto e = c.any() ? m_elements->Item(m_selection.Entries()[i].Key) : nullptr;
+        auto e = c.any() ? elements->Item(d->m_selection.Entries()[i].Key) : nullptr;
         if (!e) continue;
         qRect before;
         if (e->readBox(before)) from.emplace_back(e, before);
@@ -595,9 +633,9 @@ void Quillstone::Alignment(AlignTypes Align) {
         if (c.X2) e->SetX2(*c.X2);
         if (c.Y1) e->SetY1(*c.Y1);
         if (c.Y2) e->SetY2(*c.Y2);
-        m_selection.Update(*e);
+        d->m_selection.Update(*e);
     }
-    moveBandMembers(*m_elements, from);
+    moveBandMembers(*elements, from);
     Refresh();
 }
 

@@ -1,50 +1,80 @@
 #pragma once
 #include <QWidget>
-
-class QScrollBar;
-class QTimer;
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "designer/CanvasGeometry.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"
-#include "designer/Selection.h"
 #include "model/ElementCollection.h"
 #include "model/ValueCollection.h"
 #include "platform/Color.h"
 #include "platform/Error.h"
 #include "platform/Export.h"
+#include "platform/MessageHook.h"
 #include "platform/PdfOptions.h"
 #include "platform/Picture.h"
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
 
+class QMimeData;
+
 namespace quillstone {
 
-class CanvasPainter;
-class UndoHistory;
-struct ElementState;
 class DataItemCollection;
 class DataTable;
-class RowSource;
 class ImageCollection;
 class Page;
 class Pages;
-class PrintTarget;
-class RenderEngine;
-struct GestureState;
-class ReportFileStore;
+class QuillstonePrivate;
+class QuillstoneRelay;
 class ReportPreview;
+class RowSource;
 
 // The designer control. A host places it on a window, builds or loads a layout, hands it data
-// rows and previews, prints, exports and saves the report. The control is a façade: the work is
-// done by the model, the file, render and output engines.
+// rows and previews, prints, exports and saves the report. The report itself is a ReportDocument
+// inside the control; the control adds the design canvas with its selection, gestures, keys,
+// undo history and clipboard, and the embedded page viewer of the preview.
+//
+// Every event reaches a host two ways: the event sink (QuillstoneEvents) and a Qt signal of the
+// same name in lowerCamelCase (ElementDeleting is elementDeleting). The sink hears it first; an
+// argument the handler may change (a cancel flag, a name, a formatted value) is a reference in
+// the signal too, so a slot connected directly can change it. The main settings are Q_PROPERTYs
+// whose change signals fire only when the value changes; page moves and editing commands are
+// slots.
+//
+//   Quillstone designer(window);
+//   designer.SetState(rs_Design);
+//   QObject::connect(&designer, &Quillstone::elementDeleting, [](const QString& key, qint16& cancel) {
+//       if (key == "Logo") cancel = 1;
+//   });
+//   designer.AddItem("Title");
+//   auto title = designer.EditItem("Title");
+//   title->SetProperty("TYPE", "1");
+//   title->SetProperty("CAPTION", "Quarterly sales");
 class QS_EXPORT Quillstone : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int state READ State WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(int zooming READ Zooming WRITE setZooming NOTIFY zoomingChanged)
+    Q_PROPERTY(bool showGrid READ ShowGrid WRITE SetShowGrid NOTIFY showGridChanged)
+    Q_PROPERTY(bool alignToGrid READ AlignToGrid WRITE SetAlignToGrid NOTIFY alignToGridChanged)
+    Q_PROPERTY(int gridSize READ GridSize WRITE SetGridSize NOTIFY gridSizeChanged)
+    Q_PROPERTY(int canvasPadding READ CanvasPadding WRITE SetCanvasPadding NOTIFY canvasPaddingChanged)
+    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool showWarning READ ShowWarning WRITE SetShowWarning NOTIFY showWarningChanged)
+    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
+    Q_PROPERTY(int printingMode READ PrintingMode WRITE setPrintingMode NOTIFY printingModeChanged)
+    Q_PROPERTY(bool allowLockedMovement READ AllowLockedMovement WRITE SetAllowLockedMovement NOTIFY
+                   allowLockedMovementChanged)
+    Q_PROPERTY(int oleDropMode READ OLEDropMode WRITE SetOLEDropMode NOTIFY oleDropModeChanged)
+    Q_PROPERTY(int borderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY borderStyleChanged)
+    Q_PROPERTY(int exportUnit READ ExportUnit WRITE SetExportUnit NOTIFY exportUnitChanged)
+    Q_PROPERTY(QString reportFile READ reportFile WRITE setReportFile NOTIFY reportFileChanged)
+    Q_PROPERTY(QString tempFolder READ tempFolder WRITE setTempFolder NOTIFY tempFolderChanged)
+    Q_PROPERTY(QString buildCode READ buildCode WRITE setBuildCode NOTIFY buildCodeChanged)
+    Q_PROPERTY(QString pictureFolder READ pictureFolder WRITE setPictureFolder NOTIFY pictureFolderChanged)
 public:
     explicit Quillstone(QWidget* parent = nullptr);
     ~Quillstone() override;
@@ -52,52 +82,66 @@ public:
     // The key with which saved layouts are enciphered unless the host sets another.
     static std::string DefaultBuildCode();
 
-    void SetEventSink(QuillstoneEvents* sink) { m_events = sink; }
-    QuillstoneEvents* EventSink() const { return m_events; }
+    // The host's events. The control holds the sink safely: once the sink is destroyed it is no
+    // longer called (and EventSink() gives null).
+    void SetEventSink(QuillstoneEvents* sink);
+    QuillstoneEvents* EventSink() const;
     // Ambient user mode: false while the control sits in a form designer.
-    void SetUserMode(bool userMode) { m_userMode = userMode; }
-    bool UserMode() const { return m_userMode; }
+    void SetUserMode(bool userMode);
+    bool UserMode() const;
+    // The library's short messages raised by this control's report go to this handler instead of
+    // the process-wide one (setMessageHandler); an empty handler sends them there again.
+    void SetMessageHandler(MessageHandler handler);
 
     // ---- properties ----
-    int16_t BorderStyle() const { return m_borderStyle; }
+    int16_t BorderStyle() const;
     void SetBorderStyle(int16_t v);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void SetEnabled(bool v);
-    int32_t ExportUnit() const { return m_exportUnit; }
+    int32_t ExportUnit() const;
     void SetExportUnit(int32_t v);
-    int32_t GridSize() const { return m_gridSize; }
+    int32_t GridSize() const;
     void SetGridSize(int32_t v);
-    ReportStates State() const { return m_state; }
+    ReportStates State() const;
     void SetState(ReportStates v);
-    qsl_Zoom Zooming() const { return m_zooming; }
+    qsl_Zoom Zooming() const;
     void SetZooming(qsl_Zoom v);
-    OleColor BackColor() const { return m_backColor; }
+    OleColor BackColor() const;
     void SetBackColor(OleColor v);
-    bool AlignToGrid() const { return m_alignToGrid; }
+    bool AlignToGrid() const;
     void SetAlignToGrid(bool v);
-    bool ShowGrid() const { return m_showGrid; }
+    bool ShowGrid() const;
     void SetShowGrid(bool v);
-    int16_t CanvasPadding() const { return m_canvasPadding; }
+    int16_t CanvasPadding() const;
     void SetCanvasPadding(int16_t v);
-    int16_t OLEDropMode() const { return m_oleDropMode; }
+    int16_t OLEDropMode() const;
     void SetOLEDropMode(int16_t v);
-    bool LockUpdate() const { return m_lockUpdate; }
+    bool LockUpdate() const;
     void SetLockUpdate(bool v);
-    std::string ReportFile() const { return m_reportFile; }
+    std::string ReportFile() const;
     void SetReportFile(const std::string& v);
-    std::string TempFolder() const { return m_tempFolder; }
+    std::string TempFolder() const;
     void SetTempFolder(const std::string& v);
-    bool ShowWarning() const { return m_showWarning; }
+    bool ShowWarning() const;
     void SetShowWarning(bool v);
-    std::string BuildCode() const { return m_buildCode; }
+    std::string BuildCode() const;
     void SetBuildCode(const std::string& v);
-    qReportPrintMode PrintingMode() const { return m_printingMode; }
+    qReportPrintMode PrintingMode() const;
     void SetPrintingMode(qReportPrintMode v);
-    bool AllowLockedMovement() const { return m_allowLockedMovement; }
+    bool AllowLockedMovement() const;
     void SetAllowLockedMovement(bool v);
-    ElementCollectionPtr ElementItems() const { return m_elements; }
+    // The folder against which picture paths of the layout that are not absolute are resolved
+    // (loading, saving, drawing); empty takes them as the process does. Not persisted.
+    std::string PictureFolder() const;
+    void SetPictureFolder(const std::string& v);
+    ElementCollectionPtr ElementItems() const;
     void SetElementItems(ElementCollectionPtr v);
-    std::string PrepareTime() const { return m_prepareTime; }
+    std::string PrepareTime() const;
+    // The text settings as Qt strings, for Q_PROPERTY, forms and bindings.
+    QString reportFile() const;
+    QString tempFolder() const;
+    QString buildCode() const;
+    QString pictureFolder() const;
 
     // Host persistence of the properties above.
     void ReadProperties(const PropertyBag& bag);
@@ -108,7 +152,7 @@ public:
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);
-    ElementCollectionPtr GetElementItems() const { return m_elements; }
+    ElementCollectionPtr GetElementItems() const;
     ValueCollectionPtr GetSelectedElementItems() const;
     std::string getActiveElementKey() const;
     bool ElementExist(const std::string& Key) const;
@@ -119,9 +163,6 @@ public:
     std::string getAvailableName(qsComponent tComponent);
     bool ElementRename(const std::string& Key, const std::string& NewKey);
     bool ElementSetFocus(const std::string& Key);
-    bool Delete(const std::string& Key = std::string());
-    void BringToFront(const std::string& Key = std::string());
-    void BringToBack(const std::string& Key = std::string());
     bool Create(qsComponent Draw);
     qsComponent getCreateElement() const;
     void ResetCreateElement();
@@ -129,10 +170,11 @@ public:
     void Clear(bool CImages = true);
     bool CustomValues(const std::string& Value, const std::string& Key);
     void GarbageCleaner() {}
-    std::shared_ptr<Error> getLastError() const { return nullptr; }
+    // Why the last load, save, print or export failed (its code and a one-line reason); null
+    // when it went through.
+    std::shared_ptr<Error> getLastError() const;
 
     // ---- selection ----
-    bool ClearSelection();
     bool SetSelection(const std::string& Key);
     bool RefreshSelection();
     void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
@@ -142,7 +184,7 @@ public:
     bool KeyPressZoom(bool ZoomIn);
     int16_t PixelToMillimeter(int32_t Pixels) const;
     int16_t MillimeterToPixel(double Millimeter) const;
-    qRect getViewAreaCoordinates() const { return m_viewArea; }
+    qRect getViewAreaCoordinates() const;
     void AdjustView(int32_t x, int32_t y);
     void Alignment(AlignTypes Align);
     std::shared_ptr<Picture> ExtractCanvasAsPicture();
@@ -152,17 +194,12 @@ public:
     // drop the host handled, and the host's own edits of elements between two of those. Loading
     // a report and Clear start a new history. False when there is nothing to undo (redo) or the
     // control is not in the design state.
-    bool Undo();
-    bool Redo();
     bool CanUndo() const;
     bool CanRedo() const;
     // Copy puts the selected elements on the system clipboard as layout text (under its own MIME
     // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
     // the elements of a layout text from the clipboard with free names, one grid step right and
     // down, and selects them; false when the clipboard holds no layout.
-    bool Cut();
-    bool Copy();
-    bool Paste();
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);
@@ -171,7 +208,7 @@ public:
     bool AddImage(const std::string& Key, std::shared_ptr<Picture> Image);
     bool RemoveImage(const std::string& Key);
     ImageInfo GetImage(const std::string& Key) const;
-    std::shared_ptr<ImageCollection> Images() const { return m_images; }
+    std::shared_ptr<ImageCollection> Images() const;
 
     // ---- data, rendering, navigation, output ----
     void AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items);
@@ -184,12 +221,6 @@ public:
     // (see RowSource). Its system texts replace those of the table or source handed over before.
     // Rows handed over with AddDataItems later replace the source.
     void SetRowSource(std::shared_ptr<RowSource> Source);
-    void Refresh();
-    void NextPage();
-    void PreviousPage();
-    void FirstPage();
-    void LastPage();
-    void SetPage(int32_t Page);
     int32_t CurrentPage() const;
     int32_t MaxPages() const;
     std::shared_ptr<Pages> ExportItems();
@@ -218,15 +249,42 @@ public:
     // The picture of the current preview page (page, padding, frame and background strips).
     std::shared_ptr<Picture> CurrentPagePicture() const;
     // The embedded page viewer that shows the current page in the preview state.
-    ReportPreview* ReportPreview1() const { return m_preview; }
+    ReportPreview* ReportPreview1() const;
 
     // ---- state shown to hosts and tools ----
     // The texts added with AddSystemText; null when there are none.
-    const std::shared_ptr<ValueCollection>& SystemTexts() const { return m_systemTexts; }
-    ElementPtr ActiveElement() const { return m_active; }
-    const Selection& CurrentSelection() const { return m_selection; }
+    const std::shared_ptr<ValueCollection>& SystemTexts() const;
+    ElementPtr ActiveElement() const;
 
     QSize sizeHint() const override;
+
+public slots:
+    void Refresh();
+    // Page moves of the preview; nothing happens before the preview has built its pages.
+    void NextPage();
+    void PreviousPage();
+    void FirstPage();
+    void LastPage();
+    void SetPage(int32_t Page);
+    // Editing commands of the design state (see above).
+    bool Undo();
+    bool Redo();
+    bool Cut();
+    bool Copy();
+    bool Paste();
+    bool ClearSelection();
+    bool Delete(const std::string& Key = std::string());
+    void BringToFront(const std::string& Key = std::string());
+    void BringToBack(const std::string& Key = std::string());
+    // The Q_PROPERTY setters that take Qt's types: a state (1 design, 2 preview), a zoom level
+    // (0 to 8) and a printing mode as numbers, the text settings as Qt strings.
+    void setState(int state);
+    void setZooming(int level);
+    void setPrintingMode(int mode);
+    void setReportFile(const QString& path);
+    void setTempFolder(const QString& folder);
+    void setBuildCode(const QString& key);
+    void setPictureFolder(const QString& folder);
 
 protected:
     bool event(QEvent* event) override;
@@ -246,133 +304,63 @@ signals:
     // Raised after every property setter so that the host can mark its window as modified.
     void propertyChanged(const QString& name);
 
+    // The events (QuillstoneEvents) as signals, after the sink has heard them.
+    void status(int id);
+    void textRender(QString& value);
+    void escapePressed();
+    void elementCreated(const QString& key);
+    void addDataItems(QString& sourceKey, std::vector<std::shared_ptr<quillstone::DataItemCollection>>& rows);
+    void elementActivate(const QString& key);
+    void singleStringImport(QString& fieldKey, QString& fieldValue);
+    void elementDeleting(const QString& key, qint16& cancel);
+    void elementDeleted(const QString& key);
+    void elementFocus(const QString& key);
+    void documentFocus();
+    void elementMoving(const QString& key, int x1, int y1, int x2, int y2, bool isSingle);
+    void selectionEnd();
+    void elementCreating(quillstone::qsComponent& elementType, QString& elementName);
+    void selectionArea(int x1, int y1, int x2, int y2);
+    void renderStart();
+    void renderEnd();
+    void reportErrorIssues(int issueId);
+    void reportDesignerIssues(int issueId);
+    void oleDragDrop(const QMimeData* data, int& effect, int button, int shift, float x, float y);
+    void unknownSystemText(QString& text);
+    void reportIsDirty();
+    void formatNumber(QString& value, quillstone::NumberFormat& valueType, const QString& elementKey,
+                      const QString& customFormat);
+    void selectionChanged();
+    void pointerPosition(float x, float y);
+    void pageProgress(int page, int pageCount, qint16& cancel);
+    void elementMoved(const QString& key, int x1, int y1, int x2, int y2);
+    void contextMenu(const QString& key, float x, float y);
+    void undoStackChanged();
+
+    // The Q_PROPERTYs' change signals: only when the value changes.
+    void stateChanged(int state);
+    void zoomingChanged(int level);
+    void showGridChanged(bool show);
+    void alignToGridChanged(bool align);
+    void gridSizeChanged(int size);
+    void canvasPaddingChanged(int padding);
+    void backColorChanged(uint color);
+    void showWarningChanged(bool show);
+    void lockUpdateChanged(bool lock);
+    void printingModeChanged(int mode);
+    void allowLockedMovementChanged(bool allow);
+    void oleDropModeChanged(int mode);
+    void borderStyleChanged(int style);
+    void exportUnitChanged(int unit);
+    void reportFileChanged(const QString& path);
+    void tempFolderChanged(const QString& folder);
+    void buildCodeChanged(const QString& key);
+    void pictureFolderChanged(const QString& folder);
+
 private:
-    friend class ControlRenderHost;
+    friend class QuillstonePrivate;
+    friend class QuillstoneRelay;
     friend struct QuillstoneInternals;
-    RenderEngine& renderEngine();
-    void raiseActivateAndFocus(const std::string& key);
-    ElementCollectionPtr ensureElements();
-    ReportFileStore fileStore();
-    void notifyChanged(const char* name);
-    bool selectAlone(const std::string& key);
-    std::vector<std::string> selectedKeys() const;
-    void followActive();
-    void removeDynamicElements();
-    void onEnterPreview();
-    void releaseRenderState();
-    void clearImages();
-    // Canvas interaction (Quillstone_mouse.cpp).
-    canvas::Point canvasPoint(const QPoint& widgetPoint) const;
-    int32_t snapped(double v) const;
-    canvas::Size currentCanvasSize() const;
-    void setScroll(canvas::Point scroll);
-    void updateViewArea();
-    void startPanning(const QPoint& widgetPoint);
-    bool startResize(canvas::Point p);
-    void startCreation(canvas::Point p);
-    void startRubberBand(canvas::Point p);
-    void clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p);
-    void startMove(const ElementPtr& hit, canvas::Point p);
-    void selectInBand(const CRect& band);
-    bool finishCreation();
-    bool finishMove();
-    void raiseMoving(const std::string& key, bool single);
-    void raiseMoved(const ElementPtr& e);
-    canvas::Point gesturePoint(const QPoint& widgetPoint) const;
-    void dragTo(const QPoint& widgetPoint);
-    canvas::Point moveDisplacement() const;
-    qRect resizeResult() const;
-    bool finishResize();
-    void updateCursor(const QPoint& widgetPoint);
-    void rightClick(const QPoint& widgetPoint);
-    // The design view (Quillstone_view.cpp): the area inside the border and the scroll bars.
-    QRect viewRect() const;
-    void layoutView();
-    void scrollBy(int32_t dx, int32_t dy);
-    void zoomAt(const QPoint& widgetPoint, bool zoomIn);
-    void ensureVisible(const std::string& key);
-    bool acceptsDrops() const;
-    void autoScroll();
-    void paintMarks(QPainter& painter, const QPoint& origin) const;
-    void requestContextMenu(const QPoint& widgetPoint);
-    // Keys and editing (Quillstone_edit.cpp).
-    bool handleKey(QKeyEvent* event);
-    void nudge(int32_t dx, int32_t dy);
-    void selectAllElements();
-    void selectNext(bool forward);
-    void selectAfterChange(const std::vector<std::string>& keys);
-    // Records the layout as an undo step when it changed since the last one. An UndoStep guard
-    // records when it is made (what the host changed before) and when it ends (the action).
-    void recordStep();
-    void resetHistory();
-    void restoreStep(const std::vector<std::shared_ptr<const ElementState>>& state);
-    void announceHistory(bool wasUndo, bool wasRedo, int32_t wasCount);
-    struct UndoStep {
-        Quillstone& q;
-        explicit UndoStep(Quillstone& control) : q(control) { q.recordStep(); }
-        ~UndoStep() { q.recordStep(); }
-        UndoStep(const UndoStep&) = delete;
-        UndoStep& operator=(const UndoStep&) = delete;
-    };
-    bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
-                    const std::function<bool()>& afterPage = nullptr);
-    // ExportXlsx and ExportCsv: format 0 XLSX, 1 CSV.
-    bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error);
-    void setDataFacts(const std::vector<std::pair<std::string, std::string>>& texts);
-    // Raises SelectionChanged when the selected keys differ from those last announced. A
-    // SelectionWatch does it when the gesture or command that holds it ends.
-    void announceSelection();
-    struct SelectionWatch {
-        Quillstone& q;
-        ~SelectionWatch() { q.announceSelection(); }
-    };
-
-    QuillstoneEvents* m_events = nullptr;
-    bool m_userMode = true;
-
-    int16_t m_borderStyle = 0;
-    bool m_enabled = true;
-    int32_t m_exportUnit = 0;
-    int32_t m_gridSize = 0;
-    ReportStates m_state = rs_Preview;
-    bool m_stateApplied = false;
-    qsl_Zoom m_zooming = qsl_100;
-    OleColor m_backColor = kButtonFace;
-    bool m_alignToGrid = false;
-    bool m_showGrid = true;
-    int16_t m_canvasPadding = 30;
-    int16_t m_oleDropMode = 0;
-    bool m_lockUpdate = false;
-    std::string m_reportFile;
-    std::string m_tempFolder = "0";
-    bool m_showWarning = true;
-    std::string m_buildCode;
-    qReportPrintMode m_printingMode = qpm_Normal;
-    bool m_allowLockedMovement = false;
-    std::string m_prepareTime;
-    qRect m_viewArea;
-    int16_t m_adjustX = 0, m_adjustY = 0;
-
-    ElementCollectionPtr m_elements;
-    std::shared_ptr<ImageCollection> m_images;
-    std::shared_ptr<ValueCollection> m_systemTexts;
-    std::vector<std::string> m_dataFactKeys; // system texts set from the last data table
-    Selection m_selection;
-    std::vector<std::string> m_announcedSelection;
-    ElementPtr m_active;
-    qsComponent m_createKind = qsl_Nothing;
-    std::shared_ptr<RenderEngine> m_render;
-    ReportPreview* m_preview = nullptr; // owned by the widget tree
-    std::unique_ptr<CanvasPainter> m_canvasPainter;
-    std::unique_ptr<GestureState> m_gesture;
-    canvas::Point m_scroll;       // view offset over the canvas, canvas pixels
-    QScrollBar* m_hBar = nullptr; // owned by the widget tree
-    QScrollBar* m_vBar = nullptr;
-    bool m_settingBars = false;
-    QTimer* m_autoScrollTimer = nullptr;
-    QPoint m_lastDragPoint;  // widget point of the latest left-button drag event
-    int32_t m_wheelZoom = 0; // eighths of a degree turned with Ctrl towards the next zoom step
-    std::unique_ptr<UndoHistory> m_history;
+    std::unique_ptr<QuillstonePrivate> d;
 };
 
 } // namespace quillstone

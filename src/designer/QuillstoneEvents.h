@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/QuillstoneTypes.h"
+#include "document/ReportDocumentEvents.h"
 #include "platform/Export.h"
 
 class QMimeData;
@@ -16,14 +17,13 @@ class DataItemCollection;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// The control's events. A host derives from this class, overrides what it wants and hands it to
-// Quillstone::SetEventSink. Arguments are references so that a handler can change them.
-class QS_EXPORT QuillstoneEvents {
+// The control's events: those of its report document (ReportDocumentEvents: Status, TextRender,
+// RenderStart, RenderEnd, ReportErrorIssues, UnknownSystemText, FormatNumber, PageProgress) and
+// those of the design canvas. A host derives from this class, overrides what it wants and hands
+// it to Quillstone::SetEventSink. Arguments are references so that a handler can change them. The
+// control never calls a sink that has been destroyed.
+class QS_EXPORT QuillstoneEvents : public ReportDocumentEvents {
 public:
-    virtual ~QuillstoneEvents() = default;
-
-    virtual void Status(int32_t& ID) {}
-    virtual void TextRender(std::string& Value) {}
     virtual void EscapePressed() {}
     virtual void ElementCreated(std::string& Key) {}
     virtual void AddDataItems(std::string& SourceKey, std::vector<std::shared_ptr<DataItemCollection>>& tmp) {}
@@ -37,16 +37,10 @@ public:
     virtual void SelectionEnd() {}
     virtual void ElementCreating(qsComponent& ElementType, std::string& ElementName) {}
     virtual void SelectionArea(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}
-    virtual void RenderStart() {}
-    virtual void RenderEnd() {}
-    virtual void ReportErrorIssues(int32_t& IssueID) {}
     virtual void ReportDesignerIssues(int32_t& IssueID) {}
     virtual void OLEDragDrop(const QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& x,
                              float& y) {}
-    virtual void UnknownSystemText(std::string& Text) {}
     virtual void ReportIsDirty() {}
-    virtual void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string& ElementKey,
-                              std::string& CustomFormat) {}
 
     // Beyond the classic events (new hosts may use them; existing ones need not).
     // The list of selected elements changed, by a gesture or a command; read it with
@@ -54,9 +48,6 @@ public:
     virtual void SelectionChanged() {}
     // The mouse pointer moved over the design canvas; the point is in layout units.
     virtual void PointerPosition(float& X, float& Y) {}
-    // One page of a print, PDF or page-item export loop is done (Page counts from 1). A non-zero
-    // Cancel stops the loop: the method then reports failure and leaves no output file behind.
-    virtual void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) {}
     // An element has been moved or resized, by the mouse or the arrow keys; its new box in layout
     // units. Raised once per changed element when the gesture or the key press ends.
     virtual void ElementMoved(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}

@@ -1,62 +1,32 @@
-// Report files and the picture store: the control forwards to ReportFileStore and ImageCollection.
-#include "designer/Quillstone.h"
+// Report files and the picture store: the control forwards to its report document.
+#include "designer/QuillstonePrivate.h"
 #include "files/ImageCollection.h"
-#include "files/ReportFileStore.h"
 
 namespace quillstone {
 
-ReportFileStore Quillstone::fileStore() {
-    ReportFileStore store(m_elements, m_images);
-    store.setBuildCode(m_buildCode);
-    store.setTempFolder(m_tempFolder);
-    store.setStatusHandler([this](int32_t id) {
-        if (m_events) m_events->Status(id);
-    });
-    return store;
-}
-
-bool Quillstone::BuildFile(const std::string& OutName) { return fileStore().write(OutName); }
+bool Quillstone::BuildFile(const std::string& OutName) { return d->doc.BuildFile(OutName); }
 
 // A loaded report starts a new undo history.
 bool Quillstone::InitialiseReportFile() {
-    const bool ok = fileStore().read(m_reportFile);
-    resetHistory();
+    const bool ok = d->doc.InitialiseReportFile();
+    d->resetHistory();
     return ok;
 }
 
 bool Quillstone::LoadProjectFile(const std::string& FileName) {
-    const bool ok = fileStore().readLayoutFile(FileName);
-    resetHistory();
+    const bool ok = d->doc.LoadProjectFile(FileName);
+    d->resetHistory();
     return ok;
 }
 
 bool Quillstone::AddImage(const std::string& Key, std::shared_ptr<Picture> Image) {
-    if (!m_images) m_images = std::make_shared<ImageCollection>();
-    m_images->Add(std::move(Image), Key, Key); // the picture stored first stays
-    return true;
+    return d->doc.AddImage(Key, std::move(Image));
 }
 
-bool Quillstone::RemoveImage(const std::string& Key) {
-    if (!m_images) return false;
-    m_images->Remove(Key);
-    return true;
-}
+bool Quillstone::RemoveImage(const std::string& Key) { return d->doc.RemoveImage(Key); }
 
-ImageInfo Quillstone::GetImage(const std::string& Key) const {
-    ImageInfo info;
-    if (!m_images) return info;
-    auto picture = m_images->Lookup(Key);
-    if (!picture) return info;
-    // Stored sizes are in hundredths of a millimetre; the host gets screen pixels.
-    info.Width = hiMetricToPixels(picture->WidthHiMetric());
-    info.Height = hiMetricToPixels(picture->HeightHiMetric());
-    info.Picture = picture;
-    return info;
-}
+ImageInfo Quillstone::GetImage(const std::string& Key) const { return d->doc.GetImage(Key); }
 
-void Quillstone::clearImages() {
-    if (m_images) m_images->Clear();
-    m_images.reset();
-}
+std::shared_ptr<ImageCollection> Quillstone::Images() const { return d->doc.Images(); }
 
 } // namespace quillstone

@@ -10,7 +10,7 @@
 
 #include "designer/Interaction.h"
 #include "designer/KeyCommands.h"
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
@@ -21,46 +21,43 @@
 
 namespace quillstone {
 
-canvas::Point Quillstone::canvasPoint(const QPoint& p) const {
+canvas::Point QuillstonePrivate::canvasPoint(const QPoint& p) const {
     const QPoint origin = viewRect().topLeft();
-    return canvas::toCanvas({p.x() - origin.x(), p.y() - origin.y()}, m_scroll, m_canvasPadding);
+    return canvas::toCanvas({p.x() - origin.x(), p.y() - origin.y()}, m_scroll, padding());
 }
 
-int32_t Quillstone::snapped(double v) const {
-    return canvas::snap(v, zoomFactor(m_zooming), m_gridSize, m_alignToGrid);
+int32_t QuillstonePrivate::snapped(double v) const { return canvas::snap(v, factor(), m_gridSize, m_alignToGrid); }
+
+canvas::Size QuillstonePrivate::currentCanvasSize() const {
+    if (!elements()) return {};
+    return canvas::canvasSize(*elements(), factor());
 }
 
-canvas::Size Quillstone::currentCanvasSize() const {
-    if (!m_elements) return {};
-    return canvas::canvasSize(*m_elements, zoomFactor(m_zooming));
-}
-
-void Quillstone::setScroll(canvas::Point scroll) {
+void QuillstonePrivate::setScroll(canvas::Point scroll) {
     const QRect v = viewRect();
-    m_scroll = canvas::clampScroll(scroll, currentCanvasSize(), {v.width(), v.height()}, m_canvasPadding);
+    m_scroll = canvas::clampScroll(scroll, currentCanvasSize(), {v.width(), v.height()}, padding());
     m_settingBars = true;
     if (m_hBar->value() != m_scroll.X) m_hBar->setValue(m_scroll.X);
     if (m_vBar->value() != m_scroll.Y) m_vBar->setValue(m_scroll.Y);
     m_settingBars = false;
     updateViewArea();
-    update();
+    q->update();
 }
 
-void Quillstone::updateViewArea() {
+void QuillstonePrivate::updateViewArea() {
     const QRect v = viewRect();
-    m_viewArea = canvas::visibleArea(currentCanvasSize(), {v.width(), v.height()}, m_canvasPadding, m_scroll);
+    m_viewArea = canvas::visibleArea(currentCanvasSize(), {v.width(), v.height()}, padding(), m_scroll);
 }
 
 void Quillstone::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layoutView(); // a larger view may need less scrolling
+    d->layoutView(); // a larger view may need less scrolling
 }
 
-void Quillstone::raiseMoving(const std::string& key, bool single) {
-    if (!m_events) return;
+void QuillstonePrivate::raiseMoving(const std::string& key, bool single) {
     // The host receives the page coordinates the element gets when the button is released.
     qRect box;
-    if (m_gesture->Gesture == gk_Resize) {
+    if (m_gesture.Gesture == gk_Resize) {
         box = resizeResult();
     } else {
         const canvas::Point d = moveDisplacement();
@@ -71,22 +68,22 @@ void Quillstone::raiseMoving(const std::string& key, bool single) {
             }
     }
     std::string k = key;
-    m_events->ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
+    m_events.ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
 }
 
-void Quillstone::raiseMoved(const ElementPtr& e) {
+void QuillstonePrivate::raiseMoved(const ElementPtr& e) {
     qRect box;
-    if (!m_events || !e || !e->readBox(box)) return;
+    if (!e || !e->readBox(box)) return;
     std::string key = e->Key();
-    m_events->ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
+    m_events.ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
 }
 
-void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
-    GestureState& g = *m_gesture;
+void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
+    GestureState& g = m_gesture;
     // The host may have changed a selected element since it was selected: a move starts from
     // where the elements are now.
     for (const std::string& key : selectedKeys())
-        if (auto e = m_elements->Item(key)) m_selection.Update(*e);
+        if (auto e = elements()->Item(key)) m_selection.Update(*e);
     g.Work.SetRectToCtrl(*hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
@@ -98,44 +95,44 @@ void Quillstone::startMove(const ElementPtr& hit, canvas::Point p) {
 }
 
 void Quillstone::mousePressEvent(QMouseEvent* event) {
-    if (!m_userMode) return;
-    SelectionWatch watch{*this};
+    if (!d->userMode()) return;
+    QuillstonePrivate::SelectionWatch watch{*d};
     const QPoint widgetPoint = event->position().toPoint();
-    const canvas::Point p = canvasPoint(widgetPoint);
-    m_gesture->Work.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    const canvas::Point p = d->canvasPoint(widgetPoint);
+    d->m_gesture.Work.LevelFactor = static_cast<float>(d->factor());
     if (event->button() == Qt::RightButton) {
-        startPanning(widgetPoint);
+        d->startPanning(widgetPoint);
         return;
     }
-    if (event->button() != Qt::LeftButton || m_state != rs_Design || !m_elements) return;
-    recordStep(); // the host's edits since the last action are a step of their own
-    m_lastDragPoint = widgetPoint;
-    if (startResize(p)) return;
-    if (m_createKind != qsl_Nothing) {
-        startCreation(p);
+    if (event->button() != Qt::LeftButton || d->state() != rs_Design || !d->elements()) return;
+    d->recordStep(); // the host's edits since the last action are a step of their own
+    d->m_lastDragPoint = widgetPoint;
+    if (d->startResize(p)) return;
+    if (d->m_createKind != qsl_Nothing) {
+        d->startCreation(p);
         return;
     }
-    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, m_gesture->Work.LevelFactor);
+    const ElementPtr hit = canvas::hitTest(*d->elements(), d->m_active, p.X, p.Y, d->m_gesture.Work.LevelFactor);
     if (!hit || hit->GetInt("HIDDEN", 0) != 0)
-        startRubberBand(p);
+        d->startRubberBand(p);
     else
-        clickElement(hit, event->modifiers(), p);
+        d->clickElement(hit, event->modifiers(), p);
 }
 
-void Quillstone::startPanning(const QPoint& widgetPoint) {
-    setCursor(Qt::SizeAllCursor);
-    m_gesture->Panning = true;
-    m_gesture->PanMoved = false;
-    m_gesture->PanDown = {widgetPoint.x(), widgetPoint.y()};
-    m_gesture->PanScroll = m_scroll;
+void QuillstonePrivate::startPanning(const QPoint& widgetPoint) {
+    q->setCursor(Qt::SizeAllCursor);
+    m_gesture.Panning = true;
+    m_gesture.PanMoved = false;
+    m_gesture.PanDown = {widgetPoint.x(), widgetPoint.y()};
+    m_gesture.PanScroll = m_scroll;
 }
 
 // A handle of the single selected element starts a resize; false when the press is on none.
-bool Quillstone::startResize(canvas::Point p) {
+bool QuillstonePrivate::startResize(canvas::Point p) {
     if (m_selection.Count() != 1) return false;
-    const ElementPtr e = m_elements->Item(m_selection.Entries().front().Key);
+    const ElementPtr e = elements()->Item(m_selection.Entries().front().Key);
     if (!e || e->GetInt("HIDDEN", 0) == 1) return false;
-    GestureState& g = *m_gesture;
+    GestureState& g = m_gesture;
     CRect r = g.Work;
     r.SetRectToCtrl(*e);
     const int32_t handle = canvas::handleAt(r, p.X, p.Y);
@@ -150,12 +147,12 @@ bool Quillstone::startResize(canvas::Point p) {
     g.Handle = handle;
     g.Drag = 2;
     g.Gesture = gk_Resize;
-    update();
+    q->update();
     return true;
 }
 
-void Quillstone::startCreation(canvas::Point p) {
-    GestureState& g = *m_gesture;
+void QuillstonePrivate::startCreation(canvas::Point p) {
+    GestureState& g = m_gesture;
     const canvas::Size size = currentCanvasSize();
     g.Start = g.Current = {std::clamp(snapped(p.X), 0, size.Width), std::clamp(snapped(p.Y), 0, size.Height)};
     g.Work.Left = g.Work.Right = g.Start.X;
@@ -167,10 +164,10 @@ void Quillstone::startCreation(canvas::Point p) {
 }
 
 // A press beside every element clears the selection and starts a rubber band.
-void Quillstone::startRubberBand(canvas::Point p) {
-    GestureState& g = *m_gesture;
-    ClearSelection();
-    setCursor(Qt::CrossCursor);
+void QuillstonePrivate::startRubberBand(canvas::Point p) {
+    GestureState& g = m_gesture;
+    q->ClearSelection();
+    q->setCursor(Qt::CrossCursor);
     m_active.reset();
     g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
     g.Work.Left = g.Work.Right = g.Start.X;
@@ -178,15 +175,15 @@ void Quillstone::startRubberBand(canvas::Point p) {
     g.Work.InUse = true;
     g.Gesture = gk_RubberBand;
     g.Drag = 1;
-    if (m_events) m_events->DocumentFocus();
-    update();
+    m_events.DocumentFocus();
+    q->update();
 }
 
 // A press on an element: a plain click selects it alone (or grabs the selection it belongs to),
 // Shift adds or removes it. The marks are drawn over the canvas, so nothing is rendered again.
-void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
+void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
     m_active = hit;
-    update();
+    q->update();
     const bool shift = mods == Qt::ShiftModifier;
     if (!shift && mods != Qt::NoModifier) return;
     std::string key = hit->Key();
@@ -195,7 +192,7 @@ void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods,
         startMove(hit, p);
     } else if (selected) {
         m_selection.Remove(key);
-        if (m_selection.Count() == 1) ElementSetFocus(m_selection.Entries().front().Key);
+        if (m_selection.Count() == 1) q->ElementSetFocus(m_selection.Entries().front().Key);
     } else if (!shift) {
         // A plain click makes the element the only one selected; adding is what Shift is for.
         if (!m_selection.Empty()) m_selection.Clear();
@@ -207,78 +204,78 @@ void Quillstone::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods,
         if (m_selection.Count() == 1) {
             raiseActivateAndFocus(key);
             startMove(hit, p);
-        } else if (m_events) {
-            m_events->DocumentFocus();
+        } else {
+            m_events.DocumentFocus();
         }
-        if (m_createKind == qsl_Nothing) unsetCursor();
+        if (m_createKind == qsl_Nothing) q->unsetCursor();
     }
 }
 
 // The displacement of a move in layout units: the snapped pointer's travel divided by the zoom,
 // rounded once, and held so that no moved element leaves the page.
-canvas::Point Quillstone::moveDisplacement() const {
-    const GestureState& g = *m_gesture;
-    if (!m_elements) return {};
+canvas::Point QuillstonePrivate::moveDisplacement() const {
+    const GestureState& g = m_gesture;
+    if (!elements()) return {};
     const canvas::Point d{g.Work.toLayout(g.Current.X - g.Start.X), g.Work.toLayout(g.Current.Y - g.Start.Y)};
     std::vector<qRect> boxes;
     for (const auto& entry : m_selection.Entries()) {
-        if (isLocked(m_elements->Item(entry.Key))) continue;
+        if (isLocked(elements()->Item(entry.Key))) continue;
         qRect b;
         b.Left = entry.X1, b.Top = entry.Y1, b.Right = entry.X2, b.Bottom = entry.Y2;
         boxes.push_back(b);
     }
-    return canvas::keepOnPage(d, boxes, canvas::canvasSize(*m_elements, 1.0));
+    return canvas::keepOnPage(d, boxes, canvas::canvasSize(*elements(), 1.0));
 }
 
 // The box a resize gives on release: only the edges that the handle moves change, and they stay
 // on the page.
-qRect Quillstone::resizeResult() const {
-    const GestureState& g = *m_gesture;
+qRect QuillstonePrivate::resizeResult() const {
+    const GestureState& g = m_gesture;
     qRect box;
-    const ElementPtr e = m_elements ? m_elements->Item(g.Work.Key) : nullptr;
+    const ElementPtr e = elements() ? elements()->Item(g.Work.Key) : nullptr;
     if (!e || !e->readBox(box)) return box;
-    const canvas::Size page = canvas::canvasSize(*m_elements, 1.0);
+    const canvas::Size page = canvas::canvasSize(*elements(), 1.0);
     const int32_t x = std::clamp(g.Work.toLayout(g.Current.X), 0, page.Width);
     const int32_t y = std::clamp(g.Work.toLayout(g.Current.Y), 0, page.Height);
     return canvas::resizedBox(box, g.Handle, x, y);
 }
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_userMode) return;
-    GestureState& g = *m_gesture;
+    if (!d->userMode()) return;
+    GestureState& g = d->m_gesture;
     const QPoint wp = event->position().toPoint();
-    if (m_events && m_state == rs_Design) {
-        const double factor = zoomFactor(m_zooming);
-        const canvas::Point c = canvasPoint(wp);
+    if (d->state() == rs_Design) {
+        const double factor = d->factor();
+        const canvas::Point c = d->canvasPoint(wp);
         float x = factor > 0 ? static_cast<float>(c.X / factor) : 0.0f;
         float y = factor > 0 ? static_cast<float>(c.Y / factor) : 0.0f;
-        m_events->PointerPosition(x, y);
+        d->m_events.PointerPosition(x, y);
     }
     if (g.Panning && (event->buttons() & Qt::RightButton)) {
         const QPoint travel(wp.x() - g.PanDown.X, wp.y() - g.PanDown.Y);
         if (travel.manhattanLength() >= QApplication::startDragDistance()) g.PanMoved = true;
-        setScroll({g.PanScroll.X - travel.x(), g.PanScroll.Y - travel.y()});
+        d->setScroll({g.PanScroll.X - travel.x(), g.PanScroll.Y - travel.y()});
         return;
     }
-    if (!(event->buttons() & Qt::LeftButton) || m_state != rs_Design || g.Drag == 0) {
-        if (event->buttons() == Qt::NoButton) updateCursor(wp);
+    if (!(event->buttons() & Qt::LeftButton) || d->state() != rs_Design || g.Drag == 0) {
+        if (event->buttons() == Qt::NoButton) d->updateCursor(wp);
         return;
     }
-    m_lastDragPoint = wp;
-    dragTo(wp);
+    d->m_lastDragPoint = wp;
+    d->dragTo(wp);
     // Past the edge of the view the page scrolls under the pointer, also while it stays still.
-    if (viewRect().contains(wp))
-        m_autoScrollTimer->stop();
-    else if (!m_autoScrollTimer->isActive())
-        m_autoScrollTimer->start();
+    if (d->viewRect().contains(wp))
+        d->m_autoScrollTimer->stop();
+    else if (!d->m_autoScrollTimer->isActive())
+        d->m_autoScrollTimer->start();
 }
 
 // The snapped canvas point of the gesture for the pointer at the widget point; an edge being
 // drawn stays on the page.
-canvas::Point Quillstone::gesturePoint(const QPoint& wp) const {
+canvas::Point QuillstonePrivate::gesturePoint(const QPoint& wp) const {
     const canvas::Point p = canvasPoint(wp);
     canvas::Point s{snapped(p.X), snapped(p.Y)};
-    if (m_gesture->Gesture == gk_Create || m_gesture->Gesture == gk_Resize) {
+    if (m_gesture.Gesture == gk_Create || m_gesture.Gesture == gk_Resize) {
         const canvas::Size size = currentCanvasSize();
         s = {std::clamp(s.X, 0, size.Width), std::clamp(s.Y, 0, size.Height)};
     }
@@ -286,8 +283,8 @@ canvas::Point Quillstone::gesturePoint(const QPoint& wp) const {
 }
 
 // One step of the left-button gesture with the pointer at the widget point.
-void Quillstone::dragTo(const QPoint& wp) {
-    GestureState& g = *m_gesture;
+void QuillstonePrivate::dragTo(const QPoint& wp) {
+    GestureState& g = m_gesture;
     const canvas::Point s = gesturePoint(wp);
     g.Current = s;
     if (g.Drag == 2) {
@@ -295,18 +292,18 @@ void Quillstone::dragTo(const QPoint& wp) {
         raiseMoving(g.Work.Key, true);
     } else if (g.Gesture == gk_RubberBand) {
         g.Work.Left = g.Start.X, g.Work.Top = g.Start.Y, g.Work.Right = s.X, g.Work.Bottom = s.Y;
-        if (m_events) {
+        {
             // The corners as dragged: where the band started, then where the pointer is.
             const CRect& band = g.Work;
             int32_t x1 = band.toLayout(band.Left), y1 = band.toLayout(band.Top);
             int32_t x2 = band.toLayout(band.Right), y2 = band.toLayout(band.Bottom);
-            m_events->SelectionArea(x1, y1, x2, y2);
+            m_events.SelectionArea(x1, y1, x2, y2);
         }
     } else if (g.Gesture == gk_Create) {
         g.Work.Right = s.X, g.Work.Bottom = s.Y;
     } else if (g.Gesture == gk_Move) {
         if (m_selection.Count() == 1 &&
-            isLocked(m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr))
+            isLocked(elements() ? elements()->Item(m_selection.Entries().front().Key) : nullptr))
             return;
         const int32_t w = g.Work.hWidth(), h = g.Work.hHeight();
         g.Work.Left = g.Origin.X + s.X - g.Start.X;
@@ -315,12 +312,12 @@ void Quillstone::dragTo(const QPoint& wp) {
         g.Work.Bottom = g.Work.Top + h;
         if (!m_selection.Empty()) raiseMoving(g.Work.Key, m_selection.Count() == 1);
     }
-    update();
+    q->update();
 }
 
-void Quillstone::autoScroll() {
-    const GestureState& g = *m_gesture;
-    if (g.Drag == 0 || m_state != rs_Design) {
+void QuillstonePrivate::autoScroll() {
+    const GestureState& g = m_gesture;
+    if (g.Drag == 0 || state() != rs_Design) {
         m_autoScrollTimer->stop();
         return;
     }
@@ -333,88 +330,89 @@ void Quillstone::autoScroll() {
 }
 
 void Quillstone::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_userMode) return;
-    SelectionWatch watch{*this};
-    GestureState& g = *m_gesture;
+    if (!d->userMode()) return;
+    QuillstonePrivate::SelectionWatch watch{*d};
+    GestureState& g = d->m_gesture;
     const QPoint wp = event->position().toPoint();
     const bool wasPanning = g.Panning;
     g.Panning = false;
-    m_autoScrollTimer->stop();
+    d->m_autoScrollTimer->stop();
     if (event->button() == Qt::RightButton && wasPanning) {
-        if (m_createKind == qsl_Nothing) unsetCursor();
+        if (d->m_createKind == qsl_Nothing) unsetCursor();
         // A right click without movement asks for the context menu; a right drag only pans.
-        if (!g.PanMoved && m_state == rs_Design) rightClick(wp);
+        if (!g.PanMoved && d->state() == rs_Design) d->rightClick(wp);
         return;
     }
-    if (event->button() == Qt::LeftButton && m_state == rs_Design && g.Drag != 0) {
-        const bool lockedAlone = g.Gesture == gk_Move && m_selection.Count() == 1 &&
-                                 isLocked(m_elements ? m_elements->Item(m_selection.Entries().front().Key) : nullptr);
-        if (!lockedAlone) g.Current = gesturePoint(wp); // a locked element alone stays
+    if (event->button() == Qt::LeftButton && d->state() == rs_Design && g.Drag != 0) {
+        const bool lockedAlone =
+            g.Gesture == gk_Move && d->m_selection.Count() == 1 &&
+            isLocked(d->elements() ? d->elements()->Item(d->m_selection.Entries().front().Key) : nullptr);
+        if (!lockedAlone) g.Current = d->gesturePoint(wp); // a locked element alone stays
         bool changed = false;
         switch (g.Gesture) {
         case gk_Create:
             g.Work.Right = g.Current.X, g.Work.Bottom = g.Current.Y;
-            changed = finishCreation();
+            changed = d->finishCreation();
             break;
         case gk_RubberBand:
             g.Work.Right = g.Current.X, g.Work.Bottom = g.Current.Y;
             // A click beside every element selects nothing; only a dragged band meets elements.
-            if (!(g.Start == g.Current)) selectInBand(g.Work);
+            if (!(g.Start == g.Current)) d->selectInBand(g.Work);
             break;
         case gk_Move:
-            changed = finishMove();
+            changed = d->finishMove();
             break;
         case gk_Resize:
-            changed = finishResize();
+            changed = d->finishResize();
             break;
         default:
             break;
         }
         g.reset();
-        if (m_createKind == qsl_Nothing) unsetCursor();
+        if (d->m_createKind == qsl_Nothing) unsetCursor();
         if (changed)
             Refresh();
         else
             update();
-        recordStep();
-        updateCursor(wp);
+        d->recordStep();
+        d->updateCursor(wp);
         return;
     }
-    if (wasPanning && m_createKind == qsl_Nothing) unsetCursor();
+    if (wasPanning && d->m_createKind == qsl_Nothing) unsetCursor();
 }
 
 // A right click selects the element under the pointer (unless it already belongs to the
 // selection) and asks the host for its context menu.
-void Quillstone::rightClick(const QPoint& wp) {
+void QuillstonePrivate::rightClick(const QPoint& wp) {
     const canvas::Point p = canvasPoint(wp);
-    const double f = zoomFactor(m_zooming);
-    const ElementPtr hit = m_elements ? canvas::hitTest(*m_elements, m_active, p.X, p.Y, f) : nullptr;
+    const double f = factor();
+    const ElementPtr hit = elements() ? canvas::hitTest(*elements(), m_active, p.X, p.Y, f) : nullptr;
     if (hit && keys::selectable(*hit) && !m_selection.Contains(hit->Key())) {
         m_selection.Clear();
         m_selection.Add(*hit);
         m_active = hit;
         raiseActivateAndFocus(hit->Key());
-        update();
+        q->update();
     }
     requestContextMenu(wp);
 }
 
-bool Quillstone::finishCreation() {
+bool QuillstonePrivate::finishCreation() {
     qsComponent kind = m_createKind;
     std::string name;
-    if (m_events) m_events->ElementCreating(kind, name);
+    m_events.ElementCreating(kind, name);
     std::string key;
     if (!name.empty()) {
-        key = freeElementName(*m_elements, name);
+        key = freeElementName(*elements(), name);
     } else {
         key = newPictureKey();
     }
     m_createKind = qsl_Nothing; // drawing an element ends create mode
-    if (ElementExist(key)) return false;
-    CRect r = m_gesture->Work;
+    if (q->ElementExist(key)) return false;
+    CRect r = m_gesture.Work;
     r.NormalizeRect();
-    AddItem(key);
-    ElementPtr e = m_elements->Item(key);
+    q->AddItem(key);
+    ElementPtr e = elements()->Item(key);
     if (!e) return false;
     e->SetX1(r.toLayout(r.Left));
     e->SetX2(r.toLayout(r.Right));
@@ -425,19 +423,19 @@ bool Quillstone::finishCreation() {
     m_selection.Add(*e);
     m_active = e;
     std::string created = e->Key();
-    if (m_events) m_events->ElementCreated(created);
+    m_events.ElementCreated(created);
     return true;
 }
 
-bool Quillstone::finishMove() {
-    if (!m_elements || m_selection.Empty()) return false;
+bool QuillstonePrivate::finishMove() {
+    if (!elements() || m_selection.Empty()) return false;
     // Locked elements keep their place.
     const canvas::Point d = moveDisplacement();
     if (d.X == 0 && d.Y == 0) return false;
     std::vector<ElementPtr> moved;
     std::vector<std::pair<ElementPtr, qRect>> from;
     for (auto& entry : m_selection.Entries()) {
-        ElementPtr e = m_elements->Item(entry.Key);
+        ElementPtr e = elements()->Item(entry.Key);
         if (!e || isLocked(e)) continue;
         from.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         entry.X1 += d.X, entry.X2 += d.X, entry.Y1 += d.Y, entry.Y2 += d.Y;
@@ -447,13 +445,13 @@ bool Quillstone::finishMove() {
         e->SetY2(entry.Y2);
         moved.push_back(e);
     }
-    for (const auto& member : moveBandMembers(*m_elements, from)) moved.push_back(member);
+    for (const auto& member : moveBandMembers(*elements(), from)) moved.push_back(member);
     for (const auto& e : moved) raiseMoved(e);
     return !moved.empty();
 }
 
-bool Quillstone::finishResize() {
-    const ElementPtr e = m_elements ? m_elements->Item(m_gesture->Work.Key) : nullptr;
+bool QuillstonePrivate::finishResize() {
+    const ElementPtr e = elements() ? elements()->Item(m_gesture.Work.Key) : nullptr;
     qRect before;
     if (!e || !e->readBox(before)) return false;
     const qRect after = resizeResult();
@@ -470,61 +468,61 @@ bool Quillstone::finishResize() {
     return true;
 }
 
-void Quillstone::selectInBand(const CRect& bandIn) {
+void QuillstonePrivate::selectInBand(const CRect& bandIn) {
     CRect band = bandIn;
-    band.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    band.LevelFactor = static_cast<float>(factor());
     band.NormalizeRect();
     m_selection.Clear();
-    update();
-    if (!m_elements) return;
+    q->update();
+    if (!elements()) return;
     const int32_t l = band.toLayout(band.Left), t = band.toLayout(band.Top);
     const int32_t r = band.toLayout(band.Right), b = band.toLayout(band.Bottom);
-    for (const auto& e : *m_elements) {
+    for (const auto& e : *elements()) {
         if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
         qRect box; // geometry that is not a number is never in the band
         if (e->readBox(box) && l <= box.Right && r >= box.Left && t <= box.Bottom && b >= box.Top) m_selection.Add(*e);
     }
     m_selection.MarkDuplicates();
     if (m_selection.Count() == 1) {
-        m_active = m_elements->Item(m_selection.Entries().front().Key);
+        m_active = elements()->Item(m_selection.Entries().front().Key);
         raiseActivateAndFocus(m_active->Key());
     } else if (m_selection.Count() > 1) {
-        if (m_events) m_events->SelectionEnd();
+        m_events.SelectionEnd();
     }
 }
 
 // The pointer over the canvas shows what a press would do: resize at a handle of the single
 // selected element, move over a selected element, draw while an element kind is armed.
-void Quillstone::updateCursor(const QPoint& wp) {
-    if (!m_userMode || m_state != rs_Design || !m_elements) return;
+void QuillstonePrivate::updateCursor(const QPoint& wp) {
+    if (!userMode() || state() != rs_Design || !elements()) return;
     if (m_createKind != qsl_Nothing) {
-        setCursor(Qt::CrossCursor);
+        q->setCursor(Qt::CrossCursor);
         return;
     }
     const canvas::Point p = canvasPoint(wp);
     if (m_selection.Count() == 1) {
-        const ElementPtr e = m_elements->Item(m_selection.Entries().front().Key);
+        const ElementPtr e = elements()->Item(m_selection.Entries().front().Key);
         if (e && e->GetInt("HIDDEN", 0) != 1 && !isLocked(e)) {
             CRect r;
-            r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+            r.LevelFactor = static_cast<float>(factor());
             r.SetRectToCtrl(*e);
             static const Qt::CursorShape kShapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                                       Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                                       Qt::SizeBDiagCursor, Qt::SizeHorCursor};
             const int32_t handle = canvas::handleAt(r, p.X, p.Y);
             if (handle >= 0) {
-                setCursor(kShapes[handle]);
+                q->setCursor(kShapes[handle]);
                 return;
             }
         }
     }
-    const ElementPtr hit = canvas::hitTest(*m_elements, m_active, p.X, p.Y, zoomFactor(m_zooming));
+    const ElementPtr hit = canvas::hitTest(*elements(), m_active, p.X, p.Y, factor());
     const bool movable = hit && keys::selectable(*hit) && m_selection.Contains(hit->Key()) &&
                          !(isLocked(hit) && m_selection.Count() == 1);
     if (movable)
-        setCursor(Qt::SizeAllCursor);
+        q->setCursor(Qt::SizeAllCursor);
     else
-        unsetCursor();
+        q->unsetCursor();
 }
 
 } // namespace quillstone

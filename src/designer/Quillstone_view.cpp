@@ -10,7 +10,7 @@
 
 #include "designer/Interaction.h"
 #include "designer/KeyCommands.h"
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -67,22 +67,22 @@ void outline(QPainter& painter, const QRect& r) {
 
 // ---------------------------------------------------------------- layout of the view
 
-QRect Quillstone::viewRect() const {
+QRect QuillstonePrivate::viewRect() const {
     const int border = m_borderStyle == 1 ? 1 : 0;
-    QRect r = rect().adjusted(border, border, -border, -border);
+    QRect r = q->rect().adjusted(border, border, -border, -border);
     if (!m_vBar->isHidden()) r.setRight(r.right() - m_vBar->width());
     if (!m_hBar->isHidden()) r.setBottom(r.bottom() - m_hBar->height());
     return r;
 }
 
-void Quillstone::layoutView() {
+void QuillstonePrivate::layoutView() {
     const int border = m_borderStyle == 1 ? 1 : 0;
-    const QRect inner = rect().adjusted(border, border, -border, -border);
+    const QRect inner = q->rect().adjusted(border, border, -border, -border);
     m_preview->setGeometry(inner);
     view::Bars bars;
-    const bool design = m_userMode && m_state == rs_Design && m_stateApplied;
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    if (design) bars = view::layoutBars(currentCanvasSize(), {inner.width(), inner.height()}, m_canvasPadding, extent);
+    const bool design = userMode() && state() == rs_Design && stateApplied();
+    const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    if (design) bars = view::layoutBars(currentCanvasSize(), {inner.width(), inner.height()}, padding(), extent);
     m_settingBars = true;
     m_hBar->setGeometry(inner.left(), inner.top() + bars.Viewport.Height, bars.Viewport.Width, extent);
     m_vBar->setGeometry(inner.left() + bars.Viewport.Width, inner.top(), extent, bars.Viewport.Height);
@@ -98,14 +98,14 @@ void Quillstone::layoutView() {
     setScroll(m_scroll);
 }
 
-void Quillstone::scrollBy(int32_t dx, int32_t dy) { setScroll({m_scroll.X + dx, m_scroll.Y + dy}); }
+void QuillstonePrivate::scrollBy(int32_t dx, int32_t dy) { setScroll({m_scroll.X + dx, m_scroll.Y + dy}); }
 
 // Scrolls as little as needed for the element's box to show, its top-left corner first.
-void Quillstone::ensureVisible(const std::string& key) {
-    const ElementPtr e = m_elements ? m_elements->Item(key) : nullptr;
+void QuillstonePrivate::ensureVisible(const std::string& key) {
+    const ElementPtr e = elements() ? elements()->Item(key) : nullptr;
     if (!e) return;
     CRect r;
-    r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    r.LevelFactor = static_cast<float>(factor());
     r.SetRectToCtrl(*e);
     r.NormalizeRect();
     const QRect v = viewRect();
@@ -115,31 +115,31 @@ void Quillstone::ensureVisible(const std::string& key) {
         if (hi + pad - scroll > extent) scroll = hi + pad - extent;
         if (lo + pad - scroll < 0) scroll = lo + pad;
     };
-    axis(s.X, r.Left, r.Right, v.width(), m_canvasPadding);
-    axis(s.Y, r.Top, r.Bottom, v.height(), m_canvasPadding);
+    axis(s.X, r.Left, r.Right, v.width(), padding());
+    axis(s.Y, r.Top, r.Bottom, v.height(), padding());
     if (!(s == m_scroll)) setScroll(s);
 }
 
 // ---------------------------------------------------------------- wheel and zoom
 
 void Quillstone::wheelEvent(QWheelEvent* event) {
-    if (!m_userMode || m_state != rs_Design) {
+    if (!d->userMode() || d->state() != rs_Design) {
         event->ignore();
         return;
     }
     const QPoint angle = event->angleDelta();
     if (event->modifiers() & Qt::ControlModifier) {
         // Ctrl + wheel steps through the zoom levels, one step per notch.
-        m_wheelZoom += angle.y() != 0 ? angle.y() : angle.x();
-        while (m_wheelZoom >= 120 || m_wheelZoom <= -120) {
-            const bool in = m_wheelZoom > 0;
-            m_wheelZoom += in ? -120 : 120;
-            zoomAt(event->position().toPoint(), in);
+        d->m_wheelZoom += angle.y() != 0 ? angle.y() : angle.x();
+        while (d->m_wheelZoom >= 120 || d->m_wheelZoom <= -120) {
+            const bool in = d->m_wheelZoom > 0;
+            d->m_wheelZoom += in ? -120 : 120;
+            d->zoomAt(event->position().toPoint(), in);
         }
         event->accept();
         return;
     }
-    m_wheelZoom = 0;
+    d->m_wheelZoom = 0;
     const QPoint pixels = event->pixelDelta();
     int32_t dx = 0, dy = 0;
     if (event->modifiers() & Qt::ShiftModifier) {
@@ -152,34 +152,34 @@ void Quillstone::wheelEvent(QWheelEvent* event) {
         dx = view::wheelScroll(0, angle.x());
         dy = view::wheelScroll(0, angle.y());
     }
-    scrollBy(dx, dy);
+    d->scrollBy(dx, dy);
     event->accept();
 }
 
 // Steps the zoom with the page point under the pointer kept where it is.
-void Quillstone::zoomAt(const QPoint& widgetPoint, bool zoomIn) {
-    const int32_t level = view::stepZoom(m_zooming, zoomIn);
-    if (level == m_zooming) return;
-    const double before = zoomFactor(m_zooming), after = zoomFactor(level);
+void QuillstonePrivate::zoomAt(const QPoint& widgetPoint, bool zoomIn) {
+    const int32_t level = view::stepZoom(zooming(), zoomIn);
+    if (level == zooming()) return;
+    const double before = factor(), after = zoomFactor(level);
     const QPoint v = widgetPoint - viewRect().topLeft();
     const canvas::Point scroll = m_scroll;
-    SetZooming(static_cast<qsl_Zoom>(level));
-    setScroll(view::zoomAbout({v.x(), v.y()}, scroll, m_canvasPadding, before, after));
+    q->SetZooming(static_cast<qsl_Zoom>(level));
+    setScroll(view::zoomAbout({v.x(), v.y()}, scroll, padding(), before, after));
 }
 
 // ---------------------------------------------------------------- drop
 
-bool Quillstone::acceptsDrops() const { return m_oleDropMode == 1 && m_userMode && m_state == rs_Design; }
+bool QuillstonePrivate::acceptsDrops() const { return m_oleDropMode == 1 && userMode() && state() == rs_Design; }
 
 void Quillstone::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsDrops())
+    if (d->acceptsDrops())
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void Quillstone::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsDrops())
+    if (d->acceptsDrops())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -188,19 +188,19 @@ void Quillstone::dragMoveEvent(QDragMoveEvent* event) {
 // The host decides what a drop creates; it hears the data, the effect, the buttons and keys, and
 // the point in layout units (on the grid when AlignToGrid is on). What it adds is one undo step.
 void Quillstone::dropEvent(QDropEvent* event) {
-    if (!acceptsDrops()) {
+    if (!d->acceptsDrops()) {
         event->ignore();
         return;
     }
-    SelectionWatch watch{*this};
-    UndoStep step(*this);
-    const canvas::Point p = canvasPoint(event->position().toPoint());
-    const double f = zoomFactor(m_zooming) > 0 ? zoomFactor(m_zooming) : 1.0;
-    float x = static_cast<float>(snapped(p.X) / f), y = static_cast<float>(snapped(p.Y) / f);
+    QuillstonePrivate::SelectionWatch watch{*d};
+    QuillstonePrivate::UndoStep step(*d);
+    const canvas::Point p = d->canvasPoint(event->position().toPoint());
+    const double f = d->factor() > 0 ? d->factor() : 1.0;
+    float x = static_cast<float>(d->snapped(p.X) / f), y = static_cast<float>(d->snapped(p.Y) / f);
     const QMimeData* data = event->mimeData();
     int32_t effect = effectCode(event->dropAction());
     int16_t button = buttonCode(event->buttons()), shift = shiftCode(event->modifiers());
-    if (m_events) m_events->OLEDragDrop(data, effect, button, shift, x, y);
+    d->m_events.OLEDragDrop(data, effect, button, shift, x, y);
     const Qt::DropAction action = actionOf(effect);
     if (action == Qt::IgnoreAction) {
         event->ignore();
@@ -214,11 +214,11 @@ void Quillstone::dropEvent(QDropEvent* event) {
 // ---------------------------------------------------------------- context menu and focus
 
 bool Quillstone::event(QEvent* e) {
-    if (e->type() == QEvent::ContextMenu && m_state == rs_Design) {
+    if (e->type() == QEvent::ContextMenu && d->state() == rs_Design) {
         // A right click is answered when the button comes up (a right drag pans); the menu key
         // asks at once.
         const auto* c = static_cast<QContextMenuEvent*>(e);
-        if (c->reason() != QContextMenuEvent::Mouse && m_userMode) requestContextMenu(QPoint(-1, -1));
+        if (c->reason() != QContextMenuEvent::Mouse && d->userMode()) d->requestContextMenu(QPoint(-1, -1));
         e->accept();
         return true;
     }
@@ -227,14 +227,14 @@ bool Quillstone::event(QEvent* e) {
 
 // Asks the host for a context menu at the widget point; a point outside the widget (the menu key)
 // means the middle of the single selected element, or of the view.
-void Quillstone::requestContextMenu(const QPoint& widgetPoint) {
+void QuillstonePrivate::requestContextMenu(const QPoint& widgetPoint) {
     QPoint at = widgetPoint;
-    const double f = zoomFactor(m_zooming) > 0 ? zoomFactor(m_zooming) : 1.0;
-    const QPoint origin = viewRect().topLeft() + QPoint(m_canvasPadding - m_scroll.X, m_canvasPadding - m_scroll.Y);
-    if (!rect().contains(at)) {
+    const double f = factor() > 0 ? factor() : 1.0;
+    const QPoint origin = viewRect().topLeft() + QPoint(padding() - m_scroll.X, padding() - m_scroll.Y);
+    if (!q->rect().contains(at)) {
         at = viewRect().center();
-        if (m_elements && m_selection.Count() == 1)
-            if (auto e = m_elements->Item(m_selection.Entries().front().Key)) {
+        if (elements() && m_selection.Count() == 1)
+            if (auto e = elements()->Item(m_selection.Entries().front().Key)) {
                 CRect r;
                 r.LevelFactor = static_cast<float>(f);
                 r.SetRectToCtrl(*e);
@@ -243,17 +243,18 @@ void Quillstone::requestContextMenu(const QPoint& widgetPoint) {
             }
     }
     const canvas::Point p = canvasPoint(at);
-    const ElementPtr hit = m_elements ? canvas::hitTest(*m_elements, m_active, p.X, p.Y, f) : nullptr;
+    const ElementPtr hit = elements() ? canvas::hitTest(*elements(), m_active, p.X, p.Y, f) : nullptr;
     std::string key = hit && keys::selectable(*hit) ? hit->Key() : std::string();
     float x = static_cast<float>(p.X / f), y = static_cast<float>(p.Y / f);
     // The sink first: Qt's signal usually opens a menu that runs until the user picks.
-    if (m_events) m_events->ContextMenu(key, x, y);
-    emit customContextMenuRequested(at);
+    m_events.ContextMenu(key, x, y);
+    emit q->customContextMenuRequested(at);
 }
 
 // In the design state Tab and Shift+Tab walk the elements instead of leaving the control.
 bool Quillstone::focusNextPrevChild(bool next) {
-    if (m_userMode && m_state == rs_Design && m_elements && !keys::walk(*m_elements, std::string(), true).empty())
+    if (d->userMode() && d->state() == rs_Design && d->elements() &&
+        !keys::walk(*d->elements(), std::string(), true).empty())
         return false;
     return QWidget::focusNextPrevChild(next);
 }
@@ -263,18 +264,18 @@ bool Quillstone::focusNextPrevChild(bool next) {
 // Handles on a single selected element, a dotted outline on each of several, and the outline of
 // the gesture in progress: every moved element's outline at its new place, the resized box, the
 // new element or the rubber band. Locked elements that a move leaves in place show none.
-void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
-    if (!m_elements) return;
-    const GestureState& g = *m_gesture;
+void QuillstonePrivate::paintMarks(QPainter& painter, const QPoint& origin) const {
+    if (!elements()) return;
+    const GestureState& g = m_gesture;
     CRect r;
-    r.LevelFactor = static_cast<float>(zoomFactor(m_zooming));
+    r.LevelFactor = static_cast<float>(factor());
     painter.setBrush(Qt::NoBrush);
     if (g.Drag != 0 && g.Work.InUse) {
         if (g.Gesture == gk_Move) {
-            if (m_selection.Count() == 1 && isLocked(m_elements->Item(m_selection.Entries().front().Key))) return;
+            if (m_selection.Count() == 1 && isLocked(elements()->Item(m_selection.Entries().front().Key))) return;
             const canvas::Point d = moveDisplacement();
             for (const auto& entry : m_selection.Entries()) {
-                if (isLocked(m_elements->Item(entry.Key))) continue;
+                if (isLocked(elements()->Item(entry.Key))) continue;
                 r.Left = roundHalfEven((entry.X1 + d.X) * double{r.LevelFactor});
                 r.Top = roundHalfEven((entry.Y1 + d.Y) * double{r.LevelFactor});
                 r.Right = roundHalfEven((entry.X2 + d.X) * double{r.LevelFactor});
@@ -298,7 +299,7 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
         return;
     }
     if (m_selection.Count() == 1) {
-        auto e = m_elements->Item(m_selection.Entries().front().Key);
+        auto e = elements()->Item(m_selection.Entries().front().Key);
         if (!e || e->GetInt("HIDDEN", 0) == 1) return;
         r.SetRectToCtrl(*e);
         painter.setPen(Qt::black);
@@ -312,7 +313,7 @@ void Quillstone::paintMarks(QPainter& painter, const QPoint& origin) const {
     }
     for (const auto& entry : m_selection.Entries()) {
         if (entry.SkipMarks) continue;
-        auto e = m_elements->Item(entry.Key);
+        auto e = elements()->Item(entry.Key);
         if (!e) continue;
         r.SetRectToCtrl(*e);
         outline(painter, canvasRect(r, origin).adjusted(-1, -1, 1, 1));

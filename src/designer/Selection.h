@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 class ElementClass;
 
 // The designer's selection: ordered entries, each with the element's key and its box at the
 // time it was selected.
-class QS_EXPORT Selection {
+class Selection {
 public:
     struct Entry {
         std::string Key;

@@ -15,6 +15,7 @@
 #include "files/noxPacker.h"
 #include "model/DocumentCommands.h"
 #include "platform/CodePage.h"
+#include "platform/Error.h"
 #include "platform/InputFile.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
@@ -90,6 +91,26 @@ ElementCollectionPtr ReportFileStore::layout() {
     return m_elements;
 }
 
+std::string ReportFileStore::picturePath(const std::string& path) const {
+    if (m_pictureFolder.empty() || path.empty()) return path;
+    const QString given = QString::fromStdString(path);
+    if (QFileInfo(given).isAbsolute()) return path;
+    return QDir(QString::fromStdString(m_pictureFolder)).filePath(given).toStdString();
+}
+
+void ReportFileStore::setProblem(int32_t code, const std::string& text) {
+    if (!m_problem.empty()) return; // the first problem is the reason
+    m_problemCode = code;
+    m_problem = text;
+}
+
+// A reason of inputFileProblem, with the code that says what kind it is.
+void ReportFileStore::setFileProblem(const std::string& text) {
+    const bool missing = text.rfind("no such file", 0) == 0 || text.find(" is a link to nothing") != std::string::npos;
+    const bool tooLarge = text.find(" is larger than ") != std::string::npos;
+    setProblem(missing ? qerr_FileNotFound : tooLarge ? qerr_BadFileFormat : qerr_FileAccess, text);
+}
+
 void ReportFileStore::storePicture(const std::string& key, PicturePtr picture) {
     if (!m_images) m_images = std::make_shared<ImageCollection>();
     m_images->Add(std::move(picture), key, key); // the picture stored first stays
@@ -98,13 +119,22 @@ void ReportFileStore::storePicture(const std::string& key, PicturePtr picture) {
 // ---------------------------------------------------------------- writing
 
 bool ReportFileStore::write(const std::string& outName) {
+    m_problem.clear();
+    m_problemCode = 0;
     status(0);
     status(100);
     const ElementCollectionPtr elements = layout();
     // Values are stored without escaping: refuse a document that would load back differently.
-    if (!layoutIsStorable(*elements)) return false;
+    std::string unstorable;
+    if (!layoutIsStorable(*elements, &unstorable)) {
+        setProblem(qerr_BadFileFormat, "a report file cannot keep " + unstorable);
+        return false;
+    }
     WorkFolder work(m_tempFolder);
-    if (!work.ok()) return false;
+    if (!work.ok()) {
+        setProblem(qerr_FileAccess, "no working folder for the report file");
+        return false;
+    }
     std::vector<Listed> listed;
     embedPictures(work, listed);
     status(200);
@@ -118,6 +148,9 @@ bool ReportFileStore::write(const std::string& outName) {
         bool success = false;
         length = packer.CreateFile(outName, std::string(), success);
         packer.Clear();
+        if (length < 0) setProblem(qerr_FileAccess, "cannot write " + outName);
+    } else {
+        setProblem(qerr_FileAccess, "cannot write the working file of the layout in " + work.prefix());
     }
     status(400);
     for (const auto& entry : listed) removeFile(entry.Path);
@@ -155,8 +188,8 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
             const QString target = QString::fromStdString(copy);
             QFile::remove(target);
             bool copied = false;
-            if (QFileInfo(QString::fromStdString(path)).isFile())
-                copied = QFile::copy(QString::fromStdString(path), target);
+            const QString source = QString::fromStdString(picturePath(path));
+            if (QFileInfo(source).isFile()) copied = QFile::copy(source, target);
             const PicturePtr stored = m_images ? m_images->Lookup(oldKey.empty() ? path : oldKey) : nullptr;
             if (!copied && stored) {
                 // A picture embedded by an earlier save has no file any more: write it from the
@@ -165,7 +198,7 @@ bool ReportFileStore::embedPictures(WorkFolder& work, std::vector<Listed>& liste
             } else if (copied && !stored) {
                 // A picture known only by its file goes into the store too: after this save the
                 // path holds the key, and every later save embeds the picture from the store.
-                if (auto picture = loadPictureFile(path)) storePicture(key, picture);
+                if (auto picture = loadPictureFile(picturePath(path))) storePicture(key, picture);
             }
             if (copied) e->SetProperty("IMAGEPATH", key);
             keyOfPath[path] = key;
@@ -195,9 +228,17 @@ bool ReportFileStore::writeLayout(WorkFolder& work, std::vector<Listed>& listed)
 // ---------------------------------------------------------------- reading
 
 bool ReportFileStore::read(const std::string& reportFile) {
-    if (!inputFileProblem(reportFile, kMaxReportFileBytes).empty()) return false;
+    m_problem.clear();
+    m_problemCode = 0;
+    if (const std::string problem = inputFileProblem(reportFile, kMaxReportFileBytes); !problem.empty()) {
+        setFileProblem(problem);
+        return false;
+    }
     WorkFolder work(m_tempFolder);
-    if (!work.ok()) return false;
+    if (!work.ok()) {
+        setProblem(qerr_FileAccess, "no working folder to unpack " + reportFile);
+        return false;
+    }
     noxPacker packer;
     packer.SetIdentifier(kContainerId);
     int32_t count = -1;
@@ -207,9 +248,11 @@ bool ReportFileStore::read(const std::string& reportFile) {
         if (files)
             for (const auto& path : *files) removeFile(path); // partial unpacking leaves nothing behind
         packer.Clear();
+        setProblem(qerr_BadFileFormat, reportFile + " is not a report file, or it is damaged");
         return false;
     }
     bool complete = true;
+    bool layoutRead = false;
     for (const auto& path : *files) {
         const std::string ext = upperExtension(path);
         if (ext == "GIF" || ext == "JPG" || ext == "JPEG" || ext == "BMP") {
@@ -224,6 +267,8 @@ bool ReportFileStore::read(const std::string& reportFile) {
         } else if (ext == "INV" || ext == "FF") {
             if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) {
                 complete = false;
+                setProblem(qerr_BadFileFormat, "the layout text of " + reportFile + " is larger than " +
+                                                   byteCountText(kMaxLayoutTextBytes));
                 removeFile(path);
                 continue;
             }
@@ -232,17 +277,35 @@ bool ReportFileStore::read(const std::string& reportFile) {
                 EncryptClass cipher;
                 text = cipher.DecodeString(text, m_buildCode);
             }
-            if (!applyLayoutText(text, false)) showMessage("err");
+            if (!applyLayoutText(text, false)) {
+                showMessage("err");
+                setProblem(qerr_BadFileFormat, "part of the layout text of " + reportFile + " could not be read");
+            }
+            if (m_sawElements) layoutRead = true;
             removeFile(path);
         }
     }
     packer.Clear();
+    // A key other than the one the layout was saved with deciphers it into text without elements.
+    if (complete && !layoutRead)
+        setProblem(qerr_BadFileFormat,
+                   reportFile + " holds no layout that can be read (saved with another layout key?)");
     return complete;
 }
 
 bool ReportFileStore::readLayoutFile(const std::string& path) {
-    if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) return false;
-    return applyLayoutText(readTextFile(path), true);
+    m_problem.clear();
+    m_problemCode = 0;
+    if (const std::string problem = inputFileProblem(path, kMaxLayoutTextBytes); !problem.empty()) {
+        setFileProblem(problem);
+        return false;
+    }
+    const bool ok = applyLayoutText(readTextFile(path), true);
+    if (!ok)
+        setProblem(qerr_BadFileFormat, "part of the layout text of " + path + " could not be read");
+    else if (!m_sawElements)
+        setProblem(qerr_BadFileFormat, path + " holds no layout");
+    return ok;
 }
 
 // Stores the picture file of an image element under its "IMAGEKEY", or under the key derived
@@ -258,7 +321,7 @@ void ReportFileStore::loadElementPicture(const ElementPtr& e, DecodedPictures& d
         if (!m_images) m_images = std::make_shared<ImageCollection>();
         // Decoded once per file, whatever spelling of the path names it, within the document's
         // picture budget.
-        found = decoded.emplace(path, m_images->LoadFile(path)).first;
+        found = decoded.emplace(path, m_images->LoadFile(picturePath(path))).first;
     }
     const PicturePtr& picture = found->second;
     if (picture) storePicture(key, picture);
@@ -272,6 +335,7 @@ bool ReportFileStore::applyLayoutText(const std::string& text, bool picturesFrom
     XML_Settings reader;
     reader.SetContents(text);
     const auto blocks = reader.ExtractBlock("ELEMENTS");
+    m_sawElements = blocks != nullptr;
     if (!blocks) return true; // no ELEMENTS block: nothing to add
     bool whole = true;
     DecodedPictures decoded;

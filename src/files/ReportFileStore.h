@@ -30,6 +30,9 @@ public:
     void setBuildCode(const std::string& key) { m_buildCode = key; }
     // Folder for the working files; "0", empty or not a folder gets a private one.
     void setTempFolder(const std::string& folder) { m_tempFolder = folder; }
+    // Picture paths of the layout that are not absolute are found in this folder; empty takes
+    // them as the process does.
+    void setPictureFolder(const std::string& folder) { m_pictureFolder = folder; }
     // Progress of writing: 0, 100, 200, 300, 400, 500.
     void setStatusHandler(std::function<void(int32_t)> handler) { m_status = std::move(handler); }
 
@@ -47,6 +50,11 @@ public:
     // embedded pictures.
     bool applyLayoutText(const std::string& text, bool picturesFromDisk);
 
+    // Why the last write or read failed or left something out, in one line, with its error code
+    // (quillstone::ErrorCode); empty when it went through.
+    const std::string& problem() const { return m_problem; }
+    int32_t problemCode() const { return m_problemCode; }
+
 private:
     class WorkFolder;
     struct Listed;
@@ -56,6 +64,9 @@ private:
     void loadElementPicture(const ElementPtr& e, DecodedPictures& decoded);
     void storePicture(const std::string& key, PicturePtr picture);
     ElementCollectionPtr layout();
+    std::string picturePath(const std::string& path) const;
+    void setProblem(int32_t code, const std::string& text);
+    void setFileProblem(const std::string& text);
     void status(int32_t id) const {
         if (m_status) m_status(id);
     }
@@ -64,7 +75,11 @@ private:
     std::shared_ptr<ImageCollection>& m_images;
     std::string m_buildCode;
     std::string m_tempFolder = "0";
+    std::string m_pictureFolder;
     std::function<void(int32_t)> m_status;
+    std::string m_problem;
+    int32_t m_problemCode = 0;
+    bool m_sawElements = false; // the last layout text held an ELEMENTS block
 };
 
 } // namespace quillstone

@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 // Whole-file text writing and reading in the system code page.
-class QS_EXPORT clsApi {
+class clsApi {
 public:
     // Creates or truncates the file and writes the text followed by CR LF; true on success.
     bool apiSaveFile(const std::string& path, const std::string& content);

@@ -2,14 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 // Running checksum: CRC-16/XMODEM (Algorithm 0) or CRC-32 ISO-HDLC (Algorithm 1). Results come
 // out as signed 32-bit values, so CRC-32 values above 0x7FFFFFFF are negative; picture keys
 // derived from paths depend on that form.
-class QS_EXPORT clsCRC {
+class clsCRC {
 public:
     int32_t Algorithm() const { return m_algorithm; }
     void SetAlgorithm(int32_t v);
@@ -33,6 +31,6 @@ private:
 };
 
 // CRC-32 of the text's code page bytes, as clsCRC returns it.
-QS_EXPORT int32_t crc32OfText(const std::string& text);
+int32_t crc32OfText(const std::string& text);
 
 } // namespace quillstone

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 // The file name of a path: the text after its last "/" or "\".
-QS_EXPORT std::string fileNameOfPath(const std::string& path);
+std::string fileNameOfPath(const std::string& path);
 
 // A simple multi-file container: an identifier and a check text, then one record per packed
 // file (file name, size, logical name, type) followed by the file's bytes. Integers are
@@ -18,7 +16,7 @@ QS_EXPORT std::string fileNameOfPath(const std::string& path);
 // Containers come from outside: entry names are reduced to plain file names before they are
 // joined to the destination folder, sizes are checked against what is left of the file, and
 // nothing is ever written outside the destination folder.
-class QS_EXPORT noxPacker {
+class noxPacker {
 public:
     // Queues a file; nothing is read yet.
     void AddFile(const std::string& sourcePath, const std::string& name, int32_t type);
@@ -63,6 +61,6 @@ private:
 
 // The plain file name inside a container entry name: the text after the last "/" or "\";
 // empty when nothing usable is left ("", ".", "..", control characters).
-QS_EXPORT std::string plainEntryFileName(const std::string& name);
+std::string plainEntryFileName(const std::string& name);
 
 } // namespace quillstone

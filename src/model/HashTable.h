@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 // Small open-addressing hash table with text keys; the designer uses it to drop duplicate
 // selection rectangles.
-class QS_EXPORT HashTable {
+class HashTable {
 public:
     int32_t MaxSize() const { return m_maxSize; }
     // Sets the modulus; the slot array covers positions 0..MaxSize, existing slots are kept.

@@ -6,7 +6,6 @@
 #include "page/PageItem.h"
 #include "platform/Export.h"
 #include "platform/KeyedList.h"
-#include "platform/Units.h"
 
 namespace quillstone {
 

@@ -12,6 +12,10 @@ enum ErrorCode : int32_t {
     qerr_InvalidCall = 5,
     qerr_SubscriptOutOfRange = 9,
     qerr_TypeMismatch = 13,
+    qerr_Interrupted = 18, // the host stopped a page loop
+    qerr_FileNotFound = 53,
+    qerr_FileAccess = 75,     // a file or folder that cannot be read or written
+    qerr_BadFileFormat = 321, // not a report file, a layout that cannot be read or stored
     qerr_DuplicateKey = 457,
     qerr_Printer = 482,
 };

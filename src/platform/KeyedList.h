@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/Export.h"
 

@@ -5,14 +5,29 @@
 #include <QString>
 #include <QThread>
 #include <cstdio>
+#include <mutex>
+
+#include "platform/MessageScope.h"
 
 namespace quillstone {
 namespace {
 
-MessageHandler& current() {
+// The process-wide handler, swapped and read under a lock: documents on several threads raise
+// messages at the same time.
+std::mutex& handlerLock() {
+    static std::mutex lock;
+    return lock;
+}
+MessageHandler& processHandler() {
     static MessageHandler handler;
     return handler;
 }
+MessageHandler currentProcessHandler() {
+    std::lock_guard<std::mutex> guard(handlerLock());
+    return processHandler();
+}
+
+thread_local MessageScope* t_scope = nullptr;
 
 bool guiAvailable() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -23,9 +38,14 @@ bool guiAvailable() {
 
 } // namespace
 
-void showMessage(const std::string& text) {
-    if (current().message) {
-        current().message(text);
+MessageScope::MessageScope(MessageHandler handler) : m_handler(std::move(handler)), m_outer(t_scope) { t_scope = this; }
+
+MessageScope::~MessageScope() { t_scope = m_outer; }
+
+void MessageScope::showProcessMessage(const std::string& text) {
+    const MessageHandler handler = currentProcessHandler();
+    if (handler.message) {
+        handler.message(text);
         return;
     }
     if (guiAvailable()) {
@@ -35,8 +55,9 @@ void showMessage(const std::string& text) {
     std::fprintf(stderr, "quillstone: %s\n", text.c_str());
 }
 
-bool askYesNo(const std::string& text, const std::string& title) {
-    if (current().question) return current().question(text, title);
+bool MessageScope::askProcess(const std::string& text, const std::string& title) {
+    const MessageHandler handler = currentProcessHandler();
+    if (handler.question) return handler.question(text, title);
     if (guiAvailable())
         return QMessageBox::question(nullptr, QString::fromStdString(title), QString::fromStdString(text),
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -44,9 +65,25 @@ bool askYesNo(const std::string& text, const std::string& title) {
     return true;
 }
 
+void showMessage(const std::string& text) {
+    for (MessageScope* s = t_scope; s; s = s->m_outer)
+        if (s->m_handler.message) {
+            s->m_handler.message(text);
+            return;
+        }
+    MessageScope::showProcessMessage(text);
+}
+
+bool askYesNo(const std::string& text, const std::string& title) {
+    for (MessageScope* s = t_scope; s; s = s->m_outer)
+        if (s->m_handler.question) return s->m_handler.question(text, title);
+    return MessageScope::askProcess(text, title);
+}
+
 MessageHandler setMessageHandler(MessageHandler handler) {
-    MessageHandler old = current();
-    current() = std::move(handler);
+    std::lock_guard<std::mutex> guard(handlerLock());
+    MessageHandler old = std::move(processHandler());
+    processHandler() = std::move(handler);
     return old;
 }
 

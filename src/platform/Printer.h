@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
 #include "platform/PdfOptions.h"
 #include "platform/Surface.h"
 
@@ -18,14 +17,14 @@ class PdfActualText;
 class PdfTailDevice;
 
 // The installed printers, in the order the print system lists them.
-QS_EXPORT std::vector<std::string> installedPrinters();
+std::vector<std::string> installedPrinters();
 
 // Windows-style paper codes that layouts name: 9 A4, 11 A5, 7 Executive, 5 Legal, 1 Letter.
 // Orientation: 1 portrait, 2 landscape.
 //
 // A print target is one printed document: a named printer or a PDF file. Its surface draws in
 // layout pixels (1/96 inch) measured from the paper's top-left corner, one page at a time.
-class QS_EXPORT PrintTarget {
+class PrintTarget {
 public:
     ~PrintTarget();
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "platform/Export.h"
 #include "platform/Picture.h"
 
 class QFontMetricsF;
@@ -39,7 +38,7 @@ enum SurfaceTextFlags : int32_t {
 // device one unit is 1/96 inch (a layout pixel) so that the same drawing code serves both.
 // Measuring and drawing use the same font on the same device, so they agree.
 // All painter state changes are undone when the surface ends.
-class QS_EXPORT Surface {
+class Surface {
 public:
     // Draws on the image; the image must outlive the surface.
     explicit Surface(QImage& image);

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Export.h"
-
 // Layout units and millimetres. Layout coordinates are screen pixels at 96 dpi at 100 % zoom,
 // whatever the desktop says; this is the one place that converts them.
 
@@ -18,6 +16,6 @@ constexpr double millimetresToLayout(double millimetres) { return millimetres * 
 // Millimetres of exported page items: the export's own scale of 37.93811 pixels per centimetre,
 // rounded half to even to two decimals. Exported files and the programs that read them rely on
 // these exact figures, so the scale stays as it is.
-QS_EXPORT double exportMillimetres(double pixels);
+double exportMillimetres(double pixels);
 
 } // namespace quillstone

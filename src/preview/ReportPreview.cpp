@@ -14,21 +14,61 @@
 
 namespace quillstone {
 
-ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent) {
-    m_hor = new QScrollBar(Qt::Horizontal, this);
-    m_ver = new QScrollBar(Qt::Vertical, this);
-    m_hor->hide();
-    m_ver->hide();
-    connect(m_hor, &QScrollBar::valueChanged, this, [this] { update(); });
-    connect(m_ver, &QScrollBar::valueChanged, this, [this] { update(); });
+class ReportPreviewPrivate {
+public:
+    explicit ReportPreviewPrivate(ReportPreview* viewer) : q(viewer) {}
+    void layoutPicture();
+    void raiseMouse(int kind, QMouseEvent* event);
+
+    ReportPreview* q;
+    SinkRef<ReportPreviewEvents> m_events;
+    OleColor m_backColor = kButtonFace;
+    bool m_picMouseScroll = true;
+    bool m_lockUpdate = false;
+    std::shared_ptr<Picture> m_picture;
+    QScrollBar* m_hor = nullptr; // owned by the widget tree
+    QScrollBar* m_ver = nullptr;
+    QPoint m_position;
+    bool m_panning = false;
+    bool m_doubleClicked = false; // until the release that ends the double click
+    QPoint m_panStart;
+    QPoint m_panScrollStart;
+};
+
+ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), d(std::make_unique<ReportPreviewPrivate>(this)) {
+    d->m_hor = new QScrollBar(Qt::Horizontal, this);
+    d->m_ver = new QScrollBar(Qt::Vertical, this);
+    d->m_hor->hide();
+    d->m_ver->hide();
+    connect(d->m_hor, &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(d->m_ver, &QScrollBar::valueChanged, this, [this] { update(); });
     setFocusPolicy(Qt::StrongFocus);
 }
 
 ReportPreview::~ReportPreview() = default;
 
+void ReportPreview::SetEventSink(ReportPreviewEvents* sink) { d->m_events.reset(sink); }
+OleColor ReportPreview::BackColor() const { return d->m_backColor; }
+std::shared_ptr<Picture> ReportPreview::GetPicture() const { return d->m_picture; }
+bool ReportPreview::PicMouseScroll() const { return d->m_picMouseScroll; }
+void ReportPreview::SetPicMouseScroll(bool v) {
+    const bool changed = v != d->m_picMouseScroll;
+    d->m_picMouseScroll = v;
+    if (changed) emit picMouseScrollChanged(v);
+}
+bool ReportPreview::LockUpdate() const { return d->m_lockUpdate; }
+void ReportPreview::SetLockUpdate(bool v) {
+    const bool changed = v != d->m_lockUpdate;
+    d->m_lockUpdate = v;
+    if (changed) emit lockUpdateChanged(v);
+}
+QPoint ReportPreview::PicturePosition() const { return d->m_position; }
+
 void ReportPreview::SetBackColor(OleColor v) {
-    m_backColor = v;
+    const bool changed = v != d->m_backColor;
+    d->m_backColor = v;
     update();
+    if (changed) emit backColorChanged(v);
 }
 
 void ReportPreview::SetPicture(std::shared_ptr<Picture> picture) {
@@ -36,18 +76,18 @@ void ReportPreview::SetPicture(std::shared_ptr<Picture> picture) {
         showMessage("error");
         return;
     }
-    m_picture = picture->IsNull() ? nullptr : std::move(picture);
-    layoutPicture();
+    d->m_picture = picture->IsNull() ? nullptr : std::move(picture);
+    d->layoutPicture();
     update();
 }
 
 void ReportPreview::ClearPicture() {
-    m_picture.reset();
-    layoutPicture();
+    d->m_picture.reset();
+    d->layoutPicture();
     update();
 }
 
-void ReportPreview::ClearAndTerminate() { m_picture.reset(); }
+void ReportPreview::ClearAndTerminate() { d->m_picture.reset(); }
 
 bool ReportPreview::OpenPicture(const std::string& FileName) {
     auto picture = Picture::FromFile(FileName);
@@ -55,10 +95,11 @@ bool ReportPreview::OpenPicture(const std::string& FileName) {
         ClearPicture();
         return false;
     }
-    m_picture = std::move(picture);
-    layoutPicture();
+    d->m_picture = std::move(picture);
+    d->layoutPicture();
     update();
-    if (m_events) m_events->PictureLoaded();
+    if (d->m_events) d->m_events->PictureLoaded();
+    emit pictureLoaded();
     return true;
 }
 
@@ -87,7 +128,7 @@ std::shared_ptr<Picture> ReportPreview::AddEffectsToImage(const std::shared_ptr<
     const int h = PaintedImage->Height() + 2 * std::max(0, TopMargin);
     QImage out(w, h, QImage::Format_RGB32);
     if (out.isNull()) return nullptr;
-    out.fill(toQColor(m_backColor));
+    out.fill(toQColor(d->m_backColor));
     QPainter p(&out);
     p.drawImage(QPoint(std::max(0, LeftMargin), std::max(0, TopMargin)), PaintedImage->Image());
     p.end();
@@ -95,47 +136,48 @@ std::shared_ptr<Picture> ReportPreview::AddEffectsToImage(const std::shared_ptr<
 }
 
 void ReportPreview::ReadProperties(const PropertyBag& bag) {
-    m_backColor = static_cast<OleColor>(static_cast<uint32_t>(bag.ReadProperty("BackColor", int32_t(kButtonFace))));
-    m_picMouseScroll = bag.ReadProperty("PicMouseScroll", true);
-    m_lockUpdate = bag.ReadProperty("LockUpdate", false);
-    layoutPicture();
+    SetBackColor(static_cast<OleColor>(static_cast<uint32_t>(bag.ReadProperty("BackColor", int32_t(kButtonFace)))));
+    SetPicMouseScroll(bag.ReadProperty("PicMouseScroll", true));
+    SetLockUpdate(bag.ReadProperty("LockUpdate", false));
+    d->layoutPicture();
     update();
 }
 
 void ReportPreview::WriteProperties(PropertyBag& bag) const {
-    bag.WriteProperty("BackColor", int32_t(m_backColor), int32_t(kButtonFace));
-    bag.WriteProperty("PicMouseScroll", m_picMouseScroll, true);
-    bag.WriteProperty("LockUpdate", m_lockUpdate, false);
+    bag.WriteProperty("BackColor", int32_t(d->m_backColor), int32_t(kButtonFace));
+    bag.WriteProperty("PicMouseScroll", d->m_picMouseScroll, true);
+    bag.WriteProperty("LockUpdate", d->m_lockUpdate, false);
 }
 
 QPoint ReportPreview::ScrollOffset() const {
-    return QPoint(m_hor->isVisible() ? m_hor->value() : 0, m_ver->isVisible() ? m_ver->value() : 0);
+    return QPoint(d->m_hor->isVisible() ? d->m_hor->value() : 0, d->m_ver->isVisible() ? d->m_ver->value() : 0);
 }
-bool ReportPreview::HorizontalBarVisible() const { return !m_hor->isHidden(); }
-bool ReportPreview::VerticalBarVisible() const { return !m_ver->isHidden(); }
+bool ReportPreview::HorizontalBarVisible() const { return !d->m_hor->isHidden(); }
+bool ReportPreview::VerticalBarVisible() const { return !d->m_ver->isHidden(); }
 
 // Bars appear when the picture is larger than the room left for it; a shown bar takes room from
 // the other direction, so both are decided together. A smaller picture is centred.
-void ReportPreview::layoutPicture() {
+void ReportPreviewPrivate::layoutPicture() {
     const int pw = m_picture ? m_picture->Width() : 0, ph = m_picture ? m_picture->Height() : 0;
+    const int width = q->width(), height = q->height();
     const int barH = m_hor->sizeHint().height(), barV = m_ver->sizeHint().width();
     bool needH = false, needV = false;
     for (int pass = 0; pass < 2; ++pass) {
-        needH = pw > width() - (needV ? barV : 0);
-        needV = ph > height() - (needH ? barH : 0);
+        needH = pw > width - (needV ? barV : 0);
+        needV = ph > height - (needH ? barH : 0);
     }
-    const int viewW = std::max(0, width() - (needV ? barV : 0)), viewH = std::max(0, height() - (needH ? barH : 0));
+    const int viewW = std::max(0, width - (needV ? barV : 0)), viewH = std::max(0, height - (needH ? barH : 0));
     m_hor->setVisible(needH);
     m_ver->setVisible(needV);
     if (needH) {
-        m_hor->setGeometry(0, height() - barH, viewW, barH);
+        m_hor->setGeometry(0, height - barH, viewW, barH);
         m_hor->setRange(0, pw - viewW);
         m_hor->setPageStep(viewW);
     } else {
         m_hor->setValue(0);
     }
     if (needV) {
-        m_ver->setGeometry(width() - barV, 0, barV, viewH);
+        m_ver->setGeometry(width - barV, 0, barV, viewH);
         m_ver->setRange(0, ph - viewH);
         m_ver->setPageStep(viewH);
     } else {
@@ -146,15 +188,15 @@ void ReportPreview::layoutPicture() {
 
 void ReportPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(m_backColor));
-    if (m_picture) {
+    p.fillRect(rect(), toQColor(d->m_backColor));
+    if (d->m_picture) {
         const QPoint scroll = ScrollOffset();
-        p.drawImage(m_position, m_picture->Image(),
-                    QRect(scroll, QSize(width() - m_position.x(), height() - m_position.y())));
+        p.drawImage(d->m_position, d->m_picture->Image(),
+                    QRect(scroll, QSize(width() - d->m_position.x(), height() - d->m_position.y())));
     }
-    if (!m_hor->isHidden() && !m_ver->isHidden()) {
+    if (!d->m_hor->isHidden() && !d->m_ver->isHidden()) {
         // The square between the two bars.
-        const QRect corner(m_ver->x(), m_hor->y(), m_ver->width(), m_hor->height());
+        const QRect corner(d->m_ver->x(), d->m_hor->y(), d->m_ver->width(), d->m_hor->height());
         p.fillRect(corner, toQColor(kButtonFace));
         QStyleOption option;
         option.initFrom(this);
@@ -163,81 +205,93 @@ void ReportPreview::paintEvent(QPaintEvent*) {
     }
 }
 
-void ReportPreview::resizeEvent(QResizeEvent*) { layoutPicture(); }
+void ReportPreview::resizeEvent(QResizeEvent*) { d->layoutPicture(); }
 
-void ReportPreview::raiseMouse(int kind, QMouseEvent* event) {
-    if (!m_events) return;
+// Each mouse event goes to the sink and out as signals, in control and in picture coordinates.
+void ReportPreviewPrivate::raiseMouse(int kind, QMouseEvent* event) {
     int16_t button = buttonCode(kind == 1 ? event->buttons() : (event->button() | event->buttons()));
     int16_t shift = shiftCode(event->modifiers());
     float x = static_cast<float>(event->position().x()), y = static_cast<float>(event->position().y());
-    const QPoint scroll = ScrollOffset();
+    const QPoint scroll = q->ScrollOffset();
     int32_t pb = button, ps = shift;
     int32_t px = static_cast<int32_t>(x) - m_position.x() + scroll.x();
     int32_t py = static_cast<int32_t>(y) - m_position.y() + scroll.y();
+    auto* sink = m_events.get();
     if (kind == 0) {
-        m_events->MouseDown(button, shift, x, y);
-        m_events->PicMouseDown(pb, ps, px, py);
+        if (sink) sink->MouseDown(button, shift, x, y);
+        emit q->mouseDown(button, shift, x, y);
+        if (sink) sink->PicMouseDown(pb, ps, px, py);
+        emit q->picMouseDown(pb, ps, px, py);
     } else if (kind == 1) {
-        m_events->MouseMove(button, shift, x, y);
-        m_events->PicMouseMove(pb, ps, px, py);
+        if (sink) sink->MouseMove(button, shift, x, y);
+        emit q->mouseMove(button, shift, x, y);
+        if (sink) sink->PicMouseMove(pb, ps, px, py);
+        emit q->picMouseMove(pb, ps, px, py);
     } else {
-        m_events->MouseUp(button, shift, x, y);
-        m_events->PicMouseUp(pb, ps, px, py);
+        if (sink) sink->MouseUp(button, shift, x, y);
+        emit q->mouseUp(button, shift, x, y);
+        if (sink) sink->PicMouseUp(pb, ps, px, py);
+        emit q->picMouseUp(pb, ps, px, py);
     }
 }
 
 void ReportPreview::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && m_picMouseScroll) {
-        m_panning = true;
-        m_panStart = event->position().toPoint();
-        m_panScrollStart = QPoint(m_hor->value(), m_ver->value());
+    if (event->button() == Qt::RightButton && d->m_picMouseScroll) {
+        d->m_panning = true;
+        d->m_panStart = event->position().toPoint();
+        d->m_panScrollStart = QPoint(d->m_hor->value(), d->m_ver->value());
         setCursor(Qt::SizeAllCursor);
     }
-    raiseMouse(0, event);
+    d->raiseMouse(0, event);
 }
 
 void ReportPreview::mouseMoveEvent(QMouseEvent* event) {
-    if (m_panning) {
+    if (d->m_panning) {
         // The picture follows the mouse, within the bars' limits.
-        const QPoint delta = m_panStart - event->position().toPoint();
-        if (!m_hor->isHidden()) m_hor->setValue(std::clamp(m_panScrollStart.x() + delta.x(), 0, m_hor->maximum()));
-        if (!m_ver->isHidden()) m_ver->setValue(std::clamp(m_panScrollStart.y() + delta.y(), 0, m_ver->maximum()));
+        const QPoint delta = d->m_panStart - event->position().toPoint();
+        if (!d->m_hor->isHidden())
+            d->m_hor->setValue(std::clamp(d->m_panScrollStart.x() + delta.x(), 0, d->m_hor->maximum()));
+        if (!d->m_ver->isHidden())
+            d->m_ver->setValue(std::clamp(d->m_panScrollStart.y() + delta.y(), 0, d->m_ver->maximum()));
     }
-    raiseMouse(1, event);
+    d->raiseMouse(1, event);
 }
 
 void ReportPreview::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_panning) {
-        m_panning = false;
+    if (d->m_panning) {
+        d->m_panning = false;
         unsetCursor();
     }
-    raiseMouse(2, event);
+    d->raiseMouse(2, event);
     // The release that ends a double click raises no second Click: Down, Up, Click, DblClick, Up.
-    const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
-    if (m_events && !endsDoubleClick && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
-        m_events->Click();
+    const bool endsDoubleClick = std::exchange(d->m_doubleClicked, false);
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (d->m_events) d->m_events->Click();
+        emit click();
+    }
 }
 
 void ReportPreview::mouseDoubleClickEvent(QMouseEvent*) {
-    m_doubleClicked = true;
-    if (m_events) m_events->DblClick();
+    d->m_doubleClicked = true;
+    if (d->m_events) d->m_events->DblClick();
+    emit dblClick();
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
-    if (!m_events) return;
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
-    m_events->KeyDown(code, shift);
+    if (d->m_events) d->m_events->KeyDown(code, shift);
+    emit keyDown(code, shift);
     if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000) {
         int16_t ascii = static_cast<int16_t>(event->text().at(0).unicode());
-        m_events->KeyPress(ascii);
+        if (d->m_events) d->m_events->KeyPress(ascii);
+        emit keyPress(ascii);
     }
 }
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {
-    if (!m_events) return;
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
-    m_events->KeyUp(code, shift);
+    if (d->m_events) d->m_events->KeyUp(code, shift);
+    emit keyUp(code, shift);
 }
 
 } // namespace quillstone

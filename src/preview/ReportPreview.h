@@ -11,30 +11,42 @@
 #include "platform/PropertyBag.h"
 #include "preview/ReportPreviewEvents.h"
 
-class QScrollBar;
-
 namespace quillstone {
+
+class ReportPreviewPrivate;
 
 // The page viewer: shows one picture with scroll bars when it is larger than the view, lets the
 // user drag it with the right mouse button, and reports mouse positions in view and picture
-// coordinates.
+// coordinates. The designer control shows one in its preview state (Quillstone::ReportPreview1);
+// a host may place one of its own. Its events go to the sink (ReportPreviewEvents) and out as
+// signals of the same names in lowerCamelCase.
+//
+//   ReportPreview viewer(window);
+//   viewer.SetPicture(report.CurrentPagePicture());
+//   QObject::connect(&viewer, &ReportPreview::picMouseDown, [](int button, int, int x, int y) {
+//       qDebug() << "page pixel" << x << y << "button" << button;
+//   });
 class QS_EXPORT ReportPreview : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool picMouseScroll READ PicMouseScroll WRITE SetPicMouseScroll NOTIFY picMouseScrollChanged)
+    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
 public:
     explicit ReportPreview(QWidget* parent = nullptr);
     ~ReportPreview() override;
 
-    void SetEventSink(ReportPreviewEvents* sink) { m_events = sink; }
+    // The host's events; a destroyed sink is no longer called.
+    void SetEventSink(ReportPreviewEvents* sink);
 
-    OleColor BackColor() const { return m_backColor; }
+    OleColor BackColor() const;
     void SetBackColor(OleColor v);
-    std::shared_ptr<Picture> GetPicture() const { return m_picture; }
+    std::shared_ptr<Picture> GetPicture() const;
     // Replaces the picture, lays out and repaints; no picture object at all shows "error".
     void SetPicture(std::shared_ptr<Picture> picture);
-    bool PicMouseScroll() const { return m_picMouseScroll; }
-    void SetPicMouseScroll(bool v) { m_picMouseScroll = v; }
-    bool LockUpdate() const { return m_lockUpdate; }
-    void SetLockUpdate(bool v) { m_lockUpdate = v; }
+    bool PicMouseScroll() const;
+    void SetPicMouseScroll(bool v);
+    bool LockUpdate() const;
+    void SetLockUpdate(bool v);
 
     void ClearPicture();
     void ClearAndTerminate();
@@ -53,10 +65,29 @@ public:
     void WriteProperties(PropertyBag& bag) const;
 
     // Where the picture's top-left corner sits in the view, and the scroll offsets.
-    QPoint PicturePosition() const { return m_position; }
+    QPoint PicturePosition() const;
     QPoint ScrollOffset() const;
     bool HorizontalBarVisible() const;
     bool VerticalBarVisible() const;
+
+signals:
+    void click();
+    void dblClick();
+    void keyDown(int keyCode, int shift);
+    void keyPress(int keyAscii);
+    void keyUp(int keyCode, int shift);
+    // Control coordinates.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    // Picture coordinates: the pixel of the picture under the mouse.
+    void picMouseDown(int button, int shift, int x, int y);
+    void picMouseMove(int button, int shift, int x, int y);
+    void picMouseUp(int button, int shift, int x, int y);
+    void pictureLoaded();
+    void backColorChanged(uint color);
+    void picMouseScrollChanged(bool on);
+    void lockUpdateChanged(bool lock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,21 +100,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void layoutPicture();
-    void raiseMouse(int kind, QMouseEvent* event);
-
-    ReportPreviewEvents* m_events = nullptr;
-    OleColor m_backColor = kButtonFace;
-    bool m_picMouseScroll = true;
-    bool m_lockUpdate = false;
-    std::shared_ptr<Picture> m_picture;
-    QScrollBar* m_hor = nullptr;
-    QScrollBar* m_ver = nullptr;
-    QPoint m_position;
-    bool m_panning = false;
-    bool m_doubleClicked = false; // until the release that ends the double click
-    QPoint m_panStart;
-    QPoint m_panScrollStart;
+    friend class ReportPreviewPrivate;
+    std::unique_ptr<ReportPreviewPrivate> d;
 };
 
 } // namespace quillstone

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Export.h"
+#include "platform/TrackedSink.h"
 
 namespace quillstone {
 
@@ -9,10 +10,10 @@ namespace quillstone {
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 // Events of the page viewer. Mouse events come in control coordinates and, paired with them, in
-// picture coordinates (the pixel of the picture under the mouse).
-class QS_EXPORT ReportPreviewEvents {
+// picture coordinates (the pixel of the picture under the mouse). A sink that is destroyed is no
+// longer called.
+class QS_EXPORT ReportPreviewEvents : public TrackedSink {
 public:
-    virtual ~ReportPreviewEvents() = default;
     virtual void Click() {}
     virtual void DblClick() {}
     virtual void KeyDown(int16_t& KeyCode, int16_t& Shift) {}

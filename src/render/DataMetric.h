@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/ValueCollection.h"
-#include "platform/Export.h"
 #include "platform/KeyedList.h"
 #include "render/DataItem.h"
 
@@ -18,7 +17,7 @@ class Surface;
 
 // The data set of one preview: cell texts and cell overrides by (column position, row number),
 // the columns by key, and the page bookkeeping (rows per page, current page, summary page).
-class QS_EXPORT DataMetric {
+class DataMetric {
 public:
     DataMetric();
 
@@ -114,6 +113,6 @@ using DataMetricPtr = std::shared_ptr<DataMetric>;
 
 // Column position of a data-field member key: the position, among the elements that belong to
 // a data field, of the last one whose "DATAKEY" equals key exactly; -1 when none does.
-QS_EXPORT int32_t dataMemberPosition(const std::string& key, const ElementCollection& elements);
+int32_t dataMemberPosition(const std::string& key, const ElementCollection& elements);
 
 } // namespace quillstone

@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 // Progress of EncryptClass: a percentage every 100 characters, and 0 at the end.
-class QS_EXPORT EncryptClassEvents {
+class EncryptClassEvents {
 public:
     virtual ~EncryptClassEvents() = default;
     virtual void UpdateStatus(int32_t& Percent) {}
@@ -26,7 +24,7 @@ public:
 //
 // The S-boxes, notches, extra steps and key schedules are part of the report file format: files
 // written with them can only be read with the very same values, so they never change.
-class QS_EXPORT EncryptClass {
+class EncryptClass {
 public:
     void SetEventSink(EncryptClassEvents* sink) { m_events = sink; }
 

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 class iTextComponent;
@@ -11,7 +9,7 @@ struct DrawRecord;
 
 // The text engine: turns a text element's "CAPTION" into the text shown, then measures it,
 // records it as a page item, or draws it on the record's canvas.
-class QS_EXPORT clsText {
+class clsText {
 public:
     explicit clsText(iTextComponent* events = nullptr) : m_events(events) {}
 
@@ -43,6 +41,6 @@ private:
 };
 
 // Replaces every occurrence of what in text by with.
-QS_EXPORT std::string replaceAll(std::string text, const std::string& what, const std::string& with);
+std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 
 } // namespace quillstone

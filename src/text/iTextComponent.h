@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 #pragma GCC diagnostic push
@@ -12,7 +10,7 @@ namespace quillstone {
 // The text engine's events: how it reaches the host. The designer control implements this and
 // forwards the calls as its own events. Arguments are references so that a handler can change
 // them.
-class QS_EXPORT iTextComponent {
+class iTextComponent {
 public:
     virtual ~iTextComponent() = default;
     // Declared for hosts; the text engine never raises it.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/Quillstone.h"
-#include "designer/QuillstoneInternals.h"
+#include "designer/QuillstonePrivate.h"
 #include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "platform/Error.h"
 #include "support/TestSupport.h"
 
@@ -230,7 +230,7 @@ TEST_F(Document, RubberBandSelection) {
     add("Hidden", 1, 0, 0, 10, 10);
     q.EditItem("Hidden")->SetProperty("HIDDEN", "1");
     q.SetSelectionCoordinates(0, 0, 100, 100);
-    EXPECT_EQ(q.CurrentSelection().Count(), 2);
+    EXPECT_EQ(QuillstoneInternals::selection(q).Count(), 2);
     EXPECT_NE(std::find(events.log.begin(), events.log.end(), "SelectionEnd"), events.log.end());
     events.log.clear();
     q.SetSelectionCoordinates(45, 45, 55, 55);

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <functional>
 
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -77,7 +77,7 @@ struct Mouse : ::testing::Test {
     }
     std::vector<std::string> selected() const {
         std::vector<std::string> keys;
-        for (const auto& e : q.CurrentSelection().Entries()) keys.push_back(e.Key);
+        for (const auto& e : QuillstoneInternals::selection(q).Entries()) keys.push_back(e.Key);
         return keys;
     }
     std::array<int32_t, 4> boxOf(const std::string& key) {

@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 
 #include "designer/LayoutClipboard.h"
-#include "designer/Quillstone.h"
+#include "designer/QuillstonePrivate.h"
 #include "files/ReportLayout.h"
 #include "preview/ReportPreview.h"
 #include "support/TestSupport.h"
@@ -126,7 +126,7 @@ struct Window : ::testing::Test {
     }
     std::vector<std::string> selected() const {
         std::vector<std::string> keys;
-        for (const auto& e : q->CurrentSelection().Entries()) keys.push_back(e.Key);
+        for (const auto& e : QuillstoneInternals::selection(*q).Entries()) keys.push_back(e.Key);
         return keys;
     }
     std::string layoutText() const { return buildLayoutText(*q->GetElementItems()); }

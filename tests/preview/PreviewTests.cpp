@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "output/cDropShadowBlt.h"
+#include "output/clsShadow.h"
 #include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
-#include "preview/cDropShadowBlt.h"
-#include "preview/clsShadow.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;

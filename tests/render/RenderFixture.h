@@ -5,7 +5,7 @@
 #include <set>
 
 #include "designer/Quillstone.h"
-#include "designer/QuillstoneInternals.h"
+#include "designer/QuillstonePrivate.h"
 #include "page/ElementPainter.h"
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"

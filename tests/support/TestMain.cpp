@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ bool poolThreadsRemain() {
 } // namespace
 
 // Every test program runs with a QApplication on the offscreen platform, so widgets, fonts and
-// painting work without a display.
+// painting work without a display; a program of widget-free parts runs with a QGuiApplication.
 int main(int argc, char** argv) {
 #if !defined(__SANITIZE_ADDRESS__)
     const rlim_t bytes = rlim_t{4096} << 20;
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
     {
+#if defined(QS_TEST_GUI_APPLICATION)
+        QGuiApplication app(argc, argv);
+#else
         QApplication app(argc, argv);
+#endif
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
         // The raster engine fills large areas on Qt's global thread pool. The pool ends its

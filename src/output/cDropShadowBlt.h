@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/Color.h"
-#include "platform/Export.h"
 
 class QPainter;
 
@@ -11,7 +10,7 @@ namespace quillstone {
 
 // Gives a picture a blurred drop shadow: the pixels that differ from a mask colour form the
 // picture, and where it is transparent a shadow of the chosen colour, opacity and offset shows.
-class QS_EXPORT cDropShadowBlt {
+class cDropShadowBlt {
 public:
     // Builds the working image from the source picture. Offsets below 1 count as 1, opacity is
     // kept within 0..100. False when the source is empty.

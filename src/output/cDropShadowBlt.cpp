@@ -1,4 +1,4 @@
-#include "preview/cDropShadowBlt.h"
+#include "output/cDropShadowBlt.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -4,13 +4,13 @@
 
 namespace quillstone {
 
-class Quillstone;
+class ReportDocumentPrivate;
 
-// How the render engine and the text engine see the designer control: its state and settings,
-// the design-canvas decoration, and the control's events for system texts and number formats.
-class ControlRenderHost final : public RenderHost, public iTextComponent {
+// How the render engine and the text engine see a report document: its settings, its events for
+// system texts and number formats, and the decoration the designer control adds on screen.
+class DocumentRenderHost final : public RenderHost, public iTextComponent {
 public:
-    explicit ControlRenderHost(Quillstone& control) : m_q(control) {}
+    explicit DocumentRenderHost(ReportDocumentPrivate& d) : m_d(d) {}
 
     bool userMode() const override;
     ElementCollectionPtr elements() const override;
@@ -29,22 +29,19 @@ public:
     void renderEnd() override;
     iTextComponent* textEvents() override { return this; }
 
-    // Design-canvas decoration; the engine calls these in the design state only. The selection
-    // marks are not among them: the control draws them over the canvas, so no picture of the
-    // canvas holds them.
     void paintGrid(Surface& canvas, double scale) override;
     void paintElementMarks(Surface& canvas, const DrawRecord& record) override;
     void paintMargins(Surface& canvas, double scale) override;
     void paintPageShadow(QImage& picture, const QRect& page) override;
 
-    // The text engine's events become the control's.
+    // The text engine's events become the document's.
     void ProsessText(std::string& Text) override;
     void FormatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey,
                       std::string& CustomFormat) override;
     void InternalProsessText(std::string& Text, std::string& Value) override;
 
 private:
-    Quillstone& m_q;
+    ReportDocumentPrivate& m_d;
 };
 
 } // namespace quillstone

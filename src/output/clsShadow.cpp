@@ -1,4 +1,4 @@
-#include "preview/clsShadow.h"
+#include "output/clsShadow.h"
 
 namespace quillstone {
 

@@ -1,6 +1,9 @@
+// The data field's rows as a spreadsheet or a CSV file.
 #include <QString>
+#include <algorithm>
 
-#include "designer/Quillstone.h"
+#include "document/ReportDocument.h"
+#include "document/ReportDocumentPrivate.h"
 #include "output/PdfDocumentInfo.h"
 #include "output/TableExport.h"
 #include "render/RenderEngine.h"
@@ -9,7 +12,7 @@ namespace quillstone {
 
 namespace {
 // A text member's shown text: the host's formatting for the format type, then the case.
-std::string shownText(QuillstoneEvents* events, const TableColumn& column, const std::string& value) {
+std::string shownText(ReportDocumentEvents* events, const TableColumn& column, const std::string& value) {
     std::string text = value;
     if (events && column.FormatType >= 1 && column.FormatType <= 32767) {
         NumberFormat type = static_cast<NumberFormat>(column.FormatType);
@@ -22,39 +25,45 @@ std::string shownText(QuillstoneEvents* events, const TableColumn& column, const
 }
 } // namespace
 
-bool Quillstone::exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error) {
+bool ReportDocumentPrivate::exportTable(int32_t format, const std::string& FileName, char Separator,
+                                        std::string* Error) {
+    lastError.reset();
     TableExportJob job;
     job.Format = static_cast<TableFormat>(format);
     job.FileName = FileName;
     job.Separator = Separator;
-    job.Elements = m_elements;
-    if (m_elements) job.Information = pdfOptionsFor(m_elements->Item(kMainLayout), PdfOptions());
+    job.Elements = elements;
+    if (elements) job.Information = pdfOptionsFor(elements->Item(kMainLayout), PdfOptions());
     RenderEngine& engine = renderEngine();
     job.Source = engine.rowSource();
     if (!job.Source) job.Rows = engine.dataRows();
     job.Shown = [this](const TableColumn& column, const std::string& value) {
-        return shownText(m_events, column, value);
+        return shownText(events.get(), column, value);
     };
     job.Progress = [this](int64_t done, int64_t count) {
-        if (!m_events) return true;
+        auto* sink = events.get();
+        if (!sink) return true;
         int32_t page = static_cast<int32_t>(std::min<int64_t>(done, INT32_MAX));
         int32_t pages = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(count, done), INT32_MAX));
         int16_t cancel = 0;
-        m_events->PageProgress(page, pages, cancel);
+        sink->PageProgress(page, pages, cancel);
         return cancel == 0;
     };
     std::string error;
     const bool ok = quillstone::exportTable(job, error);
+    if (!ok) fail(qerr_FileAccess, error);
     if (Error) *Error = error;
     return ok;
 }
 
-bool Quillstone::ExportXlsx(const std::string& FileName, std::string* Error) {
-    return exportTable(tf_Xlsx, FileName, ',', Error);
+bool ReportDocument::ExportXlsx(const std::string& FileName, std::string* Error) {
+    ReportDocumentPrivate::Call call(*d);
+    return d->exportTable(tf_Xlsx, FileName, ',', Error);
 }
 
-bool Quillstone::ExportCsv(const std::string& FileName, char Separator, std::string* Error) {
-    return exportTable(tf_Csv, FileName, Separator, Error);
+bool ReportDocument::ExportCsv(const std::string& FileName, char Separator, std::string* Error) {
+    ReportDocumentPrivate::Call call(*d);
+    return d->exportTable(tf_Csv, FileName, Separator, Error);
 }
 
 } // namespace quillstone

@@ -2,12 +2,10 @@
 #include <QImage>
 #include <cstdint>
 
-#include "platform/Export.h"
-
 namespace quillstone {
 
 // The soft four-pixel shadow along the right and bottom edges of a page.
-class QS_EXPORT clsShadow {
+class clsShadow {
 public:
     // Darkens the pixels along the right and bottom edges of the rectangle on the image; the
     // shadow fades outward.

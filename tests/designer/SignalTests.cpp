@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <memory>
+
+#include "data/DataCells.h"
+#include "designer/Quillstone.h"
+#include "page/Page.h"
+#include "page/PageItem.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
+#include "page/TextItem.h"
+#include "platform/PropertyBag.h"
+#include "preview/ReportPreview.h"
+#include "render/DataItemCollection.h"
+#include "support/RecordingEvents.h"
+#include "support/TestSupport.h"
+
+using namespace quillstone;
+
+namespace {
+
+// A design layout with two texts, and a sink that hears everything.
+struct Signals : ::testing::Test {
+    Quillstone q;
+    test::RecordingEvents events;
+    void SetUp() override {
+        q.SetEventSink(&events);
+        q.SetState(rs_Design);
+        q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "400");
+        q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "300");
+        test::addElement(q, "A", 1, 10, 10, 100, 40);
+        test::addElement(q, "B", 1, 10, 60, 100, 90);
+    }
+};
+
+} // namespace
+
+// The sink hears an event first and the signal follows with what the sink left; a slot may answer
+// through the reference as a handler does.
+TEST_F(Signals, EveryEventIsAlsoASignalAfterTheSink) {
+    std::vector<std::string> order;
+    QObject::connect(&q, &Quillstone::elementDeleting, [&](const QString& key, qint16& cancel) {
+        order.push_back("signal " + key.toStdString() + (cancel ? " kept" : ""));
+        if (key == "B") cancel = 1; // the slot keeps B
+    });
+    QSignalSpy deleted(&q, &Quillstone::elementDeleted);
+    QSignalSpy selection(&q, &Quillstone::selectionChanged);
+    events.cancelKey = "A"; // the sink keeps A
+    q.SetSelection("A");
+    q.SetSelection("B");
+    EXPECT_TRUE(q.Delete());
+    EXPECT_EQ(order, (std::vector<std::string>{"signal A kept", "signal B"}));
+    EXPECT_TRUE(q.ElementExist("A")) << "kept by the sink";
+    EXPECT_TRUE(q.ElementExist("B")) << "kept by the slot";
+    ASSERT_EQ(deleted.count(), 2);
+    EXPECT_EQ(deleted.at(0).at(0).toString(), "A");
+    EXPECT_EQ(selection.count(), events.selectionChanges);
+    EXPECT_GT(selection.count(), 0);
+}
+
+TEST_F(Signals, ASlotNamesANewElementAndFormatsNumbers) {
+    QObject::connect(&q, &Quillstone::elementCreating, [](qsComponent& type, QString& name) {
+        if (type == qsl_box) name = QStringLiteral("Frame");
+    });
+    EXPECT_EQ(q.getAvailableName(qsl_box), "Frame3") << "counted from the three elements";
+
+    // The slot sees the value the host's sink formatted, and the page shows the slot's text.
+    struct Formats : QuillstoneEvents {
+        void FormatNumber(std::string& value, NumberFormat&, std::string&, std::string&) override { value += " sink"; }
+    } formats;
+    q.SetEventSink(&formats);
+    QObject::connect(&q, &Quillstone::formatNumber,
+                     [](QString& value, NumberFormat& type, const QString& key, const QString&) {
+                         if (type == nf_Number && key == "A") value += " slot";
+                     });
+    auto a = q.EditItem("A");
+    a->SetProperty("CAPTION", "12.5");
+    a->SetProperty("FORMATTYPE", "1");
+    a->SetProperty("ONPRINTER", "1");
+    q.SetState(rs_Preview);
+    std::vector<std::string> captions;
+    if (auto pages = q.ExportItems())
+        for (const auto& page : *pages)
+            for (const auto& item : *page->SubPages())
+                if (item->ItemType() == PageItem::Text) captions.push_back(item->TextElements()->Caption());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "12.5 sink slot"), captions.end());
+}
+
+// Change signals fire when a value changes, not on every set; propertyChanged keeps firing on
+// every set as hosts that mark their window modified expect.
+TEST_F(Signals, PropertyChangeSignalsFireOnlyOnARealChange) {
+    QSignalSpy grid(&q, &Quillstone::showGridChanged);
+    QSignalSpy zoom(&q, &Quillstone::zoomingChanged);
+    QSignalSpy file(&q, &Quillstone::reportFileChanged);
+    QSignalSpy any(&q, &Quillstone::propertyChanged);
+    q.SetShowGrid(true); // already on
+    q.SetShowGrid(false);
+    q.SetShowGrid(false);
+    EXPECT_EQ(grid.count(), 1);
+    EXPECT_EQ(any.count(), 3);
+    EXPECT_TRUE(q.setProperty("zooming", 5));
+    EXPECT_TRUE(q.setProperty("zooming", 5));
+    EXPECT_EQ(q.Zooming(), qsl_200);
+    ASSERT_EQ(zoom.count(), 1);
+    EXPECT_EQ(zoom.at(0).at(0).toInt(), 5);
+    EXPECT_TRUE(q.setProperty("reportFile", QStringLiteral("/tmp/r.qsr")));
+    EXPECT_EQ(q.ReportFile(), "/tmp/r.qsr");
+    EXPECT_EQ(q.property("reportFile").toString(), "/tmp/r.qsr");
+    EXPECT_EQ(file.count(), 1);
+
+    // Loading the host's properties announces what it changed, and nothing else.
+    QSignalSpy gridSize(&q, &Quillstone::gridSizeChanged);
+    QSignalSpy state(&q, &Quillstone::stateChanged);
+    MapPropertyBag bag;
+    q.WriteProperties(bag);
+    bag.WriteProperty("GridSize", int32_t{8}, int32_t{0});
+    q.ReadProperties(bag);
+    EXPECT_EQ(gridSize.count(), 1);
+    EXPECT_EQ(state.count(), 0) << "the stored state equals the current one";
+}
+
+TEST_F(Signals, PageMovesAndEditingCommandsAreSlots) {
+    const QMetaObject* meta = q.metaObject();
+    for (const char* slot :
+         {"NextPage()", "PreviousPage()", "FirstPage()", "LastPage()", "SetPage(int32_t)", "Refresh()", "Undo()",
+          "Redo()", "Cut()", "Copy()", "Paste()", "ClearSelection()", "setZooming(int)", "setState(int)"})
+        EXPECT_GE(meta->indexOfSlot(QMetaObject::normalizedSignature(slot)), 0) << slot;
+    q.SetSelection("A");
+    EXPECT_TRUE(q.Delete());
+    EXPECT_FALSE(q.ElementExist("A"));
+    bool undone = false;
+    EXPECT_TRUE(QMetaObject::invokeMethod(&q, "Undo", Q_RETURN_ARG(bool, undone)));
+    EXPECT_TRUE(undone);
+    EXPECT_TRUE(q.ElementExist("A"));
+}
+
+// A host that forgets to unset its sink before it ends is not called afterwards.
+TEST_F(Signals, ADestroyedSinkIsNeverCalled) {
+    auto sink = std::make_unique<test::RecordingEvents>();
+    q.SetEventSink(sink.get());
+    EXPECT_EQ(q.EventSink(), sink.get());
+    sink.reset();
+    EXPECT_EQ(q.EventSink(), nullptr);
+    int deleting = 0;
+    QObject::connect(&q, &Quillstone::elementDeleting, [&deleting](const QString&, qint16&) { ++deleting; });
+    q.SetSelection("A");
+    EXPECT_TRUE(q.Delete()); // under the address sanitizer a call into the freed sink fails here
+    EXPECT_EQ(deleting, 1) << "the signal still tells";
+
+    ReportPreview viewer;
+    auto viewerSink = std::make_unique<ReportPreviewEvents>();
+    viewer.SetEventSink(viewerSink.get());
+    viewerSink.reset();
+    viewer.resize(100, 100);
+    QSignalSpy down(&viewer, &ReportPreview::picMouseDown);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&viewer, &press);
+    EXPECT_EQ(down.count(), 1);
+}

@@ -1,5 +1,6 @@
 #include "DataRows.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -68,7 +69,7 @@ bool readQuery(const QueryChoice& query, DataRows& out, QString& reason) {
     for (const QString& parameter : query.parameters) {
         const qsizetype equals = parameter.indexOf('=');
         if (equals <= 0) {
-            reason = QStringLiteral("the parameter “%1” is not name=value").arg(parameter);
+            reason = QCoreApplication::translate("DataRows", "the parameter “%1” is not name=value").arg(parameter);
             return false;
         }
         q.Parameters.emplace_back(parameter.left(equals).trimmed().toStdString(),

@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -170,11 +171,11 @@ void startNewLayout(Quillstone& q) {
 bool readReport(Quillstone& q, const QString& path, QString& reason, bool* reportFile, QString* note) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        reason = QStringLiteral("the file does not exist");
+        reason = QCoreApplication::translate("Document", "the file does not exist");
         return false;
     }
     if (!info.isFile() || !info.isReadable()) {
-        reason = QStringLiteral("the file cannot be read");
+        reason = QCoreApplication::translate("Document", "the file cannot be read");
         return false;
     }
     // Read by a control of its own, so that a file that cannot be read leaves q as it was. The
@@ -206,8 +207,9 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     // A layout names its page element first; a file that gave no element at all is not a layout
     // (damaged, not a report, or saved with another layout key).
     if (!read || !reader.GetElementItems() || !messages.empty()) {
-        reason = QStringLiteral("it holds no layout that can be read (the file is damaged, is not a report, or was "
-                                "saved with another layout key)");
+        reason = QCoreApplication::translate(
+            "Document", "it holds no layout that can be read (the file is damaged, is not a report, or was "
+                        "saved with another layout key)");
         return false;
     }
     q.Clear(true);
@@ -222,7 +224,8 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
 bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
-        reason = QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(info.absolutePath()));
+        reason = QCoreApplication::translate("Document", "the folder %1 does not exist")
+                     .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     Quillstone writer;
@@ -231,11 +234,12 @@ bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
     writer.SetElementItems(copyLayout(q, ColumnPlace::InRow));
     copyPictures(q, writer);
     if (writer.BuildFile(info.absoluteFilePath().toStdString())) return true;
-    reason =
-        QFileInfo(info.absolutePath()).isWritable()
-            ? QStringLiteral("the report file could not be written (an element name or value holds text "
-                             "that a report file cannot keep)")
-            : QStringLiteral("the folder %1 cannot be written to").arg(QDir::toNativeSeparators(info.absolutePath()));
+    reason = QFileInfo(info.absolutePath()).isWritable()
+                 ? QCoreApplication::translate(
+                       "Document", "the report file could not be written (an element name or value holds text "
+                                   "that a report file cannot keep)")
+                 : QCoreApplication::translate("Document", "the folder %1 cannot be written to")
+                       .arg(QDir::toNativeSeparators(info.absolutePath()));
     return false;
 }
 

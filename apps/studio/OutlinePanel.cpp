@@ -67,7 +67,7 @@ void OutlinePanel::update(const Quillstone& q, bool force) {
     m_quiet = true;
     m_tree->clear();
     if (elements) {
-        auto* page = new QTreeWidgetItem(m_tree, {QStringLiteral("Page")});
+        auto* page = new QTreeWidgetItem(m_tree, {kindName(0)});
         page->setData(0, kKeyRole, QStringLiteral("MAINLAYOUT"));
         page->setIcon(0, icon("page"));
         std::map<QString, QTreeWidgetItem*, std::less<>> containers;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,8 @@ public:
 
 // The dialogs a person sees.
 class DialogPrompts : public Prompts {
+    Q_DECLARE_TR_FUNCTIONS(quillstone::studio::DialogPrompts)
+
 public:
     Unsaved askToSave(QWidget* parent, const QString& document) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;

@@ -9,12 +9,21 @@ namespace quillstone::studio {
 namespace {
 
 const std::vector<Choice> kAlignment = {
-    {"0", "Left"}, {"1", "Centre"}, {"2", "Right"}, {"3", "Start (right for right-to-left text)"}};
-const std::vector<Choice> kVAlignment = {{"0", "Top"}, {"1", "Middle"}, {"2", "Bottom"}};
-const std::vector<Choice> kPrintWhere = {
-    {"0", "Every page"}, {"1", "First page only"}, {"2", "Last page only"}, {"-1", "Middle pages only"}};
-const std::vector<Choice> kFormat = {{"0", "As written"}, {"1", "Number"}, {"2", "Currency"},
-                                     {"3", "Date"},       {"4", "Time"},   {"99", "Custom"}};
+    {"0", QT_TRANSLATE_NOOP("PropertyCatalog", "Left")},
+    {"1", QT_TRANSLATE_NOOP("PropertyCatalog", "Centre")},
+    {"2", QT_TRANSLATE_NOOP("PropertyCatalog", "Right")},
+    {"3", QT_TRANSLATE_NOOP("PropertyCatalog", "Start (right for right-to-left text)")}};
+const std::vector<Choice> kVAlignment = {{"0", QT_TRANSLATE_NOOP("PropertyCatalog", "Top")},
+                                         {"1", QT_TRANSLATE_NOOP("PropertyCatalog", "Middle")},
+                                         {"2", QT_TRANSLATE_NOOP("PropertyCatalog", "Bottom")}};
+const std::vector<Choice> kPrintWhere = {{"0", QT_TRANSLATE_NOOP("PropertyCatalog", "Every page")},
+                                         {"1", QT_TRANSLATE_NOOP("PropertyCatalog", "First page only")},
+                                         {"2", QT_TRANSLATE_NOOP("PropertyCatalog", "Last page only")},
+                                         {"-1", QT_TRANSLATE_NOOP("PropertyCatalog", "Middle pages only")}};
+const std::vector<Choice> kFormat = {
+    {"0", QT_TRANSLATE_NOOP("PropertyCatalog", "As written")}, {"1", QT_TRANSLATE_NOOP("PropertyCatalog", "Number")},
+    {"2", QT_TRANSLATE_NOOP("PropertyCatalog", "Currency")},   {"3", QT_TRANSLATE_NOOP("PropertyCatalog", "Date")},
+    {"4", QT_TRANSLATE_NOOP("PropertyCatalog", "Time")},       {"99", QT_TRANSLATE_NOOP("PropertyCatalog", "Custom")}};
 const std::vector<Choice> kBarType = {{"0", "Code 39"},  {"1", "Interleaved 2 of 5"},
                                       {"2", "Code 128"}, {"3", "Codabar"},
                                       {"4", "QR Code"},  {"5", "Data Matrix"},
@@ -22,7 +31,7 @@ const std::vector<Choice> kBarType = {{"0", "Code 39"},  {"1", "Interleaved 2 of
                                       {"8", "EAN-13"},   {"9", "UPC-A"},
                                       {"10", "GS1-128"}};
 // The error-correction levels of QR Code and Aztec (1-4) and PDF417 (1-8); 0 the default.
-const std::vector<Choice> kBarEcc = {{"0", "Default"},
+const std::vector<Choice> kBarEcc = {{"0", QT_TRANSLATE_NOOP("PropertyCatalog", "Default")},
                                      {"1", "1 (QR L, Aztec 10 %)"},
                                      {"2", "2 (QR M, Aztec 23 %)"},
                                      {"3", "3 (QR Q, Aztec 36 %)"},
@@ -37,7 +46,8 @@ const std::vector<QString> kBarsWithHeight = {"0", "1", "2", "3", "8", "9", "10"
 const std::vector<QString> kLibraryBars = {"4", "5", "6", "7", "8", "9", "10"};
 const std::vector<QString> kBarsWithLevels = {"4", "6", "7"};
 const std::vector<Choice> kPaper = {{"0", "A4"}, {"1", "A5"}, {"2", "Executive"}, {"3", "Legal"}, {"4", "Letter"}};
-const std::vector<Choice> kOrientation = {{"0", "Portrait"}, {"1", "Landscape"}};
+const std::vector<Choice> kOrientation = {{"0", QT_TRANSLATE_NOOP("PropertyCatalog", "Portrait")},
+                                          {"1", QT_TRANSLATE_NOOP("PropertyCatalog", "Landscape")}};
 
 PropertyInfo row(const char* name, const char* label, const char* group, EditorKind kind, const char* absent = "",
                  std::vector<Choice> choices = {}) {
@@ -64,43 +74,66 @@ using Rows = std::vector<PropertyInfo>;
 void append(Rows& to, const Rows& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 Rows identity() {
-    return {row("NAME", "Name", "Element", EditorKind::Name), row("TYPE", "Kind", "Element", EditorKind::ReadOnly)};
+    return {row("NAME", QT_TRANSLATE_NOOP("PropertyCatalog", "Name"), QT_TRANSLATE_NOOP("PropertyCatalog", "Element"),
+                EditorKind::Name),
+            row("TYPE", QT_TRANSLATE_NOOP("PropertyCatalog", "Kind"), QT_TRANSLATE_NOOP("PropertyCatalog", "Element"),
+                EditorKind::ReadOnly)};
 }
 
 Rows geometry() {
-    return {number("X1", "Left", "Position", "0", -100000, 100000),
-            number("Y1", "Top", "Position", "0", -100000, 100000),
-            number("X2", "Right", "Position", "0", -100000, 100000),
-            number("Y2", "Bottom", "Position", "0", -100000, 100000)};
+    return {number("X1", QT_TRANSLATE_NOOP("PropertyCatalog", "Left"), QT_TRANSLATE_NOOP("PropertyCatalog", "Position"),
+                   "0", -100000, 100000),
+            number("Y1", QT_TRANSLATE_NOOP("PropertyCatalog", "Top"), QT_TRANSLATE_NOOP("PropertyCatalog", "Position"),
+                   "0", -100000, 100000),
+            number("X2", QT_TRANSLATE_NOOP("PropertyCatalog", "Right"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Position"), "0", -100000, 100000),
+            number("Y2", QT_TRANSLATE_NOOP("PropertyCatalog", "Bottom"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Position"), "0", -100000, 100000)};
 }
 
 Rows printing() {
-    return {row("ONPRINTER", "On paper", "Printing", EditorKind::Flag, "0"),
-            row("PRINTWHERE", "Print on", "Printing", EditorKind::Choice, "0", kPrintWhere),
-            row("LOCKED", "Locked", "Printing", EditorKind::Flag, "0"),
-            row("HIDDEN", "Hidden while designing", "Printing", EditorKind::Flag, "0")};
+    return {row("ONPRINTER", QT_TRANSLATE_NOOP("PropertyCatalog", "On paper"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Printing"), EditorKind::Flag, "0"),
+            row("PRINTWHERE", QT_TRANSLATE_NOOP("PropertyCatalog", "Print on"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Printing"), EditorKind::Choice, "0", kPrintWhere),
+            row("LOCKED", QT_TRANSLATE_NOOP("PropertyCatalog", "Locked"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Printing"), EditorKind::Flag, "0"),
+            row("HIDDEN", QT_TRANSLATE_NOOP("PropertyCatalog", "Hidden while designing"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Printing"), EditorKind::Flag, "0")};
 }
 
 // Texts and barcodes in the data field are also the columns of its spreadsheet copy.
 Rows data(bool column = true) {
-    Rows r = {row("DATASOURCE", "Belongs to", "Data", EditorKind::DataSource),
-              row("DATAKEY", "Data column", "Data", EditorKind::DataKey, "0")};
-    if (column) r.push_back(row("HEADER", "Column heading (spreadsheet)", "Data", EditorKind::Text));
+    Rows r = {row("DATASOURCE", QT_TRANSLATE_NOOP("PropertyCatalog", "Belongs to"),
+                  QT_TRANSLATE_NOOP("PropertyCatalog", "Data"), EditorKind::DataSource),
+              row("DATAKEY", QT_TRANSLATE_NOOP("PropertyCatalog", "Data column"),
+                  QT_TRANSLATE_NOOP("PropertyCatalog", "Data"), EditorKind::DataKey, "0")};
+    if (column)
+        r.push_back(row("HEADER", QT_TRANSLATE_NOOP("PropertyCatalog", "Column heading (spreadsheet)"),
+                        QT_TRANSLATE_NOOP("PropertyCatalog", "Data"), EditorKind::Text));
     return r;
 }
 
 Rows borders() {
-    return {row("LEFTBORDER", "Left border", "Border", EditorKind::Flag, "0"),
-            row("TOPBORDER", "Top border", "Border", EditorKind::Flag, "0"),
-            row("RIGHTBORDER", "Right border", "Border", EditorKind::Flag, "0"),
-            row("BOTTOMBORDER", "Bottom border", "Border", EditorKind::Flag, "0"),
-            number("BORDERSIZE", "Border width", "Border", "0", 0, 50),
-            row("BORDERCOLOR", "Border colour", "Border", EditorKind::Color, "0")};
+    return {row("LEFTBORDER", QT_TRANSLATE_NOOP("PropertyCatalog", "Left border"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), EditorKind::Flag, "0"),
+            row("TOPBORDER", QT_TRANSLATE_NOOP("PropertyCatalog", "Top border"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), EditorKind::Flag, "0"),
+            row("RIGHTBORDER", QT_TRANSLATE_NOOP("PropertyCatalog", "Right border"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), EditorKind::Flag, "0"),
+            row("BOTTOMBORDER", QT_TRANSLATE_NOOP("PropertyCatalog", "Bottom border"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), EditorKind::Flag, "0"),
+            number("BORDERSIZE", QT_TRANSLATE_NOOP("PropertyCatalog", "Border width"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), "0", 0, 50),
+            row("BORDERCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Border colour"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Border"), EditorKind::Color, "0")};
 }
 
 Rows placement() {
-    return {row("ALIGNMENT", "Alignment", "Appearance", EditorKind::Choice, "0", kAlignment),
-            row("VALIGNMENT", "Vertical alignment", "Appearance", EditorKind::Choice, "0", kVAlignment)};
+    return {row("ALIGNMENT", QT_TRANSLATE_NOOP("PropertyCatalog", "Alignment"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Choice, "0", kAlignment),
+            row("VALIGNMENT", QT_TRANSLATE_NOOP("PropertyCatalog", "Vertical alignment"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Choice, "0", kVAlignment)};
 }
 
 PropertyInfo onlyColumn(PropertyInfo p) {
@@ -131,21 +164,37 @@ Rows bandRows(bool header) {
 
 Rows textRows() {
     Rows r = identity();
-    append(r,
-           {row("CAPTION", "Caption", "Text", EditorKind::Text), row("FONT", "Font", "Text", EditorKind::Font),
-            number("FONTSIZE", "Font size", "Text", "10", 1, 400), row("BOLD", "Bold", "Text", EditorKind::Flag, "0"),
-            row("ITALIC", "Italic", "Text", EditorKind::Flag, "0"),
-            row("UNDERLINE", "Underline", "Text", EditorKind::Flag, "0"),
-            row("FONTCOLOR", "Text colour", "Text", EditorKind::Color, "0"),
-            row("UPPERCASE", "Upper case", "Text", EditorKind::Flag, "0"),
-            row("LOWERCASE", "Lower case", "Text", EditorKind::Flag, "0"),
-            row("FORMATTYPE", "Format", "Text", EditorKind::Choice, "0", kFormat),
-            row("CUSTOMFORMAT", "Format text", "Text", EditorKind::Text)});
+    append(r, {row("CAPTION", QT_TRANSLATE_NOOP("PropertyCatalog", "Caption"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Text),
+               row("FONT", QT_TRANSLATE_NOOP("PropertyCatalog", "Font"), QT_TRANSLATE_NOOP("PropertyCatalog", "Text"),
+                   EditorKind::Font),
+               number("FONTSIZE", QT_TRANSLATE_NOOP("PropertyCatalog", "Font size"),
+                      QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), "10", 1, 400),
+               row("BOLD", QT_TRANSLATE_NOOP("PropertyCatalog", "Bold"), QT_TRANSLATE_NOOP("PropertyCatalog", "Text"),
+                   EditorKind::Flag, "0"),
+               row("ITALIC", QT_TRANSLATE_NOOP("PropertyCatalog", "Italic"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Flag, "0"),
+               row("UNDERLINE", QT_TRANSLATE_NOOP("PropertyCatalog", "Underline"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Flag, "0"),
+               row("FONTCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Text colour"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Color, "0"),
+               row("UPPERCASE", QT_TRANSLATE_NOOP("PropertyCatalog", "Upper case"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Flag, "0"),
+               row("LOWERCASE", QT_TRANSLATE_NOOP("PropertyCatalog", "Lower case"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Flag, "0"),
+               row("FORMATTYPE", QT_TRANSLATE_NOOP("PropertyCatalog", "Format"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Choice, "0", kFormat),
+               row("CUSTOMFORMAT", QT_TRANSLATE_NOOP("PropertyCatalog", "Format text"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Text)});
     append(r, placement());
-    append(r, {row("USEBACKCOLOR", "Background", "Appearance", EditorKind::Flag, "0"),
-               row("BACKCOLOR", "Background colour", "Appearance", EditorKind::Color, "-1"),
-               row("AUTOSIZE", "Grow to the text", "Appearance", EditorKind::Flag, "0"),
-               row("AUTOWIDTH", "Widen to the text", "Appearance", EditorKind::Flag, "0")});
+    append(r, {row("USEBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Background"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Flag, "0"),
+               row("BACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Background colour"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Color, "-1"),
+               row("AUTOSIZE", QT_TRANSLATE_NOOP("PropertyCatalog", "Grow to the text"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Flag, "0"),
+               row("AUTOWIDTH", QT_TRANSLATE_NOOP("PropertyCatalog", "Widen to the text"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Flag, "0")});
     append(r, borders());
     append(r, data());
     append(r, {onlyColumn(row("CANGROW", QT_TRANSLATE_NOOP("PropertyCatalog", "Row grows with the text"),
@@ -157,8 +206,10 @@ Rows textRows() {
 
 Rows boxRows() {
     Rows r = identity();
-    append(r, {row("USEBACKCOLOR", "Filled", "Appearance", EditorKind::Flag, "0"),
-               row("BACKCOLOR", "Fill colour", "Appearance", EditorKind::Color, "16777215")});
+    append(r, {row("USEBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Filled"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Flag, "0"),
+               row("BACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Fill colour"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Appearance"), EditorKind::Color, "16777215")});
     append(r, borders());
     append(r, geometry());
     append(r, printing());
@@ -167,9 +218,12 @@ Rows boxRows() {
 
 Rows imageRows() {
     Rows r = identity();
-    append(r, {row("IMAGEPATH", "Picture file", "Picture", EditorKind::Picture),
-               row("AUTOFIT", "Fit to the box", "Picture", EditorKind::Flag, "0"),
-               row("CLIPPICTURE", "Clip to the box", "Picture", EditorKind::Flag, "0")});
+    append(r, {row("IMAGEPATH", QT_TRANSLATE_NOOP("PropertyCatalog", "Picture file"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Picture),
+               row("AUTOFIT", QT_TRANSLATE_NOOP("PropertyCatalog", "Fit to the box"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Flag, "0"),
+               row("CLIPPICTURE", QT_TRANSLATE_NOOP("PropertyCatalog", "Clip to the box"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Flag, "0")});
     append(r, placement());
     append(r, borders());
     append(r, data(false));
@@ -180,7 +234,8 @@ Rows imageRows() {
 
 Rows dataFieldRows() {
     Rows r = identity();
-    append(r, {number("DATAFIELDHEIGHT", "Row height", "Rows", "1", 1, 10000)});
+    append(r, {number("DATAFIELDHEIGHT", QT_TRANSLATE_NOOP("PropertyCatalog", "Row height"),
+                      QT_TRANSLATE_NOOP("PropertyCatalog", "Rows"), "1", 1, 10000)});
     append(r, {row("ALTBACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Every second row"),
                    QT_TRANSLATE_NOOP("PropertyCatalog", "Rows"), EditorKind::Color, "-1")});
     append(r, borders());
@@ -205,15 +260,27 @@ PropertyInfo onlyFor(PropertyInfo p, std::vector<QString> barTypes) {
 
 Rows barcodeRows() {
     Rows r = identity();
-    append(r,
-           {row("CAPTION", "Data", "Barcode", EditorKind::Text),
-            row("BARTYPE", "Symbology", "Barcode", EditorKind::Choice, "0", kBarType),
-            onlyFor(number("BARHEIGHT", "Bar height", "Barcode", "0", 0, 2000), kBarsWithHeight),
-            onlyFor(row("BARLABEL", "Text under the bars", "Barcode", EditorKind::Flag, "0"), kBarsWithHeight),
-            onlyFor(row("BAROPTIMIZED", "Wider spaces for printers", "Barcode", EditorKind::Flag, "0"), kClassicBars),
-            onlyFor(row("BARECC", "Error correction", "Barcode", EditorKind::Choice, "0", kBarEcc), kBarsWithLevels),
-            onlyFor(row("BARQUIET", "Quiet zone", "Barcode", EditorKind::Flag, "1"), kLibraryBars),
-            row("BACKCOLOR", "Background colour", "Barcode", EditorKind::Color, "-1")});
+    append(r, {row("CAPTION", QT_TRANSLATE_NOOP("PropertyCatalog", "Data"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Text),
+               row("BARTYPE", QT_TRANSLATE_NOOP("PropertyCatalog", "Symbology"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Choice, "0", kBarType),
+               onlyFor(number("BARHEIGHT", QT_TRANSLATE_NOOP("PropertyCatalog", "Bar height"),
+                              QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), "0", 0, 2000),
+                       kBarsWithHeight),
+               onlyFor(row("BARLABEL", QT_TRANSLATE_NOOP("PropertyCatalog", "Text under the bars"),
+                           QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Flag, "0"),
+                       kBarsWithHeight),
+               onlyFor(row("BAROPTIMIZED", QT_TRANSLATE_NOOP("PropertyCatalog", "Wider spaces for printers"),
+                           QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Flag, "0"),
+                       kClassicBars),
+               onlyFor(row("BARECC", QT_TRANSLATE_NOOP("PropertyCatalog", "Error correction"),
+                           QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Choice, "0", kBarEcc),
+                       kBarsWithLevels),
+               onlyFor(row("BARQUIET", QT_TRANSLATE_NOOP("PropertyCatalog", "Quiet zone"),
+                           QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Flag, "1"),
+                       kLibraryBars),
+               row("BACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Background colour"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Color, "-1")});
     // The library's kinds are centred in their box; the classic four are placed.
     for (const PropertyInfo& p : placement()) r.push_back(onlyFor(p, kClassicBars));
     append(r, borders());
@@ -224,46 +291,64 @@ Rows barcodeRows() {
 }
 
 Rows pageRows() {
-    return {row("PAPERNAME", "Paper", "Page", EditorKind::Choice, "0", kPaper),
-            row("ORIENTATION", "Orientation", "Page", EditorKind::Choice, "0", kOrientation),
-            number("WIDTH", "Width", "Page", "0", 10, 20000),
-            number("HEIGHT", "Height", "Page", "0", 10, 20000),
-            number("MARGINLEFT", "Left margin", "Margins", "0", 0, 5000),
-            number("MARGINTOP", "Top margin", "Margins", "0", 0, 5000),
-            number("MARGINRIGHT", "Right margin", "Margins", "0", 0, 5000),
-            number("MARGINBOTTOM", "Bottom margin", "Margins", "0", 0, 5000),
-            row("INCIMAGE", "Keep pictures in the report file", "Report file", EditorKind::Flag, "0"),
-            row("DOCTITLE", "Title", "Document", EditorKind::Text),
-            row("DOCAUTHOR", "Author", "Document", EditorKind::Text),
-            row("DOCSUBJECT", "Subject", "Document", EditorKind::Text),
-            row("DOCKEYWORDS", "Keywords", "Document", EditorKind::Text),
-            row("LOCALE", "Locale of numbers and dates (de_DE, en_US, ...)", "Report file", EditorKind::Text)};
+    return {row("PAPERNAME", QT_TRANSLATE_NOOP("PropertyCatalog", "Paper"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Page"), EditorKind::Choice, "0", kPaper),
+            row("ORIENTATION", QT_TRANSLATE_NOOP("PropertyCatalog", "Orientation"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Page"), EditorKind::Choice, "0", kOrientation),
+            number("WIDTH", QT_TRANSLATE_NOOP("PropertyCatalog", "Width"), QT_TRANSLATE_NOOP("PropertyCatalog", "Page"),
+                   "0", 10, 20000),
+            number("HEIGHT", QT_TRANSLATE_NOOP("PropertyCatalog", "Height"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Page"), "0", 10, 20000),
+            number("MARGINLEFT", QT_TRANSLATE_NOOP("PropertyCatalog", "Left margin"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Margins"), "0", 0, 5000),
+            number("MARGINTOP", QT_TRANSLATE_NOOP("PropertyCatalog", "Top margin"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Margins"), "0", 0, 5000),
+            number("MARGINRIGHT", QT_TRANSLATE_NOOP("PropertyCatalog", "Right margin"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Margins"), "0", 0, 5000),
+            number("MARGINBOTTOM", QT_TRANSLATE_NOOP("PropertyCatalog", "Bottom margin"),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Margins"), "0", 0, 5000),
+            row("INCIMAGE", QT_TRANSLATE_NOOP("PropertyCatalog", "Keep pictures in the report file"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Report file"), EditorKind::Flag, "0"),
+            row("DOCTITLE", QT_TRANSLATE_NOOP("PropertyCatalog", "Title"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Document"), EditorKind::Text),
+            row("DOCAUTHOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Author"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Document"), EditorKind::Text),
+            row("DOCSUBJECT", QT_TRANSLATE_NOOP("PropertyCatalog", "Subject"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Document"), EditorKind::Text),
+            row("DOCKEYWORDS", QT_TRANSLATE_NOOP("PropertyCatalog", "Keywords"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Document"), EditorKind::Text),
+            row("LOCALE", QT_TRANSLATE_NOOP("PropertyCatalog", "Locale of numbers and dates (de_DE, en_US, ...)"),
+                QT_TRANSLATE_NOOP("PropertyCatalog", "Report file"), EditorKind::Text)};
 }
 
 } // namespace
 
+QString catalogText(const QString& english) {
+    return QCoreApplication::translate("PropertyCatalog", english.toUtf8().constData());
+}
+
 QString kindName(int kind) {
     switch (kind) {
     case 0:
-        return QStringLiteral("Page");
+        return QCoreApplication::translate("PropertyCatalog", "Page");
     case 1:
-        return QStringLiteral("Text");
+        return QCoreApplication::translate("PropertyCatalog", "Text");
     case 2:
-        return QStringLiteral("Box");
+        return QCoreApplication::translate("PropertyCatalog", "Box");
     case 3:
-        return QStringLiteral("Image");
+        return QCoreApplication::translate("PropertyCatalog", "Image");
     case 4:
-        return QStringLiteral("Data field");
+        return QCoreApplication::translate("PropertyCatalog", "Data field");
     case 5:
-        return QStringLiteral("Summary");
+        return QCoreApplication::translate("PropertyCatalog", "Summary");
     case 6:
-        return QStringLiteral("Barcode");
+        return QCoreApplication::translate("PropertyCatalog", "Barcode");
     case 7:
         return QCoreApplication::translate("PropertyCatalog", "Group header");
     case 8:
         return QCoreApplication::translate("PropertyCatalog", "Group footer");
     default:
-        return QStringLiteral("Element");
+        return QCoreApplication::translate("PropertyCatalog", "Element");
     }
 }
 
@@ -284,7 +369,7 @@ const std::vector<PropertyInfo>& propertiesFor(int kind) {
 
 QString choiceLabel(const PropertyInfo& info, const QString& value) {
     for (const Choice& c : info.choices)
-        if (c.value == value) return c.label;
+        if (c.value == value) return catalogText(c.label);
     return value;
 }
 
@@ -301,7 +386,8 @@ QString colorToText(const QColor& color) {
 }
 
 QString colorLabel(const QString& text) {
-    if (text.trimmed().isEmpty() || text.trimmed() == "-1") return QStringLiteral("none");
+    if (text.trimmed().isEmpty() || text.trimmed() == "-1")
+        return QCoreApplication::translate("PropertyCatalog", "none");
     if (auto c = colorFromText(text)) return c->name(QColor::HexRgb).toUpper();
     return text;
 }

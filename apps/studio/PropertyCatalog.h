@@ -44,6 +44,10 @@ struct PropertyInfo {
     bool onlyColumns = false;
 };
 
+// Labels, group names and choices are kept in English and shown through the translation:
+// catalogText gives a catalog text in the studio's language.
+QString catalogText(const QString& english);
+
 // Element kinds as the studio names them; 0 is the page.
 QString kindName(int kind);
 
@@ -67,7 +71,7 @@ QString choiceLabel(const PropertyInfo& info, const QString& value);
 // a system colour with the top bit) gives no colour.
 std::optional<QColor> colorFromText(const QString& text);
 QString colorToText(const QColor& color);
-// "#RRGGBB" for a colour value, "none" for -1 or empty, the text itself otherwise.
+// "#RRGGBB" for a colour value, "none" (translated) for -1 or empty, the text itself otherwise.
 QString colorLabel(const QString& text);
 
 // Page sizes in layout units (pixels at 96 dpi) for PAPERNAME 0..4, portrait.

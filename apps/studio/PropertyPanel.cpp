@@ -47,10 +47,10 @@ QIcon swatch(const QColor& color) {
 }
 
 QString fontLabel(const QString& face, const QString& size, bool bold, bool italic, bool underline) {
-    QString text = QStringLiteral("%1, %2 pt").arg(face, size);
-    if (bold) text += QStringLiteral(", bold");
-    if (italic) text += QStringLiteral(", italic");
-    if (underline) text += QStringLiteral(", underlined");
+    QString text = PropertyPanel::tr("%1, %2 pt").arg(face, size);
+    if (bold) text += PropertyPanel::tr(", bold");
+    if (italic) text += PropertyPanel::tr(", italic");
+    if (underline) text += PropertyPanel::tr(", underlined");
     return text;
 }
 
@@ -65,7 +65,7 @@ public:
         line->setReadOnly(!editableText);
         line->setFrame(false);
         more->setText(QStringLiteral("…"));
-        more->setToolTip(QStringLiteral("Choose…"));
+        more->setToolTip(PropertyPanel::tr("Choose…"));
         layout->addWidget(line, 1);
         layout->addWidget(more);
         setFocusProxy(line);
@@ -104,9 +104,9 @@ public:
         case EditorKind::DataSource: {
             auto* e = new QComboBox(parent);
             if (info->kind == EditorKind::Choice) {
-                for (const Choice& c : info->choices) e->addItem(c.label, c.value);
+                for (const Choice& c : info->choices) e->addItem(catalogText(c.label), c.value);
             } else {
-                e->addItem(QStringLiteral("(nothing)"), QString());
+                e->addItem(PropertyPanel::tr("(nothing)"), QString());
                 for (const QString& k : m_panel.containers()) e->addItem(k, k);
             }
             auto* self = const_cast<PropertyDelegate*>(this);
@@ -137,8 +137,8 @@ public:
                     e->line->setText(c->name(QColor::HexRgb).toUpper());
                 } else if (kind == EditorKind::Picture) {
                     const QString file = panel->prompts().openFileName(
-                        panel, QStringLiteral("Choose a picture"), value,
-                        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp);;All files (*)"));
+                        panel, PropertyPanel::tr("Choose a picture"), value,
+                        PropertyPanel::tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp);;All files (*)"));
                     if (file.isEmpty()) return;
                     e->line->setText(file);
                 } else {
@@ -212,7 +212,9 @@ public:
             value = button->line->text().trimmed();
             if (info->kind == EditorKind::Color) {
                 if (value.isEmpty()) return;
-                if (value.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0) {
+                // "none" in English or as the dock shows it
+                if (value.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0 ||
+                    value.compare(colorLabel(QString()), Qt::CaseInsensitive) == 0) {
                     value = QStringLiteral("-1");
                 } else if (value.startsWith('#')) {
                     const QColor c = QColor::fromString(value);
@@ -264,7 +266,7 @@ PropertyPanel::PropertyPanel(Prompts& prompts, QWidget* parent)
     m_heading->setFont(bold);
     layout->addWidget(m_heading);
     m_tree->setColumnCount(2);
-    m_tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    m_tree->setHeaderLabels({tr("Property"), tr("Value")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
     m_tree->setColumnWidth(0, 150);
@@ -402,19 +404,18 @@ void PropertyPanel::rebuild() {
         if (kinds.empty()) kinds.push_back(0);
         m_rows = applicableRows();
         if (m_keys.empty())
-            m_heading->setText(QStringLiteral("Page"));
+            m_heading->setText(kindName(0));
         else if (m_keys.size() == 1)
-            m_heading->setText(
-                QStringLiteral("%1 “%2”").arg(kindName(kinds.front()), QString::fromStdString(m_keys.front())));
+            m_heading->setText(tr("%1 “%2”").arg(kindName(kinds.front()), QString::fromStdString(m_keys.front())));
         else
-            m_heading->setText(QStringLiteral("%1 elements").arg(m_keys.size()));
+            m_heading->setText(tr("%1 elements").arg(m_keys.size()));
     } else {
-        m_heading->setText(QStringLiteral("No report"));
+        m_heading->setText(tr("No report"));
     }
     QTreeWidgetItem* group = nullptr;
     for (const PropertyInfo& info : m_rows) {
-        if (!group || group->text(0) != info.group) {
-            group = new QTreeWidgetItem(m_tree, {info.group});
+        if (!group || group->text(0) != catalogText(info.group)) {
+            group = new QTreeWidgetItem(m_tree, {catalogText(info.group)});
             QFont f = group->font(0);
             f.setBold(true);
             group->setFont(0, f);
@@ -423,7 +424,7 @@ void PropertyPanel::rebuild() {
             group->setBackground(0, m_tree->palette().window());
             group->setExpanded(true);
         }
-        auto* item = new QTreeWidgetItem(group, {info.label});
+        auto* item = new QTreeWidgetItem(group, {catalogText(info.label)});
         item->setData(0, kNameRole, info.name);
         item->setToolTip(0, info.name == "FONT" ? QStringLiteral("FONTFACE, FONTSIZE, BOLD, ITALIC, UNDERLINE")
                                                 : info.name);
@@ -480,12 +481,12 @@ void PropertyPanel::fill(QTreeWidgetItem* item, const PropertyInfo& info) {
     item->setForeground(1, agree ? m_tree->palette().text() : m_tree->palette().placeholderText());
     if (info.kind == EditorKind::Name && several) {
         item->setData(1, kValueRole, QVariant());
-        item->setText(1, QStringLiteral("%1 elements").arg(m_keys.size()));
+        item->setText(1, tr("%1 elements").arg(m_keys.size()));
         return;
     }
     if (!agree) {
         item->setData(1, kValueRole, QVariant());
-        item->setText(1, QStringLiteral("several values"));
+        item->setText(1, tr("several values"));
         if (info.kind == EditorKind::Flag) item->setCheckState(1, Qt::PartiallyChecked);
         return;
     }
@@ -506,7 +507,7 @@ void PropertyPanel::fill(QTreeWidgetItem* item, const PropertyInfo& info) {
         item->setText(1, value == "0" ? QString() : value);
         break;
     case EditorKind::DataSource:
-        item->setText(1, value.isEmpty() ? QStringLiteral("(nothing)") : value);
+        item->setText(1, value.isEmpty() ? tr("(nothing)") : value);
         break;
     default:
         item->setText(1, shown);

@@ -170,14 +170,14 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
             sum->SetProperty("BORDERSIZE", "1");
         } else if (!labelled) {
             auto label = addText(q, "TotalLabel", x1 + 3, fieldBottom + 8, x2 - 3, fieldBottom + 28,
-                                 QStringLiteral("Total"), 10, true);
+                                 QCoreApplication::translate("ReportFromData", "Total"), 10, true);
             label->SetProperty("DATASOURCE", summary->Key());
             labelled = true;
         }
     }
     addGroups(q, data, options.groupBy);
-    auto footer =
-        addText(q, "PageFooter", left, footerTop, right, bottom, QStringLiteral("Page [PAGE] / [MAXPAGES]"), 9, false);
+    auto footer = addText(q, "PageFooter", left, footerTop, right, bottom,
+                          QCoreApplication::translate("ReportFromData", "Page [PAGE] / [MAXPAGES]"), 9, false);
     footer->SetProperty("ALIGNMENT", "1");
     footer->SetProperty("FONTCOLOR", "8421504");
 }

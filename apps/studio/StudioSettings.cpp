@@ -123,6 +123,9 @@ void StudioSettings::setLastFolder(const QString& kind, const QString& folder) {
     m_settings->setValue("Folders/" + kind, folder);
 }
 
+QString StudioSettings::language() const { return m_settings->value(QStringLiteral("View/language")).toString(); }
+void StudioSettings::setLanguage(const QString& code) { m_settings->setValue(QStringLiteral("View/language"), code); }
+
 QString StudioSettings::value(const QString& key, const QString& fallback) const {
     return m_settings->value(key, fallback).toString();
 }

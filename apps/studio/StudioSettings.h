@@ -66,6 +66,10 @@ public:
     QString lastFolder(const QString& kind) const;
     void setLastFolder(const QString& kind, const QString& folder);
 
+    // The language chosen in View ▸ Language ("de"); empty for the system's.
+    QString language() const;
+    void setLanguage(const QString& code);
+
     QString value(const QString& key, const QString& fallback = QString()) const;
     void setValue(const QString& key, const QString& value);
 

@@ -29,6 +29,7 @@
 #include "Formatting.h"
 #include "GroupBands.h"
 #include "Icons.h"
+#include "Languages.h"
 #include "OutlinePanel.h"
 #include "PropertyCatalog.h"
 #include "PropertyPanel.h"
@@ -72,9 +73,11 @@ private:
 
 namespace {
 
-const char* const kReportFilter = "Reports (*.qsr *.qsl);;Report files (*.qsr);;Layouts (*.qsl);;All files (*)";
+const char* const kReportFilter = QT_TRANSLATE_NOOP(
+    "quillstone::studio::StudioWindow", "Reports (*.qsr *.qsl);;Report files (*.qsr);;Layouts (*.qsl);;All files (*)");
 const char* const kDataFilter =
-    "Rows (*.json *.csv *.tsv *.txt);;JSON (*.json);;CSV (*.csv *.tsv *.txt);;All files (*)";
+    QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow",
+                      "Rows (*.json *.csv *.tsv *.txt);;JSON (*.json);;CSV (*.csv *.tsv *.txt);;All files (*)");
 constexpr int kZoomPercent[] = {15, 25, 50, 75, 100, 200, 300, 400, 500};
 
 double millimetres(double layoutUnits) { return layoutUnits * 25.4 / 96.0; }
@@ -104,18 +107,29 @@ struct AlignCommand {
     int type;
 };
 const AlignCommand kAlignments[] = {
-    {"align-left", "Align &Left Edges", "align-left", qsl_AlignLeft},
-    {"align-right", "Align &Right Edges", "align-right", qsl_Alignright},
-    {"align-top", "Align &Top Edges", "align-top", qsl_Aligntop},
-    {"align-bottom", "Align &Bottom Edges", "align-bottom", qsl_Alignbottom},
-    {"center-horizontal", "Centre &Across the Page", "center-horizontal", qsl_CenterHoriontal},
-    {"center-vertical", "Centre &Down the Page", "center-vertical", qsl_Centervertical},
-    {"same-width", "Same &Width as the First", "same-width", qsl_SameWidth},
-    {"same-height", "Same &Height as the First", "same-height", qsl_SameHeight},
-    {"same-width-max", "Same Width as the W&idest", "same-width", qsl_SameWidthAsMax},
-    {"same-width-min", "Same Width as the &Narrowest", "same-width", qsl_SameWidthAsmin},
-    {"same-height-max", "Same Height as the T&allest", "same-height", qsl_SameHeightAsMax},
-    {"same-height-min", "Same Height as the &Lowest", "same-height", qsl_SameHeightAsmin},
+    {"align-left", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Align &Left Edges"), "align-left",
+     qsl_AlignLeft},
+    {"align-right", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Align &Right Edges"), "align-right",
+     qsl_Alignright},
+    {"align-top", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Align &Top Edges"), "align-top", qsl_Aligntop},
+    {"align-bottom", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Align &Bottom Edges"), "align-bottom",
+     qsl_Alignbottom},
+    {"center-horizontal", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Centre &Across the Page"),
+     "center-horizontal", qsl_CenterHoriontal},
+    {"center-vertical", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Centre &Down the Page"),
+     "center-vertical", qsl_Centervertical},
+    {"same-width", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same &Width as the First"), "same-width",
+     qsl_SameWidth},
+    {"same-height", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same &Height as the First"), "same-height",
+     qsl_SameHeight},
+    {"same-width-max", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same Width as the W&idest"), "same-width",
+     qsl_SameWidthAsMax},
+    {"same-width-min", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same Width as the &Narrowest"),
+     "same-width", qsl_SameWidthAsmin},
+    {"same-height-max", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same Height as the T&allest"),
+     "same-height", qsl_SameHeightAsMax},
+    {"same-height-min", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Same Height as the &Lowest"),
+     "same-height", qsl_SameHeightAsmin},
 };
 
 } // namespace
@@ -198,14 +212,14 @@ StudioWindow::~StudioWindow() {
 
 void StudioWindow::libraryMessage(const std::string& text) {
     static const std::map<std::string, const char*> kReadable = {
-        {"err", "a part of the layout could not be read"},
-        {"nobmp", "a picture could not be read"},
-        {"feil i RefreshPreviewControl", "the page could not be drawn"},
+        {"err", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "a part of the layout could not be read")},
+        {"nobmp", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "a picture could not be read")},
+        {"feil i RefreshPreviewControl",
+         QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "the page could not be drawn")},
     };
     auto it = kReadable.find(text);
     const QString what = it != kReadable.end() ? tr(it->second) : QString::fromStdString(text);
-    const QString document =
-        m_file.isEmpty() ? tr("The report") : QStringLiteral("“%1”").arg(QFileInfo(m_file).fileName());
+    const QString document = m_file.isEmpty() ? tr("The report") : tr("“%1”").arg(QFileInfo(m_file).fileName());
     showError(tr("Report"), tr("%1: %2.").arg(document, what));
 }
 
@@ -401,9 +415,9 @@ void StudioWindow::buildActions() {
     // The CSV field separator ("" takes the file's kind: a comma, a tab for .tsv).
     auto* separators = new QActionGroup(this);
     for (const auto& [name, text, value] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"csv-auto", "&Comma (tab for .tsv)", ""},
-             {"csv-semicolon", "&Semicolon", ";"},
-             {"csv-tab", "&Tab", "\t"}}) {
+             {"csv-auto", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Comma (tab for .tsv)"), ""},
+             {"csv-semicolon", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Semicolon"), ";"},
+             {"csv-tab", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Tab"), "\t"}}) {
         QAction* a = addAction(name, tr(text), QString());
         a->setCheckable(true);
         a->setData(QString::fromLatin1(value));
@@ -485,6 +499,25 @@ void StudioWindow::buildMenus() {
     view->addSeparator();
     view->addAction(action("view-grid"));
     view->addAction(action("view-snap"));
+    view->addSeparator();
+    // The language is read once at the start: a choice takes effect on the next start.
+    QMenu* languages = view->addMenu(tr("&Language"));
+    languages->setObjectName("view-language");
+    auto* spoken = new QActionGroup(this);
+    for (const Language& language : offeredLanguages()) {
+        QAction* a = addAction(QStringLiteral("language-") + (language.code.isEmpty() ? "system" : language.code),
+                               language.code.isEmpty() ? tr("&System") : language.name, QString());
+        a->setCheckable(true);
+        a->setChecked(language.code == m_settings.language());
+        spoken->addAction(a);
+        languages->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code = language.code] {
+            if (code == m_settings.language()) return;
+            m_settings.setLanguage(code);
+            statusBar()->showMessage(tr("The studio speaks the chosen language from its next start."));
+        });
+    }
+    if (!spoken->checkedAction()) action("language-system")->setChecked(true);
     view->addSeparator();
     for (const char* name : {"page-first", "page-previous", "page-next", "page-last"}) view->addAction(action(name));
     m_viewMenu = view;
@@ -586,12 +619,17 @@ void StudioWindow::buildDocks() {
         addDockWidget(area, d);
         return d;
     };
+    // The tools sit where the lines start and the properties where they end: mirrored in a
+    // right-to-left language, whose dock areas Qt leaves in place.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const Qt::DockWidgetArea start = mirrored ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    const Qt::DockWidgetArea end = mirrored ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
     m_toolbox = new Toolbox(this);
-    QDockWidget* tools = dock("dock-toolbox", tr("Toolbox"), m_toolbox, Qt::LeftDockWidgetArea);
+    QDockWidget* tools = dock("dock-toolbox", tr("Toolbox"), m_toolbox, start);
     connect(m_toolbox, &Toolbox::toolChosen, this, [this](Tool t) { chooseTool(t); });
 
     m_outline = new OutlinePanel(this);
-    QDockWidget* outline = dock("dock-outline", tr("Outline"), m_outline, Qt::LeftDockWidgetArea);
+    QDockWidget* outline = dock("dock-outline", tr("Outline"), m_outline, start);
     connect(m_outline, &OutlinePanel::selectionChosen, this,
             [this](const std::vector<std::string>& keys) { selectElements(keys); });
     connect(m_outline, &OutlinePanel::renameRequested, this, [this](const QString& key, const QString& name) {
@@ -605,14 +643,14 @@ void StudioWindow::buildDocks() {
     });
 
     m_properties = new PropertyPanel(*m_prompts, this);
-    QDockWidget* properties = dock("dock-properties", tr("Properties"), m_properties, Qt::RightDockWidgetArea);
+    QDockWidget* properties = dock("dock-properties", tr("Properties"), m_properties, end);
     connect(m_properties, &PropertyPanel::edited, this,
             [this](const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values) {
                 applyProperties(keys, values);
             });
 
     m_dataPanel = new DataPanel(this);
-    QDockWidget* data = dock("dock-data", tr("Data"), m_dataPanel, Qt::RightDockWidgetArea);
+    QDockWidget* data = dock("dock-data", tr("Data"), m_dataPanel, end);
     connect(m_dataPanel, &DataPanel::openRequested, action("data-open"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::queryRequested, action("data-query"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::clearRequested, this, [this] { clearData(); });
@@ -1174,8 +1212,7 @@ bool StudioWindow::print(const QString& printer) {
         return false;
     }
     if (!ok) {
-        const QString document =
-            m_file.isEmpty() ? tr("the report") : QStringLiteral("“%1”").arg(QFileInfo(m_file).fileName());
+        const QString document = m_file.isEmpty() ? tr("the report") : tr("“%1”").arg(QFileInfo(m_file).fileName());
         showError(tr("Print"), tr("Printing %1 on “%2” failed (printer error %3): the printer could not be opened or "
                                   "the print system refused the job.")
                                    .arg(document, printer)
@@ -1211,8 +1248,7 @@ void StudioWindow::chooseTool(Tool tool) {
     }
     if ((tool == Tool::DataField && !m_control->getDataField().empty()) ||
         (tool == Tool::Summary && !m_control->getSummaryField().empty())) {
-        showError(toolName(tool),
-                  tr("A report has one %1; select the one there is to change it.").arg(toolName(tool).toLower()));
+        showError(toolName(tool), tr("A report has one %1; select the one there is to change it.").arg(toolNoun(tool)));
         m_toolbox->setTool(Tool::Pointer);
         return;
     }
@@ -1231,7 +1267,7 @@ void StudioWindow::chooseTool(Tool tool) {
     m_control->Refresh();
     m_control->Create(kinds.at(tool));
     m_control->setFocus();
-    statusBar()->showMessage(tr("Drag on the page to draw the %1. Esc cancels.").arg(toolName(tool).toLower()));
+    statusBar()->showMessage(tr("Drag on the page to draw the %1. Esc cancels.").arg(toolNoun(tool)));
 }
 
 void StudioWindow::onEscape() {

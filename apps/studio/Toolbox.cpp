@@ -15,26 +15,51 @@ struct ToolInfo {
     Tool tool;
     const char* icon;
     const char* label;
+    const char* noun; // as a sentence names it ("Draw a data field first")
     const char* tip;
 };
 const ToolInfo kTools[] = {
-    {Tool::Pointer, "pointer", "Select", "Select, move and resize elements"},
-    {Tool::Text, "text", "Text", "Draw a text: a caption, [PAGE], [DATE] or a {calculation}"},
-    {Tool::Box, "box", "Box", "Draw a box: a frame or a coloured area"},
-    {Tool::Image, "image", "Image", "Draw an image and choose its picture file"},
-    {Tool::DataField, "datafield", "Data field", "Draw the area that repeats once per data row"},
-    {Tool::Column, "column", "Column", "Draw a column inside the data field; it shows one data key per row"},
-    {Tool::Summary, "summary", "Summary", "Draw the summary printed after the last row (totals)"},
+    {Tool::Pointer, "pointer", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Select"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "selection"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Select, move and resize elements")},
+    {Tool::Text, "text", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Text"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "text"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw a text: a caption, [PAGE], [DATE] or a {calculation}")},
+    {Tool::Box, "box", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Box"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "box"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw a box: a frame or a coloured area")},
+    {Tool::Image, "image", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Image"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "image"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw an image and choose its picture file")},
+    {Tool::DataField, "datafield", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Data field"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "data field"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw the area that repeats once per data row")},
+    {Tool::Column, "column", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Column"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "column"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox",
+                       "Draw a column inside the data field; it shows one data key per row")},
+    {Tool::Summary, "summary", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Summary"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "summary"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw the summary printed after the last row (totals)")},
     {Tool::Group, "group", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Group"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "group"),
      QT_TRANSLATE_NOOP("quillstone::studio::Toolbox",
                        "Group the rows by a column: a header with its value and a footer with the subtotals")},
-    {Tool::Barcode, "barcode", "Barcode", "Draw a barcode"},
+    {Tool::Barcode, "barcode", QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Barcode"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "barcode"),
+     QT_TRANSLATE_NOOP("quillstone::studio::Toolbox", "Draw a barcode")},
 };
 } // namespace
 
 QString toolName(Tool tool) {
     for (const auto& t : kTools)
-        if (t.tool == tool) return QString::fromLatin1(t.label);
+        if (t.tool == tool) return Toolbox::tr(t.label);
+    return {};
+}
+
+QString toolNoun(Tool tool) {
+    for (const auto& t : kTools)
+        if (t.tool == tool) return Toolbox::tr(t.noun);
     return {};
 }
 
@@ -48,8 +73,8 @@ Toolbox::Toolbox(QWidget* parent) : QWidget(parent), m_group(new QButtonGroup(th
         b->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(t.icon));
         b->setIcon(icon(QString::fromLatin1(t.icon)));
         b->setIconSize(QSize(24, 24));
-        b->setText(QString::fromLatin1(t.label));
-        b->setToolTip(QString::fromLatin1(t.tip));
+        b->setText(tr(t.label));
+        b->setToolTip(tr(t.tip));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setCheckable(true);
         b->setAutoRaise(true);

@@ -28,6 +28,8 @@ private:
     Tool m_tool = Tool::Pointer;
 };
 
+// A tool's name as its button shows it ("Data field"), and as a sentence names it ("data field").
 QString toolName(Tool tool);
+QString toolNoun(Tool tool);
 
 } // namespace quillstone::studio

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Languages.h"
 #include "StudioWindow.h"
 
 using namespace quillstone::studio;
@@ -27,28 +28,37 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quillstone"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillstone Studio"));
 
+    // The language chosen in View ▸ Language, else the system's; before anything is shown.
+    useLanguage(StudioSettings().language());
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quillstone Studio, the report designer."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quillstone Studio, the report designer."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("REPORT"),
-                                 QStringLiteral("A report file (.qsr) or layout (.qsl) to open."),
+                                 QCoreApplication::translate("main", "A report file (.qsr) or layout (.qsl) to open."),
                                  QStringLiteral("[REPORT]"));
-    const QCommandLineOption data(QStringLiteral("data"),
-                                  QStringLiteral("Rows to fill the report with (a JSON or CSV file)."),
-                                  QStringLiteral("ROWS"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Write a picture of the window to FILE (PNG) once it is shown, "
-                                                       "then quit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Start in the preview."));
-    const QCommandLineOption select(QStringLiteral("select"), QStringLiteral("Select the element KEY at the start."),
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QCoreApplication::translate("main", "Rows to fill the report with (a JSON or CSV file)."),
+        QStringLiteral("ROWS"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QCoreApplication::translate("main", "Write a picture of the window to FILE (PNG) once it is shown, "
+                                            "then quit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption preview(QStringLiteral("preview"),
+                                     QCoreApplication::translate("main", "Start in the preview."));
+    const QCommandLineOption select(QStringLiteral("select"),
+                                    QCoreApplication::translate("main", "Select the element KEY at the start."),
                                     QStringLiteral("KEY"));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("Show page N in the preview."),
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QCoreApplication::translate("main", "Show page N in the preview."),
                                   QStringLiteral("N"));
     parser.addOptions({data, screenshot, preview, select, page});
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "quillstone-studio: one report at a time\n");
+        std::fprintf(stderr, "quillstone-studio: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "one report at a time")));
         return 2;
     }
 
@@ -69,7 +79,9 @@ int main(int argc, char** argv) {
         // Once the window has been laid out and painted.
         QTimer::singleShot(600, &window, [&window, file, ok] {
             const bool saved = window.grab().save(file, "PNG");
-            if (!saved) std::fprintf(stderr, "quillstone-studio: cannot write %s\n", qPrintable(file));
+            if (!saved)
+                std::fprintf(stderr, "quillstone-studio: %s\n",
+                             qPrintable(QCoreApplication::translate("main", "cannot write %1").arg(file)));
             QCoreApplication::exit(saved && ok ? 0 : 1);
         });
     }

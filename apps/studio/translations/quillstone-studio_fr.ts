@@ -1,0 +1,1487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>DataRows</name>
+    <message>
+        <source>the parameter “%1” is not name=value</source>
+        <translation>le paramètre « %1 » n’est pas de la forme nom=valeur</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it holds no layout that can be read (the file is damaged, is not a report, or was saved with another layout key)</source>
+        <translation>il ne contient aucune mise en page lisible (le fichier est endommagé, n’est pas un rapport ou a été enregistré avec une autre clé de mise en page)</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the report file could not be written (an element name or value holds text that a report file cannot keep)</source>
+        <translation>le fichier de rapport n’a pas pu être écrit (un nom ou une valeur d’élément contient un texte qu’un fichier de rapport ne peut pas conserver)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyCatalog</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Start (right for right-to-left text)</source>
+        <translation>Début (à droite pour un texte de droite à gauche)</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Every page</source>
+        <translation>Chaque page</translation>
+    </message>
+    <message>
+        <source>First page only</source>
+        <translation>Première page seulement</translation>
+    </message>
+    <message>
+        <source>Last page only</source>
+        <translation>Dernière page seulement</translation>
+    </message>
+    <message>
+        <source>Middle pages only</source>
+        <translation>Pages intermédiaires seulement</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Tel quel</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>On paper</source>
+        <translation>Sur papier</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Print on</source>
+        <translation>Imprimer sur</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Hidden while designing</source>
+        <translation>Masqué pendant la conception</translation>
+    </message>
+    <message>
+        <source>Belongs to</source>
+        <translation>Appartient à</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data column</source>
+        <translation>Colonne de données</translation>
+    </message>
+    <message>
+        <source>Column heading (spreadsheet)</source>
+        <translation>En-tête de colonne (tableur)</translation>
+    </message>
+    <message>
+        <source>Left border</source>
+        <translation>Bordure gauche</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Top border</source>
+        <translation>Bordure haute</translation>
+    </message>
+    <message>
+        <source>Right border</source>
+        <translation>Bordure droite</translation>
+    </message>
+    <message>
+        <source>Bottom border</source>
+        <translation>Bordure basse</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Border colour</source>
+        <translation>Couleur de bordure</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation>Alignement vertical</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Upper case</source>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>Lower case</source>
+        <translation>Minuscules</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format text</source>
+        <translation>Texte de format</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Grow to the text</source>
+        <translation>S’agrandir selon le texte</translation>
+    </message>
+    <message>
+        <source>Widen to the text</source>
+        <translation>S’élargir selon le texte</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Rempli</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Fichier d’image</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Fit to the box</source>
+        <translation>Ajuster au cadre</translation>
+    </message>
+    <message>
+        <source>Clip to the box</source>
+        <translation>Rogner au cadre</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>Symbologie</translation>
+    </message>
+    <message>
+        <source>Bar height</source>
+        <translation>Hauteur des barres</translation>
+    </message>
+    <message>
+        <source>Text under the bars</source>
+        <translation>Texte sous les barres</translation>
+    </message>
+    <message>
+        <source>Wider spaces for printers</source>
+        <translation>Espaces élargis pour imprimantes</translation>
+    </message>
+    <message>
+        <source>Error correction</source>
+        <translation>Correction d’erreurs</translation>
+    </message>
+    <message>
+        <source>Quiet zone</source>
+        <translation>Zone de silence</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge haute</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Marge basse</translation>
+    </message>
+    <message>
+        <source>Keep pictures in the report file</source>
+        <translation>Conserver les images dans le fichier de rapport</translation>
+    </message>
+    <message>
+        <source>Report file</source>
+        <translation>Fichier de rapport</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Locale of numbers and dates (de_DE, en_US, ...)</source>
+        <translation>Paramètres régionaux des nombres et dates (de_DE, en_US, ...)</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation>Zone de données</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFromData</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Page [PAGE] / [MAXPAGES]</source>
+        <translation>Page [PAGE] / [MAXPAGES]</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quillstone Studio, the report designer.</source>
+        <translation>Quillstone Studio, le concepteur de rapports.</translation>
+    </message>
+    <message>
+        <source>A report file (.qsr) or layout (.qsl) to open.</source>
+        <translation>Un fichier de rapport (.qsr) ou une mise en page (.qsl) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Rows to fill the report with (a JSON or CSV file).</source>
+        <translation>Lignes qui remplissent le rapport (un fichier JSON ou CSV).</translation>
+    </message>
+    <message>
+        <source>Write a picture of the window to FILE (PNG) once it is shown, then quit.</source>
+        <translation>Écrire une image de la fenêtre dans FILE (PNG) dès qu’elle s’affiche, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Start in the preview.</source>
+        <translation>Démarrer dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>Select the element KEY at the start.</source>
+        <translation>Sélectionner l’élément KEY au démarrage.</translation>
+    </message>
+    <message>
+        <source>Show page N in the preview.</source>
+        <translation>Afficher la page N dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>one report at a time</source>
+        <translation>un seul rapport à la fois</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::DataPanel</name>
+    <message>
+        <source>Open JSON/CSV…</source>
+        <translation>Ouvrir JSON/CSV…</translation>
+    </message>
+    <message>
+        <source>Read rows from a JSON or CSV file</source>
+        <translation>Lire des lignes depuis un fichier JSON ou CSV</translation>
+    </message>
+    <message>
+        <source>Query a database…</source>
+        <translation>Interroger une base de données…</translation>
+    </message>
+    <message>
+        <source>Read rows from a database query</source>
+        <translation>Lire des lignes depuis une requête de base de données</translation>
+    </message>
+    <message>
+        <source>New report</source>
+        <translation>Nouveau rapport</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for these rows</source>
+        <translation>Mettre en page un rapport en liste pour ces lignes</translation>
+    </message>
+    <message>
+        <source>Forget the rows</source>
+        <translation>Oublier les lignes</translation>
+    </message>
+    <message>
+        <source>Double-click a column, or drag it onto the data field, to add a column bound to it</source>
+        <translation>Double-cliquez sur une colonne, ou faites-la glisser sur la zone de données, pour ajouter une colonne qui lui est liée</translation>
+    </message>
+    <message>
+        <source>No data yet. Open a rows file to preview the report with data.</source>
+        <translation>Pas encore de données. Ouvrez un fichier de lignes pour voir l’aperçu du rapport avec des données.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; rows, %2 columns, from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; lignes, %2 colonnes, depuis %3</translation>
+    </message>
+    <message>
+        <source> (the first %1 shown)</source>
+        <translation> (les %1 premières affichées)</translation>
+    </message>
+    <message>
+        <source>%1: numbers, totalled as [SUM:%1]</source>
+        <translation>%1 : nombres, totalisés par [SUM:%1]</translation>
+    </message>
+    <message>
+        <source>%1: text</source>
+        <translation>%1 : texte</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::DialogPrompts</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Your changes are lost if you do not save them.</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>Choose a font</source>
+        <translation>Choisir une police</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Imprimante :</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Pages :</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <translation>les %1</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer.</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>Nouveau rapport à partir des données</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Query a database</source>
+        <translation>Interroger une base de données</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/to/orders.db   or   postgresql://user@host:5432/database</source>
+        <translation>sqlite:/chemin/vers/orders.db   ou   postgresql://utilisateur@hote:5432/base</translation>
+    </message>
+    <message>
+        <source>Values are bound to the :name placeholders, one name=value a line. A server&apos;s password comes from PGPASSWORD or a password file; it is never asked for or kept here.</source>
+        <translation>Les valeurs sont liées aux marqueurs :nom, un nom=valeur par ligne. Le mot de passe d’un serveur vient de PGPASSWORD ou d’un fichier de mots de passe ; il n’est jamais demandé ni conservé ici.</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Query:</source>
+        <translation>Requête :</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Paramètres :</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::PropertyPanel</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>, bold</source>
+        <translation>, gras</translation>
+    </message>
+    <message>
+        <source>, italic</source>
+        <translation>, italique</translation>
+    </message>
+    <message>
+        <source>, underlined</source>
+        <translation>, souligné</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp);;All files (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>%1 “%2”</source>
+        <translation>%1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>No report</source>
+        <translation>Aucun rapport</translation>
+    </message>
+    <message>
+        <source>several values</source>
+        <translation>plusieurs valeurs</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::StudioWindow</name>
+    <message>
+        <source>Reports (*.qsr *.qsl);;Report files (*.qsr);;Layouts (*.qsl);;All files (*)</source>
+        <translation>Rapports (*.qsr *.qsl);;Fichiers de rapport (*.qsr);;Mises en page (*.qsl);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Rows (*.json *.csv *.tsv *.txt);;JSON (*.json);;CSV (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Lignes (*.json *.csv *.tsv *.txt);;JSON (*.json);;CSV (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left Edges</source>
+        <translation>Aligner les bords &amp;gauches</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right Edges</source>
+        <translation>Aligner les bords &amp;droits</translation>
+    </message>
+    <message>
+        <source>Align &amp;Top Edges</source>
+        <translation>Aligner les bords &amp;supérieurs</translation>
+    </message>
+    <message>
+        <source>Align &amp;Bottom Edges</source>
+        <translation>Aligner les bords &amp;inférieurs</translation>
+    </message>
+    <message>
+        <source>Centre &amp;Across the Page</source>
+        <translation>Centrer &amp;horizontalement sur la page</translation>
+    </message>
+    <message>
+        <source>Centre &amp;Down the Page</source>
+        <translation>Centrer &amp;verticalement sur la page</translation>
+    </message>
+    <message>
+        <source>Same &amp;Width as the First</source>
+        <translation>Même &amp;largeur que le premier</translation>
+    </message>
+    <message>
+        <source>Same &amp;Height as the First</source>
+        <translation>Même &amp;hauteur que le premier</translation>
+    </message>
+    <message>
+        <source>Same Width as the W&amp;idest</source>
+        <translation>Même largeur que le plus l&amp;arge</translation>
+    </message>
+    <message>
+        <source>Same Width as the &amp;Narrowest</source>
+        <translation>Même largeur que le plus é&amp;troit</translation>
+    </message>
+    <message>
+        <source>Same Height as the T&amp;allest</source>
+        <translation>Même hauteur que le plus h&amp;aut</translation>
+    </message>
+    <message>
+        <source>Same Height as the &amp;Lowest</source>
+        <translation>Même hauteur que le plus &amp;bas</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>The settings were not read (%1): this session starts from the defaults.</source>
+        <translation>Les réglages n’ont pas été lus (%1) : cette session démarre avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>a part of the layout could not be read</source>
+        <translation>une partie de la mise en page n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>a picture could not be read</source>
+        <translation>une image n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>la page n’a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Le rapport</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Start an empty report</source>
+        <translation>Commencer un rapport vide</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open a report file or a layout</source>
+        <translation>Ouvrir un fichier de rapport ou une mise en page</translation>
+    </message>
+    <message>
+        <source>Open a report</source>
+        <translation>Ouvrir un rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the report file</source>
+        <translation>Enregistrer le fichier de rapport</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Save the report under another name</source>
+        <translation>Enregistrer le rapport sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Report.qsr</source>
+        <translation>Rapport.qsr</translation>
+    </message>
+    <message>
+        <source>Save the report as</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>Report files (*.qsr)</source>
+        <translation>Fichiers de rapport (*.qsr)</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>&amp;Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Write every page to a PDF file</source>
+        <translation>Écrire toutes les pages dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet…</source>
+        <translation>Exporter en &amp;tableur…</translation>
+    </message>
+    <message>
+        <source>Write the rows to an Excel workbook or a CSV file</source>
+        <translation>Écrire les lignes dans un classeur Excel ou un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export spreadsheet</source>
+        <translation>Exporter en tableur</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx);;CSV files (*.csv)</source>
+        <translation>Classeurs Excel (*.xlsx);;Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>New Report from &amp;Data…</source>
+        <translation>Nouveau rapport à partir des &amp;données…</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for the loaded rows</source>
+        <translation>Mettre en page un rapport en liste pour les lignes chargées</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>Nouveau rapport à partir des données</translation>
+    </message>
+    <message>
+        <source>Load rows first (Data ▸ Open JSON/CSV…).</source>
+        <translation>Chargez d’abord des lignes (Données ▸ Ouvrir JSON/CSV…).</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>data field</source>
+        <translation>zone de données</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>récapitulatif</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>A report has one %1, and the clipboard holds another: nothing was pasted. Copy the elements inside it instead.</source>
+        <translation>Un rapport a un seul élément « %1 » et le presse-papiers en contient un autre : rien n’a été collé. Copiez plutôt les éléments qu’il contient.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no report elements to paste.</source>
+        <translation>Le presse-papiers ne contient aucun élément de rapport à coller.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selected elements</source>
+        <translation>Supprimer les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>Mettre au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>Ctrl+]</source>
+        <translation>Ctrl+]</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Mettre à l’&amp;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Ctrl+[</source>
+        <translation>Ctrl+[</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page</source>
+        <translation>&amp;Ajuster la page</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+&apos;</source>
+        <translation>Ctrl+&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>&amp;Aimanter à la grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+&apos;</source>
+        <translation>Ctrl+Shift+&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Conception</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Lay out the report</source>
+        <translation>Mettre en page le rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>See the pages filled with the rows</source>
+        <translation>Voir les pages remplies avec les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <translation>&amp;Première page</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home</source>
+        <translation>Ctrl+Home</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation>Page p&amp;récédente</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgUp</source>
+        <translation>Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Ctrl+PgDown</source>
+        <translation>Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>&amp;Last Page</source>
+        <translation>&amp;Dernière page</translation>
+    </message>
+    <message>
+        <source>Ctrl+End</source>
+        <translation>Ctrl+End</translation>
+    </message>
+    <message>
+        <source>&amp;Open JSON/CSV…</source>
+        <translation>&amp;Ouvrir JSON/CSV…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>Open rows</source>
+        <translation>Ouvrir des lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Query a Database…</source>
+        <translation>&amp;Interroger une base de données…</translation>
+    </message>
+    <message>
+        <source>Read rows from an SQLite file or a PostgreSQL server</source>
+        <translation>Lire des lignes depuis un fichier SQLite ou un serveur PostgreSQL</translation>
+    </message>
+    <message>
+        <source>&amp;Comma (tab for .tsv)</source>
+        <translation>&amp;Virgule (tabulation pour .tsv)</translation>
+    </message>
+    <message>
+        <source>&amp;Semicolon</source>
+        <translation>&amp;Point-virgule</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>&amp;Tabulation</translation>
+    </message>
+    <message>
+        <source>&amp;Forget the Rows</source>
+        <translation>&amp;Oublier les lignes</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Key…</source>
+        <translation>&amp;Clé de mise en page…</translation>
+    </message>
+    <message>
+        <source>The key report files are saved and opened with</source>
+        <translation>La clé avec laquelle les fichiers de rapport sont enregistrés et ouverts</translation>
+    </message>
+    <message>
+        <source>Layout key</source>
+        <translation>Clé de mise en page</translation>
+    </message>
+    <message>
+        <source>Report files are saved with this key and opened with it. It only hides the layout from casual reading; it is not encryption.
+Key (empty: plain text):</source>
+        <translation>Les fichiers de rapport sont enregistrés et ouverts avec cette clé. Elle ne fait que cacher la mise en page à une lecture rapide ; ce n’est pas un chiffrement.
+Clé (vide : texte en clair) :</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillstone Studio</source>
+        <translation>À &amp;propos de Quillstone Studio</translation>
+    </message>
+    <message>
+        <source>About Quillstone Studio</source>
+        <translation>À propos de Quillstone Studio</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quillstone Studio&lt;/b&gt;&lt;p&gt;Lay out report pages, fill them with rows from a file and print them or write them as PDF.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Quillstone Studio&lt;/b&gt;&lt;p&gt;Mettez en page des rapports, remplissez-les avec les lignes d’un fichier et imprimez-les ou écrivez-les en PDF.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Système</translation>
+    </message>
+    <message>
+        <source>The studio speaks the chosen language from its next start.</source>
+        <translation>Le studio parlera la langue choisie à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Données</translation>
+    </message>
+    <message>
+        <source>CSV &amp;Separator</source>
+        <translation>&amp;Séparateur CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>&amp;Aligner</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>  Page </source>
+        <translation>  Page </translation>
+    </message>
+    <message>
+        <source>Toolbox</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be renamed to “%2”: another element has that name, the name is empty or holds &lt; or &gt;, or it is the page.</source>
+        <translation>« %1 » ne peut pas être renommé en « %2 » : un autre élément porte ce nom, le nom est vide ou contient &lt; ou &gt;, ou c’est la page.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Untitled report</source>
+        <translation>Rapport sans titre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>“%1” could not be opened: %2.</source>
+        <translation>« %1 » n’a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>“%1” is open without some of its pictures: %2.</source>
+        <translation>« %1 » est ouvert sans certaines de ses images : %2.</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2.</source>
+        <translation>« %1 » n’a pas pu être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>(no recent reports)</source>
+        <translation>(aucun rapport récent)</translation>
+    </message>
+    <message>
+        <source>The rows could not be read: %1.</source>
+        <translation>Les lignes n’ont pas pu être lues : %1.</translation>
+    </message>
+    <message>
+        <source>Query a database</source>
+        <translation>Interroger une base de données</translation>
+    </message>
+    <message>
+        <source>The query gave no rows: %1.</source>
+        <translation>La requête n’a donné aucune ligne : %1.</translation>
+    </message>
+    <message>
+        <source>Laid out %1 columns. Preview (F5) shows them filled.</source>
+        <translation>%1 colonnes mises en page. L’aperçu (F5) les montre remplies.</translation>
+    </message>
+    <message>
+        <source>Draw a data field first: the columns go into its rows.</source>
+        <translation>Dessinez d’abord une zone de données : les colonnes vont dans ses lignes.</translation>
+    </message>
+    <message>
+        <source>Add a column</source>
+        <translation>Ajouter une colonne</translation>
+    </message>
+    <message>
+        <source>Drop a column on the data field.</source>
+        <translation>Déposez une colonne sur la zone de données.</translation>
+    </message>
+    <message>
+        <source>Preparing the preview…</source>
+        <translation>Préparation de l’aperçu…</translation>
+    </message>
+    <message>
+        <source> of %1  </source>
+        <translation> sur %1  </translation>
+    </message>
+    <message>
+        <source>page %v of %m</source>
+        <translation>page %v sur %m</translation>
+    </message>
+    <message>
+        <source>Writing the PDF</source>
+        <translation>Écriture du PDF</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: cancelled.</source>
+        <translation>Le PDF n’a pas été écrit : annulé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: the folder is missing or cannot be written to, or the disk is full.</source>
+        <translation>« %1 » n’a pas pu être écrit : le dossier manque ou n’est pas accessible en écriture, ou le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 écrit</translation>
+    </message>
+    <message>
+        <source>Writing the rows</source>
+        <translation>Écriture des lignes</translation>
+    </message>
+    <message>
+        <source>The rows were not written: cancelled.</source>
+        <translation>Les lignes n’ont pas été écrites : annulé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2.</source>
+        <translation>« %1 » n’a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Printing cancelled.</source>
+        <translation>Impression annulée.</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>le rapport</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printing %1 on “%2” failed (printer error %3): the printer could not be opened or the print system refused the job.</source>
+        <translation>L’impression de %1 sur « %2 » a échoué (erreur d’imprimante %3) : l’imprimante n’a pas pu être ouverte ou le système d’impression a refusé la tâche.</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 pages envoyées à %2</translation>
+    </message>
+    <message>
+        <source>A report has one %1; select the one there is to change it.</source>
+        <translation>Un rapport a un seul élément « %1 » ; sélectionnez celui qui existe pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Drag on the page to draw the %1. Esc cancels.</source>
+        <translation>Faites glisser sur la page pour dessiner l’élément « %1 ». Échap annule.</translation>
+    </message>
+    <message>
+        <source>Choose the picture</source>
+        <translation>Choisir l’image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp);;All files (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture that can be read (PNG, JPEG, GIF or BMP).</source>
+        <translation>« %1 » n’est pas une image lisible (PNG, JPEG, GIF ou BMP).</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be renamed to “%2”: another element has that name, or the name is empty or holds &lt; or &gt;.</source>
+        <translation>« %1 » ne peut pas être renommé en « %2 » : un autre élément porte ce nom, ou le nom est vide ou contient &lt; ou &gt;.</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::Toolbox</name>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>selection</source>
+        <translation>sélection</translation>
+    </message>
+    <message>
+        <source>Select, move and resize elements</source>
+        <translation>Sélectionner, déplacer et redimensionner les éléments</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>Draw a text: a caption, [PAGE], [DATE] or a {calculation}</source>
+        <translation>Dessiner un texte : un libellé, [PAGE], [DATE] ou un {calcul}</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>cadre</translation>
+    </message>
+    <message>
+        <source>Draw a box: a frame or a coloured area</source>
+        <translation>Dessiner un cadre : une bordure ou une zone colorée</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Draw an image and choose its picture file</source>
+        <translation>Dessiner une image et choisir son fichier</translation>
+    </message>
+    <message>
+        <source>Data field</source>
+        <translation>Zone de données</translation>
+    </message>
+    <message>
+        <source>data field</source>
+        <translation>zone de données</translation>
+    </message>
+    <message>
+        <source>Draw the area that repeats once per data row</source>
+        <translation>Dessiner la zone répétée pour chaque ligne de données</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>colonne</translation>
+    </message>
+    <message>
+        <source>Draw a column inside the data field; it shows one data key per row</source>
+        <translation>Dessiner une colonne dans la zone de données ; elle affiche une clé de données par ligne</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>récapitulatif</translation>
+    </message>
+    <message>
+        <source>Draw the summary printed after the last row (totals)</source>
+        <translation>Dessiner le récapitulatif imprimé après la dernière ligne (totaux)</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>Draw a barcode</source>
+        <translation>Dessiner un code-barres</translation>
+    </message>
+    <message>
+        <source>Choose a tool, then drag on the page.</source>
+        <translation>Choisissez un outil, puis faites glisser sur la page.</translation>
+    </message>
+</context>
+</TS>

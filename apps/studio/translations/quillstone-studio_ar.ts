@@ -425,6 +425,50 @@
         <source>none</source>
         <translation>لا شيء</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>مجموعة</translation>
+    </message>
+    <message>
+        <source>Group by column</source>
+        <translation>التجميع حسب العمود</translation>
+    </message>
+    <message>
+        <source>Level (1 = outermost)</source>
+        <translation>المستوى (1 = الأبعد)</translation>
+    </message>
+    <message>
+        <source>New page per group</source>
+        <translation>صفحة جديدة لكل مجموعة</translation>
+    </message>
+    <message>
+        <source>Repeat on each page</source>
+        <translation>التكرار في كل صفحة</translation>
+    </message>
+    <message>
+        <source>Keep with first row</source>
+        <translation>الإبقاء مع الصف الأول</translation>
+    </message>
+    <message>
+        <source>Own page numbers</source>
+        <translation>ترقيم صفحات خاص</translation>
+    </message>
+    <message>
+        <source>Row grows with the text</source>
+        <translation>يتمدد الصف مع النص</translation>
+    </message>
+    <message>
+        <source>Every second row</source>
+        <translation>كل صف ثانٍ</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>رأس المجموعة</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>تذييل المجموعة</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -442,6 +486,14 @@
     <message>
         <source>Page [PAGE] / [MAXPAGES]</source>
         <translation>صفحة [PAGE] / [MAXPAGES]</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>المجموع الفرعي</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 صفوف</translation>
     </message>
 </context>
 <context>
@@ -631,6 +683,42 @@
     <message>
         <source>Run</source>
         <translation>تنفيذ</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>التجميع حسب:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>ثم حسب:</translation>
+    </message>
+    <message>
+        <source>Group the rows</source>
+        <translation>تجميع الصفوف</translation>
+    </message>
+    <message>
+        <source>1: the outermost group</source>
+        <translation>1: المجموعة الأبعد</translation>
+    </message>
+    <message>
+        <source>2: inside a group of level 1</source>
+        <translation>2: داخل مجموعة من المستوى 1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>المستوى:</translation>
+    </message>
+    <message>
+        <source>A new group starts where the column&apos;s value changes from one row to the next: sort the rows by it at their source.</source>
+        <translation>تبدأ مجموعة جديدة حيث تتغير قيمة العمود من صف إلى الصف التالي: رتّب الصفوف حسبه في مصدرها.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>مجموعة</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1468,34 @@ Key (empty: plain text):</source>
         <source>%1 selected</source>
         <translation>%1 محددة</translation>
     </message>
+    <message>
+        <source>Draw a data field first: a group gathers its rows.</source>
+        <translation>ارسم حقل بيانات أولاً: المجموعة تجمع صفوفه.</translation>
+    </message>
+    <message>
+        <source>There is no column to group by: add a column to the data field or open rows first.</source>
+        <translation>لا يوجد عمود للتجميع حسبه: أضف عموداً إلى حقل البيانات أو افتح صفوفاً أولاً.</translation>
+    </message>
+    <message>
+        <source>Level %1 already groups by %2: change its bands in the Properties dock, or delete them first.</source>
+        <translation>المستوى %1 يجمّع بالفعل حسب %2: غيّر أشرطته في لوحة الخصائص أو احذفها أولاً.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>المجموع الفرعي</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 صفوف</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s position cannot be read: set its Left, Top, Right and Bottom in the Properties dock first.</source>
+        <translation>تعذّرت قراءة موضع حقل البيانات: اضبط اليسار والأعلى واليمين والأسفل في لوحة الخصائص أولاً.</translation>
+    </message>
+    <message>
+        <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
+        <translation>مُجمَّع حسب %1: يعرض الرأس قيمته والتذييل مجاميعه الفرعية. تعرضها المعاينة (F5) مملوءة.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>
@@ -1482,6 +1598,18 @@ Key (empty: plain text):</source>
     <message>
         <source>Choose a tool, then drag on the page.</source>
         <translation>اختر أداة ثم اسحب على الصفحة.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>مجموعة</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>مجموعة</translation>
+    </message>
+    <message>
+        <source>Group the rows by a column: a header with its value and a footer with the subtotals</source>
+        <translation>تجميع الصفوف حسب عمود: رأس بقيمته وتذييل بالمجاميع الفرعية</translation>
     </message>
 </context>
 </TS>

@@ -425,6 +425,50 @@
         <source>none</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group by column</source>
+        <translation>Gruppieren nach Spalte</translation>
+    </message>
+    <message>
+        <source>Level (1 = outermost)</source>
+        <translation>Ebene (1 = äußerste)</translation>
+    </message>
+    <message>
+        <source>New page per group</source>
+        <translation>Neue Seite je Gruppe</translation>
+    </message>
+    <message>
+        <source>Repeat on each page</source>
+        <translation>Auf jeder Seite wiederholen</translation>
+    </message>
+    <message>
+        <source>Keep with first row</source>
+        <translation>Mit erster Zeile zusammenhalten</translation>
+    </message>
+    <message>
+        <source>Own page numbers</source>
+        <translation>Eigene Seitenzahlen</translation>
+    </message>
+    <message>
+        <source>Row grows with the text</source>
+        <translation>Zeile wächst mit dem Text</translation>
+    </message>
+    <message>
+        <source>Every second row</source>
+        <translation>Jede zweite Zeile</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>Gruppenkopf</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>Gruppenfuß</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -442,6 +486,14 @@
     <message>
         <source>Page [PAGE] / [MAXPAGES]</source>
         <translation>Seite [PAGE] / [MAXPAGES]</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
     </message>
 </context>
 <context>
@@ -631,6 +683,42 @@
     <message>
         <source>Run</source>
         <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Gruppieren nach:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Dann nach:</translation>
+    </message>
+    <message>
+        <source>Group the rows</source>
+        <translation>Zeilen gruppieren</translation>
+    </message>
+    <message>
+        <source>1: the outermost group</source>
+        <translation>1: die äußerste Gruppe</translation>
+    </message>
+    <message>
+        <source>2: inside a group of level 1</source>
+        <translation>2: innerhalb einer Gruppe der Ebene 1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Ebene:</translation>
+    </message>
+    <message>
+        <source>A new group starts where the column&apos;s value changes from one row to the next: sort the rows by it at their source.</source>
+        <translation>Eine neue Gruppe beginnt, wo sich der Wert der Spalte von einer Zeile zur nächsten ändert: Sortieren Sie die Zeilen schon an ihrer Quelle danach.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1468,34 @@ Schlüssel (leer: Klartext):</translation>
         <source>%1 selected</source>
         <translation>%1 ausgewählt</translation>
     </message>
+    <message>
+        <source>Draw a data field first: a group gathers its rows.</source>
+        <translation>Zeichnen Sie zuerst einen Datenbereich: Eine Gruppe fasst seine Zeilen zusammen.</translation>
+    </message>
+    <message>
+        <source>There is no column to group by: add a column to the data field or open rows first.</source>
+        <translation>Es gibt keine Spalte zum Gruppieren: Fügen Sie dem Datenbereich eine Spalte hinzu oder öffnen Sie zuerst Zeilen.</translation>
+    </message>
+    <message>
+        <source>Level %1 already groups by %2: change its bands in the Properties dock, or delete them first.</source>
+        <translation>Ebene %1 gruppiert bereits nach %2: Ändern Sie ihre Bereiche im Eigenschaften-Fenster oder löschen Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s position cannot be read: set its Left, Top, Right and Bottom in the Properties dock first.</source>
+        <translation>Die Lage des Datenbereichs ist nicht lesbar: Setzen Sie zuerst Links, Oben, Rechts und Unten im Eigenschaften-Fenster.</translation>
+    </message>
+    <message>
+        <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
+        <translation>Gruppiert nach %1: Der Kopf zeigt den Wert, der Fuß die Zwischensummen. Die Vorschau (F5) zeigt sie gefüllt.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>
@@ -1482,6 +1598,18 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Choose a tool, then drag on the page.</source>
         <translation>Wählen Sie ein Werkzeug und ziehen Sie dann auf der Seite.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group the rows by a column: a header with its value and a footer with the subtotals</source>
+        <translation>Zeilen nach einer Spalte gruppieren: ein Kopf mit ihrem Wert und ein Fuß mit den Zwischensummen</translation>
     </message>
 </context>
 </TS>

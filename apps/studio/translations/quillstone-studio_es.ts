@@ -425,6 +425,50 @@
         <source>none</source>
         <translation>ninguno</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group by column</source>
+        <translation>Agrupar por columna</translation>
+    </message>
+    <message>
+        <source>Level (1 = outermost)</source>
+        <translation>Nivel (1 = el más externo)</translation>
+    </message>
+    <message>
+        <source>New page per group</source>
+        <translation>Página nueva por grupo</translation>
+    </message>
+    <message>
+        <source>Repeat on each page</source>
+        <translation>Repetir en cada página</translation>
+    </message>
+    <message>
+        <source>Keep with first row</source>
+        <translation>Mantener con la primera fila</translation>
+    </message>
+    <message>
+        <source>Own page numbers</source>
+        <translation>Numeración de páginas propia</translation>
+    </message>
+    <message>
+        <source>Row grows with the text</source>
+        <translation>La fila crece con el texto</translation>
+    </message>
+    <message>
+        <source>Every second row</source>
+        <translation>Cada segunda fila</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>Encabezado de grupo</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>Pie de grupo</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -442,6 +486,14 @@
     <message>
         <source>Page [PAGE] / [MAXPAGES]</source>
         <translation>Página [PAGE] / [MAXPAGES]</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
     </message>
 </context>
 <context>
@@ -631,6 +683,42 @@
     <message>
         <source>Run</source>
         <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Agrupar por:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Luego por:</translation>
+    </message>
+    <message>
+        <source>Group the rows</source>
+        <translation>Agrupar las filas</translation>
+    </message>
+    <message>
+        <source>1: the outermost group</source>
+        <translation>1: el grupo más externo</translation>
+    </message>
+    <message>
+        <source>2: inside a group of level 1</source>
+        <translation>2: dentro de un grupo de nivel 1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>A new group starts where the column&apos;s value changes from one row to the next: sort the rows by it at their source.</source>
+        <translation>Un grupo nuevo empieza donde el valor de la columna cambia de una fila a la siguiente: ordene las filas por ella en su origen.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1468,34 @@ Clave (vacía: texto sin cifrar):</translation>
         <source>%1 selected</source>
         <translation>%1 seleccionados</translation>
     </message>
+    <message>
+        <source>Draw a data field first: a group gathers its rows.</source>
+        <translation>Dibuje primero un área de datos: un grupo reúne sus filas.</translation>
+    </message>
+    <message>
+        <source>There is no column to group by: add a column to the data field or open rows first.</source>
+        <translation>No hay ninguna columna para agrupar: añada una columna al área de datos o abra filas primero.</translation>
+    </message>
+    <message>
+        <source>Level %1 already groups by %2: change its bands in the Properties dock, or delete them first.</source>
+        <translation>El nivel %1 ya agrupa por %2: cambie sus bandas en el panel Propiedades o elimínelas primero.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s position cannot be read: set its Left, Top, Right and Bottom in the Properties dock first.</source>
+        <translation>No se puede leer la posición del área de datos: fije primero Izquierda, Arriba, Derecha y Abajo en el panel Propiedades.</translation>
+    </message>
+    <message>
+        <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
+        <translation>Agrupado por %1: el encabezado muestra su valor y el pie sus subtotales. La vista previa (F5) los muestra rellenos.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>
@@ -1482,6 +1598,18 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Choose a tool, then drag on the page.</source>
         <translation>Elija una herramienta y arrastre sobre la página.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>Group the rows by a column: a header with its value and a footer with the subtotals</source>
+        <translation>Agrupar las filas por una columna: un encabezado con su valor y un pie con los subtotales</translation>
     </message>
 </context>
 </TS>

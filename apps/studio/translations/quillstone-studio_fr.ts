@@ -425,6 +425,50 @@
         <source>none</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group by column</source>
+        <translation>Regrouper par colonne</translation>
+    </message>
+    <message>
+        <source>Level (1 = outermost)</source>
+        <translation>Niveau (1 = le plus externe)</translation>
+    </message>
+    <message>
+        <source>New page per group</source>
+        <translation>Nouvelle page par groupe</translation>
+    </message>
+    <message>
+        <source>Repeat on each page</source>
+        <translation>Répéter sur chaque page</translation>
+    </message>
+    <message>
+        <source>Keep with first row</source>
+        <translation>Garder avec la première ligne</translation>
+    </message>
+    <message>
+        <source>Own page numbers</source>
+        <translation>Numéros de page propres</translation>
+    </message>
+    <message>
+        <source>Row grows with the text</source>
+        <translation>La ligne s'agrandit avec le texte</translation>
+    </message>
+    <message>
+        <source>Every second row</source>
+        <translation>Une ligne sur deux</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>En-tête de groupe</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>Pied de groupe</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -442,6 +486,14 @@
     <message>
         <source>Page [PAGE] / [MAXPAGES]</source>
         <translation>Page [PAGE] / [MAXPAGES]</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
     </message>
 </context>
 <context>
@@ -631,6 +683,42 @@
     <message>
         <source>Run</source>
         <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Regrouper par :</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Puis par :</translation>
+    </message>
+    <message>
+        <source>Group the rows</source>
+        <translation>Regrouper les lignes</translation>
+    </message>
+    <message>
+        <source>1: the outermost group</source>
+        <translation>1 : le groupe le plus externe</translation>
+    </message>
+    <message>
+        <source>2: inside a group of level 1</source>
+        <translation>2 : à l'intérieur d'un groupe de niveau 1</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>A new group starts where the column&apos;s value changes from one row to the next: sort the rows by it at their source.</source>
+        <translation>Un nouveau groupe commence là où la valeur de la colonne change d'une ligne à la suivante : triez les lignes selon elle à leur source.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1468,34 @@ Clé (vide : texte en clair) :</translation>
         <source>%1 selected</source>
         <translation>%1 sélectionnés</translation>
     </message>
+    <message>
+        <source>Draw a data field first: a group gathers its rows.</source>
+        <translation>Dessinez d'abord une zone de données : un groupe rassemble ses lignes.</translation>
+    </message>
+    <message>
+        <source>There is no column to group by: add a column to the data field or open rows first.</source>
+        <translation>Aucune colonne pour regrouper : ajoutez une colonne à la zone de données ou ouvrez d'abord des lignes.</translation>
+    </message>
+    <message>
+        <source>Level %1 already groups by %2: change its bands in the Properties dock, or delete them first.</source>
+        <translation>Le niveau %1 regroupe déjà par %2 : modifiez ses bandes dans le panneau Propriétés, ou supprimez-les d'abord.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s position cannot be read: set its Left, Top, Right and Bottom in the Properties dock first.</source>
+        <translation>La position de la zone de données est illisible : définissez d'abord Gauche, Haut, Droite et Bas dans le panneau Propriétés.</translation>
+    </message>
+    <message>
+        <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
+        <translation>Regroupé par %1 : l'en-tête montre sa valeur, le pied ses sous-totaux. L'aperçu (F5) les montre remplis.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>
@@ -1482,6 +1598,18 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Choose a tool, then drag on the page.</source>
         <translation>Choisissez un outil, puis faites glisser sur la page.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>groupe</translation>
+    </message>
+    <message>
+        <source>Group the rows by a column: a header with its value and a footer with the subtotals</source>
+        <translation>Regrouper les lignes par une colonne : un en-tête avec sa valeur et un pied avec les sous-totaux</translation>
     </message>
 </context>
 </TS>

@@ -212,7 +212,6 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
     if (!problem.empty()) throw CliError(problem);
     if (auto key = o.get("--key")) q.SetBuildCode(*key);
-    const size_t mark = g_messages->mark();
     q.SetPictureFolder(info.absolutePath().toStdString());
     bool ok;
     if (container) {
@@ -222,9 +221,13 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     } else {
         ok = q.LoadProjectFile(path);
     }
-    if (!ok) throw CliError("cannot read report file " + o.report);
+    const std::shared_ptr<Error> loadError = q.getLastError();
+    if (!ok)
+        throw CliError("cannot read report file " + o.report +
+                       (loadError ? std::string(" (") + loadError->what() + ")" : std::string()));
+    // A layout block that could not be applied, or no layout at all (another key deciphers none).
     auto elements = q.ElementItems();
-    if (!elements || elements->Count() <= 1 || g_messages->reasonSince(mark) == "the layout text could not be read") {
+    if (!elements || elements->Count() <= 1 || (loadError && loadError->Number() == qerr_BadFileFormat)) {
         if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
     }

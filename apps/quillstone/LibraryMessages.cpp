@@ -13,8 +13,9 @@ bool isNumber(const std::string& text) {
 
 // Messages that already speak for themselves and tell what a run left out.
 bool isNote(const std::string& text) {
-    return text.rfind("picture ", 0) == 0 || text.rfind("rows per page of ", 0) == 0 || text.rfind("barcode ", 0) == 0 ||
-           text.rfind("group band ", 0) == 0 || text.find(" cut at its bottom edge") != std::string::npos;
+    return text.rfind("picture ", 0) == 0 || text.rfind("rows per page of ", 0) == 0 ||
+           text.rfind("barcode ", 0) == 0 || text.rfind("group band ", 0) == 0 ||
+           text.find(" cut at its bottom edge") != std::string::npos;
 }
 
 } // namespace

@@ -17,10 +17,8 @@ public:
     // The handler a document gives its messages to.
     MessageHandler handler();
 
-    // How many messages came so far; a mark for the ones that come after it.
-    size_t mark() const { return m_texts.size(); }
-    bool anySince(size_t mark) const { return m_texts.size() > mark; }
-    // The reason the messages since the mark give, in English; empty when they give none.
+    // The reason the messages since the mark (a count of messages) give, in English; empty when
+    // they give none.
     std::string reasonSince(size_t mark) const;
     // Notes for what a successful run left out, one line each.
     std::vector<std::string> notes() const;

@@ -17,8 +17,7 @@ bool sameKey(const std::string& a, const std::string& b) {
 int kindOf(const ElementClass& e) { return QString::fromStdString(e.GetProperty("TYPE", "0")).toInt(); }
 
 // Calls visit(field, column) for every column (a member that is not a summary) of every data field.
-template <typename Visit> void forEachColumn(const Quillstone& q, Visit visit) {
-    auto elements = q.GetElementItems();
+template <typename Visit> void forEachColumn(const ElementCollectionPtr& elements, Visit visit) {
     if (!elements) return;
     std::vector<ElementPtr> fields;
     for (const auto& e : *elements)
@@ -29,20 +28,9 @@ template <typename Visit> void forEachColumn(const Quillstone& q, Visit visit) {
                 visit(*field, *e);
 }
 
-// Runs f with the current folder set to folder, so that relative picture paths resolve there.
-template <typename F> auto inFolder(const QString& folder, F f) {
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder);
-    auto result = f();
-    QDir::setCurrent(previous);
-    return result;
-}
-
-} // namespace
-
-ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to) {
+// A copy of the layout with the columns of data fields moved to the given place.
+ElementCollectionPtr copyElements(const ElementCollectionPtr& elements, ColumnPlace to) {
     auto copy = std::make_shared<ElementCollection>();
-    auto elements = q.GetElementItems();
     if (!elements) return copy;
     for (const auto& e : *elements) {
         auto c = copy->Add(e->Key());
@@ -51,31 +39,32 @@ ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to) {
         const auto items = bag->GetItems();
         for (const auto& p : *items) c->SetProperty(p->Key(), p->Value());
     }
-    // The columns move by their field's top: down onto the page, or up into their row.
+    // The columns move by their field's top: down onto the page, or up into their row. A field
+    // or column whose geometry is not numeric stays as it is.
     std::map<std::string, int32_t> shifts;
-    forEachColumn(q, [&](ElementClass& field, ElementClass& column) {
-        try {
-            shifts[column.Key()] = to == ColumnPlace::OnPage ? field.Y1() : -field.Y1();
-        } catch (const Error&) {
-            // A field with unreadable geometry leaves its columns as they are.
-        }
+    forEachColumn(elements, [&](ElementClass& field, ElementClass& column) {
+        if (auto box = field.Box()) shifts[column.Key()] = to == ColumnPlace::OnPage ? box->Top : -box->Top;
     });
     for (const auto& [key, shift] : shifts) {
         auto c = copy->Item(key);
-        try {
-            const int32_t y1 = c->Y1(), y2 = c->Y2();
-            c->SetY1(y1 + shift);
-            c->SetY2(y2 + shift);
-        } catch (const Error&) {
+        if (auto box = c->Box()) {
+            c->SetY1(box->Top + shift);
+            c->SetY2(box->Bottom + shift);
         }
     }
     return copy;
 }
 
-void copyPictures(const Quillstone& from, Quillstone& to) {
-    if (auto pictures = from.Images())
+template <typename To> void copyPicturesTo(const std::shared_ptr<ImageCollection>& pictures, To& to) {
+    if (pictures)
         for (const auto& picture : *pictures) to.AddImage(picture->Key(), picture->IPicture());
 }
+
+} // namespace
+
+ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to) { return copyElements(q.GetElementItems(), to); }
+
+void copyPictures(const Quillstone& from, Quillstone& to) { copyPicturesTo(from.Images(), to); }
 
 void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.SetState(rs_Design); // the last preview's row copies go
@@ -86,6 +75,7 @@ void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.SetBackColor(design.BackColor());
     preview.SetPrintingMode(design.PrintingMode());
     preview.SetReportFile(design.ReportFile());
+    preview.SetPictureFolder(design.PictureFolder());
 }
 
 void ColumnFollower::remember(const Quillstone& q) {
@@ -93,41 +83,33 @@ void ColumnFollower::remember(const Quillstone& q) {
     m_columns.clear();
     auto elements = q.GetElementItems();
     if (!elements) return;
-    for (const auto& e : *elements) {
-        try {
-            if (kindOf(*e) == qsl_DataField) m_fields[e->Key()] = {e->X1(), e->Y1(), e->X2()};
-        } catch (const Error&) {
-        }
-    }
-    forEachColumn(q, [this](ElementClass&, ElementClass& column) {
-        try {
-            m_columns[column.Key()] = {column.X1(), column.Y1()};
-        } catch (const Error&) {
-        }
+    for (const auto& e : *elements)
+        if (auto box = e->Box(); box && kindOf(*e) == qsl_DataField)
+            m_fields[e->Key()] = {box->Left, box->Top, box->Right};
+    forEachColumn(q.GetElementItems(), [this](ElementClass&, ElementClass& column) {
+        if (auto box = column.Box()) m_columns[column.Key()] = {box->Left, box->Top};
     });
 }
 
 bool ColumnFollower::follow(Quillstone& q) {
     bool moved = false;
-    forEachColumn(q, [&](ElementClass& field, ElementClass& column) {
+    forEachColumn(q.GetElementItems(), [&](ElementClass& field, ElementClass& column) {
         auto f = m_fields.find(field.Key());
         auto c = m_columns.find(column.Key());
-        if (f == m_fields.end() || c == m_columns.end()) return;
-        try {
-            // The first row follows the field's top; columns move across only when the whole
-            // field did (a resize from the left keeps them where they are).
-            const int dy = field.Y1() - f->second.y1;
-            const int dxLeft = field.X1() - f->second.x1;
-            const int dx = dxLeft == field.X2() - f->second.x2 ? dxLeft : 0;
-            const bool stayed = column.X1() == c->second.first && column.Y1() == c->second.second;
-            if ((dx != 0 || dy != 0) && stayed) {
-                column.SetX1(column.X1() + dx);
-                column.SetX2(column.X2() + dx);
-                column.SetY1(column.Y1() + dy);
-                column.SetY2(column.Y2() + dy);
-                moved = true;
-            }
-        } catch (const Error&) {
+        const auto fieldBox = field.Box(), columnBox = column.Box();
+        if (f == m_fields.end() || c == m_columns.end() || !fieldBox || !columnBox) return;
+        // The first row follows the field's top; columns move across only when the whole field
+        // did (a resize from the left keeps them where they are).
+        const int dy = fieldBox->Top - f->second.y1;
+        const int dxLeft = fieldBox->Left - f->second.x1;
+        const int dx = dxLeft == fieldBox->Right - f->second.x2 ? dxLeft : 0;
+        const bool stayed = columnBox->Left == c->second.first && columnBox->Top == c->second.second;
+        if ((dx != 0 || dy != 0) && stayed) {
+            column.SetX1(columnBox->Left + dx);
+            column.SetX2(columnBox->Right + dx);
+            column.SetY1(columnBox->Top + dy);
+            column.SetY2(columnBox->Bottom + dy);
+            moved = true;
         }
     });
     remember(q);
@@ -178,23 +160,24 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
         reason = QCoreApplication::translate("Document", "the file cannot be read");
         return false;
     }
-    // Read by a control of its own, so that a file that cannot be read leaves q as it was. The
-    // library's short messages ("err", ...) become the reason instead of boxes of their own.
-    Quillstone reader;
+    // Read into a document of its own, so that a file that cannot be read leaves q as it was; its
+    // result and its short messages (which show nowhere) say why. Pictures named by relative paths
+    // are found beside the file.
+    ReportDocument reader;
     reader.SetBuildCode(q.BuildCode());
+    reader.SetPictureFolder(info.absolutePath().toStdString());
     std::vector<std::string> messages;
-    const MessageHandler previous =
-        setMessageHandler({[&messages](const std::string& text) { messages.push_back(text); },
-                           [](const std::string&, const std::string&) { return false; }});
+    reader.SetMessageHandler({[&messages](const std::string& text) { messages.push_back(text); },
+                              [](const std::string&, const std::string&) { return false; }});
     const std::string file = info.absoluteFilePath().toStdString();
-    bool container = false;
-    const bool read = inFolder(info.absolutePath(), [&] {
+    const bool container = ReportDocument::IsReportFile(file);
+    bool read;
+    if (container) {
         reader.SetReportFile(file);
-        if (reader.InitialiseReportFile()) return container = true; // a report file
-        reader.Clear(true);
-        return reader.LoadProjectFile(file); // a bare layout text
-    });
-    setMessageHandler(previous);
+        read = reader.InitialiseReportFile();
+    } else {
+        read = reader.LoadProjectFile(file); // a bare layout text
+    }
     // Pictures left out for the picture budget are no fault of the file: it is read with the
     // pictures that fit, and the note says which limit was reached.
     QString budget;
@@ -206,16 +189,17 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     messages.erase(left, messages.end());
     // A layout names its page element first; a file that gave no element at all is not a layout
     // (damaged, not a report, or saved with another layout key).
-    if (!read || !reader.GetElementItems() || !messages.empty()) {
+    if (!read || !reader.ElementItems() || reader.getLastError() || !messages.empty()) {
         reason = QCoreApplication::translate(
             "Document", "it holds no layout that can be read (the file is damaged, is not a report, or was "
                         "saved with another layout key)");
         return false;
     }
     q.Clear(true);
-    q.SetElementItems(copyLayout(reader, ColumnPlace::OnPage));
-    copyPictures(reader, q);
+    q.SetElementItems(copyElements(reader.ElementItems(), ColumnPlace::OnPage));
+    copyPicturesTo(reader.Images(), q);
     q.SetReportFile(file);
+    q.SetPictureFolder(info.absolutePath().toStdString());
     if (reportFile) *reportFile = container;
     if (note) *note = budget;
     return true;
@@ -228,18 +212,23 @@ bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
                      .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    Quillstone writer;
+    ReportDocument writer;
     writer.SetBuildCode(q.BuildCode());
     writer.SetTempFolder(q.TempFolder());
+    writer.SetPictureFolder(q.PictureFolder());
     writer.SetElementItems(copyLayout(q, ColumnPlace::InRow));
-    copyPictures(q, writer);
+    copyPicturesTo(q.Images(), writer);
     if (writer.BuildFile(info.absoluteFilePath().toStdString())) return true;
-    reason = QFileInfo(info.absolutePath()).isWritable()
-                 ? QCoreApplication::translate(
-                       "Document", "the report file could not be written (an element name or value holds text "
-                                   "that a report file cannot keep)")
-                 : QCoreApplication::translate("Document", "the folder %1 cannot be written to")
-                       .arg(QDir::toNativeSeparators(info.absolutePath()));
+    const auto error = writer.getLastError();
+    if (error && error->Number() == qerr_BadFileFormat)
+        reason = QCoreApplication::translate("Document", "the report file could not be written (an element name or "
+                                                         "value holds text that a report file cannot keep)");
+    else if (!QFileInfo(info.absolutePath()).isWritable())
+        reason = QCoreApplication::translate("Document", "the folder %1 cannot be written to")
+                     .arg(QDir::toNativeSeparators(info.absolutePath()));
+    else
+        reason = QCoreApplication::translate("Document", "the report file could not be written (%1)")
+                     .arg(QString::fromStdString(error ? error->what() : "no reason given"));
     return false;
 }
 

@@ -176,9 +176,11 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
         m_control->SetShowGrid(true);
         m_control->SetBackColor(0xD9D4CF);
     }
-    // The library's short messages become the studio's, naming the report.
-    m_previousMessages = setMessageHandler({[this](const std::string& text) { libraryMessage(text); },
-                                            [](const std::string&, const std::string&) { return false; }});
+    // The short messages of the two controls' reports become the studio's, naming the report.
+    const MessageHandler messages{[this](const std::string& text) { libraryMessage(text); },
+                                  [](const std::string&, const std::string&) { return false; }};
+    m_control->SetMessageHandler(messages);
+    m_previewControl->SetMessageHandler(messages);
     m_control->SetEventSink(m_events.get());
     m_control->SetState(rs_Design);
     m_control->SetOLEDropMode(1); // column names and pictures are dropped on the page
@@ -207,7 +209,6 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
 StudioWindow::~StudioWindow() {
     m_control->SetEventSink(nullptr);
     m_previewControl->SetEventSink(nullptr);
-    setMessageHandler(m_previousMessages);
 }
 
 void StudioWindow::libraryMessage(const std::string& text) {

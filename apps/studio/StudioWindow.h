@@ -161,7 +161,6 @@ private:
     std::string summaryAt(int x1, int y1, int x2, int y2) const;
 
     std::unique_ptr<Prompts> m_prompts;
-    MessageHandler m_previousMessages;
     StudioSettings m_settings;
     QStackedWidget* m_stack = nullptr;
     Quillstone* m_control = nullptr;

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,14 @@ public:
     // The box X1, Y1, X2, Y2 without throwing: false, and box untouched, when a coordinate is not
     // a number.
     bool readBox(qRect& box) const;
+    // The same for hosts: the box (Left X1, Top Y1, Right X2, Bottom Y2), or nothing when a
+    // coordinate is not a number. An absent coordinate reads as 0.
+    //   if (auto box = element->Box()) width = box->Right - box->Left;
+    std::optional<qRect> Box() const {
+        qRect box;
+        if (!readBox(box)) return std::nullopt;
+        return box;
+    }
 
     // A copy of the bag with the same names, values and order.
     std::shared_ptr<PropCollClass> GetProperties() const;

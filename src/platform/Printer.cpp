@@ -8,8 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/PdfMetadata.h"
 #include "platform/PdfActualText.h"
+#include "platform/PdfMetadata.h"
 
 namespace quillstone {
 

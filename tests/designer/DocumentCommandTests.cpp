@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "designer/QuillstonePrivate.h"
 #include "platform/Error.h"
 #include "support/TestSupport.h"
@@ -264,4 +266,21 @@ TEST_F(Document, AlignmentCommands) {
     q.SetState(rs_Preview);
     q.Alignment(qsl_AlignLeft);
     EXPECT_EQ(q.EditItem("B")->X1(), 350);
+}
+
+// The control keeps its report document's result: why the last load or save failed, null after
+// one that went through.
+TEST_F(Document, LoadsAndSavesLeaveTheirReason) {
+    QTemporaryDir dir;
+    q.SetReportFile(dir.filePath("none.qsr").toStdString());
+    EXPECT_FALSE(q.InitialiseReportFile());
+    ASSERT_NE(q.getLastError(), nullptr);
+    EXPECT_EQ(q.getLastError()->Number(), qerr_FileNotFound);
+    add("A");
+    q.SetTempFolder(dir.path().toStdString() + "/");
+    EXPECT_FALSE(q.BuildFile(dir.filePath("missing/out.qsr").toStdString()));
+    ASSERT_NE(q.getLastError(), nullptr);
+    EXPECT_EQ(q.getLastError()->Number(), qerr_FileAccess);
+    ASSERT_TRUE(q.BuildFile(dir.filePath("out.qsr").toStdString()));
+    EXPECT_EQ(q.getLastError(), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "data/DataCells.h"
 #include "designer/Quillstone.h"
+#include "document/ReportDocument.h"
 #include "page/Page.h"
 #include "page/PageItem.h"
 #include "page/PageItems.h"
@@ -160,4 +161,34 @@ TEST_F(Signals, ADestroyedSinkIsNeverCalled) {
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&viewer, &press);
     EXPECT_EQ(down.count(), 1);
+}
+
+// A host that is destroyed without unsetting its sink is not called afterwards (a call into the
+// freed sink is a use after free under the sanitizers); the signals go on.
+TEST(EventSinks, ADestroyedSinkIsNeverCalled) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    auto sink = std::make_unique<test::RecordingEvents>();
+    q.SetEventSink(sink.get());
+    test::addElement(q, "A", 1, 10, 10, 100, 40);
+    test::addElement(q, "B", 1, 10, 60, 100, 90);
+    ASSERT_TRUE(q.Delete("A"));
+    EXPECT_TRUE(sink->has("Deleted A"));
+    sink.reset();
+    EXPECT_EQ(q.EventSink(), nullptr);
+    QSignalSpy deleted(&q, &Quillstone::elementDeleted);
+    EXPECT_TRUE(q.Delete("B"));
+    EXPECT_EQ(deleted.count(), 1);
+
+    // The same for a report document's sink while it draws.
+    ReportDocument document;
+    auto drawn = std::make_unique<test::RecordingEvents>();
+    document.SetEventSink(drawn.get());
+    document.SetState(rs_Design);
+    document.AddItem("Text");
+    document.Refresh();
+    EXPECT_GT(drawn->renderStarts, 0);
+    drawn.reset();
+    EXPECT_EQ(document.EventSink(), nullptr);
+    document.Refresh();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "data/DataSource.h"
 #include "data/DataTable.h"
 #include "document/ReportDocument.h"
+#include "files/ImageCollection.h"
 #include "page/Page.h"
 #include "page/PageItem.h"
 #include "page/PageItems.h"
@@ -151,4 +153,122 @@ TEST(ReportDocument, MessagesStayWithTheirDocument) {
     for (const auto& text : tooLarge) EXPECT_EQ(text, "feil i RefreshPreviewControl");
     EXPECT_TRUE(fine.empty());
     EXPECT_TRUE(processWide.texts.empty());
+}
+
+// Every load and save says why it failed, as a code and one line kept by the document; the
+// specified booleans stay as they were (a report file read with another key still reads "true").
+TEST(ReportDocument, LoadsAndSavesSayWhyTheyFailed) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.filePath(QLatin1String(name)).toStdString();
+    };
+    const std::string notReport = write("notes.qsr", "just some text");
+    const std::string noLayout = write("empty.qsl", "no layout in here");
+    const std::string badBlock = write("bad.qsl", "<ELEMENTS>\r\n<CONTROL>\r\n<X1>1</X1>\r\n</CONTROL>\r\n</ELEMENTS>");
+    std::string keyed;
+    {
+        ReportDocument saved;
+        saved.SetTempFolder(folder);
+        saved.SetBuildCode("secret");
+        saved.AddItem("Text");
+        keyed = folder + "keyed.qsr";
+        ASSERT_TRUE(saved.BuildFile(keyed));
+        EXPECT_EQ(saved.getLastError(), nullptr);
+    }
+    struct Case {
+        const char* why;
+        std::function<bool(ReportDocument&)> run;
+        bool result;
+        int32_t code;
+        const char* mentions;
+    } cases[] = {
+        {"a report file that is not there",
+         [&](ReportDocument& d) {
+             d.SetReportFile(folder + "none.qsr");
+             return d.InitialiseReportFile();
+         },
+         false, qerr_FileNotFound, "no such file"},
+        {"a file that is not a report file",
+         [&](ReportDocument& d) {
+             d.SetReportFile(notReport);
+             return d.InitialiseReportFile();
+         },
+         false, qerr_BadFileFormat, "not a report file"},
+        {"a report file read with another key: read, but no layout",
+         [&](ReportDocument& d) {
+             d.SetBuildCode("other");
+             d.SetReportFile(keyed);
+             return d.InitialiseReportFile();
+         },
+         true, qerr_BadFileFormat, "another layout key"},
+        {"a layout text without elements", [&](ReportDocument& d) { return d.LoadProjectFile(noLayout); }, true,
+         qerr_BadFileFormat, "holds no layout"},
+        {"a layout block with a value before its name", [&](ReportDocument& d) { return d.LoadProjectFile(badBlock); },
+         false, qerr_BadFileFormat, "could not be read"},
+        {"saving into a folder that is not there",
+         [&](ReportDocument& d) { return d.BuildFile(folder + "missing/out.qsr"); }, false, qerr_FileAccess,
+         "cannot write"},
+        {"a value a report file cannot keep",
+         [&](ReportDocument& d) {
+             d.AddItem("Text");
+             d.EditItem("Text")->SetProperty("CAPTION", "a</CAPTION>b");
+             return d.BuildFile(folder + "out.qsr");
+         },
+         false, qerr_BadFileFormat, "cannot keep"},
+    };
+    for (const auto& c : cases) {
+        ReportDocument d;
+        d.SetTempFolder(folder);
+        d.SetMessageHandler({[](const std::string&) {}, nullptr});
+        EXPECT_EQ(c.run(d), c.result) << c.why;
+        const auto error = d.getLastError();
+        ASSERT_NE(error, nullptr) << c.why;
+        EXPECT_EQ(error->Number(), c.code) << c.why;
+        EXPECT_NE(std::string(error->what()).find(c.mentions), std::string::npos) << c.why << ": " << error->what();
+        // The next load that goes through leaves no reason behind.
+        d.SetBuildCode("secret");
+        d.SetReportFile(keyed);
+        EXPECT_TRUE(d.InitialiseReportFile()) << c.why;
+        EXPECT_EQ(d.getLastError(), nullptr) << c.why;
+    }
+}
+
+// Relative picture paths resolve in the document's picture folder when loading and when a save
+// embeds them; the process's working folder is neither used nor changed.
+TEST(ReportDocument, PicturesFollowThePictureFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kExample + "/logo.png"), dir.filePath("logo.png")));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kExample + "/order-summary.qsl"), dir.filePath("report.qsl")));
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_NE(QDir(workingFolder).canonicalPath(), QDir(dir.path()).canonicalPath());
+
+    // The picture an image element shows: its key names a picture in the store.
+    const auto logo = [](const ReportDocument& d) -> PicturePtr {
+        for (const auto& e : *d.ElementItems())
+            if (e->GetProperty("TYPE") == "3") return d.GetImage(e->GetProperty("IMAGEKEY")).Picture;
+        return nullptr;
+    };
+    ReportDocument without; // relative to the process: the logo is not found
+    ASSERT_TRUE(without.LoadProjectFile(dir.filePath("report.qsl").toStdString()));
+    EXPECT_EQ(logo(without), nullptr);
+
+    ReportDocument with;
+    with.SetPictureFolder(dir.path().toStdString());
+    ASSERT_TRUE(with.LoadProjectFile(dir.filePath("report.qsl").toStdString()));
+    ASSERT_NE(logo(with), nullptr);
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+
+    // Saved (the layout embeds its pictures) and read back, the picture is still there.
+    with.SetTempFolder(dir.path().toStdString() + "/");
+    const std::string saved = dir.filePath("saved.qsr").toStdString();
+    ASSERT_TRUE(with.BuildFile(saved));
+    ReportDocument loaded;
+    loaded.SetReportFile(saved);
+    ASSERT_TRUE(loaded.InitialiseReportFile());
+    EXPECT_NE(logo(loaded), nullptr);
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
 }

@@ -42,6 +42,16 @@ TEST(ElementClass, NonNumericGeometry) {
     EXPECT_THROW(e.X1(), Error);
     EXPECT_TRUE(e.SetProperty("X2", "2.5"));
     EXPECT_EQ(e.Bounds().Right, 2); // halves go to even
+    // Hosts read the box without an exception: nothing while a coordinate is not a number.
+    EXPECT_FALSE(e.Box().has_value());
+    e.SetProperty("X1", "3");
+    e.SetProperty("Y2", "40");
+    const auto box = e.Box();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->Left, 3);
+    EXPECT_EQ(box->Top, 0) << "an absent coordinate reads as 0";
+    EXPECT_EQ(box->Right, 2);
+    EXPECT_EQ(box->Bottom, 40);
 }
 
 TEST(ElementClass, KeyFallsBackToCreationKey) {

@@ -220,3 +220,29 @@ TEST_F(Studio, TheDataDockRefusesAValuePastItsLimit) {
         << prompts->errors.front().toStdString();
     EXPECT_TRUE(window->data().empty());
 }
+
+// A layout names its pictures by paths relative to its own file: the studio finds them there
+// through the control's picture folder, and the process's working folder stays where it was.
+TEST_F(Studio, PicturesBesideAReportAreFoundWithoutMovingTheWorkingFolder) {
+    for (const char* name : {"order-summary.qsl", "logo.png"})
+        ASSERT_TRUE(QFile::copy(example(QLatin1String(name)), file(QLatin1String(name))));
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_NE(QDir(workingFolder).canonicalPath(), QFileInfo(file("logo.png")).canonicalPath());
+    const auto logo = [this] {
+        for (const auto& e : *q().GetElementItems())
+            if (e->GetProperty("TYPE") == "3") return q().GetImage(e->GetProperty("IMAGEKEY")).Picture;
+        return PicturePtr();
+    };
+
+    ASSERT_TRUE(window->openReport(file("order-summary.qsl")));
+    EXPECT_NE(logo(), nullptr) << "the logo beside the layout";
+    EXPECT_EQ(QDir(QString::fromStdString(q().PictureFolder())).canonicalPath(),
+              QFileInfo(file("logo.png")).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+
+    // Saved as a report file the picture travels inside it, and opens from there.
+    ASSERT_TRUE(window->saveAs(file("kept.qsr")));
+    ASSERT_TRUE(window->openReport(file("kept.qsr")));
+    EXPECT_NE(logo(), nullptr) << "the logo inside the report file";
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+}

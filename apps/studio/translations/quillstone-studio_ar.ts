@@ -34,6 +34,10 @@
         <source>the folder %1 cannot be written to</source>
         <translation>لا يمكن الكتابة في المجلد ‎%1‎</translation>
     </message>
+    <message>
+        <source>the report file could not be written (%1)</source>
+        <translation>تعذّرت كتابة ملف التقرير (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>

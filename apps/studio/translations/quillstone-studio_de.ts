@@ -34,6 +34,10 @@
         <source>the folder %1 cannot be written to</source>
         <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the report file could not be written (%1)</source>
+        <translation>die Berichtsdatei konnte nicht geschrieben werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>

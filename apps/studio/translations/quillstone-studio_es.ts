@@ -34,6 +34,10 @@
         <source>the folder %1 cannot be written to</source>
         <translation>no se puede escribir en la carpeta %1</translation>
     </message>
+    <message>
+        <source>the report file could not be written (%1)</source>
+        <translation>no se pudo escribir el archivo de informe (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>

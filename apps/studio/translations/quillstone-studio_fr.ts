@@ -34,6 +34,10 @@
         <source>the folder %1 cannot be written to</source>
         <translation>le dossier %1 n’est pas accessible en écriture</translation>
     </message>
+    <message>
+        <source>the report file could not be written (%1)</source>
+        <translation>le fichier de rapport n'a pas pu être écrit (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>
@@ -455,7 +459,7 @@
     </message>
     <message>
         <source>Row grows with the text</source>
-        <translation>La ligne s'agrandit avec le texte</translation>
+        <translation>La ligne s&apos;agrandit avec le texte</translation>
     </message>
     <message>
         <source>Every second row</source>
@@ -706,7 +710,7 @@
     </message>
     <message>
         <source>2: inside a group of level 1</source>
-        <translation>2 : à l'intérieur d'un groupe de niveau 1</translation>
+        <translation>2 : à l&apos;intérieur d&apos;un groupe de niveau 1</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -714,7 +718,7 @@
     </message>
     <message>
         <source>A new group starts where the column&apos;s value changes from one row to the next: sort the rows by it at their source.</source>
-        <translation>Un nouveau groupe commence là où la valeur de la colonne change d'une ligne à la suivante : triez les lignes selon elle à leur source.</translation>
+        <translation>Un nouveau groupe commence là où la valeur de la colonne change d&apos;une ligne à la suivante : triez les lignes selon elle à leur source.</translation>
     </message>
     <message>
         <source>Group</source>
@@ -1470,15 +1474,15 @@ Clé (vide : texte en clair) :</translation>
     </message>
     <message>
         <source>Draw a data field first: a group gathers its rows.</source>
-        <translation>Dessinez d'abord une zone de données : un groupe rassemble ses lignes.</translation>
+        <translation>Dessinez d&apos;abord une zone de données : un groupe rassemble ses lignes.</translation>
     </message>
     <message>
         <source>There is no column to group by: add a column to the data field or open rows first.</source>
-        <translation>Aucune colonne pour regrouper : ajoutez une colonne à la zone de données ou ouvrez d'abord des lignes.</translation>
+        <translation>Aucune colonne pour regrouper : ajoutez une colonne à la zone de données ou ouvrez d&apos;abord des lignes.</translation>
     </message>
     <message>
         <source>Level %1 already groups by %2: change its bands in the Properties dock, or delete them first.</source>
-        <translation>Le niveau %1 regroupe déjà par %2 : modifiez ses bandes dans le panneau Propriétés, ou supprimez-les d'abord.</translation>
+        <translation>Le niveau %1 regroupe déjà par %2 : modifiez ses bandes dans le panneau Propriétés, ou supprimez-les d&apos;abord.</translation>
     </message>
     <message>
         <source>Subtotal</source>
@@ -1490,11 +1494,11 @@ Clé (vide : texte en clair) :</translation>
     </message>
     <message>
         <source>The data field&apos;s position cannot be read: set its Left, Top, Right and Bottom in the Properties dock first.</source>
-        <translation>La position de la zone de données est illisible : définissez d'abord Gauche, Haut, Droite et Bas dans le panneau Propriétés.</translation>
+        <translation>La position de la zone de données est illisible : définissez d&apos;abord Gauche, Haut, Droite et Bas dans le panneau Propriétés.</translation>
     </message>
     <message>
         <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
-        <translation>Regroupé par %1 : l'en-tête montre sa valeur, le pied ses sous-totaux. L'aperçu (F5) les montre remplis.</translation>
+        <translation>Regroupé par %1 : l&apos;en-tête montre sa valeur, le pied ses sous-totaux. L&apos;aperçu (F5) les montre remplis.</translation>
     </message>
 </context>
 <context>

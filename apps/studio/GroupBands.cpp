@@ -46,18 +46,6 @@ std::string freeKey(const Quillstone& q, const std::string& prefix, const std::s
     return key;
 }
 
-ElementPtr addElement(Quillstone& q, const std::string& key, int kind, int x1, int y1, int x2, int y2) {
-    q.AddItem(key);
-    auto e = q.EditItem(key);
-    e->SetProperty("TYPE", std::to_string(kind));
-    e->SetX1(x1);
-    e->SetY1(y1);
-    e->SetX2(x2);
-    e->SetY2(y2);
-    e->SetProperty("ONPRINTER", "1");
-    return e;
-}
-
 ElementPtr addMember(Quillstone& q, const std::string& key, const std::string& band, int x1, int y1, int x2, int y2,
                      const QString& caption) {
     auto e = addElement(q, key, qsl_text, x1, y1, x2, y2);
@@ -177,6 +165,18 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
                   y2, countLabel.arg(QStringLiteral("[COUNT:%1]").arg(QString::fromStdString(column))));
     }
     return keys;
+}
+
+ElementPtr addElement(Quillstone& q, const std::string& key, int kind, int x1, int y1, int x2, int y2) {
+    q.AddItem(key);
+    auto e = q.EditItem(key);
+    e->SetProperty("TYPE", std::to_string(kind));
+    e->SetX1(x1);
+    e->SetY1(y1);
+    e->SetX2(x2);
+    e->SetY2(y2);
+    e->SetProperty("ONPRINTER", "1");
+    return e;
 }
 
 } // namespace quillstone::studio

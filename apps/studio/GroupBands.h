@@ -1,15 +1,21 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quillstone {
 class Quillstone;
-}
+class ElementClass;
+} // namespace quillstone
 
 namespace quillstone::studio {
 
 struct DataRows;
+
+// Adds an element of the kind in the box, printed on paper.
+std::shared_ptr<ElementClass> addElement(Quillstone& q, const std::string& key, int kind, int x1, int y1, int x2,
+                                         int y2);
 
 // The group a report author asks for: the column whose change of value starts a group, and its
 // level (1 the outermost group, 2 a group inside it).

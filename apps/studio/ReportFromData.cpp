@@ -42,21 +42,9 @@ private:
     QImage m_device;
 };
 
-ElementPtr add(Quillstone& q, const std::string& key, int kind, int x1, int y1, int x2, int y2) {
-    q.AddItem(key);
-    auto e = q.EditItem(key);
-    e->SetProperty("TYPE", std::to_string(kind));
-    e->SetX1(x1);
-    e->SetY1(y1);
-    e->SetX2(x2);
-    e->SetY2(y2);
-    e->SetProperty("ONPRINTER", "1");
-    return e;
-}
-
 ElementPtr addText(Quillstone& q, const std::string& key, int x1, int y1, int x2, int y2, const QString& caption,
                    int points, bool bold) {
-    auto e = add(q, key, qsl_text, x1, y1, x2, y2);
+    auto e = addElement(q, key, qsl_text, x1, y1, x2, y2);
     e->SetProperty("CAPTION", caption.toStdString());
     e->SetProperty("FONTFACE", kFont);
     e->SetProperty("FONTSIZE", std::to_string(points));
@@ -123,7 +111,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     }
 
     const int headerTop = kMargin + 46, headerBottom = headerTop + 24;
-    auto band = add(q, "HeaderBand", qsl_box, left, headerTop, right, headerBottom);
+    auto band = addElement(q, "HeaderBand", qsl_box, left, headerTop, right, headerBottom);
     band->SetProperty("USEBACKCOLOR", "1");
     band->SetProperty("BACKCOLOR", "15790320");
     band->SetProperty("BOTTOMBORDER", "1");
@@ -135,12 +123,13 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     const int summaryHeight = totals ? 34 : 0;
     const int fieldTop = headerBottom + 4;
     const int fieldBottom = std::max(fieldTop + kRowHeight, footerTop - 8 - summaryHeight);
-    auto field = add(q, "Rows", qsl_DataField, left, fieldTop, right, fieldBottom);
+    auto field = addElement(q, "Rows", qsl_DataField, left, fieldTop, right, fieldBottom);
     field->SetProperty("DATAFIELDHEIGHT", std::to_string(kRowHeight));
 
     ElementPtr summary;
     if (totals) {
-        summary = add(q, "Totals", qsl_SummaryField, left, fieldBottom + 4, right, fieldBottom + 4 + summaryHeight - 4);
+        summary = addElement(q, "Totals", qsl_SummaryField, left, fieldBottom + 4, right,
+                             fieldBottom + 4 + summaryHeight - 4);
     }
     double x = left;
     bool labelled = false;

@@ -1479,18 +1479,18 @@ void StudioWindow::align(int type) {
 void StudioWindow::sameSize(bool width) {
     const auto keys = selectedKeys();
     if (keys.size() < 2) return;
-    try {
-        auto reference = m_control->EditItem(keys.front());
-        const int size = width ? reference->X2() - reference->X1() : reference->Y2() - reference->Y1();
-        for (size_t i = 1; i < keys.size(); ++i) {
-            auto e = m_control->EditItem(keys[i]);
-            if (width)
-                e->SetX2(e->X1() + size);
-            else
-                e->SetY2(e->Y1() + size);
-        }
-    } catch (const Error&) {
-        return;
+    auto reference = m_control->EditItem(keys.front());
+    const auto box = reference ? reference->Box() : std::nullopt;
+    if (!box) return; // the reference's geometry is not numeric
+    const int size = width ? box->Right - box->Left : box->Bottom - box->Top;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        auto e = m_control->EditItem(keys[i]);
+        const auto own = e ? e->Box() : std::nullopt;
+        if (!own) continue;
+        if (width)
+            e->SetX2(own->Left + size);
+        else
+            e->SetY2(own->Top + size);
     }
     m_control->Refresh();
 }
@@ -1628,10 +1628,10 @@ void StudioWindow::sync() {
         // The size of the selection.
         QString size;
         if (keys.size() == 1)
-            if (auto e = m_control->EditItem(keys.front())) try {
-                    onMoving(keys.front(), e->X1(), e->Y1(), e->X2(), e->Y2());
+            if (auto e = m_control->EditItem(keys.front()))
+                if (const auto box = e->Box()) {
+                    onMoving(keys.front(), box->Left, box->Top, box->Right, box->Bottom);
                     size = m_sizeLabel->text();
-                } catch (const Error&) {
                 }
         m_sizeLabel->setText(keys.size() > 1 ? tr("%1 selected").arg(keys.size()) : size);
     } while (m_syncAgain);

@@ -158,3 +158,17 @@ TEST_F(Studio, ThePreviewFormatsInTheLayoutsLocale) {
     q().EditItem("MAINLAYOUT")->SetProperty("LOCALE", "en_US");
     EXPECT_EQ(shownAmount(), "$1,234.50");
 }
+
+// Same width takes the first selected element as the measure; an element whose geometry is not
+// a number keeps its box and the ones after it are still sized.
+TEST_F(Studio, SameWidthSkipsAnElementWhoseBoxIsNotANumber) {
+    const std::string first = draw(Tool::Box, 40, 40, 240, 80);
+    const std::string odd = draw(Tool::Box, 40, 100, 100, 140);
+    const std::string last = draw(Tool::Box, 40, 160, 120, 200);
+    q().EditItem(odd)->SetProperty("X1", "abc");
+    const int width = std::stoi(property(first, "X2")) - std::stoi(property(first, "X1"));
+    window->selectElements({first, odd, last});
+    window->action("same-width")->trigger();
+    EXPECT_EQ(property(odd, "X1"), "abc");
+    EXPECT_EQ(std::stoi(property(last, "X2")) - std::stoi(property(last, "X1")), width);
+}

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -10,24 +11,9 @@ namespace {
 const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
 const QString kExample = QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/");
 
-struct Ran {
-    int code = -1;
-    QString out, err;
-};
+using Ran = quillstone::test::ProgramRun;
 
-Ran run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    Ran r;
-    if (!p.waitForFinished(120000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+Ran run(const QString& program, const QStringList& args) { return quillstone::test::runProgramWhole(program, args); }
 
 QString infoField(const QString& pdf, const QString& key) {
     for (const QString& line : run("pdfinfo", {pdf}).out.split('\n'))

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -14,24 +15,9 @@ const QString kExample = QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/"
 // Debian's python3-openpyxl belongs to the system's Python, whatever else is first on PATH.
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
-struct Ran {
-    int code = -1;
-    QByteArray out, err;
-};
+using Ran = quillstone::test::ProgramRun;
 
-Ran run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    Ran r;
-    if (!p.waitForFinished(120000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+Ran run(const QString& program, const QStringList& args) { return quillstone::test::runProgramWhole(program, args); }
 
 // The first sheet's rows as lists of values, read by openpyxl.
 QJsonArray sheetRows(const QString& xlsx) {
@@ -41,7 +27,7 @@ QJsonArray sheetRows(const QString& xlsx) {
                                 "print(json.dumps([[c.value for c in r] for r in ws.iter_rows()]))\n",
                                 xlsx});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    return QJsonDocument::fromJson(r.out).array();
+    return QJsonDocument::fromJson(r.out.toUtf8()).array();
 }
 
 } // namespace
@@ -62,7 +48,7 @@ TEST(TableFlags, SpreadsheetAndCsvOfTheSample) {
     const Ran r = run(kProgram, {"render", kExample + "order-summary.qsl", "--data", semicolons.fileName(),
                                  "--csv-separator", "semicolon", "--xlsx", xlsx, "--csv", csv});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains("wrote " + xlsx.toUtf8())) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("wrote " + xlsx)) << r.out.toStdString();
 
     const QJsonArray rows = sheetRows(xlsx);
     ASSERT_EQ(rows.size(), 96);
@@ -96,7 +82,7 @@ TEST(TableFlags, GroupedExampleFoldsWithItsSubtotals) {
                                    "for r in ws.iter_rows(min_row=2)]))\n",
                                    xlsx});
     ASSERT_EQ(read.code, 0) << read.err.toStdString();
-    const QJsonArray rows = QJsonDocument::fromJson(read.out).array();
+    const QJsonArray rows = QJsonDocument::fromJson(read.out.toUtf8()).array();
     ASSERT_GT(rows.size(), 10);
 
     double customer = 0, region = 0, all = 0;

@@ -52,15 +52,30 @@ struct MessageLog {
     ~MessageLog() { setMessageHandler(previous); }
 };
 
-// Runs a program and returns its standard output; the test fails when it does not finish.
-inline QString runProgram(const QString& program, const QStringList& args) {
+// What a program run gave: its exit code (-1 when it crashed or did not finish) and its output.
+struct ProgramRun {
+    int code = -1;
+    QString out, err;
+};
+
+// Runs a program to its end; the test fails when it does not finish within waitMs.
+inline ProgramRun runProgramWhole(const QString& program, const QStringList& args, int waitMs = 120000) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not run";
-        return {};
+    ProgramRun r;
+    if (!p.waitForFinished(waitMs)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return r;
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Runs a program and returns its standard output; the test fails when it does not finish.
+inline QString runProgram(const QString& program, const QStringList& args) {
+    return runProgramWhole(program, args, 60000).out;
 }
 
 // The text of a PDF as poppler lays it out, pages one after the other.

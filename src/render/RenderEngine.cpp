@@ -626,7 +626,9 @@ void RenderEngine::paintElement(DrawRecord& record) {
     const ElementSnapshot& s = settingsOf(record);
     if (record.State == rs_Preview) {
         if (e.GetInt("VISIBLE", 1) == 0) return;
-    } else if (s.Hidden == 1) {
+    } else if (s.Hidden == 1 && !(record.Target == rt_Canvas && !record.Export)) {
+        // A hidden element stays on the design canvas (in grey, so that it can be found) and
+        // nowhere else.
         return;
     }
     ElementPainter& painter = *record.Painter;

@@ -37,9 +37,9 @@ void QuillstonePrivate::showCanvasPart() { renderEngine().setCanvasWindow(visibl
 // drawn now, quietly (the host's Refresh raises the render events, a scroll does not).
 void QuillstonePrivate::drawCanvasPartIfStale() {
     RenderEngine& engine = renderEngine();
-    if (state() != rs_Design || doc.LockUpdate() || engine.canvasImage().isNull()) return;
-    const QRect drawn(engine.canvasOrigin(), engine.canvasImage().size());
-    if (drawn == engine.canvasPart()) return;
+    if (state() != rs_Design || doc.LockUpdate() || !engine.canvasDrawn()) return;
+    const QRect drawn(engine.canvasOrigin(), engine.canvasImage().size()), wanted = engine.canvasPart();
+    if (drawn == wanted || (drawn.isEmpty() && wanted.isEmpty())) return;
     engine.startRun();
     engine.drawingPass(rt_Canvas);
 }

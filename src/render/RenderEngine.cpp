@@ -490,6 +490,7 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
             else if (m_canvas.size() != part.size())
                 m_canvas = QImage(part.size(), QImage::Format_RGB32);
             m_canvasOrigin = part.topLeft();
+            m_canvasDrawn = true;
         }
         if (!m_canvas.isNull()) {
             canvasSurface = std::make_unique<Surface>(m_canvas);

@@ -85,6 +85,8 @@ public:
     // The drawn part of the canvas, and the canvas point at its top-left pixel.
     const QImage& canvasImage() const { return m_canvas; }
     QPoint canvasOrigin() const { return m_canvasOrigin; }
+    // Whether a pass has drawn the canvas (its part may be empty when the view shows no page).
+    bool canvasDrawn() const { return m_canvasDrawn; }
 
     // What "[MAXPAGES]" shows for this control.
     int32_t pageCount() const { return m_pageCount; }
@@ -160,6 +162,7 @@ private:
     QImage m_canvas;
     QPoint m_canvasOrigin;
     QRect m_canvasWindow;
+    bool m_canvasDrawn = false;
     PicturePtr m_pagePicture;
     std::unique_ptr<clsText> m_text;
     QImage m_measureImage;

@@ -100,6 +100,18 @@ void RenderEngine::release() {
     m_exportPages.reset();
 }
 
+void RenderEngine::elementsReplaced() {
+    m_copies.clear();
+    if (m_host->state() != rs_Preview || !m_dataBuilt || !m_data) return;
+    const int32_t page = m_data->CurrentPage();
+    // The copies the new list brought along were made for the list before; they are made afresh.
+    if (const ElementCollectionPtr elements = m_host->elements())
+        elements->RemoveIf([](const ElementPtr& e) { return e->DesignMark2() != 0; });
+    resetForPreview();
+    prepareData();
+    if (m_data) m_data->SetCurrentPage(std::min(page, m_data->getMaxPages()));
+}
+
 void RenderEngine::setExporting(bool exporting, bool wysiwyg) {
     m_exporting = exporting;
     m_wysiwygExport = exporting && wysiwyg;

@@ -202,6 +202,9 @@ public:
     // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
     // the elements of a layout text from the clipboard with free names, one grid step right and
     // down, and selects them; false when the clipboard holds no layout.
+    // Why Paste would add nothing now (pr_None when it would paste), so that a host can say so
+    // without reading the clipboard itself.
+    PasteRefusal PasteRefusalReason() const;
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);

@@ -15,6 +15,7 @@
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
 #include "settings/EncryptClass.h"
+#include "support/RecordingEvents.h"
 
 using namespace quillstone;
 
@@ -66,12 +67,6 @@ std::vector<Entry> readContainer(const QString& path, std::string* identifier = 
     }
     return out;
 }
-
-class StatusRecorder : public QuillstoneEvents {
-public:
-    void Status(int32_t& ID) override { ids.push_back(ID); }
-    std::vector<int32_t> ids;
-};
 
 // The document of a control as text: element keys and their properties in order.
 std::string dump(const Quillstone& q) {
@@ -127,11 +122,11 @@ const std::string kSmallest =
 
 TEST_F(ReportFileTest, SmallestDocumentIsOneProjectEntryOfSevenLines) {
     Quillstone q;
-    StatusRecorder status;
+    test::RecordingEvents status;
     q.SetEventSink(&status);
     q.SetBuildCode("");
     ASSERT_TRUE(q.BuildFile(path("plain.rpt")));
-    EXPECT_EQ(status.ids, (std::vector<int32_t>{0, 100, 200, 300, 400, 500}));
+    EXPECT_EQ(status.statuses, (std::vector<int32_t>{0, 100, 200, 300, 400, 500}));
     std::string id;
     auto entries = readContainer(m_root.filePath("plain.rpt"), &id);
     EXPECT_EQ(id, "SYSTEM3");

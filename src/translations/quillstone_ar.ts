@@ -29,6 +29,29 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>أوقفه البرنامج المضيف</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>تعذّر رسم الصفحات</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>فشلت الطباعة على «%1»</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>لا توجد طابعة باسم «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportFile</name>
     <message>
         <source>a report file cannot keep %1</source>

@@ -29,6 +29,29 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>vom Gastprogramm abgebrochen</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>die Seiten konnten nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>Drucken auf „%1“ fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>kein Drucker heißt „%1“</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportFile</name>
     <message>
         <source>a report file cannot keep %1</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation>%1 n'est pas un fichier ordinaire</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is larger than %2</source>
@@ -26,6 +26,29 @@
     <message>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>arrêté par l'application hôte</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>les pages n'ont pas pu être dessinées</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>l'impression sur « %1 » a échoué</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>aucune imprimante ne s'appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -40,11 +63,11 @@
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>cannot write the working file of the layout in %1</source>
-        <translation>impossible d'écrire le fichier de travail de la mise en page dans %1</translation>
+        <translation>impossible d&apos;écrire le fichier de travail de la mise en page dans %1</translation>
     </message>
     <message>
         <source>no working folder to unpack %1</source>
@@ -52,7 +75,7 @@
     </message>
     <message>
         <source>%1 is not a report file, or it is damaged</source>
-        <translation>%1 n'est pas un fichier de rapport, ou il est endommagé</translation>
+        <translation>%1 n&apos;est pas un fichier de rapport, ou il est endommagé</translation>
     </message>
     <message>
         <source>the layout text of %1 is larger than %2</source>
@@ -60,7 +83,7 @@
     </message>
     <message>
         <source>part of the layout text of %1 could not be read</source>
-        <translation>une partie du texte de mise en page de %1 n'a pas pu être lue</translation>
+        <translation>une partie du texte de mise en page de %1 n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <source>%1 holds no layout that can be read (saved with another layout key?)</source>

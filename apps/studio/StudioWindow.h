@@ -106,6 +106,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- the control's signals (StudioWindow.cpp) ----
@@ -212,6 +213,7 @@ private:
     bool m_busy = false;
     bool m_cancelRequested = false;
     bool m_columnPending = false;
+    int m_previewWheel = 0; // Ctrl + wheel turned in the preview short of a notch
 };
 
 } // namespace quillstone::studio

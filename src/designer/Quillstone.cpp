@@ -510,6 +510,7 @@ void Quillstone::AddSystemText(const std::string& Key, const std::string& Value)
 
 void Quillstone::Clear(bool CImages) {
     QuillstonePrivate::SelectionWatch watch{*d};
+    d->m_preview->ClearPicture(); // the viewer shows no page of the layout that goes
     d->doc.Clear(CImages);
     d->m_selection.Clear();
     d->m_active.reset();

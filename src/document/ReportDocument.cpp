@@ -184,7 +184,12 @@ std::string ReportDocument::PrepareTime() const { return d->prepareTime; }
 // ---------------------------------------------------------------- the layout
 
 ElementCollectionPtr ReportDocument::ElementItems() const { return d->elements; }
-void ReportDocument::SetElementItems(ElementCollectionPtr Items) { d->elements = std::move(Items); }
+void ReportDocument::SetElementItems(ElementCollectionPtr Items) {
+    if (Items == d->elements) return;
+    ReportDocumentPrivate::Call call(*d);
+    d->elements = std::move(Items);
+    if (d->render) d->render->elementsReplaced();
+}
 
 void ReportDocument::AddItem(const std::string& Key) {
     // An element without a key could be reached by nobody and would not survive a save.

@@ -18,8 +18,14 @@ namespace quillstone {
 class ElementCollection;
 struct ElementSnapshot;
 
-// One element of a layout: a box on the page plus a property bag that holds every setting.
-// The bag is authoritative; the geometry getters read it.
+/// One element of a layout: a box on the page plus a property bag that holds every setting.
+/// The bag is authoritative; the geometry getters read it.
+///
+/// \code
+/// auto title = designer.EditItem("Title");
+/// title->SetProperty("CAPTION", "Quarterly sales");
+/// if (auto box = title->Box()) qDebug() << box->Left << box->Top << box->Right << box->Bottom;
+/// \endcode
 class QS_EXPORT ElementClass {
 public:
     ElementClass() = default;

@@ -9,8 +9,14 @@
 
 namespace quillstone {
 
-// A property bag: named text values, names unique without regard to case, enumerated in the
-// order in which the names were first added.
+/// A property bag: named text values, names unique without regard to case, enumerated in the
+/// order in which the names were first added.
+///
+/// \code
+/// auto bag = designer.EditItem("Title")->GetProperties();
+/// for (const auto& property : *bag->GetItems())
+///     qDebug() << property->Key().c_str() << "=" << property->Value().c_str();
+/// \endcode
 class QS_EXPORT PropCollClass {
 public:
     // Adds the pair; a name already present is left unchanged.

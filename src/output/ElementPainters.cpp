@@ -91,10 +91,11 @@ void ElementPainters::BoxFill(DrawRecord& r) {
         file(r, std::move(item));
         return;
     }
-    if (!filled || !r.Canvas) return;
-    const QRectF box = targetBox(r);
-    // The grey of an element hidden in the design view belongs to the design canvas.
+    // The grey of an element hidden in the design view belongs to the design canvas; it marks
+    // the element whether or not it has a background of its own.
     const bool grey = !r.DrawNormally && r.State == rs_Design && r.Target == rt_Canvas;
+    if (!(filled || grey) || !r.Canvas) return;
+    const QRectF box = targetBox(r);
     r.Canvas->FillRect(box.left(), box.top(), box.right(), box.bottom(), grey ? kButtonFace : back);
 }
 

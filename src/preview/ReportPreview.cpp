@@ -13,6 +13,7 @@
 
 #include "platform/MessageHook.h"
 #include "preview/PreviewKeys.h"
+#include "preview/ScrollBarsLayout.h"
 
 namespace quillstone {
 
@@ -165,35 +166,32 @@ QPoint ReportPreview::ScrollOffset() const {
 bool ReportPreview::HorizontalBarVisible() const { return !d->m_hor->isHidden(); }
 bool ReportPreview::VerticalBarVisible() const { return !d->m_ver->isHidden(); }
 
-// Bars appear when the picture is larger than the room left for it; a shown bar takes room from
-// the other direction, so both are decided together. A smaller picture is centred.
+// Bars appear when the picture is larger than the room left for it, laid out as the design view
+// lays out its own. A smaller picture is centred.
 void ReportPreviewPrivate::layoutPicture() {
-    const int pw = m_picture ? m_picture->Width() : 0, ph = m_picture ? m_picture->Height() : 0;
+    const QSize picture = m_picture ? QSize(m_picture->Width(), m_picture->Height()) : QSize(0, 0);
     const int width = q->width(), height = q->height();
     const int barH = m_hor->sizeHint().height(), barV = m_ver->sizeHint().width();
-    bool needH = false, needV = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        needH = pw > width - (needV ? barV : 0);
-        needV = ph > height - (needH ? barH : 0);
-    }
-    const int viewW = std::max(0, width - (needV ? barV : 0)), viewH = std::max(0, height - (needH ? barH : 0));
-    m_hor->setVisible(needH);
-    m_ver->setVisible(needV);
-    if (needH) {
+    const ScrollBarsLayout bars = layoutScrollBars(picture, q->size(), 0, QSize(barV, barH));
+    const int viewW = bars.Viewport.width(), viewH = bars.Viewport.height();
+    m_hor->setVisible(bars.Horizontal);
+    m_ver->setVisible(bars.Vertical);
+    if (bars.Horizontal) {
         m_hor->setGeometry(0, height - barH, viewW, barH);
-        m_hor->setRange(0, pw - viewW);
+        m_hor->setRange(0, bars.Range.width());
         m_hor->setPageStep(viewW);
     } else {
         m_hor->setValue(0);
     }
-    if (needV) {
+    if (bars.Vertical) {
         m_ver->setGeometry(width - barV, 0, barV, viewH);
-        m_ver->setRange(0, ph - viewH);
+        m_ver->setRange(0, bars.Range.height());
         m_ver->setPageStep(viewH);
     } else {
         m_ver->setValue(0);
     }
-    m_position = QPoint(needH ? 0 : (viewW - pw) / 2, needV ? 0 : (viewH - ph) / 2);
+    m_position =
+        QPoint(bars.Horizontal ? 0 : (viewW - picture.width()) / 2, bars.Vertical ? 0 : (viewH - picture.height()) / 2);
 }
 
 void ReportPreview::paintEvent(QPaintEvent*) {

@@ -143,16 +143,20 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
     } keys;
     Quillstone q;
     q.SetEventSink(&keys);
-    auto press = [&q](int key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    auto press = [&q](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, mods);
         QCoreApplication::sendEvent(&q, &event);
     };
     press(Qt::Key_Escape);
     EXPECT_EQ(keys.escapes, 1);
     press(Qt::Key_A);
+    // Escape held with Shift or Ctrl is still Escape.
+    press(Qt::Key_Escape, Qt::ShiftModifier);
+    press(Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_EQ(keys.escapes, 3);
     q.SetUserMode(false);
     press(Qt::Key_Escape);
-    EXPECT_EQ(keys.escapes, 1);
+    EXPECT_EQ(keys.escapes, 3);
 }
 
 TEST(ControlWidget, ShowsThePageOnScreen) {

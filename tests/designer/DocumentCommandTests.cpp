@@ -4,6 +4,7 @@
 
 #include "designer/QuillstonePrivate.h"
 #include "platform/Error.h"
+#include "preview/ReportPreview.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -224,6 +225,16 @@ TEST_F(Document, SystemTextsCreateModeAndClear) {
     EXPECT_EQ(q.GetImage("Logo").Picture, nullptr);
     EXPECT_FALSE(q.CustomValues("v", "k"));
     EXPECT_EQ(q.getLastError(), nullptr);
+}
+
+// Clear drops the page the embedded viewer shows with the layout it came from.
+TEST_F(Document, ClearResetsThePreview) {
+    add("T", 1, 0, 0, 50, 20);
+    q.SetState(rs_Preview);
+    ASSERT_NE(q.ReportPreview1()->GetPicture(), nullptr) << "the preview shows the page";
+    q.Clear();
+    EXPECT_EQ(q.ReportPreview1()->GetPicture(), nullptr);
+    EXPECT_EQ(q.GetElementItems(), nullptr);
 }
 
 TEST_F(Document, RubberBandSelection) {

@@ -19,6 +19,7 @@
 #include "files/ReportLayout.h"
 #include "platform/CodePage.h"
 #include "preview/ReportPreview.h"
+#include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -477,6 +478,42 @@ TEST_F(Window, HandlesAreDrawnOverTheCanvasNotIntoIt) {
     q->ClearSelection();
     EXPECT_EQ(screen().pixel(handle), shownBare.pixel(handle)) << "ClearSelection takes them off at once";
     EXPECT_EQ(events.renders, renders) << "selection marks need no new canvas";
+}
+
+// At 500 % the page is 3970 x 5615 pixels; the canvas holds only what the view shows, and
+// wherever the view is scrolled the screen shows the page's own pixels there. Scrolling draws the
+// part that comes into view without a render of the host's.
+TEST_F(Window, AtAnyZoomTheCanvasHoldsOnlyTheViewAndShowsThePage) {
+    auto box = q->EditItem("B");
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    q->EditItem("A")->SetProperty("CAPTION", "Caption");
+    q->SetZooming(qsl_500);
+    q->Refresh();
+    const QImage page = q->ExtractCanvasAsPicture()->Image();
+    ASSERT_EQ(page.size(), QSize(3970, 5615));
+    const RenderEngine& engine = QuillstoneInternals::renderEngine(*q);
+    const int renders = events.renders;
+    for (const QPoint to : {QPoint(0, 0), QPoint(1000, 150), QPoint(3970, 5615), QPoint(123, 4567)}) {
+        bar(Qt::Horizontal)->setValue(to.x());
+        bar(Qt::Vertical)->setValue(to.y());
+        const QImage shown = screen();
+        EXPECT_LE(engine.canvasImage().width(), q->width()) << to.x() << "," << to.y();
+        EXPECT_LE(engine.canvasImage().height(), q->height()) << to.x() << "," << to.y();
+        // Compare a grid of points of the view that fall on the page.
+        int compared = 0, differ = 0;
+        for (int y = 0; y < q->height(); y += 7)
+            for (int x = 0; x < q->width(); x += 7) {
+                const QPoint canvas = QPoint(x, y) - QPoint(q->CanvasPadding(), q->CanvasPadding()) + scroll();
+                const bool inView = x < bar(Qt::Vertical)->x() && y < bar(Qt::Horizontal)->y();
+                if (!inView || !page.rect().contains(canvas)) continue;
+                ++compared;
+                differ += (shown.pixel(x, y) & 0xFFFFFF) != (page.pixel(canvas) & 0xFFFFFF);
+            }
+        EXPECT_GT(compared, 1000) << to.x() << "," << to.y();
+        EXPECT_EQ(differ, 0) << to.x() << "," << to.y();
+    }
+    EXPECT_EQ(events.renders, renders) << "scrolling is no render of the host's";
 }
 
 TEST_F(Window, APressThatChangesNothingRendersNothing) {

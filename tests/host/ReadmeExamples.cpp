@@ -102,6 +102,15 @@ void reading(Quillstone& designer) {
     if (reader->Failed()) return showError(reader->Error());
 }
 
+void keeping(Quillstone& designer) {
+    std::string why;
+    DataConnection data;
+    data.File = "/srv/reports/data/orders.csv";                   // kept as "data/orders.csv"
+    if (!data.Write(*designer.GetElementItems(), "/srv/reports", &why)) return showError(why);
+    DataConnection kept = DataConnection::Read(*designer.GetElementItems(), "/srv/reports");
+    if (!kept.File.empty()) designer.AddDataItems(DataSource::LoadFile(kept.File, kept.FileOptions()));
+}
+
 void pulling(Quillstone& designer) {
     auto rows = DataSource::PullFile("orders.json");
     if (!rows->Ok()) return showError(rows->Error());

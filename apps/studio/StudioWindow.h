@@ -146,6 +146,8 @@ private:
     void documentLoaded(const QString& file);
     void openRecentMenu();
     QString suggestedReportPath() const;
+    // Where a file dialog for the kind of file starts (see StudioSettings::lastFolder).
+    QString startFolder(const QString& kind) const;
 
     // ---- preview, pages, export and printing (StudioOutput.cpp) ----
     void preparePreviewControl();
@@ -167,6 +169,7 @@ private:
     std::vector<std::string> selectedKeys() const;
     void chooseImageFor(const std::string& key);
     void setImage(const std::string& key, const QString& path);
+    void offerToBringInside(const std::vector<std::string>& offBefore);
 
     // ---- keeping the window in step (StudioWindow.cpp) ----
     void sync();

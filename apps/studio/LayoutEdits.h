@@ -22,6 +22,15 @@ std::vector<std::string> selectableKeys(const Quillstone& q);
 // Sets a property of the page; a new paper or orientation brings the page's width and height.
 void setPageProperty(Quillstone& q, const std::string& name, const std::string& value);
 
+// The elements (not the page) that reach past the page's right or bottom edge, or lie left of or
+// above it, in paint order; an element whose box is not numeric is left out.
+std::vector<std::string> elementsOffPage(const Quillstone& q);
+
+// Moves each element inside the page by the least distance (and shrinks one larger than the
+// page to its size). An element whose container (data field, summary, band) is among them moves
+// with its container, and then as little as it must to lie inside the page.
+void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys);
+
 // Renames an element; false (nothing changed) when the name is empty, holds < or >, is taken, or
 // the element is the page.
 bool renameElement(Quillstone& q, const std::string& key, const std::string& name);

@@ -134,18 +134,31 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     if (!box) return {ColumnAdded::Problem::NoDataField, {}};
     if (at && !(at->x() >= box->Left && at->x() <= box->Right && at->y() >= box->Top && at->y() <= box->Bottom))
         return {ColumnAdded::Problem::OutsideDataField, {}};
-    // Where it was dropped, or after the last column; one row high.
-    int x = box->Left + 4;
-    if (at) {
-        x = static_cast<int>(std::lround(at->x()));
-    } else if (auto members = q.getDataFieldMembers()) {
+    // Where it was dropped, unless a column is there: then, as without a point, after the last
+    // column. A column never lies on another; the field widens for it within the page.
+    constexpr int kWidth = 100, kGap = 4;
+    std::vector<std::pair<int, int>> spans;
+    int lastRight = box->Left - kGap;
+    if (auto members = q.getDataFieldMembers())
         for (const auto& m : *members)
             if (auto e = q.EditItem(m->Key()))
-                if (const auto own = e->Box()) x = std::max(x, own->Right + 4);
+                if (const auto own = e->Box()) {
+                    spans.emplace_back(own->Left, own->Right);
+                    lastRight = std::max(lastRight, own->Right);
+                }
+    const auto takenAt = [&spans](int from) {
+        return std::any_of(spans.begin(), spans.end(),
+                           [from](const auto& s) { return from < s.second && from + kWidth > s.first; });
+    };
+    int x = lastRight + kGap;
+    if (at && !takenAt(static_cast<int>(std::lround(at->x())))) x = static_cast<int>(std::lround(at->x()));
+    if (x + kWidth > box->Right) {
+        auto page = q.EditItem("MAINLAYOUT");
+        const int pageWidth = page ? QString::fromStdString(page->GetProperty("WIDTH", "794")).toInt() : 794;
+        if (x + kWidth > pageWidth) return {ColumnAdded::Problem::NoRoom, {}};
+        f->SetX2(x + kWidth);
     }
     const int rowHeight = rowHeightOf(*f, 1);
-    const int width = 100;
-    if (x + width > box->Right) x = std::max(box->Left, box->Right - width);
     std::string name = "Col";
     for (QChar c : dataKey)
         if (c.isLetterOrNumber() && c.toLatin1()) name += c.toLatin1();
@@ -155,9 +168,9 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     auto e = q.EditItem(k);
     e->SetProperty("TYPE", "1");
     e->SetX1(x);
-    e->SetX2(std::min(box->Right, x + width));
-    e->SetY1(box->Top + 2);
-    e->SetY2(box->Top + std::max(4, rowHeight - 2));
+    e->SetX2(x + kWidth);
+    e->SetY1(box->Top); // the row's full height, as a drawn column snaps to it
+    e->SetY2(box->Top + rowHeight);
     const std::string shown = dataKey.toStdString();
     for (const auto& [property, value] :
          std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},

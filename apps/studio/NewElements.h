@@ -31,14 +31,16 @@ std::string summaryAround(Quillstone& q, int x1, int y1, int x2, int y2);
 
 // What adding a column of the data to the data field came to.
 struct ColumnAdded {
-    enum class Problem { None, NoDataField, OutsideDataField };
+    enum class Problem { None, NoDataField, OutsideDataField, NoRoom };
     Problem problem = Problem::None;
     std::string key; // the new column's key when it was added
 };
 
 // Adds a column showing the data key to the data field: at a point of the page (which must lie in
-// the data field), else after its last column; one row high, 100 units wide while the field has
-// room, numbers aligned right. Its key is "Col" and the key's letters and digits, made free.
+// the data field) unless a column is there, else after its last column; the row's full height,
+// 100 units wide, numbers aligned right. It never lies on another column: the data field widens
+// for it, and without room on the page nothing is added (NoRoom). Its key is "Col" and the key's
+// letters and digits, made free.
 ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& dataKey,
                           std::optional<QPointF> at = std::nullopt);
 

@@ -91,8 +91,8 @@ void StudioWindow::buildFileActions() {
             &QAction::triggered, this, [this] { newDocument(); });
     connect(addAction("file-open", tr("&Open…"), "open", QKeySequence::Open, tr("Open a report file or a layout")),
             &QAction::triggered, this, [this] {
-                const QString path = m_prompts->openFileName(this, tr("Open a report"), m_settings.lastFolder("report"),
-                                                             tr(kReportFilter));
+                const QString path =
+                    m_prompts->openFileName(this, tr("Open a report"), startFolder("report"), tr(kReportFilter));
                 if (!path.isEmpty()) openReport(path);
             });
     connect(addAction("file-save", tr("&Save"), "save", QKeySequence::Save, tr("Save the report file")),
@@ -108,10 +108,11 @@ void StudioWindow::buildFileActions() {
                       tr("Write every page to a PDF file")),
             &QAction::triggered, this, [this] {
                 const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
-                const QString path = m_prompts->saveFileName(
-                    this, tr("Export PDF"), QDir(m_settings.lastFolder("export")).filePath(base + ".pdf"),
-                    tr("PDF files (*.pdf)"));
+                QString path =
+                    m_prompts->saveFileName(this, tr("Export PDF"), QDir(startFolder("export")).filePath(base + ".pdf"),
+                                            tr("PDF files (*.pdf)"));
                 if (path.isEmpty()) return;
+                if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
                 m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
                 exportPdf(path);
             });
@@ -120,7 +121,7 @@ void StudioWindow::buildFileActions() {
             &QAction::triggered, this, [this] {
                 const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
                 QString path = m_prompts->saveFileName(this, tr("Export spreadsheet"),
-                                                       QDir(m_settings.lastFolder("export")).filePath(base + ".xlsx"),
+                                                       QDir(startFolder("export")).filePath(base + ".xlsx"),
                                                        tr("Excel workbooks (*.xlsx);;CSV files (*.csv)"));
                 if (path.isEmpty()) return;
                 const QString suffix = QFileInfo(path).suffix().toLower();
@@ -147,6 +148,8 @@ void StudioWindow::buildFileActions() {
                 for (const std::string& c : m_data.columns) initial.groupable << QString::fromStdString(c);
                 if (auto options = m_prompts->chooseListReport(this, initial)) newReportFromData(*options);
             });
+    connect(addAction("file-close", tr("&Close"), QString(), QKeySequence::Close, tr("Close the report")),
+            &QAction::triggered, this, [this] { newDocument(); });
     connect(addAction("file-quit", tr("&Quit"), QString(), QKeySequence::Quit), &QAction::triggered, this,
             &QWidget::close);
 }
@@ -164,6 +167,11 @@ void StudioWindow::buildEditActions() {
     };
     editCommand("edit-undo", tr("&Undo"), "undo", QKeySequence::Undo, [this] { m_control->Undo(); });
     editCommand("edit-redo", tr("&Redo"), "redo", QKeySequence::Redo, [this] { m_control->Redo(); });
+    // Ctrl+Y as well as the desktop's own redo keys, as authors know it from other designers.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(tr("Ctrl+Y")), QKeySequence(tr("Ctrl+Shift+Z"))})
+        if (!redoKeys.contains(key)) redoKeys << key;
+    action("edit-redo")->setShortcuts(redoKeys);
     editCommand("edit-cut", tr("Cu&t"), "cut", QKeySequence::Cut, [this] { m_control->Cut(); });
     editCommand("edit-copy", tr("&Copy"), "copy", QKeySequence::Copy, [this] { m_control->Copy(); });
     editCommand("edit-paste", tr("&Paste"), "paste", QKeySequence::Paste, [this] { paste(); });
@@ -238,7 +246,7 @@ void StudioWindow::buildDataActions() {
     connect(addAction("data-open", tr("&Open JSON/CSV…"), "data", QKeySequence(tr("Ctrl+Shift+O"))),
             &QAction::triggered, this, [this] {
                 const QString path =
-                    m_prompts->openFileName(this, tr("Open rows"), m_settings.lastFolder("data"), tr(kDataFilter));
+                    m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
                 if (!path.isEmpty()) loadData(path);
             });
     connect(addAction("data-query", tr("&Query a Database…"), "database", QKeySequence(),
@@ -310,8 +318,8 @@ void StudioWindow::buildMenus() {
     m_recentMenu->setObjectName("file-recent");
     connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { openRecentMenu(); });
     // Saving, then every way out of the studio (exports and printing), then quitting.
-    for (const char* name :
-         {"", "file-save", "file-save-as", "", "file-export-pdf", "file-export-table", "file-print", "", "file-quit"})
+    for (const char* name : {"", "file-save", "file-save-as", "file-close", "", "file-export-pdf", "file-export-table",
+                             "file-print", "", "file-quit"})
         addTo(file, name);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));

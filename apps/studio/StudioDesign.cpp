@@ -29,6 +29,10 @@ bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
     case ColumnAdded::Problem::OutsideDataField:
         statusBar()->showMessage(tr("Drop a column on the data field."), 5000);
         return false;
+    case ColumnAdded::Problem::NoRoom:
+        showError(tr("Add a column"), tr("The data field has no room for another column within the page: make "
+                                         "its columns narrower or the page wider."));
+        return false;
     case ColumnAdded::Problem::NoDataField:
         break;
     }
@@ -182,7 +186,7 @@ void StudioWindow::onElementCreated(const std::string& key) {
 
 void StudioWindow::chooseImageFor(const std::string& key) {
     if (!m_control->ElementExist(key)) return;
-    const QString path = m_prompts->openFileName(this, tr("Choose the picture"), m_settings.lastFolder("picture"),
+    const QString path = m_prompts->openFileName(this, tr("Choose the picture"), startFolder("picture"),
                                                  tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp);;All files (*)"));
     if (path.isEmpty()) return;
     setImage(key, path);
@@ -261,6 +265,10 @@ void StudioWindow::applyProperty(const QString& name, const QString& value) {
 void StudioWindow::applyProperties(const std::vector<std::string>& keys,
                                    const std::vector<std::pair<QString, QString>>& values) {
     if (isPreview()) return;
+    // Several values of the selection (a font) are one edit, and one undo step.
+    std::vector<std::pair<std::string, std::string>> together;
+    const bool selection = !keys.empty() && keys == selectedKeys();
+    const std::vector<std::string> offBefore = keys.empty() ? elementsOffPage(*m_control) : std::vector<std::string>{};
     for (const auto& [name, value] : values) {
         const std::string n = name.toStdString(), v = value.toStdString();
         if (keys.empty()) {
@@ -272,15 +280,39 @@ void StudioWindow::applyProperties(const std::vector<std::string>& keys,
                                             .arg(QString::fromStdString(keys.front()), value));
         } else if (name == "IMAGEPATH") {
             for (const std::string& k : keys) setImage(k, value);
-        } else if (keys == selectedKeys()) {
+        } else if (selection && values.size() == 1) {
             m_control->EditItems(n, v); // one edit of every selected element
+        } else if (selection) {
+            together.emplace_back(n, v);
         } else {
             for (const std::string& k : keys)
                 if (auto e = m_control->EditItem(k)) e->SetProperty(n, v);
         }
     }
+    if (!together.empty()) m_control->EditItems(together);
+    if (keys.empty()) offerToBringInside(offBefore);
     m_control->Refresh();
     sync();
+}
+
+// A smaller or turned page leaves elements outside it, where nothing prints them: the author hears
+// which, and may have them brought inside.
+void StudioWindow::offerToBringInside(const std::vector<std::string>& offBefore) {
+    std::vector<std::string> off;
+    for (const std::string& key : elementsOffPage(*m_control))
+        if (std::find(offBefore.begin(), offBefore.end(), key) == offBefore.end()) off.push_back(key);
+    if (off.empty()) return;
+    QStringList names;
+    for (const std::string& key : off) names << QString::fromStdString(key);
+    statusBar()->showMessage(tr("Outside the page now: %1").arg(names.join(", ")), 10000);
+    if (!m_prompts->askYesNo(this, tr("Page"),
+                             tr("Elements now lie outside the page, where they are not printed. Bring them "
+                                "inside the page?"),
+                             names.join('\n')))
+        return;
+    bringInsidePage(*m_control, off);
+    m_follower.remember(*m_control); // the columns moved with their data field
+    statusBar()->showMessage(tr("Brought inside the page: %1").arg(names.join(", ")), 5000);
 }
 
 void StudioWindow::setZoom(int level) {

@@ -64,11 +64,13 @@ void StudioWindow::buildDocks() {
     connect(m_dataPanel, &DataPanel::reportRequested, action("file-report-from-data"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::columnChosen, this, [this](const QString& key) { addColumnFor(key); });
 
+    // Properties above the data, each in sight: binding a column shows the columns beside it.
+    // An author who wants them tabbed drags one onto the other.
     splitDockWidget(tools, outline, Qt::Vertical);
-    tabifyDockWidget(properties, data);
-    properties->raise();
+    splitDockWidget(properties, data, Qt::Vertical);
     resizeDocks({tools, properties}, {190, 330}, Qt::Horizontal);
     resizeDocks({tools, outline}, {330, 400}, Qt::Vertical);
+    resizeDocks({properties, data}, {450, 300}, Qt::Vertical);
 
     m_viewMenu->addSeparator();
     for (QDockWidget* d : {tools, outline, properties, data}) m_viewMenu->addAction(d->toggleViewAction());

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
@@ -87,8 +88,12 @@ bool StudioWindow::openReport(const QString& path) {
     return true;
 }
 
+QString StudioWindow::startFolder(const QString& kind) const {
+    return m_settings.lastFolder(kind, m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+}
+
 QString StudioWindow::suggestedReportPath() const {
-    return QDir(m_settings.lastFolder("report"))
+    return QDir(startFolder("report"))
         .filePath(m_file.isEmpty() ? tr("Report.qsr") : QFileInfo(m_file).completeBaseName() + ".qsr");
 }
 
@@ -187,6 +192,12 @@ bool StudioWindow::queryDatabase() {
 void StudioWindow::useData(DataRows rows) {
     m_data = std::move(rows);
     m_dataPanel->showRows(m_data);
+    // New rows are worth a look: the Data dock comes forward (shown again if it was closed).
+    if (!m_data.empty())
+        if (auto* dock = findChild<QDockWidget*>("dock-data")) {
+            dock->show();
+            dock->raise();
+        }
     if (isPreview()) preparePreviewControl(); // the preview shows the new rows
     sync();
 }

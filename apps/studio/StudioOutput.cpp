@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <quillstone.h>
 
@@ -53,6 +54,7 @@ void StudioWindow::setPreview(bool preview) {
         preparePreviewControl();
         setBusy(false, QString());
         m_stack->setCurrentWidget(m_previewControl);
+        m_previewControl->ReportPreview1()->setFocus(); // the reading keys scroll the page shown
     } else {
         m_stack->setCurrentWidget(m_control);
         releasePreviewControl(); // its rows and copies wait for the next preview
@@ -213,6 +215,23 @@ bool StudioWindow::print(const QString& printer) {
         return false;
     }
     statusBar()->showMessage(tr("Sent %1 pages to %2").arg(pages).arg(printer), 5000);
+    return true;
+}
+
+// The page viewer scrolls with the wheel and leaves Ctrl + wheel to the window: a zoom level per
+// notch, as in design.
+bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_previewControl->ReportPreview1() || event->type() != QEvent::Wheel || !isPreview() || m_busy)
+        return QMainWindow::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier)) return QMainWindow::eventFilter(watched, event);
+    m_previewWheel += wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+    while (m_previewWheel >= 120 || m_previewWheel <= -120) {
+        const bool in = m_previewWheel > 0;
+        m_previewWheel += in ? -120 : 120;
+        m_previewControl->KeyPressZoom(in);
+    }
+    updateZoomLabel();
     return true;
 }
 

@@ -80,6 +80,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_previewControl->SetMessageHandler(messages);
     connectControl(*m_control);
     connectControl(*m_previewControl);
+    m_previewControl->ReportPreview1()->installEventFilter(this); // Ctrl + wheel zooms the preview
     m_control->SetState(rs_Design);
     m_control->SetOLEDropMode(1); // column names and pictures are dropped on the page
     connect(m_control, &QWidget::customContextMenuRequested, this,

@@ -106,6 +106,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- the control's signals (StudioWindow.cpp) ----
@@ -145,6 +146,8 @@ private:
     void documentLoaded(const QString& file);
     void openRecentMenu();
     QString suggestedReportPath() const;
+    // Where a file dialog for the kind of file starts (see StudioSettings::lastFolder).
+    QString startFolder(const QString& kind) const;
 
     // ---- preview, pages, export and printing (StudioOutput.cpp) ----
     void preparePreviewControl();
@@ -166,6 +169,7 @@ private:
     std::vector<std::string> selectedKeys() const;
     void chooseImageFor(const std::string& key);
     void setImage(const std::string& key, const QString& path);
+    void offerToBringInside(const std::vector<std::string>& offBefore);
 
     // ---- keeping the window in step (StudioWindow.cpp) ----
     void sync();
@@ -212,6 +216,7 @@ private:
     bool m_busy = false;
     bool m_cancelRequested = false;
     bool m_columnPending = false;
+    int m_previewWheel = 0; // Ctrl + wheel turned in the preview short of a notch
 };
 
 } // namespace quillstone::studio

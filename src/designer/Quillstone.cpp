@@ -348,6 +348,16 @@ void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
     d->m_events.ReportIsDirty();
 }
 
+void Quillstone::EditItems(const std::vector<std::pair<std::string, std::string>>& Values) {
+    const auto elements = d->elements();
+    if (!elements || Values.empty()) return;
+    QuillstonePrivate::UndoStep step(*d);
+    for (const auto& entry : d->m_selection.Entries())
+        if (auto e = elements->Item(entry.Key))
+            for (const auto& [key, value] : Values) e->SetProperty(key, value);
+    d->m_events.ReportIsDirty();
+}
+
 ElementCollectionPtr Quillstone::GetElementItems() const { return d->doc.ElementItems(); }
 
 ValueCollectionPtr Quillstone::GetSelectedElementItems() const {

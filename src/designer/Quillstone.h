@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/QuillstoneEvents.h"
@@ -154,6 +155,9 @@ public:
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);
+    // Sets several properties of every selected element as one undo step (a font's face, size
+    // and style together).
+    void EditItems(const std::vector<std::pair<std::string, std::string>>& Values);
     ElementCollectionPtr GetElementItems() const;
     ValueCollectionPtr GetSelectedElementItems() const;
     std::string getActiveElementKey() const;

@@ -603,3 +603,16 @@ TEST_F(Window, TheHistoryKeepsAHundredSteps) {
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(q->EditItem("A")->GetProperty("CAPTION"), "4") << "the oldest steps went first";
 }
+
+TEST_F(Window, SeveralPropertiesEditedTogetherAreOneStep) {
+    click(90, 60);
+    q->EditItems("FONTSIZE", "12");
+    const std::string face = q->EditItem("A")->GetProperty("FONTFACE"), bold = q->EditItem("A")->GetProperty("BOLD");
+    q->EditItems({{"FONTFACE", "Liberation Serif"}, {"FONTSIZE", "20"}, {"BOLD", "1"}});
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "20");
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), "1");
+    ASSERT_TRUE(q->Undo());
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "12") << "one undo takes back all three";
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), bold);
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTFACE"), face);
+}

@@ -87,7 +87,7 @@ TEST_F(AuthoringRules, ADrawnColumnMovesIntoTheFirstRowAndShowsTheNextUnusedKey)
     EXPECT_EQ(baseNameFor(qsl_SummaryField, false), "Summary");
 }
 
-TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoTheDataFieldOrSaysWhyNot) {
+TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoFreeRoomOfTheDataFieldOrSaysWhyNot) {
     EXPECT_EQ(addDataColumn(q, data, "Item").problem, ColumnAdded::Problem::NoDataField);
     addElement(q, "Rows", qsl_DataField, 40, 300, 400, 500);
     EXPECT_EQ(addDataColumn(q, data, "Item", QPointF(500, 310)).problem, ColumnAdded::Problem::OutsideDataField);
@@ -96,15 +96,25 @@ TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoTheDataFieldOrSaysWhyNot) {
     const ColumnAdded first = addDataColumn(q, data, "Item");
     ASSERT_EQ(first.problem, ColumnAdded::Problem::None);
     EXPECT_EQ(first.key, "ColItem");
-    EXPECT_EQ(box(first.key), (std::array{44, 302, 144, 318}));
+    EXPECT_EQ(box(first.key), (std::array{40, 300, 140, 320})) << "the row's full height, as drawn ones";
     EXPECT_EQ(property(first.key, "DATAKEY"), "Item");
     EXPECT_EQ(property(first.key, "DATASOURCE"), "Rows");
-    const ColumnAdded second = addDataColumn(q, data, "Amount");
-    EXPECT_EQ(box(second.key), (std::array{148, 302, 248, 318})) << "after the last column";
+    const ColumnAdded second = addDataColumn(q, data, "Amount", QPointF(100, 310));
+    EXPECT_EQ(box(second.key), (std::array{144, 300, 244, 320})) << "dropped on a column: after the last one";
     EXPECT_EQ(property(second.key, "ALIGNMENT"), "2");
     const ColumnAdded again = addDataColumn(q, data, "Item", QPointF(350.4, 310));
     EXPECT_EQ(again.key, "ColItem2") << "a free key";
-    EXPECT_EQ(box(again.key), (std::array{300, 302, 400, 318})) << "dropped near the edge: kept inside the field";
+    EXPECT_EQ(box(again.key), (std::array{350, 300, 450, 320})) << "where it was dropped";
+    EXPECT_EQ(box("Rows"), (std::array{40, 300, 450, 500})) << "the field widened for it";
+    for (int i = 0; i < 3; ++i) addDataColumn(q, data, "Code");
+    const ColumnAdded full = addDataColumn(q, data, "Code");
+    EXPECT_EQ(full.problem, ColumnAdded::Problem::NoRoom) << "past the page's right edge";
+    std::vector<std::array<int, 4>> columns;
+    const auto members = q.getDataFieldMembers();
+    for (const auto& m : *members) columns.push_back(box(m->Key()));
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t j = i + 1; j < columns.size(); ++j)
+            EXPECT_TRUE(columns[i][2] <= columns[j][0] || columns[j][2] <= columns[i][0]) << "no overlap " << i << j;
 }
 
 TEST_F(AuthoringRules, PicturesAndDroppedImages) {

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
@@ -297,6 +298,13 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
     }
     const std::shared_ptr<SpooledRows> rows = hooks.loadRows(workers.front()->document);
     if (!rows) throw BurstError("--split-by needs the rows: --data or --db");
+    // A column the rows do not have would make one document of everything.
+    const auto& columns = rows->Facts().Columns();
+    if (rows->RowCount() > 0 && std::none_of(columns.begin(), columns.end(), [&](const ColumnFacts& c) {
+            return QString::fromStdString(c.Key).compare(QString::fromStdString(settings.splitBy),
+                                                         Qt::CaseInsensitive) == 0;
+        }))
+        throw BurstError("--split-by " + settings.splitBy + ": the rows have no column of that name");
     if (stopped()) return 130;
 
     std::map<std::string, BurstRecord> done;

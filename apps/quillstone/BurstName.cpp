@@ -79,7 +79,7 @@ std::string burstName(const std::string& value) {
         ++i;
     }
     if (name.empty()) {
-        name = "_";
+        name += '_';
         plain = false;
     }
     if (plain && name.size() <= kMaxBurstName) return name;

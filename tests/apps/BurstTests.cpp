@@ -429,3 +429,29 @@ TEST(Burst, PlantedLinksAndRepeatedValuesFailTheirDocument) {
     EXPECT_EQ(one.code, 1);
     EXPECT_TRUE(one.err.contains("{KEY}")) << one.err.toStdString();
 }
+
+// {KEY} goes into every kind of output, and each document's manifest line lists all its files.
+TEST(Burst, EveryOutputOfADocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"A", 2}, {"B", 45}});
+    const QString out = dir.filePath("out/");
+    const ProgramResult r =
+        runBurst({"render", kInvoice, "--data", rows, "--split-by", "invoice", "--pdf", out + "{KEY}.pdf", "--png",
+                  out + "{KEY}", "--json", out + "{KEY}.json", "--xlsx", out + "{KEY}.xlsx", "--csv", out + "{KEY}.csv",
+                  "--manifest", dir.filePath("m.jsonl")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(filesUnder(out), QStringList({"A-1.png", "A.csv", "A.json", "A.pdf", "A.xlsx", "B-1.png", "B-2.png",
+                                            "B.csv", "B.json", "B.pdf", "B.xlsx"}));
+    const auto lines = manifest(dir.filePath("m.jsonl"));
+    EXPECT_EQ(lines.at("B")["outputs"].toArray().size(), 6);
+    EXPECT_EQ(lines.at("B")["pages"].toInt(), 2);
+    const QJsonObject json = QJsonDocument::fromJson(fileContent(out + "B.json")).object();
+    EXPECT_EQ(json["pages"].toArray().size(), 2);
+    EXPECT_EQ(fileContent(out + "A.csv").count('\n'), 3) << "the header and A's two rows";
+    // A column the rows do not have would make one document of all of them: refused.
+    const ProgramResult missing =
+        runBurst({"render", kInvoice, "--data", rows, "--split-by", "CUSTOMER", "--pdf", out + "x-{KEY}.pdf"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains("no column")) << missing.err.toStdString();
+}

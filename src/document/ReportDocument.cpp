@@ -312,16 +312,18 @@ void ReportDocument::SetRowSource(std::shared_ptr<RowSource> Source) {
 
 void ReportDocument::BeginDocument(std::shared_ptr<RowSource> Rows) {
     ReportDocumentPrivate::Call call(*d);
-    const ElementCollectionPtr elements = d->ensureElements();
-    d->removeDynamicElements();
     d->renderEngine().resetForPreview();
     // Drawing changes the layout it draws (templates hidden, boxes grown to their text): each
-    // document starts from copies of the layout as it was before the first.
+    // document starts from copies of the layout as it was before the first, in a collection of
+    // its own, so that the last document's elements and row copies go as a whole.
     if (d->pristineLayout.empty()) {
+        const ElementCollectionPtr elements = d->ensureElements();
+        d->removeDynamicElements();
         for (const auto& e : *elements) d->pristineLayout.push_back(cloneElement(*e, e->Key()));
     } else {
-        elements->Clear();
-        for (const auto& e : d->pristineLayout) elements->AddElement(cloneElement(*e, e->Key()));
+        auto fresh = std::make_shared<ElementCollection>();
+        for (const auto& e : d->pristineLayout) fresh->AddElement(cloneElement(*e, e->Key()));
+        d->elements = std::move(fresh);
     }
     SetRowSource(std::move(Rows));
     d->state = rs_Preview;

@@ -144,8 +144,9 @@ public:
     // (RowGroups): drawn through the same page loop as a whole report, with its own pages,
     // "[PAGE]" and "[MAXPAGES]", summary and column facts. The layout is put back as it stood at
     // the first call (after a load), so nothing that one document grew or filled in reaches the
-    // next. The document is left in the preview state with its pages laid out (MaxPages); nothing
-    // is drawn until a page or an output is asked for.
+    // next; from the second call on, ElementItems() is a new collection of fresh copies. The
+    // document is left in the preview state with its pages laid out (MaxPages); nothing is drawn
+    // until a page or an output is asked for.
     //
     //   RowGroups groups(DataSource::PullFile("invoices.csv"), "INVOICE");
     //   for (RowGroup group; groups.Next(group);) {

@@ -350,7 +350,10 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
     for (auto& worker : workers)
         threads.emplace_back([&, w = worker.get()] {
             for (Job job; queue.pop(job);) {
-                if (stopped()) break; // the documents not begun wait for --resume
+                if (stopped()) { // the documents not begun wait for --resume
+                    queue.drop();
+                    break;
+                }
                 finish(DocumentRun(settings, hooks, *w).run(job));
             }
         });
@@ -390,7 +393,7 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
     std::printf("\n");
     std::fflush(stdout);
     if (!rowsError.empty()) {
-        std::fprintf(stderr, "quillstone: %s\n", rowsError.c_str());
+        std::fprintf(stderr, "%s\n", shownText("quillstone: " + rowsError, std::string::npos).c_str());
         return 1;
     }
     if (totals.manifestFailed) {

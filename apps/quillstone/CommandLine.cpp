@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Burst.h"
 #include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
@@ -12,6 +13,7 @@
 #include <QMimeDatabase>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -68,6 +70,9 @@ const char* const kUsage =
     "usage:\n"
     "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
     "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
+    "  quillstone render REPORT DATA --split-by KEY [--pdf 'OUT/{KEY}.pdf' [PDF]] [--png 'OUT/{KEY}']\n"
+    "                    [--json 'OUT/{KEY}.json'] [--xlsx ...] [--csv ...] [--shard I/N] [--jobs N]\n"
+    "                    [--manifest FILE [--resume]]   (one document per run of equal KEY values)\n"
     "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
     "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
@@ -82,7 +87,8 @@ const char* const kUsage =
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
     "take the --param values. A server password comes from PGPASSWORD or ~/.pgpass, never from\n"
-    "the command line.\n";
+    "the command line. Without DATA the rows the report keeps are read (its DATAFILE, or DATAURL\n"
+    "with DATAQUERY and DATAPARAMS; --param gives other values for a kept query).\n";
 
 // Options of one command line: "--name value" pairs and bare flags.
 struct Options {
@@ -102,10 +108,11 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},    {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},    {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true}, {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},   {"--csv", true}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -237,8 +244,9 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
 // elements (a member's DATAKEY, or its CAPTION standing for it) or a name in brackets inside one
 // ("[KEY]", "[SUM:KEY]"). The rows keep only these, so a wide file costs no more than the columns
 // the report shows; the column facts count them all.
-std::function<bool(const std::string&)> usedColumns(const ReportDocument& q) {
+std::function<bool(const std::string&)> usedColumns(const ReportDocument& q, const Options& o) {
     auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
+    if (auto key = o.get("--split-by")) names->insert(*key); // the documents are cut where it changes
     for (const auto& e : *q.ElementItems()) {
         const auto& props = e->Properties();
         if (!props) continue;
@@ -260,11 +268,13 @@ std::function<bool(const std::string&)> usedColumns(const ReportDocument& q) {
 
 // No output of a run may be one of its inputs, however the two paths are spelled or linked:
 // checked before anything is read, in one line.
-void refuseOutputsOverInputs(const Options& o) {
+void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = DataConnection()) {
     RunInputs inputs;
     inputs.add(o.report);
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    if (!stored.File.empty()) inputs.add(stored.File);
+    if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
     for (const std::string& attached : o.attachments) inputs.add(attached);
     std::string clash;
     for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
@@ -276,31 +286,56 @@ void refuseOutputsOverInputs(const Options& o) {
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
+// The --param values; one that names a parameter the query already has replaces its value.
+void addParams(DataQuery& query, const std::vector<std::string>& params, bool replace) {
+    for (const auto& p : params) {
+        const auto eq = p.find('=');
+        if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
+        const std::string name = p.substr(0, eq), value = p.substr(eq + 1);
+        auto kept = std::find_if(query.Parameters.begin(), query.Parameters.end(),
+                                 [&](const auto& given) { return given.first == name; });
+        if (replace && kept != query.Parameters.end())
+            kept->second = value;
+        else
+            query.Parameters.emplace_back(name, value);
+    }
+}
+
 std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
+    // Without --data or --db, the rows file or query the report keeps (none in older reports).
+    const DataConnection stored =
+        data || db ? DataConnection()
+                   : DataConnection::Read(*q.ElementItems(),
+                                          QFileInfo(QString::fromStdString(o.report)).absolutePath().toStdString());
     if (data && db) throw CliError("give --data or --db, not both");
     if (o.get("--csv-separator") && !data && !o.get("--csv"))
         throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
-    if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
+    if (!o.params.empty() && !db && stored.Url.empty()) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
+    if (!stored.IsEmpty()) refuseOutputsOverInputs(o, stored);
     std::shared_ptr<SpooledRows> rows;
     if (data) {
         DataFileOptions options;
         if (auto separator = o.get("--csv-separator"))
             if (!DataSource::ParseSeparator(*separator, options.Separator))
                 throw CliError("--csv-separator takes comma, semicolon or tab");
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q));
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q, o));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
-        for (const auto& p : o.params) {
-            const auto eq = p.find('=');
-            if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
-            query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
-        }
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q));
+        addParams(query, o.params, false);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
+    } else if (!stored.File.empty()) {
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q, o));
+    } else if (!stored.Url.empty()) {
+        // A kept query runs as --sql does: read-only, its values bound, never pasted into it.
+        if (stored.Query.empty()) throw CliError("the report keeps a database URL (DATAURL) but no query (DATAQUERY)");
+        DataQuery query = stored.ToQuery();
+        addParams(query, o.params, true);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else {
         return nullptr;
     }
@@ -492,6 +527,45 @@ int render(const Options& o) {
     return 0;
 }
 
+// render --split-by: one document per run of equal values of a column (Burst.h), each made as
+// render makes one report.
+int burst(const Options& o) {
+    BurstSettings settings =
+        burstSettings([&o](const std::string& name) { return o.get(name); }, o.flags.count("--resume") > 0);
+    settings.pdfOptions = pdfOptions(o);
+    if (auto zoom = o.get("--zoom")) {
+        settings.zoom = readInt(*zoom, -1);
+        if (settings.zoom < 0 || settings.zoom > 8)
+            throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
+    }
+    if (auto given = o.get("--csv-separator"); given && o.get("--csv"))
+        if (!DataSource::ParseSeparator(*given, settings.csvSeparator))
+            throw CliError("--csv-separator takes comma, semicolon or tab");
+    RunInputs inputs;
+    inputs.add(o.report);
+    if (auto data = o.get("--data")) inputs.add(*data);
+    if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    for (const std::string& attached : o.attachments) inputs.add(attached);
+    BurstHooks hooks;
+    hooks.inputs = &inputs;
+    hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {
+        loadReport(q, o, work);
+        if (settings.zoom >= 0) q.SetZooming(static_cast<qsl_Zoom>(settings.zoom));
+    };
+    hooks.loadRows = [&o](ReportDocument& q) { return loadData(q, o); };
+    // Each document is finished once begun: a stop takes effect between documents.
+    struct BurstEvents : HostEvents {
+        void PageProgress(int32_t&, int32_t&, int16_t&) override {}
+    };
+    hooks.events = [](ReportDocument& q) -> std::unique_ptr<ReportDocumentEvents> {
+        auto events = std::make_unique<BurstEvents>();
+        events->control = &q;
+        return events;
+    };
+    hooks.stopRequested = [] { return g_stopRequested.load(); };
+    return runBurst(settings, hooks);
+}
+
 int exportItems(const Options& o) {
     refuseOutputsOverInputs(o);
     QTemporaryDir work;
@@ -613,7 +687,7 @@ int run(const std::vector<std::string>& args) {
         if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;
-        if (o.command == "render") code = render(o);
+        if (o.command == "render") code = o.get("--split-by") ? burst(o) : render(o);
         if (o.command == "export") code = exportItems(o);
         if (o.command == "print") code = print(o);
         if (o.command == "printers") code = printers();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/QuillstoneEvents.h"
@@ -154,6 +155,9 @@ public:
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);
+    // Sets several properties of every selected element as one undo step (a font's face, size
+    // and style together).
+    void EditItems(const std::vector<std::pair<std::string, std::string>>& Values);
     ElementCollectionPtr GetElementItems() const;
     ValueCollectionPtr GetSelectedElementItems() const;
     std::string getActiveElementKey() const;
@@ -202,6 +206,9 @@ public:
     // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
     // the elements of a layout text from the clipboard with free names, one grid step right and
     // down, and selects them; false when the clipboard holds no layout.
+    // Why Paste would add nothing now (pr_None when it would paste), so that a host can say so
+    // without reading the clipboard itself.
+    PasteRefusal PasteRefusalReason() const;
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);

@@ -1,11 +1,13 @@
 #include "preview/ReportPreview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -15,10 +17,15 @@
 
 namespace quillstone {
 
+namespace {
+constexpr int kScrollLine = 20; // pixels
+} // namespace
+
 class ReportPreviewPrivate {
 public:
     explicit ReportPreviewPrivate(ReportPreview* viewer) : q(viewer) {}
     void layoutPicture();
+    void scrollByKey(int key);
     void raiseMouse(int kind, QMouseEvent* event);
 
     ReportPreview* q;
@@ -43,6 +50,9 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), d(std::make_uni
     d->m_ver->hide();
     connect(d->m_hor, &QScrollBar::valueChanged, this, [this] { update(); });
     connect(d->m_ver, &QScrollBar::valueChanged, this, [this] { update(); });
+    // An arrow key or a wheel line moves the picture by a few lines of text.
+    d->m_hor->setSingleStep(kScrollLine);
+    d->m_ver->setSingleStep(kScrollLine);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -275,6 +285,37 @@ void ReportPreview::mouseDoubleClickEvent(QMouseEvent*) {
     emit dblClick();
 }
 
+// The reading keys move the picture: the arrows by a line, PageUp and PageDown by a screen, Home
+// and End to the top and the bottom. Keys with Ctrl or Alt are left to the host (page moves).
+void ReportPreviewPrivate::scrollByKey(int key) {
+    QScrollBar* bar = (key == Qt::Key_Left || key == Qt::Key_Right) ? m_hor : m_ver;
+    if (bar->isHidden()) return;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        break;
+    }
+}
+
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
     if (d->m_events) d->m_events->KeyDown(code, shift);
@@ -284,6 +325,34 @@ void ReportPreview::keyPressEvent(QKeyEvent* event) {
         if (d->m_events) d->m_events->KeyPress(ascii);
         emit keyPress(ascii);
     }
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        d->scrollByKey(event->key());
+}
+
+// The wheel scrolls the picture (sideways with Shift or a sideways wheel); with Ctrl it is left
+// to the host, which zooms.
+void ReportPreview::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || (angle.y() == 0 && angle.x() != 0);
+    QScrollBar* bar = sideways ? d->m_hor : d->m_ver;
+    if (bar->isHidden()) {
+        event->ignore();
+        return;
+    }
+    const QPoint pixels = event->pixelDelta();
+    int move = 0;
+    if (!pixels.isNull()) {
+        move = -(sideways ? (pixels.x() != 0 ? pixels.x() : pixels.y()) : pixels.y());
+    } else {
+        const int turn = angle.y() != 0 ? angle.y() : angle.x();
+        move = -turn * QApplication::wheelScrollLines() * bar->singleStep() / 120;
+    }
+    bar->setValue(std::clamp(bar->value() + move, bar->minimum(), bar->maximum()));
+    event->accept();
 }
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {

@@ -102,6 +102,18 @@ void RenderEngine::release() {
     m_exportPages.reset();
 }
 
+void RenderEngine::elementsReplaced() {
+    m_copies.clear();
+    if (m_host->state() != rs_Preview || !m_dataBuilt || !m_data) return;
+    const int32_t page = m_data->CurrentPage();
+    // The copies the new list brought along were made for the list before; they are made afresh.
+    if (const ElementCollectionPtr elements = m_host->elements())
+        elements->RemoveIf([](const ElementPtr& e) { return e->DesignMark2() != 0; });
+    resetForPreview();
+    prepareData();
+    if (m_data) m_data->SetCurrentPage(std::min(page, m_data->getMaxPages()));
+}
+
 void RenderEngine::setExporting(bool exporting, bool wysiwyg) {
     m_exporting = exporting;
     m_wysiwygExport = exporting && wysiwyg;
@@ -411,8 +423,9 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
             try {
                 if (row > m_data->MaxFields()) {
                     // A slot after the last row is hidden and keeps no caption of a page shown before.
-                    cell->SetProperty("VISIBLE", "0");
-                    if (cell->Type() == qsl_text || cell->Type() == qsl_barcode) cell->SetProperty("CAPTION", "");
+                    cell->setCellText(CellKey::Visible, "0");
+                    const int32_t type = cell->snapshot(m_generation).Type;
+                    if (type == qsl_text || type == qsl_barcode) cell->setCellText(CellKey::Caption, std::string());
                     continue;
                 }
                 // A slot before the first row (a negative page) is filled with nothing and shown empty.
@@ -608,7 +621,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Snapshot = &s;
             record.DrawNormally = s.Hidden != 1;
             if (preview && m_flow) record.Fields = m_flow->fieldsFor(*e);
-            if (preview && s.AutoSize == 1 && e->GetInt("VISIBLE", 1) != 0) {
+            if (preview && s.AutoSize == 1 && e->cellInt(CellKey::Visible, 1) != 0) {
                 growToText(*e, record);
                 e->snapshot(m_generation);
             }
@@ -634,7 +647,7 @@ void RenderEngine::paintElement(DrawRecord& record) {
     const ElementClass& e = *record.Element;
     const ElementSnapshot& s = settingsOf(record);
     if (record.State == rs_Preview) {
-        if (e.GetInt("VISIBLE", 1) == 0) return;
+        if (e.cellInt(CellKey::Visible, 1) == 0) return;
     } else if (s.Hidden == 1 && !(record.Target == rt_Canvas && !record.Export)) {
         // A hidden element stays on the design canvas (in grey, so that it can be found) and
         // nowhere else.

@@ -50,6 +50,10 @@ public:
     void resetForPreview();
     // Drops the data set and the pictures.
     void release();
+    // The host replaced its element list (a rename, a new paint order, a list of its own): the row
+    // copies known by key belong to the list before. While previewing the copies are made again in
+    // the new list, and the page shown stays where it was.
+    void elementsReplaced();
     const DataMetricPtr& dataSet() const { return m_data; }
 
     // One drawing pass onto the target. rt_Canvas and rt_PageBitmap draw on the engine's own

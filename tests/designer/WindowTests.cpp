@@ -376,6 +376,7 @@ TEST_F(Window, CopyAndPasteBetweenTwoControls) {
 
     QApplication::clipboard()->setText("just words");
     EXPECT_FALSE(q->Paste());
+    EXPECT_EQ(q->PasteRefusalReason(), pr_NoLayout);
 }
 
 TEST_F(Window, PasteOfManyElementsOfOneNameGivesUniqueNamesAndSelectsThemAll) {
@@ -433,13 +434,18 @@ TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {
     struct Case {
         const char* what;
         std::vector<std::string> keys;
+        PasteRefusal why;
     };
-    // The window's layout has neither kind yet: one of each pastes, then never a second.
-    for (const Case& c : {Case{"the data field", {"Rows"}}, Case{"the summary", {"Totals"}}}) {
+    // The window's layout has neither kind yet: one of each pastes, then never a second, and the
+    // control says which kind kept the paste out.
+    for (const Case& c : {Case{"the data field", {"Rows"}, pr_SecondDataField},
+                          Case{"the summary", {"Totals"}, pr_SecondSummaryField}}) {
         offer(c.keys);
+        EXPECT_EQ(q->PasteRefusalReason(), pr_None) << c.what << " is the layout's first";
         EXPECT_TRUE(q->Paste()) << c.what << " is the layout's first";
         const std::string before = layoutText();
         const int steps = events.stackChanges;
+        EXPECT_EQ(q->PasteRefusalReason(), c.why) << c.what << " again";
         EXPECT_FALSE(q->Paste()) << c.what << " again";
         EXPECT_EQ(layoutText(), before) << c.what << " again changed the layout";
         EXPECT_EQ(events.stackChanges, steps) << "a refused paste is no undo step";
@@ -453,6 +459,9 @@ TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {
     Quillstone fresh(&window);
     fresh.SetState(rs_Design);
     EXPECT_FALSE(fresh.Paste()) << "two data fields at once";
+    EXPECT_EQ(fresh.PasteRefusalReason(), pr_SecondDataField);
+    fresh.SetState(rs_Preview);
+    EXPECT_EQ(fresh.PasteRefusalReason(), pr_NotDesigning);
     EXPECT_FALSE(fresh.CanUndo());
 }
 
@@ -593,4 +602,17 @@ TEST_F(Window, TheHistoryKeepsAHundredSteps) {
     while (q->Undo()) ++undone;
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(q->EditItem("A")->GetProperty("CAPTION"), "4") << "the oldest steps went first";
+}
+
+TEST_F(Window, SeveralPropertiesEditedTogetherAreOneStep) {
+    click(90, 60);
+    q->EditItems("FONTSIZE", "12");
+    const std::string face = q->EditItem("A")->GetProperty("FONTFACE"), bold = q->EditItem("A")->GetProperty("BOLD");
+    q->EditItems({{"FONTFACE", "Liberation Serif"}, {"FONTSIZE", "20"}, {"BOLD", "1"}});
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "20");
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), "1");
+    ASSERT_TRUE(q->Undo());
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "12") << "one undo takes back all three";
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), bold);
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTFACE"), face);
 }

@@ -18,6 +18,7 @@
 #include "designer/UndoHistory.h"
 #include "files/ReportLayout.h"
 #include "quillstone.h"
+#include "render/RenderEngine.h"
 
 using namespace quillstone;
 
@@ -135,6 +136,48 @@ void BM_QtFloor500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QtFloor500)->Unit(benchmark::kMillisecond);
+
+// A refresh of 50 elements in a view of 900 x 700 at 100 % and 500 %: the canvas drawn as the
+// part the view shows (what the control does) against the whole page at the zoom factor (what it
+// did before, and what ExtractCanvasAsPicture still draws). The counter is the canvas's memory.
+void BM_CanvasRefresh50(benchmark::State& state) {
+    const bool zoomed = state.range(0) == 500, whole = state.range(1) == 1;
+    Quillstone q;
+    q.SetState(rs_Design);
+    auto page = q.EditItem("MAINLAYOUT");
+    page->SetProperty("WIDTH", "794");
+    page->SetProperty("HEIGHT", "1123");
+    for (int i = 0; i < 50; ++i) {
+        const std::string key = "E" + std::to_string(i);
+        q.AddItem(key);
+        auto e = q.EditItem(key);
+        const int x = 20 + (i % 5) * 150, y = 20 + (i / 5) * 100;
+        e->SetProperty("TYPE", i % 4 == 0 ? "2" : "1");
+        e->SetX1(x), e->SetY1(y), e->SetX2(x + 140), e->SetY2(y + 40);
+        e->SetProperty("CAPTION", "Field " + std::to_string(i));
+        if (i % 4 == 0) e->SetProperty("USEBACKCOLOR", "1");
+    }
+    q.resize(900, 700);
+    q.SetZooming(zoomed ? qsl_500 : qsl_100);
+    q.Refresh();
+    RenderEngine& engine = QuillstoneInternals::renderEngine(q);
+    for (auto _ : state) {
+        if (whole) {
+            engine.setCanvasWindow(QRect());
+            engine.refresh();
+        } else {
+            q.Refresh();
+        }
+    }
+    state.counters["canvas_MiB"] = static_cast<double>(engine.canvasImage().sizeInBytes()) / (1024.0 * 1024.0);
+    state.SetLabel(whole ? "whole page" : "visible part");
+}
+BENCHMARK(BM_CanvasRefresh50)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({500, 1})
+    ->Args({500, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // Paste of n elements all named "E" (the clipboard text of a hostile or careless source): every
 // one gets a free name, and all of them end up selected.

@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libzint-dev libxlsxwriter-dev
   zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
-  xvfb
+  xvfb doxygen
   cups cups-client cups-bsd printer-driver-cups-pdf
   slurm-wlm munge parallel
 )

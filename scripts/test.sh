@@ -12,6 +12,9 @@ scripts/check-layers.sh
 scripts/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON -DQS_BUILD_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
+# The API reference of the public headers: any Doxygen warning, or a public class without a
+# description and a usage example, fails the run.
+cmake --build build/test --target docs
 scripts/with-postgres.sh env QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # Every fuzz target once over its seed corpus and past findings (built with clang in build/fuzz).
 scripts/fuzz.sh --regression

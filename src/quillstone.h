@@ -6,6 +6,7 @@
 #include "barcode/BarCode.h"
 #include "barcode/BarCodeShape.h"
 #include "data/DataCells.h"
+#include "data/DataConnection.h"
 #include "data/DataFacts.h"
 #include "data/DataLimits.h"
 #include "data/DataQuery.h"

@@ -13,6 +13,7 @@
 #include <QMimeDatabase>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -86,7 +87,8 @@ const char* const kUsage =
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
     "take the --param values. A server password comes from PGPASSWORD or ~/.pgpass, never from\n"
-    "the command line.\n";
+    "the command line. Without DATA the rows the report keeps are read (its DATAFILE, or DATAURL\n"
+    "with DATAQUERY and DATAPARAMS; --param gives other values for a kept query).\n";
 
 // Options of one command line: "--name value" pairs and bare flags.
 struct Options {
@@ -266,11 +268,13 @@ std::function<bool(const std::string&)> usedColumns(const ReportDocument& q, con
 
 // No output of a run may be one of its inputs, however the two paths are spelled or linked:
 // checked before anything is read, in one line.
-void refuseOutputsOverInputs(const Options& o) {
+void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = DataConnection()) {
     RunInputs inputs;
     inputs.add(o.report);
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    if (!stored.File.empty()) inputs.add(stored.File);
+    if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
     for (const std::string& attached : o.attachments) inputs.add(attached);
     std::string clash;
     for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
@@ -282,16 +286,37 @@ void refuseOutputsOverInputs(const Options& o) {
 // Hands the rows that --data or --db names to the control as a row source, with their column
 // facts ("[SUM:KEY]" and the rest). The rows are read once and kept out of memory; each page's rows
 // are read back when it is drawn. A reader's error is the program's one error line.
+// The --param values; one that names a parameter the query already has replaces its value.
+void addParams(DataQuery& query, const std::vector<std::string>& params, bool replace) {
+    for (const auto& p : params) {
+        const auto eq = p.find('=');
+        if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
+        const std::string name = p.substr(0, eq), value = p.substr(eq + 1);
+        auto kept = std::find_if(query.Parameters.begin(), query.Parameters.end(),
+                                 [&](const auto& given) { return given.first == name; });
+        if (replace && kept != query.Parameters.end())
+            kept->second = value;
+        else
+            query.Parameters.emplace_back(name, value);
+    }
+}
+
 std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
     const auto sql = o.get("--sql");
+    // Without --data or --db, the rows file or query the report keeps (none in older reports).
+    const DataConnection stored =
+        data || db ? DataConnection()
+                   : DataConnection::Read(*q.ElementItems(),
+                                          QFileInfo(QString::fromStdString(o.report)).absolutePath().toStdString());
     if (data && db) throw CliError("give --data or --db, not both");
     if (o.get("--csv-separator") && !data && !o.get("--csv"))
         throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
-    if (!o.params.empty() && !db) throw CliError("--param goes with --db URL --sql QUERY");
+    if (!o.params.empty() && !db && stored.Url.empty()) throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
+    if (!stored.IsEmpty()) refuseOutputsOverInputs(o, stored);
     std::shared_ptr<SpooledRows> rows;
     if (data) {
         DataFileOptions options;
@@ -301,11 +326,15 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q, o));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
-        for (const auto& p : o.params) {
-            const auto eq = p.find('=');
-            if (eq == std::string::npos || eq == 0) throw CliError("--param takes NAME=VALUE, not '" + p + "'");
-            query.Parameters.emplace_back(p.substr(0, eq), p.substr(eq + 1));
-        }
+        addParams(query, o.params, false);
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
+    } else if (!stored.File.empty()) {
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q, o));
+    } else if (!stored.Url.empty()) {
+        // A kept query runs as --sql does: read-only, its values bound, never pasted into it.
+        if (stored.Query.empty()) throw CliError("the report keeps a database URL (DATAURL) but no query (DATAQUERY)");
+        DataQuery query = stored.ToQuery();
+        addParams(query, o.params, true);
         rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else {
         return nullptr;

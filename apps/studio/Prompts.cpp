@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -91,6 +92,13 @@ std::optional<GroupChoice> DialogPrompts::chooseGroup(QWidget* parent, const QSt
     return GroupChoice{column->currentText(), level->currentData().toInt()};
 }
 
+bool DialogPrompts::askYesNo(QWidget* parent, const QString& title, const QString& question, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(details);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 Prompts::Unsaved DialogPrompts::askToSave(QWidget* parent, const QString& document) {
     QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"), tr("Save the changes to “%1”?").arg(document),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
@@ -117,7 +125,20 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& title, const
 
 QString DialogPrompts::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    // A name typed without an extension takes the chosen kind's, and the dialog asks before it
+    // replaces a file of that name.
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(suggested);
+    const auto suffixOf = [](const QString& nameFilter) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
+        return m.hasMatch() ? m.captured(1) : QString();
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& nameFilter) { dialog.setDefaultSuffix(suffixOf(nameFilter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QColor> DialogPrompts::chooseColor(QWidget* parent, const QColor& initial) {
@@ -127,10 +148,19 @@ std::optional<QColor> DialogPrompts::chooseColor(QWidget* parent, const QColor& 
 }
 
 std::optional<QFont> DialogPrompts::chooseFont(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent, tr("Choose a font"));
-    if (!ok) return std::nullopt;
-    return f;
+    QFontDialog dialog(initial, parent);
+    dialog.setWindowTitle(tr("Choose a font"));
+    // The dialog shows a face the machine lacks as the face it falls back to: what the person
+    // leaves as the dialog showed it keeps the element's own value.
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QFont chosen = dialog.selectedFont();
+    if (chosen.family() == shown.family()) chosen.setFamily(initial.family());
+    if (chosen.pointSizeF() == shown.pointSizeF()) chosen.setPointSizeF(initial.pointSizeF());
+    if (chosen.bold() == shown.bold()) chosen.setBold(initial.bold());
+    if (chosen.italic() == shown.italic()) chosen.setItalic(initial.italic());
+    if (chosen.underline() == shown.underline()) chosen.setUnderline(initial.underline());
+    return chosen;
 }
 
 QString DialogPrompts::choosePrinter(QWidget* parent, const std::vector<std::string>& printers, int pages) {

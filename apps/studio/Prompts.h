@@ -47,6 +47,8 @@ public:
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                            const QString& value) = 0;
     virtual std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) = 0;
+    // A question with a yes and a no; the details (one item a line) are shown below it.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& question, const QString& details) = 0;
     // The column to group the rows by (one of columns) and the group's level; none when cancelled.
     virtual std::optional<GroupChoice> chooseGroup(QWidget* parent, const QStringList& columns,
                                                    const GroupChoice& initial) = 0;
@@ -69,6 +71,7 @@ public:
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& value) override;
     std::optional<QueryChoice> askQuery(QWidget* parent, const QueryChoice& initial) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& question, const QString& details) override;
     std::optional<GroupChoice> chooseGroup(QWidget* parent, const QStringList& columns,
                                            const GroupChoice& initial) override;
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +49,12 @@ QIcon swatch(const QColor& color) {
 }
 
 QString fontLabel(const QString& face, const QString& size, bool bold, bool italic, bool underline) {
-    QString text = PropertyPanel::tr("%1, %2 pt").arg(face, size);
+    // A face the machine lacks is kept, and says what draws it instead.
+    const QString drawnWith = QFontInfo(QFont(face)).family();
+    const QString named = QFontDatabase::hasFamily(face) || drawnWith.compare(face, Qt::CaseInsensitive) == 0
+                              ? face
+                              : PropertyPanel::tr("%1 (not installed; drawn with %2)").arg(face, drawnWith);
+    QString text = PropertyPanel::tr("%1, %2 pt").arg(named, size);
     if (bold) text += PropertyPanel::tr(", bold");
     if (italic) text += PropertyPanel::tr(", italic");
     if (underline) text += PropertyPanel::tr(", underlined");
@@ -143,13 +150,7 @@ public:
                     e->line->setText(file);
                 } else {
                     auto f = panel->prompts().chooseFont(panel, panel->currentFont());
-                    if (!f) return;
-                    const QString size = QString::number(std::max(1, qRound(f->pointSizeF())));
-                    panel->commitMany({{"FONTFACE", f->family()},
-                                       {"FONTSIZE", size},
-                                       {"BOLD", f->bold() ? "1" : "0"},
-                                       {"ITALIC", f->italic() ? "1" : "0"},
-                                       {"UNDERLINE", f->underline() ? "1" : "0"}});
+                    if (f) panel->commitFont(*f);
                     emit self->closeEditor(e);
                     return;
                 }
@@ -360,7 +361,8 @@ QString PropertyPanel::valueOf(const QString& name, bool& agree) const {
 QFont PropertyPanel::currentFont() const {
     bool agree = true;
     QFont f(valueOf("FONTFACE", agree).isEmpty() ? QStringLiteral("Arial") : valueOf("FONTFACE", agree));
-    f.setPointSizeF(std::max(1.0, valueOf("FONTSIZE", agree).toDouble()));
+    const QString size = valueOf("FONTSIZE", agree);
+    f.setPointSizeF(size.isEmpty() ? 10.0 : std::max(1.0, size.toDouble())); // 10 pt unless set
     f.setBold(valueOf("BOLD", agree) == "1");
     f.setItalic(valueOf("ITALIC", agree) == "1");
     f.setUnderline(valueOf("UNDERLINE", agree) == "1");
@@ -516,6 +518,29 @@ void PropertyPanel::fill(QTreeWidgetItem* item, const PropertyInfo& info) {
 }
 
 void PropertyPanel::commit(const QString& name, const QString& value) { commitMany({{name, value}}); }
+
+void PropertyPanel::commitFont(const QFont& font) {
+    const std::pair<QString, QString> chosen[] = {
+        {"FONTFACE", font.family()},
+        {"FONTSIZE", QString::number(std::max(1, qRound(font.pointSizeF())))},
+        {"BOLD", font.bold() ? "1" : "0"},
+        {"ITALIC", font.italic() ? "1" : "0"},
+        {"UNDERLINE", font.underline() ? "1" : "0"},
+    };
+    // Only what changed: OK on the font as it was changes nothing.
+    const QFont before = currentFont();
+    const QString beforeSize = QString::number(std::max(1, qRound(before.pointSizeF())));
+    std::vector<std::pair<QString, QString>> changed;
+    for (const auto& [name, value] : chosen) {
+        bool agree = true;
+        QString current = valueOf(name, agree);
+        if (name == "FONTFACE") current = before.family();
+        if (name == "FONTSIZE") current = beforeSize;
+        if (name == "BOLD" || name == "ITALIC" || name == "UNDERLINE") current = current == "1" ? "1" : "0";
+        if (!agree || current != value) changed.emplace_back(name, value);
+    }
+    if (!changed.empty()) commitMany(changed);
+}
 
 void PropertyPanel::commitMany(const std::vector<std::pair<QString, QString>>& values) {
     QTimer::singleShot(0, this, [this, values, keys = m_keys] { emit edited(keys, values); });

@@ -56,6 +56,8 @@ public:
     // elements shown when it was made.
     void commit(const QString& name, const QString& value);
     void commitMany(const std::vector<std::pair<QString, QString>>& values);
+    // The font properties that differ from the elements' own, as one edit (none when none do).
+    void commitFont(const QFont& font);
 
 signals:
     // Set each name to its value on the elements with these keys (the page when keys is empty).

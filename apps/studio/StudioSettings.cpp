@@ -113,10 +113,11 @@ void StudioSettings::addRecentFile(const QString& path) {
     }
 }
 
-QString StudioSettings::lastFolder(const QString& kind) const {
+QString StudioSettings::lastFolder(const QString& kind, const QString& documentFolder) const {
     const QString folder = m_settings->value("Folders/" + kind).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentFolder.isEmpty() && QFileInfo(documentFolder).isDir()) return documentFolder;
+    return QDir::homePath();
 }
 
 void StudioSettings::setLastFolder(const QString& kind, const QString& folder) {

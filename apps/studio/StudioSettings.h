@@ -62,8 +62,9 @@ public:
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
 
-    // The last folder used for a kind of file ("report", "data", "export", "picture").
-    QString lastFolder(const QString& kind) const;
+    // The folder a file dialog for a kind of file ("report", "data", "export", "picture") starts
+    // in: the last one used while it exists, else the open document's folder (given), else home.
+    QString lastFolder(const QString& kind, const QString& documentFolder = QString()) const;
     void setLastFolder(const QString& kind, const QString& folder);
 
     // The language chosen in View ▸ Language ("de"); empty for the system's.

@@ -35,7 +35,6 @@ namespace quillstone::studio {
 class DataPanel;
 class OutlinePanel;
 class PropertyPanel;
-class StudioEvents;
 
 // Quillstone Studio's main window: the designer control in the middle (with a page bar while it
 // previews), the toolbox, properties, outline and data docks around it, menus, a toolbar and a
@@ -104,69 +103,86 @@ public:
     QLabel* zoomLabel() const { return m_zoomLabel; }
     StudioSettings& settings() { return m_settings; }
 
-    // ---- called by the control's event sink ----
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- the control's signals (StudioWindow.cpp) ----
+    void connectControl(Quillstone& control);
     void onSelectionChanged();
     void onLayoutChanged();
     void onPointer(float x, float y);
-    void onMoving(const std::string& key, int x1, int y1, int x2, int y2);
+    void onMoving(int x1, int y1, int x2, int y2);
     void onElementCreated(const std::string& key);
-    std::string baseNameFor(int kind) const;
     void onEscape();
     bool onDrop(const QMimeData* data, float x, float y);
     bool onPageDone(int page, int pages);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
+    // ---- actions, menus and tool bars (StudioActions.cpp) ----
     void buildActions();
+    void buildFileActions();
+    void buildEditActions();
+    void buildViewActions();
+    void buildDataActions();
     void buildMenus();
     void buildToolBars();
-    void buildDocks();
-    void buildStatusBar();
     QAction* addAction(const QString& name, const QString& text, const QString& iconName,
                        const QKeySequence& shortcut = QKeySequence(), const QString& tip = QString());
+    void updateActions();
+    void paste();
+
+    // ---- docks and the status bar (StudioDocks.cpp) ----
+    void buildDocks();
+    void buildStatusBar();
+
+    // ---- documents and data (StudioFiles.cpp) ----
     // Asks to save unsaved changes; false when the person cancelled.
     bool maybeSave();
     void useData(DataRows rows);
     void resetTools();
     void resetDocument();
+    void documentLoaded(const QString& file);
+    void openRecentMenu();
+    QString suggestedReportPath() const;
+    // Where a file dialog for the kind of file starts (see StudioSettings::lastFolder).
+    QString startFolder(const QString& kind) const;
+
+    // ---- preview, pages, export and printing (StudioOutput.cpp) ----
     void preparePreviewControl();
     void releasePreviewControl();
     Quillstone& shown() const;
-    void documentLoaded(const QString& file);
-    void sync();
-    void requestSync();
-    void updateTitle();
-    void updateActions();
     void updatePageBar();
+    // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
+    // window from taking other commands meanwhile.
+    void setBusy(bool busy, const QString& what, bool cancellable = false);
+
+    // ---- designing (StudioDesign.cpp) ----
     void updateZoomLabel();
     void fitPage();
     void setZoom(int level);
     void align(int type);
-    void sameSize(bool width);
     void selectAll();
     void deleteSelection();
     void bringToFront(bool front);
-    void openRecentMenu();
-    // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
-    // window from taking other commands meanwhile.
-    void setBusy(bool busy, const QString& what, bool cancellable = false);
-    void showError(const QString& title, const QString& text);
-    void libraryMessage(const std::string& text);
     std::vector<std::string> selectedKeys() const;
     void chooseImageFor(const std::string& key);
     void setImage(const std::string& key, const QString& path);
-    std::string summaryAt(int x1, int y1, int x2, int y2) const;
+    void offerToBringInside(const std::vector<std::string>& offBefore);
+
+    // ---- keeping the window in step (StudioWindow.cpp) ----
+    void sync();
+    void requestSync();
+    void updateTitle();
+    void showError(const QString& title, const QString& text);
+    void libraryMessage(const std::string& text);
 
     std::unique_ptr<Prompts> m_prompts;
     StudioSettings m_settings;
     QStackedWidget* m_stack = nullptr;
     Quillstone* m_control = nullptr;
     Quillstone* m_previewControl = nullptr;
-    std::unique_ptr<StudioEvents> m_events;
-    std::unique_ptr<StudioEvents> m_previewEvents;
     Toolbox* m_toolbox = nullptr;
     PropertyPanel* m_properties = nullptr;
     OutlinePanel* m_outline = nullptr;
@@ -199,10 +215,8 @@ private:
     bool m_following = false;
     bool m_busy = false;
     bool m_cancelRequested = false;
-    int32_t m_lastIssue = 0;
     bool m_columnPending = false;
-
-    friend class StudioEvents;
+    int m_previewWheel = 0; // Ctrl + wheel turned in the preview short of a notch
 };
 
 } // namespace quillstone::studio

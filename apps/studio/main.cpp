@@ -19,6 +19,7 @@ public:
         std::fprintf(stderr, "quillstone-studio: %s: %s\n", qPrintable(title), qPrintable(text));
     }
     Unsaved askToSave(QWidget*, const QString&) override { return Unsaved::Discard; }
+    bool askYesNo(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 } // namespace
 

@@ -15,11 +15,23 @@ namespace quillstone {
 // height that would need more makes Run() fail rather than allocate.
 inline constexpr int64_t kMaxBarcodePixels = 16LL * 1024 * 1024;
 
-// Turns a caption into a barcode picture. The caller sets the properties and a canvas, calls
-// Run() and takes BarCodeImage(). The classic four (Code 39, Interleaved 2 of 5, Code 128 with
-// character set B, Codabar) have encoders of their own: one canvas unit is one module, narrow
-// elements are 1 unit, wide 3. The others (QR Code, Data Matrix, PDF417, Aztec, EAN-13, UPC-A,
-// GS1-128) are encoded by libzint and drawn at ModuleSize() canvas units a module.
+/// Turns a caption into a barcode picture. The caller sets the properties and a canvas, calls
+/// Run() and takes BarCodeImage(). The classic four (Code 39, Interleaved 2 of 5, Code 128 with
+/// character set B, Codabar) have encoders of their own: one canvas unit is one module, narrow
+/// elements are 1 unit, wide 3. The others (QR Code, Data Matrix, PDF417, Aztec, EAN-13, UPC-A,
+/// GS1-128) are encoded by libzint and drawn at ModuleSize() canvas units a module.
+///
+/// \code
+/// auto canvas = std::make_shared<QImage>();
+/// BarCode code;
+/// code.SetDrawCanvas(canvas);
+/// code.SetBarCodeType(2);            // Code 128
+/// code.SetCaption("QS-42");
+/// code.SetBarHeight(40);
+/// code.SetIsActive(true);
+/// if (code.Run()) label.setPixmap(QPixmap::fromImage(code.BarCodeImage()->Image()));
+/// else qWarning() << code.ErrorText().c_str();
+/// \endcode
 class QS_EXPORT BarCode {
 public:
     // Stored and handed back; the encoders do not draw on it.

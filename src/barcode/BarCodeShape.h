@@ -11,7 +11,7 @@ namespace quillstone {
 
 class Surface;
 
-// A text of a barcode: the classic label under the bars, or the digits of a retail symbol.
+/// A text of a barcode: the classic label under the bars, or the digits of a retail symbol.
 struct BarCodeText {
     std::string Text;
     double X = 0, Y = 0;   // where it is anchored, in shape units
@@ -20,9 +20,9 @@ struct BarCodeText {
     bool Baseline = false; // Y is the baseline; otherwise the top of the line
 };
 
-// The geometry of one barcode in its own units, one unit being one pixel of the barcode picture:
-// the background, the dark bars or modules, and the texts. The picture is this shape drawn at one
-// unit a pixel; paper draws the same shape as vectors, so the bars are exact at any resolution.
+/// The geometry of one barcode in its own units, one unit being one pixel of the barcode picture:
+/// the background, the dark bars or modules, and the texts. The picture is this shape drawn at one
+/// unit a pixel; paper draws the same shape as vectors, so the bars are exact at any resolution.
 struct QS_EXPORT BarCodeShape {
     double Width = 0, Height = 0;
     OleColor BackColor = 0xFFFFFF;

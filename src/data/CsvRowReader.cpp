@@ -5,11 +5,11 @@
 #include "data/ByteSource.h"
 #include "data/DataCells.h"
 #include "data/DataLimits.h"
-#include "data/Utf8.h"
 #include "platform/CodePage.h"
 #include "platform/InputFile.h"
 #include "platform/KeyedList.h"
 #include "platform/ShownText.h"
+#include "platform/Utf8.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {

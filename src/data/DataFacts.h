@@ -12,7 +12,7 @@ namespace quillstone {
 
 class DataItemCollection;
 
-// What a report needs to know of one column, gathered while the rows go by.
+/// What a report needs to know of one column, gathered while the rows go by.
 struct ColumnFacts {
     std::string Key;
     int64_t Count = 0;   // cells that are not empty
@@ -24,9 +24,15 @@ struct ColumnFacts {
     double Average() const { return Numbers ? Sum / static_cast<double>(Numbers) : 0.0; }
 };
 
-// Per-column facts of a data set: which columns are wholly numeric, their sums, counts, minima
-// and maxima. Readers add every row as they deliver it, so the facts are ready when the last row
-// has been read, without keeping the rows.
+/// Per-column facts of a data set: which columns are wholly numeric, their sums, counts, minima
+/// and maxima. Readers add every row as they deliver it, so the facts are ready when the last row
+/// has been read, without keeping the rows.
+///
+/// \code
+/// DataTable table = DataSource::LoadFile("orders.csv");
+/// if (const ColumnFacts* amount = table.Facts().Find("AMOUNT"))
+///     qDebug() << "total" << amount->Sum << "average" << amount->Average();
+/// \endcode
 class QS_EXPORT DataFacts {
 public:
     // The position of the column with this key; a new key is added after the others.

@@ -19,20 +19,22 @@ enum DataFormat : int32_t {
     df_Csv = 2,
 };
 
-// How to read a data file.
+/// How to read a data file.
 struct DataFileOptions {
     DataFormat Format = df_Auto;
     // The CSV field separator: ',', ';' or '\t'. 0 takes ',' (a tab for .tsv files).
     char Separator = 0;
 };
 
-// Opens the data sources that fill a report: JSON and CSV files and SQL queries. Errors come
-// back as values, never as exceptions: a reader that Failed() or a table that is not Ok(), with a
-// one-line Error() naming the file and line, or the database and the driver's message.
-//
-//   DataTable table = DataSource::LoadFile("orders.csv");
-//   if (!table.Ok()) { show(table.Error()); return; }
-//   designer.AddDataItems(table); // rows, and "[SUM:AMOUNT]" and the other column facts
+/// Opens the data sources that fill a report: JSON and CSV files and SQL queries. Errors come
+/// back as values, never as exceptions: a reader that Failed() or a table that is not Ok(), with a
+/// one-line Error() naming the file and line, or the database and the driver's message.
+///
+/// \code
+/// DataTable table = DataSource::LoadFile("orders.csv");
+/// if (!table.Ok()) { show(table.Error()); return; }
+/// designer.AddDataItems(table); // rows, and "[SUM:AMOUNT]" and the other column facts
+/// \endcode
 class QS_EXPORT DataSource {
 public:
     // Reads a file row by row.

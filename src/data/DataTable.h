@@ -12,9 +12,19 @@ namespace quillstone {
 
 class DataItemCollection;
 
-// Rows read from a data source (or built by the host), ready for Quillstone::AddDataItems, with
-// the facts of their columns. A failed read gives a table whose Error() says why in one line
-// ("orders.csv:12: unterminated quoted field").
+/// Rows read from a data source (or built by the host), ready for Quillstone::AddDataItems, with
+/// the facts of their columns. A failed read gives a table whose Error() says why in one line
+/// ("orders.csv:12: unterminated quoted field").
+///
+/// \code
+/// DataTable table;
+/// for (const auto& order : orders) {
+///     auto row = std::make_shared<DataItemCollection>();
+///     AddCell(*row, "ITEM", order.item);
+///     table.Append(row);
+/// }
+/// designer.AddDataItems(table);
+/// \endcode
 class QS_EXPORT DataTable {
 public:
     DataTable() = default;

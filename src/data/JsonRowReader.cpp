@@ -6,10 +6,10 @@
 #include "data/ByteSource.h"
 #include "data/DataCells.h"
 #include "data/DataLimits.h"
-#include "data/Utf8.h"
 #include "platform/InputFile.h"
 #include "platform/Numbers.h"
 #include "platform/ShownText.h"
+#include "platform/Utf8.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
 

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "data/DataLimits.h"
-#include "data/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace quillstone {
 

@@ -14,12 +14,14 @@ namespace quillstone {
 
 class DataItemCollection;
 
-// Reads the rows of one data source one at a time: every cell with its DataItem, the column
-// facts gathered on the way. Open one with DataSource::OpenFile or DataSource::OpenQuery.
-//
-//   auto reader = DataSource::OpenFile("orders.csv");
-//   while (auto row = reader->Next()) { ... }
-//   if (reader->Failed()) report(reader->Error());
+/// Reads the rows of one data source one at a time: every cell with its DataItem, the column
+/// facts gathered on the way. Open one with DataSource::OpenFile or DataSource::OpenQuery.
+///
+/// \code
+/// auto reader = DataSource::OpenFile("orders.csv");
+/// while (auto row = reader->Next()) { ... }
+/// if (reader->Failed()) report(reader->Error());
+/// \endcode
 class QS_EXPORT RowReader {
 public:
     virtual ~RowReader();

@@ -18,15 +18,17 @@ namespace quillstone {
 
 class RowReader;
 
-// The rows of a data source as a row source whose memory does not grow with the rows: the rows
-// are read once, in order, into a compact form in a temporary file (removed with the object),
-// and the rows of a page are read back from there when the page is drawn. The column facts of
-// all rows are ready before the first page. Open one with DataSource::PullFile or
-// DataSource::PullQuery.
-//
-//   auto rows = DataSource::PullFile("orders.json");
-//   if (!rows->Ok()) return showError(rows->Error());
-//   designer.SetRowSource(rows);
+/// The rows of a data source as a row source whose memory does not grow with the rows: the rows
+/// are read once, in order, into a compact form in a temporary file (removed with the object),
+/// and the rows of a page are read back from there when the page is drawn. The column facts of
+/// all rows are ready before the first page. Open one with DataSource::PullFile or
+/// DataSource::PullQuery.
+///
+/// \code
+/// auto rows = DataSource::PullFile("orders.json");
+/// if (!rows->Ok()) return showError(rows->Error());
+/// designer.SetRowSource(rows);
+/// \endcode
 class QS_EXPORT SpooledRows final : public RowSource {
 public:
     // Reads every row of the reader; a reader that fails gives a source that is not Ok(). With

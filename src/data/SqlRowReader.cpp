@@ -9,8 +9,8 @@
 
 #include "data/DataCells.h"
 #include "data/DataLimits.h"
+#include "data/DatabaseUrl.h"
 #include "data/SqlCursor.h"
-#include "data/Utf8.h"
 #include "platform/CodePage.h"
 #include "platform/InputFile.h"
 #include "platform/KeyedList.h"
@@ -21,38 +21,6 @@ namespace quillstone {
 
 namespace {
 
-const char* const kUrlForms = "sqlite:PATH or postgresql://USER@HOST:PORT/DB";
-const char* const kPasswordAdvice =
-    "a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)";
-
-// Where and how to connect, taken apart from the URL.
-struct Target {
-    bool sqlite = false;
-    std::string file;        // for SQLite
-    PostgresTarget postgres; // for PostgreSQL
-};
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool percentDecode(const std::string& in, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] != '%') {
-            out += in[i];
-            continue;
-        }
-        if (i + 2 >= in.size() || hexDigit(in[i + 1]) < 0 || hexDigit(in[i + 2]) < 0) return false;
-        out += static_cast<char>(hexDigit(in[i + 1]) * 16 + hexDigit(in[i + 2]));
-        i += 2;
-    }
-    return isValidUtf8(out);
-}
-
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The URL as it may be shown: a password written into it (as user:password@ or as an option) is
@@ -62,8 +30,8 @@ std::string shownUrl(const std::string& url) {
     const size_t scheme = shown.find("://");
     if (scheme != std::string::npos) {
         const size_t start = scheme + 3;
-        const size_t end = std::min(shown.find_first_of("/?", start), shown.size());
-        const size_t at = shown.rfind('@', end);
+        // As the parser reads it: a ':' before the last '@' ahead of the options starts a password.
+        const size_t at = shown.rfind('@', shown.find('?'));
         const size_t colon = shown.find(':', start);
         if (at != std::string::npos && at >= start && colon < at) shown.erase(colon, at - colon);
     }
@@ -78,134 +46,6 @@ std::string shownUrl(const std::string& url) {
         from = amp + 1;
     }
     return shown.substr(0, query) + (kept.empty() ? std::string() : "?" + kept);
-}
-
-bool optionValueIsPlain(const std::string& v) {
-    for (char c : v)
-        if (c == ';' || c == '\'' || c == '\\' || static_cast<unsigned char>(c) <= ' ') return false;
-    return true;
-}
-
-bool parseUrl(const std::string& url, Target& t, std::string& error) {
-    if (startsWith(url, "sqlite:")) {
-        std::string path = url.substr(7);
-        if (startsWith(path, "//")) path = path.substr(2); // sqlite:///abs/path
-        if (path.empty()) {
-            error = "no file in the database URL (" + std::string(kUrlForms) + ")";
-            return false;
-        }
-        t.sqlite = true;
-        t.file = path;
-        return true;
-    }
-    std::string rest;
-    if (startsWith(url, "postgresql://"))
-        rest = url.substr(13);
-    else if (startsWith(url, "postgres://"))
-        rest = url.substr(11);
-    else {
-        const size_t colon = url.find(':');
-        error = colon == std::string::npos || colon > 20
-                    ? std::string("not a database URL; use ") + kUrlForms
-                    : "unknown kind of database '" + url.substr(0, colon) + "'; use " + kUrlForms;
-        return false;
-    }
-    PostgresTarget& pg = t.postgres;
-    const size_t end = rest.find_first_of("/?");
-    const std::string authority = rest.substr(0, end);
-    std::string path, query;
-    if (end != std::string::npos) {
-        const size_t q = rest.find('?', end);
-        path = rest.substr(end, q == std::string::npos ? std::string::npos : q - end);
-        if (q != std::string::npos) query = rest.substr(q + 1);
-    }
-    std::string hostPort = authority;
-    const size_t at = authority.rfind('@');
-    if (at != std::string::npos) {
-        const std::string userInfo = authority.substr(0, at);
-        if (userInfo.find(':') != std::string::npos) {
-            error = kPasswordAdvice;
-            return false;
-        }
-        if (!percentDecode(userInfo, pg.user)) {
-            error = "bad user name in the database URL";
-            return false;
-        }
-        hostPort = authority.substr(at + 1);
-    }
-    std::string port;
-    if (startsWith(hostPort, "[")) { // [IPv6]:port
-        const size_t close = hostPort.find(']');
-        if (close == std::string::npos) {
-            error = "bad host in the database URL";
-            return false;
-        }
-        pg.host = hostPort.substr(1, close - 1);
-        if (close + 1 < hostPort.size()) {
-            if (hostPort[close + 1] != ':') {
-                error = "bad host in the database URL";
-                return false;
-            }
-            port = hostPort.substr(close + 2);
-        }
-    } else {
-        const size_t colon = hostPort.rfind(':');
-        std::string host = hostPort.substr(0, colon);
-        if (colon != std::string::npos) port = hostPort.substr(colon + 1);
-        if (!percentDecode(host, pg.host)) {
-            error = "bad host in the database URL";
-            return false;
-        }
-    }
-    if (!port.empty()) {
-        int p = 0;
-        for (char c : port) p = c >= '0' && c <= '9' && p < 100000 ? p * 10 + (c - '0') : -1;
-        if (p < 1 || p > 65535) {
-            error = "bad port '" + port + "' in the database URL";
-            return false;
-        }
-        pg.port = p;
-    }
-    if (!path.empty() && !percentDecode(path.substr(1), pg.database)) {
-        error = "bad database name in the database URL";
-        return false;
-    }
-    static const char* const kOptions[] = {"sslmode",  "sslrootcert",     "sslcert",          "sslkey",
-                                           "passfile", "connect_timeout", "application_name", "target_session_attrs"};
-    size_t from = 0;
-    while (!query.empty() && from <= query.size()) {
-        const size_t amp = query.find('&', from);
-        const std::string pair = query.substr(from, amp == std::string::npos ? std::string::npos : amp - from);
-        from = amp == std::string::npos ? query.size() + 1 : amp + 1;
-        if (pair.empty()) continue;
-        const size_t eq = pair.find('=');
-        std::string key, value;
-        if (eq == std::string::npos || !percentDecode(pair.substr(0, eq), key) ||
-            !percentDecode(pair.substr(eq + 1), value)) {
-            error = "bad option '" + pair.substr(0, eq) + "' in the database URL";
-            return false;
-        }
-        if (key == "password") {
-            error = kPasswordAdvice;
-            return false;
-        }
-        if (key == "host") {
-            pg.host = value;
-            continue;
-        }
-        bool known = false;
-        for (const char* k : kOptions) known = known || key == k;
-        if (!known) {
-            error = "unknown option '" + key + "' in the database URL";
-            return false;
-        }
-        if (!optionValueIsPlain(value)) {
-            error = "the option '" + key + "' in the database URL holds blanks, quotes or ';'";
-            return false;
-        }
-        pg.options.emplace_back(key, value);
-    }
-    return true;
 }
 
 } // namespace
@@ -316,9 +156,9 @@ std::vector<std::string> SqlRowReader::placeholders(const std::string& sql) {
 
 void SqlRowReader::open(const DataQuery& q) {
     const std::string& where = Source();
-    Target t;
+    DatabaseTarget t;
     std::string problem;
-    if (!parseUrl(q.Url, t, problem)) return fail(problem);
+    if (!parseDatabaseUrl(q.Url, t, problem)) return fail(problem);
 
     if (t.sqlite) {
         const QFileInfo info(QString::fromStdString(t.file));

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "data/DataLimits.h"
-#include "data/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace quillstone {
 

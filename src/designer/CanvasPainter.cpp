@@ -28,11 +28,16 @@ int32_t CanvasPainter::gridStepOrDefault(double factor, int32_t gridSize) {
 
 void CanvasPainter::paintGrid(Surface& surface, double factor, int32_t gridSize) {
     if (!surface.IsActive()) return;
-    const int32_t w = surface.Width(), h = surface.Height();
+    // A canvas drawn a part at a time is clipped to that part: only its dots are set.
+    QPainter& painter = surface.painter();
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                             : QRect(0, 0, surface.Width(), surface.Height());
+    if (area.isEmpty()) return;
     const int32_t step = gridStepOrDefault(factor, gridSize);
     if (step > kMaxTiledStep) {
-        for (int64_t y = 0; y < h; y += step)
-            for (int64_t x = 0; x < w; x += step)
+        const auto first = [step](int64_t v) { return v <= 0 ? 0 : (v + step - 1) / step * step; };
+        for (int64_t y = first(area.top()); y <= area.bottom(); y += step)
+            for (int64_t x = first(area.left()); x <= area.right(); x += step)
                 surface.SetPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), kButtonShadow);
         return;
     }
@@ -49,8 +54,9 @@ void CanvasPainter::paintGrid(Surface& surface, double factor, int32_t gridSize)
             for (int32_t x = 0; x < span; x += step) m_tile.setPixel(x, y, dot);
         m_tileStep = step;
     }
-    // The brush tiles from the canvas origin, so dots sit at multiples of the step.
-    surface.painter().fillRect(QRect(0, 0, w, h), QBrush(m_tile));
+    // The brush tiles from the canvas origin (it moves with the painter's translation), so dots
+    // sit at multiples of the step.
+    painter.fillRect(area, QBrush(m_tile));
 }
 
 void CanvasPainter::paintCornerMarks(Surface& canvas, int32_t l, int32_t t, int32_t r, int32_t b) {

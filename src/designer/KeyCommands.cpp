@@ -30,7 +30,7 @@ KeyCommand commandFor(const QKeyEvent& event, int32_t gridSize) {
             break;
         }
     }
-    if (event.key() == Qt::Key_Escape && plain)
+    if (event.key() == Qt::Key_Escape && !(mods & ~(Qt::ShiftModifier | Qt::ControlModifier))) // Shift, Ctrl too
         c.Action = KeyAction::Escape;
     else if (event.key() == Qt::Key_Tab && plain)
         c.Action = KeyAction::Next;

@@ -68,14 +68,18 @@ bool isKind(const std::string& type, qsComponent kind) {
 }
 } // namespace
 
-bool repeatsSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted) {
+int32_t repeatedSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted) {
     for (const qsComponent kind : {qsl_DataField, qsl_SummaryField}) {
         int count = (target && !firstElementOfType(*target, kind).empty()) ? 1 : 0;
         for (const auto& s : pasted)
             if (isKind(s.value("TYPE"), kind)) ++count;
-        if (count > 1) return true;
+        if (count > 1) return kind;
     }
-    return false;
+    return 0;
+}
+
+bool repeatsSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted) {
+    return repeatedSingleKind(target, pasted) != 0;
 }
 
 std::vector<ElementState> prepare(const ElementCollection* target, std::vector<ElementState> pasted, int32_t offset) {

@@ -31,6 +31,8 @@ std::vector<ElementState> prepare(const ElementCollection* target, std::vector<E
 // True when the pasted elements would give the layout a second data field or a second summary
 // field: a layout repeats one of each, and a second one would never be drawn.
 bool repeatsSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted);
+// The kind (qsl_DataField or qsl_SummaryField) that the pasted elements would repeat; 0 when none.
+int32_t repeatedSingleKind(const ElementCollection* target, const std::vector<ElementState>& pasted);
 
 } // namespace clipboard
 } // namespace quillstone

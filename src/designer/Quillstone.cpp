@@ -348,6 +348,16 @@ void Quillstone::EditItems(const std::string& Key, const std::string& Value) {
     d->m_events.ReportIsDirty();
 }
 
+void Quillstone::EditItems(const std::vector<std::pair<std::string, std::string>>& Values) {
+    const auto elements = d->elements();
+    if (!elements || Values.empty()) return;
+    QuillstonePrivate::UndoStep step(*d);
+    for (const auto& entry : d->m_selection.Entries())
+        if (auto e = elements->Item(entry.Key))
+            for (const auto& [key, value] : Values) e->SetProperty(key, value);
+    d->m_events.ReportIsDirty();
+}
+
 ElementCollectionPtr Quillstone::GetElementItems() const { return d->doc.ElementItems(); }
 
 ValueCollectionPtr Quillstone::GetSelectedElementItems() const {
@@ -510,6 +520,7 @@ void Quillstone::AddSystemText(const std::string& Key, const std::string& Value)
 
 void Quillstone::Clear(bool CImages) {
     QuillstonePrivate::SelectionWatch watch{*d};
+    d->m_preview->ClearPicture(); // the viewer shows no page of the layout that goes
     d->doc.Clear(CImages);
     d->m_selection.Clear();
     d->m_active.reset();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/QuillstoneEvents.h"
@@ -33,27 +34,29 @@ class QuillstoneRelay;
 class ReportPreview;
 class RowSource;
 
-// The designer control. A host places it on a window, builds or loads a layout, hands it data
-// rows and previews, prints, exports and saves the report. The report itself is a ReportDocument
-// inside the control; the control adds the design canvas with its selection, gestures, keys,
-// undo history and clipboard, and the embedded page viewer of the preview.
-//
-// Every event reaches a host two ways: the event sink (QuillstoneEvents) and a Qt signal of the
-// same name in lowerCamelCase (ElementDeleting is elementDeleting). The sink hears it first; an
-// argument the handler may change (a cancel flag, a name, a formatted value) is a reference in
-// the signal too, so a slot connected directly can change it. The main settings are Q_PROPERTYs
-// whose change signals fire only when the value changes; page moves and editing commands are
-// slots.
-//
-//   Quillstone designer(window);
-//   designer.SetState(rs_Design);
-//   QObject::connect(&designer, &Quillstone::elementDeleting, [](const QString& key, qint16& cancel) {
-//       if (key == "Logo") cancel = 1;
-//   });
-//   designer.AddItem("Title");
-//   auto title = designer.EditItem("Title");
-//   title->SetProperty("TYPE", "1");
-//   title->SetProperty("CAPTION", "Quarterly sales");
+/// The designer control. A host places it on a window, builds or loads a layout, hands it data
+/// rows and previews, prints, exports and saves the report. The report itself is a ReportDocument
+/// inside the control; the control adds the design canvas with its selection, gestures, keys,
+/// undo history and clipboard, and the embedded page viewer of the preview.
+///
+/// Every event reaches a host two ways: the event sink (QuillstoneEvents) and a Qt signal of the
+/// same name in lowerCamelCase (ElementDeleting is elementDeleting). The sink hears it first; an
+/// argument the handler may change (a cancel flag, a name, a formatted value) is a reference in
+/// the signal too, so a slot connected directly can change it. The main settings are Q_PROPERTYs
+/// whose change signals fire only when the value changes; page moves and editing commands are
+/// slots.
+///
+/// \code
+/// Quillstone designer(window);
+/// designer.SetState(rs_Design);
+/// QObject::connect(&designer, &Quillstone::elementDeleting, [](const QString& key, qint16& cancel) {
+///     if (key == "Logo") cancel = 1;
+/// });
+/// designer.AddItem("Title");
+/// auto title = designer.EditItem("Title");
+/// title->SetProperty("TYPE", "1");
+/// title->SetProperty("CAPTION", "Quarterly sales");
+/// \endcode
 class QS_EXPORT Quillstone : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int state READ State WRITE setState NOTIFY stateChanged)
@@ -152,6 +155,9 @@ public:
     void AddItem(const std::string& Key);
     ElementPtr EditItem(const std::string& Key = std::string());
     void EditItems(const std::string& Key, const std::string& Value);
+    // Sets several properties of every selected element as one undo step (a font's face, size
+    // and style together).
+    void EditItems(const std::vector<std::pair<std::string, std::string>>& Values);
     ElementCollectionPtr GetElementItems() const;
     ValueCollectionPtr GetSelectedElementItems() const;
     std::string getActiveElementKey() const;
@@ -200,6 +206,9 @@ public:
     // type and as plain text); Cut also deletes them (ElementDeleting can keep one). Paste adds
     // the elements of a layout text from the clipboard with free names, one grid step right and
     // down, and selects them; false when the clipboard holds no layout.
+    // Why Paste would add nothing now (pr_None when it would paste), so that a host can say so
+    // without reading the clipboard itself.
+    PasteRefusal PasteRefusalReason() const;
 
     // ---- report files and pictures ----
     bool BuildFile(const std::string& OutName);

@@ -17,11 +17,22 @@ class DataItemCollection;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// The control's events: those of its report document (ReportDocumentEvents: Status, TextRender,
-// RenderStart, RenderEnd, ReportErrorIssues, UnknownSystemText, FormatNumber, PageProgress) and
-// those of the design canvas. A host derives from this class, overrides what it wants and hands
-// it to Quillstone::SetEventSink. Arguments are references so that a handler can change them. The
-// control never calls a sink that has been destroyed.
+/// The control's events: those of its report document (ReportDocumentEvents: Status, TextRender,
+/// RenderStart, RenderEnd, ReportErrorIssues, UnknownSystemText, FormatNumber, PageProgress) and
+/// those of the design canvas. A host derives from this class, overrides what it wants and hands
+/// it to Quillstone::SetEventSink. Arguments are references so that a handler can change them. The
+/// control never calls a sink that has been destroyed.
+///
+/// \code
+/// struct MyEvents : QuillstoneEvents {
+///     void ElementDeleting(std::string& Key, int16_t& Cancel) override {
+///         if (Key == "Logo") Cancel = 1;        // keep the logo
+///     }
+///     void ElementFocus(std::string& Key) override { inspector.show(Key); }
+/// };
+/// MyEvents events;
+/// designer.SetEventSink(&events);
+/// \endcode
 class QS_EXPORT QuillstoneEvents : public ReportDocumentEvents {
 public:
     virtual void EscapePressed() {}

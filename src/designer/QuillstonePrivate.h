@@ -152,6 +152,11 @@ public:
     canvas::Size currentCanvasSize() const;
     void setScroll(canvas::Point scroll);
     void updateViewArea();
+    // The canvas draws only what the view shows: the engine is told the visible part, and a part
+    // that scrolled or grew into view is drawn again before it is shown.
+    QRect visibleCanvas() const;
+    void showCanvasPart();
+    void drawCanvasPartIfStale();
     void startPanning(const QPoint& widgetPoint);
     bool startResize(canvas::Point p);
     void startCreation(canvas::Point p);

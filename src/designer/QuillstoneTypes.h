@@ -20,4 +20,13 @@ enum AlignTypes : int32_t {
     qsl_Centervertical = 11,
 };
 
+// Why Paste would add nothing with the clipboard as it is (Quillstone::PasteRefusalReason).
+enum PasteRefusal : int32_t {
+    pr_None = 0,               // Paste would add the clipboard's elements
+    pr_NotDesigning = 1,       // the control is not in the design state
+    pr_NoLayout = 2,           // the clipboard holds no layout text
+    pr_SecondDataField = 3,    // the layout would get a second data field
+    pr_SecondSummaryField = 4, // the layout would get a second summary field
+};
+
 } // namespace quillstone

@@ -251,15 +251,36 @@ bool Quillstone::Cut() {
     return Delete();
 }
 
+namespace {
+// The elements of the layout text on the clipboard (under the control's MIME type, else as plain
+// text); empty when it holds none.
+std::vector<ElementState> clipboardElements() {
+    QClipboard* board = systemClipboard();
+    const QMimeData* data = board ? board->mimeData() : nullptr;
+    if (!data) return {};
+    const QString type = QString::fromLatin1(clipboard::kMimeType);
+    return clipboard::parse(data->hasFormat(type) ? data->data(type).toStdString() : data->text().toStdString());
+}
+} // namespace
+
+PasteRefusal Quillstone::PasteRefusalReason() const {
+    if (d->state() != rs_Design) return pr_NotDesigning;
+    const auto pasted = clipboardElements();
+    if (pasted.empty()) return pr_NoLayout;
+    switch (clipboard::repeatedSingleKind(d->elements().get(), pasted)) {
+    case qsl_DataField:
+        return pr_SecondDataField;
+    case qsl_SummaryField:
+        return pr_SecondSummaryField;
+    default:
+        return pr_None;
+    }
+}
+
 bool Quillstone::Paste() {
     QuillstonePrivate::SelectionWatch watch{*d};
-    QClipboard* board = systemClipboard();
-    if (!board || d->state() != rs_Design) return false;
-    const QMimeData* data = board->mimeData();
-    if (!data) return false;
-    const QString type = QString::fromLatin1(clipboard::kMimeType);
-    const std::string text = data->hasFormat(type) ? data->data(type).toStdString() : data->text().toStdString();
-    auto pasted = clipboard::parse(text);
+    if (d->state() != rs_Design) return false;
+    auto pasted = clipboardElements();
     if (pasted.empty()) return false;
     // A layout repeats one data field and one summary; a second one would never be drawn.
     if (clipboard::repeatsSingleKind(d->elements().get(), pasted)) return false;

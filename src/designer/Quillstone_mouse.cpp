@@ -41,6 +41,7 @@ void QuillstonePrivate::setScroll(canvas::Point scroll) {
     if (m_vBar->value() != m_scroll.Y) m_vBar->setValue(m_scroll.Y);
     m_settingBars = false;
     updateViewArea();
+    showCanvasPart();
     q->update();
 }
 

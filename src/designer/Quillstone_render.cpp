@@ -6,6 +6,7 @@
 #include "designer/QuillstonePrivate.h"
 #include "page/DrawRecord.h"
 #include "preview/ReportPreview.h"
+#include "render/RenderEngine.h"
 
 namespace quillstone {
 
@@ -18,8 +19,29 @@ void Quillstone::AddDataItems(const DataTable& Table) { d->doc.AddDataItems(Tabl
 void Quillstone::SetRowSource(std::shared_ptr<RowSource> Source) { d->doc.SetRowSource(std::move(Source)); }
 
 void Quillstone::Refresh() {
+    d->layoutView(); // the part of the canvas in view, for the zoom and page size drawn now
     d->doc.Refresh();
     d->showRendered();
+}
+
+// The canvas pixels that the view shows, whether or not they hold the page.
+QRect QuillstonePrivate::visibleCanvas() const {
+    const QRect v = viewRect();
+    const canvas::Point topLeft = canvas::toCanvas({0, 0}, m_scroll, padding());
+    return QRect(topLeft.X, topLeft.Y, std::max(0, v.width()), std::max(0, v.height()));
+}
+
+void QuillstonePrivate::showCanvasPart() { renderEngine().setCanvasWindow(visibleCanvas()); }
+
+// Scrolling or a larger view brings canvas into sight that the last pass did not draw: it is
+// drawn now, quietly (the host's Refresh raises the render events, a scroll does not).
+void QuillstonePrivate::drawCanvasPartIfStale() {
+    RenderEngine& engine = renderEngine();
+    if (state() != rs_Design || doc.LockUpdate() || engine.canvasImage().isNull()) return;
+    const QRect drawn(engine.canvasOrigin(), engine.canvasImage().size());
+    if (drawn == engine.canvasPart()) return;
+    engine.startRun();
+    engine.drawingPass(rt_Canvas);
 }
 
 void QuillstonePrivate::showRendered() {
@@ -47,15 +69,18 @@ void Quillstone::paintEvent(QPaintEvent*) {
         if (const auto& page = d->doc.CurrentPagePicture()) painter.drawImage(d->viewRect().topLeft(), page->Image());
         return;
     }
-    const QImage& canvas = d->renderEngine().canvasImage();
+    d->drawCanvasPartIfStale();
+    const RenderEngine& engine = d->renderEngine();
+    const QImage& canvas = engine.canvasImage();
     if (canvas.isNull()) return;
     painter.setClipRect(d->viewRect());
     const int32_t pad = d->padding();
     const QPoint origin = d->viewRect().topLeft() + QPoint(pad - d->m_scroll.X, pad - d->m_scroll.Y);
-    painter.drawImage(origin, canvas);
+    painter.drawImage(origin + engine.canvasOrigin(), canvas);
     // A one-pixel frame just outside the page and a two-pixel shadow to its lower right.
+    const canvas::Size page = d->currentCanvasSize();
     const int l = origin.x() - 1, t = origin.y() - 1;
-    const int r = origin.x() + canvas.width(), b = origin.y() + canvas.height();
+    const int r = origin.x() + page.Width, b = origin.y() + page.Height;
     painter.setPen(Qt::black);
     painter.drawRect(QRect(QPoint(l, t), QPoint(r, b)));
     painter.drawLine(r + 1, t + 2, r + 1, b + 1);
@@ -69,8 +94,10 @@ QSize Quillstone::sizeHint() const {
     const auto& render = DocumentInternals::d(d->doc).render;
     if (render && d->state() == rs_Preview)
         if (const auto& page = render->pagePicture()) return page->Image().size();
-    if (render && !render->canvasImage().isNull())
-        return render->canvasImage().size() + QSize(2 * d->padding(), 2 * d->padding());
+    if (render && !render->canvasImage().isNull()) {
+        const canvas::Size page = d->currentCanvasSize();
+        return QSize(page.Width, page.Height) + QSize(2 * d->padding(), 2 * d->padding());
+    }
     return QSize(640, 480);
 }
 

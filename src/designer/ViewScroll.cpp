@@ -1,25 +1,20 @@
 #include "designer/ViewScroll.h"
 
+#include "preview/ScrollBarsLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace quillstone::view {
 
 Bars layoutBars(canvas::Size canvasSize, canvas::Size area, int32_t padding, int32_t barExtent) {
-    const int64_t needW = int64_t{canvasSize.Width} + 2 * int64_t{padding};
-    const int64_t needH = int64_t{canvasSize.Height} + 2 * int64_t{padding};
+    const ScrollBarsLayout l = layoutScrollBars(QSize(canvasSize.Width, canvasSize.Height),
+                                                QSize(area.Width, area.Height), padding, QSize(barExtent, barExtent));
     Bars b;
-    // A bar along one axis can make the other axis too short, so settle in two rounds.
-    for (int round = 0; round < 2; ++round) {
-        const int32_t w = area.Width - (b.Vertical ? barExtent : 0);
-        const int32_t h = area.Height - (b.Horizontal ? barExtent : 0);
-        b.Horizontal = needW > w;
-        b.Vertical = needH > h;
-    }
-    b.Viewport = {std::max(0, area.Width - (b.Vertical ? barExtent : 0)),
-                  std::max(0, area.Height - (b.Horizontal ? barExtent : 0))};
-    const canvas::Size range = canvas::scrollRange(canvasSize, b.Viewport, padding);
-    b.Range = {b.Horizontal ? range.Width : 0, b.Vertical ? range.Height : 0};
+    b.Horizontal = l.Horizontal;
+    b.Vertical = l.Vertical;
+    b.Viewport = {l.Viewport.width(), l.Viewport.height()};
+    b.Range = {l.Range.width(), l.Range.height()};
     return b;
 }
 

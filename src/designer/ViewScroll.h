@@ -10,8 +10,9 @@ namespace quillstone {
 // point under the mouse stays put while zooming. All values are pixels of the view or canvas.
 namespace view {
 
-// The view's scroll bars. A bar shows only when the page with its padding is larger than the
-// room along that axis; a shown bar takes its extent from the room of the other axis.
+// The view's scroll bars, laid out as the page viewer lays out its own (ScrollBarsLayout): a bar
+// shows only when the page with its padding is larger than the room along that axis; a shown bar
+// takes its extent from the room of the other axis.
 struct Bars {
     bool Horizontal = false, Vertical = false;
     canvas::Size Viewport; // room left for the canvas

@@ -26,7 +26,7 @@ enum NumberFormat : int32_t { nf_Number = 1, nf_Currency = 2, nf_Date = 3, nf_Ti
 
 enum qsl_PaperSizes : int32_t { qsl_A4 = 0, qsl_A5 = 1, qsl_Executive = 2, qsl_Legal = 3, qsl_Letter = 4 };
 
-// What GetImage returns: the picture and its size in pixels.
+/// What GetImage returns: the picture and its size in pixels.
 struct QS_EXPORT ImageInfo {
     int32_t Width = 0;
     int32_t Height = 0;

@@ -185,8 +185,11 @@ std::string ReportDocument::PrepareTime() const { return d->prepareTime; }
 
 ElementCollectionPtr ReportDocument::ElementItems() const { return d->elements; }
 void ReportDocument::SetElementItems(ElementCollectionPtr Items) {
-    d->elements = std::move(Items);
     d->pristineLayout.clear();
+    if (Items == d->elements) return;
+    ReportDocumentPrivate::Call call(*d);
+    d->elements = std::move(Items);
+    if (d->render) d->render->elementsReplaced();
 }
 
 void ReportDocument::AddItem(const std::string& Key) {

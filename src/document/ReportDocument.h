@@ -26,21 +26,23 @@ class Pages;
 class ReportDocumentPrivate;
 class RowSource;
 
-// A report without a window: its layout, pictures and system texts, the rows or a row source,
-// the render engine with its pages, and the page loop that prints, writes PDF files and exports
-// page items; report files and layout texts are loaded and saved here. It needs a
-// QGuiApplication, not a widget application, so a program or a server renders without showing
-// anything. Documents share nothing: one may be used on each thread at the same time (each
-// document on one thread at a time). The designer control Quillstone keeps one of these and
-// adds the canvas, the selection and the editing around it.
-//
-//   ReportDocument report;
-//   report.SetPictureFolder("/srv/reports");          // relative picture paths resolve here
-//   report.SetReportFile("/srv/reports/orders.qsr");
-//   if (!report.InitialiseReportFile()) return fail(report.getLastError()->what());
-//   report.AddDataItems(DataSource::LoadFile("/srv/orders.json"));
-//   report.SetState(rs_Preview);
-//   report.ExportPdf("/srv/out/orders.pdf");
+/// A report without a window: its layout, pictures and system texts, the rows or a row source,
+/// the render engine with its pages, and the page loop that prints, writes PDF files and exports
+/// page items; report files and layout texts are loaded and saved here. It needs a
+/// QGuiApplication, not a widget application, so a program or a server renders without showing
+/// anything. Documents share nothing: one may be used on each thread at the same time (each
+/// document on one thread at a time). The designer control Quillstone keeps one of these and
+/// adds the canvas, the selection and the editing around it.
+///
+/// \code
+/// ReportDocument report;
+/// report.SetPictureFolder("/srv/reports");          // relative picture paths resolve here
+/// report.SetReportFile("/srv/reports/orders.qsr");
+/// if (!report.InitialiseReportFile()) return fail(report.getLastError()->what());
+/// report.AddDataItems(DataSource::LoadFile("/srv/orders.json"));
+/// report.SetState(rs_Preview);
+/// report.ExportPdf("/srv/out/orders.pdf");
+/// \endcode
 class QS_EXPORT ReportDocument {
 public:
     ReportDocument();

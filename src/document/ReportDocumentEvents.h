@@ -11,11 +11,23 @@ namespace quillstone {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// The events of a report document: progress of saving, drawing and page loops, the texts and
-// numbers the host supplies, and printing failures. A host derives from this class, overrides
-// what it wants and hands it to ReportDocument::SetEventSink; the designer control's events
-// (QuillstoneEvents) are these and more. Arguments are references so that a handler can change
-// them. A sink that is destroyed is no longer called.
+/// The events of a report document: progress of saving, drawing and page loops, the texts and
+/// numbers the host supplies, and printing failures. A host derives from this class, overrides
+/// what it wants and hands it to ReportDocument::SetEventSink; the designer control's events
+/// (QuillstoneEvents) are these and more. Arguments are references so that a handler can change
+/// them. A sink that is destroyed is no longer called.
+///
+/// \code
+/// struct Progress : ReportDocumentEvents {
+///     void PageProgress(int32_t& Page, int32_t& PageCount, int16_t& Cancel) override {
+///         bar.setValue(Page * 100 / PageCount);
+///         if (stopRequested) Cancel = 1;
+///     }
+/// };
+/// Progress progress;
+/// report.SetEventSink(&progress);
+/// report.ExportPdf("orders.pdf");
+/// \endcode
 class QS_EXPORT ReportDocumentEvents : public TrackedSink {
 public:
     // Progress of BuildFile: 0, 100, 200, 300, 400 and 500.

@@ -9,7 +9,12 @@
 
 namespace quillstone {
 
-// The control's picture store, keyed without regard to letter case.
+/// The control's picture store, keyed without regard to letter case.
+///
+/// \code
+/// auto logo = designer.Images()->LoadFile("/srv/reports/logo.png");   // decoded once per file
+/// if (logo) designer.AddImage("logo", logo);
+/// \endcode
 class QS_EXPORT ImageCollection {
 public:
     ImageCollection();

@@ -8,7 +8,12 @@
 
 namespace quillstone {
 
-// One stored picture of the image store.
+/// One stored picture of the image store.
+///
+/// \code
+/// for (const auto& image : *designer.Images())
+///     qDebug() << image->Key().c_str() << image->IPicture()->Width() << image->IPicture()->Height();
+/// \endcode
 class QS_EXPORT InternalImage {
 public:
     using Decoder = std::function<std::shared_ptr<Picture>()>;

@@ -9,8 +9,13 @@
 
 namespace quillstone {
 
-// The elements of a layout, keyed by element key without regard to case. Order is paint order
-// (first = bottom-most) and file order.
+/// The elements of a layout, keyed by element key without regard to case. Order is paint order
+/// (first = bottom-most) and file order.
+///
+/// \code
+/// for (const auto& element : *designer.ElementItems())
+///     if (element->GetProperty("TYPE") == "3") qDebug() << element->Key().c_str();   // the images
+/// \endcode
 class QS_EXPORT ElementCollection {
 public:
     // Creates an element with this key and appends it; null when the key is present.

@@ -9,8 +9,14 @@
 
 namespace quillstone {
 
-// A property bag: named text values, names unique without regard to case, enumerated in the
-// order in which the names were first added.
+/// A property bag: named text values, names unique without regard to case, enumerated in the
+/// order in which the names were first added.
+///
+/// \code
+/// auto bag = designer.EditItem("Title")->GetProperties();
+/// for (const auto& property : *bag->GetItems())
+///     qDebug() << property->Key().c_str() << "=" << property->Value().c_str();
+/// \endcode
 class QS_EXPORT PropCollClass {
 public:
     // Adds the pair; a name already present is left unchanged.
@@ -26,6 +32,8 @@ public:
 
     // Fast lookup used inside the library: null when absent.
     PropertyClass* Find(std::string_view Key) const;
+    // The same, sharing the property, for callers that keep it past this call.
+    std::shared_ptr<PropertyClass> FindShared(std::string_view Key) const;
     int32_t Count() const { return m_items ? m_items->Count() : 0; }
 
     // Changes whenever a setting changes, and is unique across bags, so that what was read from

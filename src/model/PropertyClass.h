@@ -8,7 +8,12 @@ namespace quillstone {
 
 class DataItem;
 
-// One named text value of a property bag; also a data cell of a host row.
+/// One named text value of a property bag; also a data cell of a host row.
+///
+/// \code
+/// auto cell = row->Item("AMOUNT");               // a cell of a data row
+/// qDebug() << cell->Key().c_str() << cell->Value().c_str();
+/// \endcode
 class QS_EXPORT PropertyClass {
 public:
     PropertyClass() = default;

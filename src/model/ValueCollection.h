@@ -9,7 +9,14 @@
 
 namespace quillstone {
 
-// Ordered, optionally keyed list of name/value items. Keys are unique without regard to case.
+/// Ordered, optionally keyed list of name/value items. Keys are unique without regard to case.
+///
+/// \code
+/// ValueCollection values;
+/// values.Add("COUNTRY", "Norway");
+/// values.Add("country", "Sweden");              // ignored: names are unique without regard to case
+/// qDebug() << values.Item("Country")->Value().c_str();   // Norway
+/// \endcode
 class QS_EXPORT ValueCollection {
 public:
     bool Exist(const std::string& Key) const { return m_items.Exist(Key); }

@@ -82,8 +82,9 @@ void paintPlaced(Surface& s, const Picture& picture, const QRectF& box, const QP
 
 void ElementPainters::BoxFill(DrawRecord& r) {
     const ElementClass& e = *r.Element;
-    const bool filled = e.GetInt("USEBACKCOLOR", 0) == 1;
-    const OleColor back = colorProperty(e, "BACKCOLOR", kWhite);
+    const bool filled = e.cellInt(CellKey::UseBackColor, 0) == 1;
+    const std::string& backText = e.cellText(CellKey::BackColor);
+    const OleColor back = colorFromNumber(backText.empty() ? kWhite : textToDouble(backText, kWhite), kWhite);
     if (r.Export) {
         auto item = newItem(r, PageItem::Rectangle);
         item->RectItem()->SetFillRect(filled);
@@ -91,10 +92,11 @@ void ElementPainters::BoxFill(DrawRecord& r) {
         file(r, std::move(item));
         return;
     }
-    if (!filled || !r.Canvas) return;
-    const QRectF box = targetBox(r);
-    // The grey of an element hidden in the design view belongs to the design canvas.
+    // The grey of an element hidden in the design view belongs to the design canvas; it marks
+    // the element whether or not it has a background of its own.
     const bool grey = !r.DrawNormally && r.State == rs_Design && r.Target == rt_Canvas;
+    if (!(filled || grey) || !r.Canvas) return;
+    const QRectF box = targetBox(r);
     r.Canvas->FillRect(box.left(), box.top(), box.right(), box.bottom(), grey ? kButtonFace : back);
 }
 

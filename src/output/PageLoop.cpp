@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
 #include "render/RenderEngine.h"
+#include "render/RenderHost.h"
 
 namespace quillstone {
 
@@ -35,7 +36,10 @@ bool PageLoop::run(PrintTarget* target) {
     m_engine.prepareData();
     m_engine.ensureDataSet();
     const auto data = m_engine.dataSet();
-    const int32_t last = data ? std::max(0, data->getMaxPages()) : 0;
+    // The design state has no row copies: its layout is drawn once, whatever pages the rows of the
+    // last preview had.
+    const bool paged = data && m_engine.host().state() == rs_Preview;
+    const int32_t last = paged ? std::max(0, data->getMaxPages()) : 0;
     for (int32_t p = 0; p <= last; ++p) {
         if (data) data->SetCurrentPage(p);
         if (target) {

@@ -7,7 +7,13 @@
 
 namespace quillstone {
 
-// Barcode picture attributes of an exported barcode item. Position in whole millimetres.
+/// Barcode picture attributes of an exported barcode item. Position in whole millimetres.
+///
+/// \code
+/// for (const auto& item : *page->SubPages())
+///     if (item->ItemType() == PageItem::Barcode)
+///         place(item->BarCodeClass()->ImageHC(), item->BarCodeClass()->ImageX1(), item->BarCodeClass()->ImageY1());
+/// \endcode
 class QS_EXPORT BarCodeClass {
 public:
     int32_t ImageX1() const { return m_x1; }

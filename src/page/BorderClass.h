@@ -3,7 +3,12 @@
 
 namespace quillstone {
 
-// Which edges of an exported item carry a border.
+/// Which edges of an exported item carry a border.
+///
+/// \code
+/// const auto& border = item->BorderClass();
+/// if (border->LeftBorder()) drawLine(item->X1(), item->Y1(), item->X1(), item->Y2(), item->BorderSize());
+/// \endcode
 class QS_EXPORT BorderClass {
 public:
     bool LeftBorder() const { return m_left; }

@@ -8,7 +8,12 @@
 
 namespace quillstone {
 
-// Picture attributes of an exported image item. Positions in millimetres, sizes in pixels.
+/// Picture attributes of an exported image item. Positions in millimetres, sizes in pixels.
+///
+/// \code
+/// if (item->ItemType() == PageItem::Image && item->ImageItem()->HasImage())
+///     place(item->ImageItem()->ImageHC(), item->ImageItem()->ImageX1(), item->ImageItem()->ImageY1());
+/// \endcode
 class QS_EXPORT ImageItem {
 public:
     float ImageX1() const { return m_x1; }

@@ -8,7 +8,13 @@
 
 namespace quillstone {
 
-// One page of a rendered report.
+/// One page of a rendered report.
+///
+/// \code
+/// auto pages = designer.ExportItems();
+/// for (const auto& page : *pages)
+///     qDebug() << "page" << page->Key().c_str() << page->SubPages()->Count() << "items";
+/// \endcode
 class QS_EXPORT Page {
 public:
     // The items of the page; created on first use.

@@ -12,7 +12,13 @@
 
 namespace quillstone {
 
-// One rendered item of a page: its box and the attributes of its kind.
+/// One rendered item of a page: its box and the attributes of its kind.
+///
+/// \code
+/// for (const auto& item : *pages->Item("1")->SubPages())
+///     if (item->ItemType() == PageItem::Text)    // millimetres from the page's top left
+///         qDebug() << item->TextElements()->Caption().c_str() << item->X1() << item->Y1();
+/// \endcode
 class QS_EXPORT PageItem {
 public:
     enum Kind : int32_t { Rectangle = 0, Text = 1, Image = 2, Barcode = 4 };

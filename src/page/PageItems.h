@@ -9,7 +9,12 @@
 
 namespace quillstone {
 
-// The items of one page, in recording order.
+/// The items of one page, in recording order.
+///
+/// \code
+/// const auto& items = pages->Item("1")->SubPages();
+/// for (int32_t i = 1; i <= items->Count(); ++i) qDebug() << items->Item(i)->ItemType();
+/// \endcode
 class QS_EXPORT PageItems {
 public:
     // A new item with these values stored as given; filed under sKey when it is non-empty.

@@ -9,7 +9,13 @@
 
 namespace quillstone {
 
-// The pages of a rendered report.
+/// The pages of a rendered report.
+///
+/// \code
+/// designer.SetState(rs_Preview);
+/// if (auto pages = designer.ExportItems())
+///     for (const auto& page : *pages) exportPage(*page);
+/// \endcode
 class QS_EXPORT Pages {
 public:
     // A new page filed under sKey when it is non-empty; neither its Key nor its PageIndex is

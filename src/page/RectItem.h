@@ -5,7 +5,12 @@
 
 namespace quillstone {
 
-// Fill attributes of an exported item.
+/// Fill attributes of an exported item.
+///
+/// \code
+/// if (item->ItemType() == PageItem::Rectangle && item->RectItem()->FillRect())
+///     fill(item->X1(), item->Y1(), item->X2(), item->Y2(), item->RectItem()->BackColor());
+/// \endcode
 class QS_EXPORT RectItem {
 public:
     bool FillRect() const { return m_fill; }

@@ -6,7 +6,13 @@
 
 namespace quillstone {
 
-// Text attributes of an exported text item, as the text was rendered.
+/// Text attributes of an exported text item, as the text was rendered.
+///
+/// \code
+/// const auto& text = item->TextElements();
+/// painter.setFont(QFont(QString::fromStdString(text->FontName()), qRound(text->FontSize())));
+/// painter.drawText(QPointF(item->X1(), item->Y2()), QString::fromStdString(text->Caption()));
+/// \endcode
 class QS_EXPORT TextItem {
 public:
     const std::string& Caption() const { return m_caption; }

@@ -20,8 +20,17 @@ enum ErrorCode : int32_t {
     qerr_Printer = 482,
 };
 
-// The error a method reports to its caller. Control methods catch it and report through
-// their documented result instead.
+/// The error a method reports to its caller. Control methods catch it and report through
+/// their documented result instead.
+///
+/// \code
+/// element->SetProperty("X1", "left");
+/// try {
+///     int32_t left = element->X1();
+/// } catch (const quillstone::Error& e) {
+///     qWarning() << e.Number() << e.what();   // 13: Type mismatch: X1 is 'left'
+/// }
+/// \endcode
 class QS_EXPORT Error : public std::runtime_error {
 public:
     Error(int32_t number, const std::string& message) : std::runtime_error(message), m_number(number) {}

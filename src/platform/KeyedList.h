@@ -12,8 +12,8 @@
 
 namespace quillstone {
 
-// Case-insensitive hashing and comparison of UTF-8 keys (ASCII and Latin-1 letters) without
-// building folded copies.
+/// Case-insensitive hashing and comparison of UTF-8 keys (ASCII and Latin-1 letters) without
+/// building folded copies.
 struct QS_EXPORT NoCaseHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept {
@@ -34,6 +34,7 @@ struct QS_EXPORT NoCaseHash {
         return h;
     }
 };
+/// Compares two keys without regard to letter case (ASCII and Latin-1), as the key index does.
 struct QS_EXPORT NoCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept {
@@ -59,9 +60,18 @@ struct QS_EXPORT NoCaseEqual {
     }
 };
 
-// The one keyed collection of the library: items in insertion order, reachable by 1-based
-// position or by a key compared without regard to letter case. Items without a key are
-// reachable by position only. Range-for walks the items in order.
+/// An ordered list of shared items with a key index that ignores letter case: the one template
+/// behind every keyed collection (1-based Item, Count, Remove, Clear, range-for in insertion order).
+///
+/// The one keyed collection of the library: items in insertion order, reachable by 1-based
+/// position or by a key compared without regard to letter case. Items without a key are
+/// reachable by position only. Range-for walks the items in order.
+///
+/// \code
+/// KeyedList<PropertyClass> cells;
+/// cells.Add("AMOUNT", std::make_shared<PropertyClass>("AMOUNT", "12.50"));
+/// for (const auto& cell : cells) qDebug() << cell->Key().c_str();
+/// \endcode
 template <typename T> class KeyedList {
 public:
     using Ptr = std::shared_ptr<T>;

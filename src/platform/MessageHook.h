@@ -6,9 +6,9 @@
 
 namespace quillstone {
 
-// The short fixed messages ("err", "nobmp", ...) and the overwrite question go through this
-// hook. The default shows a message box in a GUI application and writes one line to standard
-// error otherwise. A host or a test installs its own handler.
+/// The short fixed messages ("err", "nobmp", ...) and the overwrite question go through this
+/// hook. The default shows a message box in a GUI application and writes one line to standard
+/// error otherwise. A host or a test installs its own handler.
 struct QS_EXPORT MessageHandler {
     std::function<void(const std::string& text)> message;
     // Returns true for Yes.

@@ -6,9 +6,9 @@
 
 namespace quillstone {
 
-// What a PDF says about itself and what it carries: the document information (title, author,
-// subject, keywords, the program that made it), written both as the document's information
-// dictionary and as its XMP metadata; the archival form; attached files.
+/// What a PDF says about itself and what it carries: the document information (title, author,
+/// subject, keywords, the program that made it), written both as the document's information
+/// dictionary and as its XMP metadata; the archival form; attached files.
 struct QS_EXPORT PdfOptions {
     std::string Title;
     std::string Author;

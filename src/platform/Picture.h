@@ -12,7 +12,14 @@ namespace quillstone {
 // refuses pictures above 128 MiB at four bytes a pixel, which is the same size.
 inline constexpr int64_t kMaxDecodedPicturePixels = 32LL * 1024 * 1024;
 
-// A decoded picture shared by the image store, the painters and the page model.
+/// A decoded picture shared by the image store, the painters and the page model.
+///
+/// \code
+/// auto picture = Picture::FromFile("/srv/reports/logo.png");
+/// if (picture) designer.AddImage("logo", picture);
+/// auto page = designer.CurrentPagePicture();   // the rendered preview page
+/// if (page) page->Image().save("page.png");
+/// \endcode
 class QS_EXPORT Picture {
 public:
     Picture() = default;

@@ -8,9 +8,21 @@
 
 namespace quillstone {
 
-// Host persistence of the control's design-time properties. Values are kept as text; a value
-// equal to the default passed on writing is not written, and reading a missing key gives the
-// default passed on reading.
+/// Host persistence of the control's design-time properties. Values are kept as text; a value
+/// equal to the default passed on writing is not written, and reading a missing key gives the
+/// default passed on reading.
+///
+/// \code
+/// // A bag over the host's own settings store.
+/// class SettingsBag : public PropertyBag {
+/// public:
+///     bool Contains(const std::string& key) const override { return s.contains(QString::fromStdString(key)); }
+///     std::string Get(const std::string& key) const override { return
+///     s.value(QString::fromStdString(key)).toString().toStdString(); } void Set(const std::string& key, const
+///     std::string& value) override { s.setValue(QString::fromStdString(key), QString::fromStdString(value)); } void
+///     Erase(const std::string& key) override { s.remove(QString::fromStdString(key)); } QSettings s;
+/// };
+/// \endcode
 class QS_EXPORT PropertyBag {
 public:
     virtual ~PropertyBag() = default;
@@ -37,7 +49,13 @@ public:
     }
 };
 
-// The property bag that ships with the library: an ordered record of the keys written.
+/// The property bag that ships with the library: an ordered record of the keys written.
+///
+/// \code
+/// MapPropertyBag bag;
+/// designer.WriteProperties(bag);        // what differs from the defaults
+/// other.ReadProperties(bag);            // a second control with the same settings
+/// \endcode
 class QS_EXPORT MapPropertyBag : public PropertyBag {
 public:
     bool Contains(const std::string& key) const override;

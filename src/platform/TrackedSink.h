@@ -8,9 +8,16 @@ namespace quillstone {
 
 template <typename T> class SinkRef;
 
-// The base of the event interfaces. A sink knows when it ends, and whoever holds it holds a
-// SinkRef that turns null from then on: a host that is destroyed without unsetting its sink is
-// never called afterwards. A copy of a sink is a sink of its own.
+/// The base of the event interfaces. A sink knows when it ends, and whoever holds it holds a
+/// SinkRef that turns null from then on: a host that is destroyed without unsetting its sink is
+/// never called afterwards. A copy of a sink is a sink of its own.
+///
+/// \code
+/// {
+///     MyEvents events;                  // a QuillstoneEvents, so a TrackedSink
+///     designer.SetEventSink(&events);
+/// }                                     // gone: the control no longer calls it
+/// \endcode
 class QS_EXPORT TrackedSink {
 public:
     TrackedSink() : m_alive(std::make_shared<std::atomic<bool>>(true)) {}
@@ -23,7 +30,15 @@ private:
     std::shared_ptr<std::atomic<bool>> m_alive;
 };
 
-// A sink as the library holds it: the sink while it lives, null after its end.
+/// A reference to an event sink that turns null when the sink is destroyed, so that a control
+/// never calls a sink that has gone.
+///
+/// A sink as the library holds it: the sink while it lives, null after its end.
+///
+/// \code
+/// SinkRef<QuillstoneEvents> sink(&events);
+/// if (sink) sink.get()->RenderStart();   // not called once events is destroyed
+/// \endcode
 template <typename T> class SinkRef {
 public:
     SinkRef() = default;

@@ -5,7 +5,7 @@
 
 namespace quillstone {
 
-// A rectangle handed in and out of the control.
+/// A rectangle handed in and out of the control.
 struct QS_EXPORT qRect {
     int32_t Left = 0;
     int32_t Top = 0;

@@ -1,23 +1,31 @@
 #include "preview/ReportPreview.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
 #include "platform/MessageHook.h"
 #include "preview/PreviewKeys.h"
+#include "preview/ScrollBarsLayout.h"
 
 namespace quillstone {
+
+namespace {
+constexpr int kScrollLine = 20; // pixels
+} // namespace
 
 class ReportPreviewPrivate {
 public:
     explicit ReportPreviewPrivate(ReportPreview* viewer) : q(viewer) {}
     void layoutPicture();
+    void scrollByKey(int key);
     void raiseMouse(int kind, QMouseEvent* event);
 
     ReportPreview* q;
@@ -42,6 +50,9 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), d(std::make_uni
     d->m_ver->hide();
     connect(d->m_hor, &QScrollBar::valueChanged, this, [this] { update(); });
     connect(d->m_ver, &QScrollBar::valueChanged, this, [this] { update(); });
+    // An arrow key or a wheel line moves the picture by a few lines of text.
+    d->m_hor->setSingleStep(kScrollLine);
+    d->m_ver->setSingleStep(kScrollLine);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -155,35 +166,32 @@ QPoint ReportPreview::ScrollOffset() const {
 bool ReportPreview::HorizontalBarVisible() const { return !d->m_hor->isHidden(); }
 bool ReportPreview::VerticalBarVisible() const { return !d->m_ver->isHidden(); }
 
-// Bars appear when the picture is larger than the room left for it; a shown bar takes room from
-// the other direction, so both are decided together. A smaller picture is centred.
+// Bars appear when the picture is larger than the room left for it, laid out as the design view
+// lays out its own. A smaller picture is centred.
 void ReportPreviewPrivate::layoutPicture() {
-    const int pw = m_picture ? m_picture->Width() : 0, ph = m_picture ? m_picture->Height() : 0;
+    const QSize picture = m_picture ? QSize(m_picture->Width(), m_picture->Height()) : QSize(0, 0);
     const int width = q->width(), height = q->height();
     const int barH = m_hor->sizeHint().height(), barV = m_ver->sizeHint().width();
-    bool needH = false, needV = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        needH = pw > width - (needV ? barV : 0);
-        needV = ph > height - (needH ? barH : 0);
-    }
-    const int viewW = std::max(0, width - (needV ? barV : 0)), viewH = std::max(0, height - (needH ? barH : 0));
-    m_hor->setVisible(needH);
-    m_ver->setVisible(needV);
-    if (needH) {
+    const ScrollBarsLayout bars = layoutScrollBars(picture, q->size(), 0, QSize(barV, barH));
+    const int viewW = bars.Viewport.width(), viewH = bars.Viewport.height();
+    m_hor->setVisible(bars.Horizontal);
+    m_ver->setVisible(bars.Vertical);
+    if (bars.Horizontal) {
         m_hor->setGeometry(0, height - barH, viewW, barH);
-        m_hor->setRange(0, pw - viewW);
+        m_hor->setRange(0, bars.Range.width());
         m_hor->setPageStep(viewW);
     } else {
         m_hor->setValue(0);
     }
-    if (needV) {
+    if (bars.Vertical) {
         m_ver->setGeometry(width - barV, 0, barV, viewH);
-        m_ver->setRange(0, ph - viewH);
+        m_ver->setRange(0, bars.Range.height());
         m_ver->setPageStep(viewH);
     } else {
         m_ver->setValue(0);
     }
-    m_position = QPoint(needH ? 0 : (viewW - pw) / 2, needV ? 0 : (viewH - ph) / 2);
+    m_position =
+        QPoint(bars.Horizontal ? 0 : (viewW - picture.width()) / 2, bars.Vertical ? 0 : (viewH - picture.height()) / 2);
 }
 
 void ReportPreview::paintEvent(QPaintEvent*) {
@@ -277,6 +285,37 @@ void ReportPreview::mouseDoubleClickEvent(QMouseEvent*) {
     emit dblClick();
 }
 
+// The reading keys move the picture: the arrows by a line, PageUp and PageDown by a screen, Home
+// and End to the top and the bottom. Keys with Ctrl or Alt are left to the host (page moves).
+void ReportPreviewPrivate::scrollByKey(int key) {
+    QScrollBar* bar = (key == Qt::Key_Left || key == Qt::Key_Right) ? m_hor : m_ver;
+    if (bar->isHidden()) return;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        break;
+    }
+}
+
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
     int16_t code = virtualKeyCode(event->key(), event->modifiers()), shift = shiftCode(event->modifiers());
     if (d->m_events) d->m_events->KeyDown(code, shift);
@@ -286,6 +325,34 @@ void ReportPreview::keyPressEvent(QKeyEvent* event) {
         if (d->m_events) d->m_events->KeyPress(ascii);
         emit keyPress(ascii);
     }
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        d->scrollByKey(event->key());
+}
+
+// The wheel scrolls the picture (sideways with Shift or a sideways wheel); with Ctrl it is left
+// to the host, which zooms.
+void ReportPreview::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || (angle.y() == 0 && angle.x() != 0);
+    QScrollBar* bar = sideways ? d->m_hor : d->m_ver;
+    if (bar->isHidden()) {
+        event->ignore();
+        return;
+    }
+    const QPoint pixels = event->pixelDelta();
+    int move = 0;
+    if (!pixels.isNull()) {
+        move = -(sideways ? (pixels.x() != 0 ? pixels.x() : pixels.y()) : pixels.y());
+    } else {
+        const int turn = angle.y() != 0 ? angle.y() : angle.x();
+        move = -turn * QApplication::wheelScrollLines() * bar->singleStep() / 120;
+    }
+    bar->setValue(std::clamp(bar->value() + move, bar->minimum(), bar->maximum()));
+    event->accept();
 }
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {

@@ -15,17 +15,19 @@ namespace quillstone {
 
 class ReportPreviewPrivate;
 
-// The page viewer: shows one picture with scroll bars when it is larger than the view, lets the
-// user drag it with the right mouse button, and reports mouse positions in view and picture
-// coordinates. The designer control shows one in its preview state (Quillstone::ReportPreview1);
-// a host may place one of its own. Its events go to the sink (ReportPreviewEvents) and out as
-// signals of the same names in lowerCamelCase.
-//
-//   ReportPreview viewer(window);
-//   viewer.SetPicture(report.CurrentPagePicture());
-//   QObject::connect(&viewer, &ReportPreview::picMouseDown, [](int button, int, int x, int y) {
-//       qDebug() << "page pixel" << x << y << "button" << button;
-//   });
+/// The page viewer: shows one picture with scroll bars when it is larger than the view, lets the
+/// user drag it with the right mouse button, and reports mouse positions in view and picture
+/// coordinates. The designer control shows one in its preview state (Quillstone::ReportPreview1);
+/// a host may place one of its own. Its events go to the sink (ReportPreviewEvents) and out as
+/// signals of the same names in lowerCamelCase.
+///
+/// \code
+/// ReportPreview viewer(window);
+/// viewer.SetPicture(report.CurrentPagePicture());
+/// QObject::connect(&viewer, &ReportPreview::picMouseDown, [](int button, int, int x, int y) {
+///     qDebug() << "page pixel" << x << y << "button" << button;
+/// });
+/// \endcode
 class QS_EXPORT ReportPreview : public QWidget {
     Q_OBJECT
     Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
@@ -97,6 +99,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

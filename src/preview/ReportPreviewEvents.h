@@ -9,9 +9,19 @@ namespace quillstone {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// Events of the page viewer. Mouse events come in control coordinates and, paired with them, in
-// picture coordinates (the pixel of the picture under the mouse). A sink that is destroyed is no
-// longer called.
+/// Events of the page viewer. Mouse events come in control coordinates and, paired with them, in
+/// picture coordinates (the pixel of the picture under the mouse). A sink that is destroyed is no
+/// longer called.
+///
+/// \code
+/// struct Clicks : ReportPreviewEvents {
+///     void PicMouseDown(int32_t& Button, int32_t& Shift, int32_t& x, int32_t& y) override {
+///         qDebug() << "page pixel" << x << y;
+///     }
+/// };
+/// Clicks clicks;
+/// designer.ReportPreview1()->SetEventSink(&clicks);
+/// \endcode
 class QS_EXPORT ReportPreviewEvents : public TrackedSink {
 public:
     virtual void Click() {}

@@ -7,9 +7,15 @@
 
 namespace quillstone {
 
-// The count, sum, minimum and maximum of one column's cells over some rows: the whole report's
-// column facts, a group's subtotals, a page's total. One routine counts them all, so that every
-// total of a report follows the same number rules.
+/// The count, sum, minimum and maximum of one column's cells over some rows: the whole report's
+/// column facts, a group's subtotals, a page's total. One routine counts them all, so that every
+/// total of a report follows the same number rules.
+///
+/// \code
+/// ColumnTally amounts;
+/// for (const char* text : {"12.50", "7", ""}) amounts.Add(text);
+/// if (amounts.Numeric()) qDebug() << amounts.Sum() << amounts.Average();   // 19.5 9.75
+/// \endcode
 class QS_EXPORT ColumnTally {
 public:
     // Counts one cell text: an empty text counts nothing, any other one counts, and a text that is

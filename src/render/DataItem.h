@@ -7,8 +7,13 @@
 
 namespace quillstone {
 
-// The display override of one data cell. A cell shows its Caption (text and barcode cells) or
-// the picture named by Value (image cells); a cell without one shows no text.
+/// The display override of one data cell. A cell shows its Caption (text and barcode cells) or
+/// the picture named by Value (image cells); a cell without one shows no text.
+///
+/// \code
+/// auto cell = AddCell(*row, "STATUS", "late");     // the cell with its DataItem
+/// cell->TagObject()->SetBackColor(0x0000FF);        // shown on red (0x00BBGGRR)
+/// \endcode
 class QS_EXPORT DataItem {
 public:
     OleColor ForeColor() const { return m_foreColor; }

@@ -11,7 +11,14 @@
 
 namespace quillstone {
 
-// One host data row: cells keyed by column key, in the order the host added them.
+/// One host data row: cells keyed by column key, in the order the host added them.
+///
+/// \code
+/// auto row = std::make_shared<DataItemCollection>();
+/// AddCell(*row, "ITEM", "Pencils");                 // key = the column's "DATAKEY"
+/// AddCell(*row, "AMOUNT", "12.50");
+/// designer.AddDataItems({row});
+/// \endcode
 class QS_EXPORT DataItemCollection {
 public:
     // A new cell with this key and value; appended under Key, or without a key when Key is

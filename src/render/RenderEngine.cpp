@@ -1,8 +1,10 @@
 #include "render/RenderEngine.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "model/SummaryLayout.h"
 #include "page/ElementPainter.h"
@@ -98,6 +100,18 @@ void RenderEngine::release() {
     m_pagePicture.reset();
     m_canvas = QImage();
     m_exportPages.reset();
+}
+
+void RenderEngine::elementsReplaced() {
+    m_copies.clear();
+    if (m_host->state() != rs_Preview || !m_dataBuilt || !m_data) return;
+    const int32_t page = m_data->CurrentPage();
+    // The copies the new list brought along were made for the list before; they are made afresh.
+    if (const ElementCollectionPtr elements = m_host->elements())
+        elements->RemoveIf([](const ElementPtr& e) { return e->DesignMark2() != 0; });
+    resetForPreview();
+    prepareData();
+    if (m_data) m_data->SetCurrentPage(std::min(page, m_data->getMaxPages()));
 }
 
 void RenderEngine::setExporting(bool exporting, bool wysiwyg) {
@@ -409,8 +423,9 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
             try {
                 if (row > m_data->MaxFields()) {
                     // A slot after the last row is hidden and keeps no caption of a page shown before.
-                    cell->SetProperty("VISIBLE", "0");
-                    if (cell->Type() == qsl_text || cell->Type() == qsl_barcode) cell->SetProperty("CAPTION", "");
+                    cell->setCellText(CellKey::Visible, "0");
+                    const int32_t type = cell->snapshot(m_generation).Type;
+                    if (type == qsl_text || type == qsl_barcode) cell->setCellText(CellKey::Caption, std::string());
                     continue;
                 }
                 // A slot before the first row (a negative page) is filled with nothing and shown empty.
@@ -478,17 +493,23 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
 
     const double scale = target == rt_Paged ? 1.0 : m_host->zoomFactor();
     std::unique_ptr<Surface> canvasSurface;
-    if (target == rt_Canvas) {
-        auto main = elements->Item(kMainLayout);
-        // A page element without a size is 10 x 10, as for the preview picture.
-        const int64_t w = scaled(main ? main->GetDouble("WIDTH", 10) : 10, scale);
-        const int64_t h = scaled(main ? main->GetDouble("HEIGHT", 10) : 10, scale);
-        if (!m_host->lockUpdate() && pictureSizeOk(w, h) && (m_canvas.width() != w || m_canvas.height() != h))
-            m_canvas = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (target == rt_Canvas && !surface) {
+        // Only the part of the canvas in the window is drawn, shifted so that the elements keep
+        // their canvas coordinates.
+        const QRect part = canvasPart();
+        if (!m_host->lockUpdate()) {
+            if (part.isEmpty())
+                m_canvas = QImage();
+            else if (m_canvas.size() != part.size())
+                m_canvas = QImage(part.size(), QImage::Format_RGB32);
+            m_canvasOrigin = part.topLeft();
+        }
         if (!m_canvas.isNull()) {
             canvasSurface = std::make_unique<Surface>(m_canvas);
             canvasSurface->SetBackColor(kWhite);
             canvasSurface->Clear();
+            canvasSurface->painter().translate(-m_canvasOrigin);
+            canvasSurface->painter().setClipRect(QRect(m_canvasOrigin, m_canvas.size()));
         }
         surface = canvasSurface.get();
     }
@@ -599,7 +620,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Snapshot = &s;
             record.DrawNormally = s.Hidden != 1;
             if (preview && m_flow) record.Fields = m_flow->fieldsFor(*e);
-            if (preview && s.AutoSize == 1 && e->GetInt("VISIBLE", 1) != 0) {
+            if (preview && s.AutoSize == 1 && e->cellInt(CellKey::Visible, 1) != 0) {
                 growToText(*e, record);
                 e->snapshot(m_generation);
             }
@@ -625,8 +646,10 @@ void RenderEngine::paintElement(DrawRecord& record) {
     const ElementClass& e = *record.Element;
     const ElementSnapshot& s = settingsOf(record);
     if (record.State == rs_Preview) {
-        if (e.GetInt("VISIBLE", 1) == 0) return;
-    } else if (s.Hidden == 1) {
+        if (e.cellInt(CellKey::Visible, 1) == 0) return;
+    } else if (s.Hidden == 1 && !(record.Target == rt_Canvas && !record.Export)) {
+        // A hidden element stays on the design canvas (in grey, so that it can be found) and
+        // nowhere else.
         return;
     }
     ElementPainter& painter = *record.Painter;
@@ -742,10 +765,37 @@ bool RenderEngine::designCanvas(RenderTarget target) const {
     return target == rt_Canvas && !m_exporting && m_host->state() == rs_Design;
 }
 
+QRect RenderEngine::canvasPart() const {
+    double pageW = 10, pageH = 10; // a page element without a size is 10 x 10
+    if (const auto elements = m_host->elements())
+        if (auto main = elements->Item(kMainLayout)) {
+            pageW = main->GetDouble("WIDTH", 10);
+            pageH = main->GetDouble("HEIGHT", 10);
+        }
+    const double scale = m_host->zoomFactor();
+    const int64_t w = scaled(pageW, scale), h = scaled(pageH, scale);
+    // A page that could not be one picture gets no canvas, whatever part of it is in view.
+    if (!pictureSizeOk(w, h)) return {};
+    const QRect page(0, 0, static_cast<int>(w), static_cast<int>(h));
+    return m_canvasWindow.isNull() ? page : m_canvasWindow & page;
+}
+
 PicturePtr RenderEngine::extractCanvas() {
-    render(rt_Canvas);
-    if (m_canvas.isNull()) return nullptr;
-    return std::make_shared<Picture>(m_canvas.copy());
+    // The whole page, drawn beside the part the view shows.
+    const QRect window = std::exchange(m_canvasWindow, QRect());
+    const QRect whole = canvasPart();
+    m_canvasWindow = window;
+    if (whole.isEmpty()) return nullptr;
+    QImage image(whole.size(), QImage::Format_RGB32);
+    if (image.isNull()) return nullptr;
+    {
+        Surface surface(image);
+        surface.SetBackColor(kWhite);
+        surface.Clear();
+        surface.painter().setClipRect(whole);
+        render(rt_Canvas, &surface);
+    }
+    return std::make_shared<Picture>(std::move(image));
 }
 
 } // namespace quillstone

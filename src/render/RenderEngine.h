@@ -50,6 +50,10 @@ public:
     void resetForPreview();
     // Drops the data set and the pictures.
     void release();
+    // The host replaced its element list (a rename, a new paint order, a list of its own): the row
+    // copies known by key belong to the list before. While previewing the copies are made again in
+    // the new list, and the page shown stays where it was.
+    void elementsReplaced();
     const DataMetricPtr& dataSet() const { return m_data; }
 
     // One drawing pass onto the target. rt_Canvas and rt_PageBitmap draw on the engine's own
@@ -73,9 +77,18 @@ public:
     // when the picture cannot be made ("feil i RefreshPreviewControl" is shown).
     bool renderPagePicture();
     PicturePtr pagePicture() const { return m_pagePicture; }
-    // Redraws the canvas without the page-bitmap offsets and returns a copy of it.
+    // Draws the whole design canvas into a picture of its own; the canvas shown on screen stays.
     PicturePtr extractCanvas();
+    // The part of the design canvas that canvas passes draw, in canvas pixels: what the view
+    // shows, so that memory and time follow the view and not the zoom. A null rectangle means
+    // the whole page.
+    void setCanvasWindow(const QRect& window) { m_canvasWindow = window; }
+    const QRect& canvasWindow() const { return m_canvasWindow; }
+    // The part of the canvas a canvas pass draws now: the window within the page.
+    QRect canvasPart() const;
+    // The drawn part of the canvas, and the canvas point at its top-left pixel.
     const QImage& canvasImage() const { return m_canvas; }
+    QPoint canvasOrigin() const { return m_canvasOrigin; }
 
     // What "[MAXPAGES]" shows for this control.
     int32_t pageCount() const { return m_pageCount; }
@@ -149,6 +162,8 @@ private:
     // The data field's pages when its rows flow (groups, growing rows); null for row slots.
     std::unique_ptr<FlowLayout> m_flow;
     QImage m_canvas;
+    QPoint m_canvasOrigin;
+    QRect m_canvasWindow;
     PicturePtr m_pagePicture;
     std::unique_ptr<clsText> m_text;
     QImage m_measureImage;

@@ -11,24 +11,26 @@ namespace quillstone {
 
 class DataItemCollection;
 
-// Rows that the control pulls a page at a time instead of holding them all: the host (or a data
-// source of the library) says how many rows there are and hands over the rows of one page when
-// that page is drawn. Memory then stays flat however many rows the report has.
-//
-//   class OrderRows : public RowSource {
-//   public:
-//       int64_t RowCount() override { return db.count(); }
-//       std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
-//           std::vector<std::shared_ptr<DataItemCollection>> rows;
-//           for (const auto& order : db.slice(First, Count)) {
-//               auto row = std::make_shared<DataItemCollection>();
-//               AddCell(*row, "ITEM", order.item);
-//               rows.push_back(row);
-//           }
-//           return rows;
-//       }
-//   };
-//   designer.SetRowSource(std::make_shared<OrderRows>());
+/// Rows that the control pulls a page at a time instead of holding them all: the host (or a data
+/// source of the library) says how many rows there are and hands over the rows of one page when
+/// that page is drawn. Memory then stays flat however many rows the report has.
+///
+/// \code
+/// class OrderRows : public RowSource {
+/// public:
+///     int64_t RowCount() override { return db.count(); }
+///     std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
+///         std::vector<std::shared_ptr<DataItemCollection>> rows;
+///         for (const auto& order : db.slice(First, Count)) {
+///             auto row = std::make_shared<DataItemCollection>();
+///             AddCell(*row, "ITEM", order.item);
+///             rows.push_back(row);
+///         }
+///         return rows;
+///     }
+/// };
+/// designer.SetRowSource(std::make_shared<OrderRows>());
+/// \endcode
 class QS_EXPORT RowSource {
 public:
     virtual ~RowSource();

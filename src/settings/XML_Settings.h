@@ -10,7 +10,16 @@ namespace quillstone {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-// Progress of XML_Settings::ExtractBlock: the length of the block being walked, then positions.
+/// Progress of XML_Settings::ExtractBlock: the length of the block being walked, then positions.
+///
+/// \code
+/// struct Walk : XML_SettingsEvents {
+///     void StartProgress(int32_t& Total) override { bar.setMaximum(Total); }
+///     void Progress(int32_t& Position) override { bar.setValue(Position); }
+/// };
+/// Walk walk;
+/// settings.SetEventSink(&walk);
+/// \endcode
 class QS_EXPORT XML_SettingsEvents {
 public:
     virtual ~XML_SettingsEvents() = default;
@@ -19,10 +28,17 @@ public:
 };
 #pragma GCC diagnostic pop
 
-// One tagged text in memory: "<NAME>" ... "</NAME>" blocks, found without regard to case, with
-// no attributes, escaping or nesting awareness: a block runs from its opening tag to the first
-// matching closing tag after it. Report layouts are taken apart with it, and it can keep a
-// settings file with a list of recently used files.
+/// One tagged text in memory: "<NAME>" ... "</NAME>" blocks, found without regard to case, with
+/// no attributes, escaping or nesting awareness: a block runs from its opening tag to the first
+/// matching closing tag after it. Report layouts are taken apart with it, and it can keep a
+/// settings file with a list of recently used files.
+///
+/// \code
+/// XML_Settings settings;
+/// settings.SetFileName(QDir::home().filePath(".myapp-recent.xml").toStdString());
+/// settings.UpdateRecent("/srv/reports/orders.qsr");
+/// for (const auto& path : settings.ExtractRecent()) recentMenu->addAction(QString::fromStdString(path));
+/// \endcode
 class QS_EXPORT XML_Settings {
 public:
     void SetEventSink(XML_SettingsEvents* sink) { m_events = sink; }

@@ -9,8 +9,8 @@ namespace quillstone {
 
 class ElementCollection;
 
-// A formatted value as a spreadsheet cell keeps it: a number or a date and time, with the
-// spreadsheet number format that shows it as the report does; or text.
+/// A formatted value as a spreadsheet cell keeps it: a number or a date and time, with the
+/// spreadsheet number format that shows it as the report does; or text.
 struct QS_EXPORT TypedValue {
     enum class Kinds : int32_t { Text = 0, Number = 1, DateTime = 2 };
     Kinds Kind = Kinds::Text;
@@ -21,26 +21,32 @@ struct QS_EXPORT TypedValue {
     std::string NumberFormat;
 };
 
-// Formats caption values the way a locale writes them, for hosts' FormatNumber handlers. The
-// value is the caption text as the data gives it: a number with "." as decimal mark, or an ISO
-// date or time ("2026-12-13", "2026-12-13T14:05:00", "14:05"). What is not a number (or, for
-// dates and times, not an ISO date or time) comes back unchanged.
-//
-// FORMATTYPE (the NumberFormat values) and CUSTOMFORMAT:
-// - 1 number: CUSTOMFORMAT is a spreadsheet number pattern ("#,##0.00", "0.0%", "#,##0 kg",
-//   "0.000E+00", sections "pos;neg;zero"); empty (or without digit placeholders) "#,##0.00".
-//   Digits, grouping, decimal mark, percent and minus signs are the locale's.
-// - 2 currency: empty: the locale's currency, its symbol, placement and decimals; a three-letter
-//   ISO code ("EUR", "CHF") that currency placed the locale's way; a number pattern, where "¤"
-//   stands for the locale's symbol; any other text is the symbol.
-// - 3 date, 4 time: CUSTOMFORMAT a date or time pattern ("dd.MM.yyyy", "d MMMM yyyy", "HH:mm",
-//   "h:mm AP"; d, M, y, H, h, m, s, z, AP and 'quoted text'), with the locale's month and day
-//   names; empty: the locale's short format.
-// - 99 custom: CUSTOMFORMAT decides: a date or time pattern formats ISO dates and times, a number
-//   pattern numbers; empty: the number with up to 15 significant digits in the locale's marks.
-// Other types give the value unchanged.
-//
-// A formatter is cheap to copy and may be used from several threads.
+/// Formats caption values the way a locale writes them, for hosts' FormatNumber handlers. The
+/// value is the caption text as the data gives it: a number with "." as decimal mark, or an ISO
+/// date or time ("2026-12-13", "2026-12-13T14:05:00", "14:05"). What is not a number (or, for
+/// dates and times, not an ISO date or time) comes back unchanged.
+///
+/// FORMATTYPE (the NumberFormat values) and CUSTOMFORMAT:
+/// - 1 number: CUSTOMFORMAT is a spreadsheet number pattern ("#,##0.00", "0.0%", "#,##0 kg",
+///   "0.000E+00", sections "pos;neg;zero"); empty (or without digit placeholders) "#,##0.00".
+///   Digits, grouping, decimal mark, percent and minus signs are the locale's.
+/// - 2 currency: empty: the locale's currency, its symbol, placement and decimals; a three-letter
+///   ISO code ("EUR", "CHF") that currency placed the locale's way; a number pattern, where "¤"
+///   stands for the locale's symbol; any other text is the symbol.
+/// - 3 date, 4 time: CUSTOMFORMAT a date or time pattern ("dd.MM.yyyy", "d MMMM yyyy", "HH:mm",
+///   "h:mm AP"; d, M, y, H, h, m, s, z, AP and 'quoted text'), with the locale's month and day
+///   names; empty: the locale's short format.
+/// - 99 custom: CUSTOMFORMAT decides: a date or time pattern formats ISO dates and times, a number
+///   pattern numbers; empty: the number with up to 15 significant digits in the locale's marks.
+/// Other types give the value unchanged.
+///
+/// A formatter is cheap to copy and may be used from several threads.
+///
+/// \code
+/// ValueFormatter german("de_DE");
+/// german.Format("1234.5", 1, "#,##0.00");       // "1.234,50"
+/// german.Format("2026-12-13", 3, "d MMMM yyyy"); // "13 Dezember 2026"
+/// \endcode
 class QS_EXPORT ValueFormatter {
 public:
     // The locale named as "de_DE", "fr_CH", "ar_EG", "en_US" ("de-DE" and "de" also do); an empty

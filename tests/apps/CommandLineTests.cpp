@@ -12,7 +12,9 @@
 #include <QThread>
 #include <csignal>
 
+#include "data/DataConnection.h"
 #include "designer/Quillstone.h"
+#include "document/ReportDocument.h"
 #include "support/LimitedProcess.h"
 #include "support/SqlSupport.h"
 #include "support/TestSupport.h"
@@ -240,6 +242,74 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_TRUE(texts[0].contains("41.00"));         // a whole price, shown with its cents
     EXPECT_EQ(texts[1].toStdString(), texts[0].toStdString());
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
+}
+
+// A report that keeps its data connection renders without --data or --db: a rows file found
+// beside it, or a query with its parameters (--param gives others); --data and --db still win.
+TEST(CommandLine, UsesTheDataTheReportKeepsUnlessDataIsGiven) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(kExample + "logo.png", dir.filePath("logo.png")));
+    ASSERT_TRUE(QFile::copy(kExample + "rows.csv", dir.filePath("rows.csv")));
+    const QString db = dir.filePath("orders.db");
+    ASSERT_TRUE(test::makeSqliteFile(kExample + "orders.sql", db).isEmpty());
+    // Saves the sample with a connection; false when the connection was refused.
+    const auto saveWith = [&](const QString& name, const DataConnection& connection) {
+        ReportDocument doc;
+        EXPECT_TRUE(doc.LoadProjectFile((kExample + "order-summary.qsl").toStdString()));
+        if (!connection.Write(*doc.ElementItems(), dir.path().toStdString())) return false;
+        writeFile(dir, name, QByteArray::fromStdString(doc.LayoutText()));
+        return true;
+    };
+    const auto pdfText = [&](const QStringList& args) {
+        const QString pdf = dir.filePath("out.pdf");
+        QFile::remove(pdf);
+        const Result r = runCli(QStringList{"render"} + args + QStringList{"--pdf", pdf});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return test::runProgram("pdftotext", {"-layout", pdf, "-"});
+    };
+    const QString given = pdfText({kExample + "order-summary.qsl", "--data", kExample + "rows.csv"});
+    ASSERT_TRUE(given.contains("EUR 27,112.49"));
+
+    DataConnection file;
+    file.File = dir.filePath("rows.csv").toStdString();
+    ASSERT_TRUE(saveWith("with-file.qsl", file));
+    EXPECT_EQ(pdfText({dir.filePath("with-file.qsl")}).toStdString(), given.toStdString());
+
+    DataConnection query;
+    query.Url = "sqlite:" + db.toStdString();
+    query.Query = "SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM order_lines WHERE ORDER_NO = :order ORDER BY ITEM";
+    query.Parameters = {{"order", "2026-0042"}};
+    ASSERT_TRUE(saveWith("with-query.qsl", query));
+    EXPECT_EQ(pdfText({dir.filePath("with-query.qsl")}).toStdString(), given.toStdString());
+    EXPECT_FALSE(pdfText({dir.filePath("with-query.qsl"), "--param", "order=none"}).contains("Tent pegs"))
+        << "--param replaces the kept value";
+
+    // --data wins over the kept connection.
+    const QString one = writeFile(dir, "one.json", R"([{"ITEM": "1", "DESCRIPTION": "Given item", "QTY": 1,
+        "PRICE": 2.5, "AMOUNT": 2.5}])");
+    const QString overridden = pdfText({dir.filePath("with-file.qsl"), "--data", one});
+    EXPECT_TRUE(overridden.contains("Given item"));
+    EXPECT_FALSE(overridden.contains("Tent pegs"));
+
+    // The kept rows file is an input like --data: no output may be written over it.
+    expectOneLineError(runCli({"render", dir.filePath("with-file.qsl"), "--pdf", dir.filePath("rows.csv")}),
+                       "rows.csv");
+    QFile kept(dir.filePath("rows.csv"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("ITEM,DESCRIPTION"));
+
+    // A password written into the file by hand is refused as on the command line.
+    DataConnection secret = query;
+    secret.Url = "postgresql://me:hunter2@localhost/db";
+    EXPECT_FALSE(saveWith("never.qsl", secret));
+    QFile withQuery(dir.filePath("with-query.qsl"));
+    ASSERT_TRUE(withQuery.open(QIODevice::ReadOnly));
+    QByteArray layout = withQuery.readAll();
+    layout.replace(QByteArray("sqlite:") + db.toUtf8(), "postgresql://me:hunter2@localhost/db");
+    writeFile(dir, "by-hand.qsl", layout);
+    const Result r = runCli({"render", dir.filePath("by-hand.qsl"), "--pdf", dir.filePath("x.pdf")});
+    expectOneLineError(r, "a password does not go into the database URL");
+    EXPECT_FALSE(r.err.contains("hunter2"));
 }
 
 // A layout that names its LOCALE prints numbers and amounts the locale's way; the same layout

@@ -128,6 +128,35 @@ TEST_F(Canvas, CornerMarksOnTheCanvasHandlesOnlyOnTheScreen) {
     EXPECT_NE(at(screen, pad + 10, pad + 10), kWhite) << "but keeps its corner marks";
 }
 
+// An element hidden in the design view stays on the design canvas in button-face grey, so that
+// an author can find it; the preview page and paper leave it as they always did.
+TEST_F(Canvas, HiddenElementsShowGreyOnTheCanvasOnly) {
+    constexpr QRgb kButtonFace = 0xF0F0F0;
+    page(100, 60);
+    q.SetShowGrid(false);
+    auto box = test::addElement(q, "Box", 2, 10, 10, 40, 40);
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    auto text = test::addElement(q, "Text", 1, 50, 10, 90, 40); // no background of its own
+    for (const auto& e : {box, text}) e->SetProperty("HIDDEN", "1");
+
+    const QImage canvas = draw();
+    EXPECT_EQ(at(canvas, 25, 25), kButtonFace) << "a filled box";
+    EXPECT_EQ(at(canvas, 70, 25), kButtonFace) << "a text without a background";
+    auto extracted = q.ExtractCanvasAsPicture();
+    ASSERT_NE(extracted, nullptr);
+    EXPECT_EQ(at(extracted->Image(), 25, 25), kButtonFace) << "the extracted canvas is the canvas";
+
+    EXPECT_EQ(q.ExportItems(), nullptr) << "the design-state export leaves hidden elements out";
+    box->SetProperty("VISIBLE", "1");
+    q.SetState(rs_Preview);
+    q.Refresh();
+    const QImage& shown = q.CurrentPagePicture()->Image();
+    const int pad = q.CanvasPadding();
+    EXPECT_EQ(at(shown, pad + 25, pad + 25), 0xFF0000u) << "the preview shows the box's own colour";
+    EXPECT_EQ(at(shown, pad + 70, pad + 25), kWhite) << "and no grey";
+}
+
 TEST_F(Canvas, PreviewDrawsNoGridNorMargins) {
     page(40, 40);
     auto p = q.EditItem("MAINLAYOUT");

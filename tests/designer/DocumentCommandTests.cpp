@@ -4,32 +4,16 @@
 
 #include "designer/QuillstonePrivate.h"
 #include "platform/Error.h"
+#include "preview/ReportPreview.h"
+#include "support/RecordingEvents.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
 
 namespace {
-// Records every event as one line of text; handlers can be steered per test.
-struct Recorder : QuillstoneEvents {
-    std::vector<std::string> log;
-    std::string cancelKey;
-    std::string baseName;
-    void ElementCreating(qsComponent& type, std::string& name) override {
-        log.push_back("Creating " + std::to_string(type));
-        name = baseName;
-    }
-    void ElementDeleting(std::string& key, int16_t& cancel) override {
-        log.push_back("Deleting " + key);
-        if (key == cancelKey) cancel = 1;
-    }
-    void ElementDeleted(std::string& key) override { log.push_back("Deleted " + key); }
-    void ElementActivate(std::string& key) override { log.push_back("Activate " + key); }
-    void ElementFocus(std::string& key) override { log.push_back("Focus " + key); }
-    void DocumentFocus() override { log.push_back("DocumentFocus"); }
-    void ReportIsDirty() override { log.push_back("Dirty"); }
-    void RenderStart() override { log.push_back("RenderStart"); }
-    void RenderEnd() override { log.push_back("RenderEnd"); }
-    void SelectionEnd() override { log.push_back("SelectionEnd"); }
+// Every event as one line of text, the renders among them; handlers can be steered per test.
+struct Recorder : test::RecordingEvents {
+    Recorder() { logRenders = true; }
 };
 
 struct Document : ::testing::Test {
@@ -224,6 +208,16 @@ TEST_F(Document, SystemTextsCreateModeAndClear) {
     EXPECT_EQ(q.GetImage("Logo").Picture, nullptr);
     EXPECT_FALSE(q.CustomValues("v", "k"));
     EXPECT_EQ(q.getLastError(), nullptr);
+}
+
+// Clear drops the page the embedded viewer shows with the layout it came from.
+TEST_F(Document, ClearResetsThePreview) {
+    add("T", 1, 0, 0, 50, 20);
+    q.SetState(rs_Preview);
+    ASSERT_NE(q.ReportPreview1()->GetPicture(), nullptr) << "the preview shows the page";
+    q.Clear();
+    EXPECT_EQ(q.ReportPreview1()->GetPicture(), nullptr);
+    EXPECT_EQ(q.GetElementItems(), nullptr);
 }
 
 TEST_F(Document, RubberBandSelection) {

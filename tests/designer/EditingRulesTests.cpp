@@ -289,6 +289,8 @@ TEST(KeyCommandsTest, KeysAndWhatTheyDo) {
         {"menu key", Qt::Key_Menu, Qt::NoModifier, 0, KeyAction::ContextMenu, 0, 0},
         {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, 0, KeyAction::ContextMenu, 0, 0},
         {"Escape", Qt::Key_Escape, Qt::NoModifier, 0, KeyAction::Escape, 0, 0},
+        {"Shift+Escape is still Escape", Qt::Key_Escape, Qt::ShiftModifier, 0, KeyAction::Escape, 0, 0},
+        {"Ctrl+Escape is still Escape", Qt::Key_Escape, Qt::ControlModifier, 0, KeyAction::Escape, 0, 0},
         {"a letter", Qt::Key_Q, Qt::NoModifier, 0, KeyAction::None, 0, 0},
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@
 #include "files/ReportLayout.h"
 #include "platform/CodePage.h"
 #include "preview/ReportPreview.h"
+#include "render/RenderEngine.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
@@ -375,6 +376,7 @@ TEST_F(Window, CopyAndPasteBetweenTwoControls) {
 
     QApplication::clipboard()->setText("just words");
     EXPECT_FALSE(q->Paste());
+    EXPECT_EQ(q->PasteRefusalReason(), pr_NoLayout);
 }
 
 TEST_F(Window, PasteOfManyElementsOfOneNameGivesUniqueNamesAndSelectsThemAll) {
@@ -432,13 +434,18 @@ TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {
     struct Case {
         const char* what;
         std::vector<std::string> keys;
+        PasteRefusal why;
     };
-    // The window's layout has neither kind yet: one of each pastes, then never a second.
-    for (const Case& c : {Case{"the data field", {"Rows"}}, Case{"the summary", {"Totals"}}}) {
+    // The window's layout has neither kind yet: one of each pastes, then never a second, and the
+    // control says which kind kept the paste out.
+    for (const Case& c : {Case{"the data field", {"Rows"}, pr_SecondDataField},
+                          Case{"the summary", {"Totals"}, pr_SecondSummaryField}}) {
         offer(c.keys);
+        EXPECT_EQ(q->PasteRefusalReason(), pr_None) << c.what << " is the layout's first";
         EXPECT_TRUE(q->Paste()) << c.what << " is the layout's first";
         const std::string before = layoutText();
         const int steps = events.stackChanges;
+        EXPECT_EQ(q->PasteRefusalReason(), c.why) << c.what << " again";
         EXPECT_FALSE(q->Paste()) << c.what << " again";
         EXPECT_EQ(layoutText(), before) << c.what << " again changed the layout";
         EXPECT_EQ(events.stackChanges, steps) << "a refused paste is no undo step";
@@ -452,6 +459,9 @@ TEST_F(Window, PasteNeverMakesASecondDataFieldOrSummary) {
     Quillstone fresh(&window);
     fresh.SetState(rs_Design);
     EXPECT_FALSE(fresh.Paste()) << "two data fields at once";
+    EXPECT_EQ(fresh.PasteRefusalReason(), pr_SecondDataField);
+    fresh.SetState(rs_Preview);
+    EXPECT_EQ(fresh.PasteRefusalReason(), pr_NotDesigning);
     EXPECT_FALSE(fresh.CanUndo());
 }
 
@@ -468,6 +478,42 @@ TEST_F(Window, HandlesAreDrawnOverTheCanvasNotIntoIt) {
     q->ClearSelection();
     EXPECT_EQ(screen().pixel(handle), shownBare.pixel(handle)) << "ClearSelection takes them off at once";
     EXPECT_EQ(events.renders, renders) << "selection marks need no new canvas";
+}
+
+// At 500 % the page is 3970 x 5615 pixels; the canvas holds only what the view shows, and
+// wherever the view is scrolled the screen shows the page's own pixels there. Scrolling draws the
+// part that comes into view without a render of the host's.
+TEST_F(Window, AtAnyZoomTheCanvasHoldsOnlyTheViewAndShowsThePage) {
+    auto box = q->EditItem("B");
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    q->EditItem("A")->SetProperty("CAPTION", "Caption");
+    q->SetZooming(qsl_500);
+    q->Refresh();
+    const QImage page = q->ExtractCanvasAsPicture()->Image();
+    ASSERT_EQ(page.size(), QSize(3970, 5615));
+    const RenderEngine& engine = QuillstoneInternals::renderEngine(*q);
+    const int renders = events.renders;
+    for (const QPoint to : {QPoint(0, 0), QPoint(1000, 150), QPoint(3970, 5615), QPoint(123, 4567)}) {
+        bar(Qt::Horizontal)->setValue(to.x());
+        bar(Qt::Vertical)->setValue(to.y());
+        const QImage shown = screen();
+        EXPECT_LE(engine.canvasImage().width(), q->width()) << to.x() << "," << to.y();
+        EXPECT_LE(engine.canvasImage().height(), q->height()) << to.x() << "," << to.y();
+        // Compare a grid of points of the view that fall on the page.
+        int compared = 0, differ = 0;
+        for (int y = 0; y < q->height(); y += 7)
+            for (int x = 0; x < q->width(); x += 7) {
+                const QPoint canvas = QPoint(x, y) - QPoint(q->CanvasPadding(), q->CanvasPadding()) + scroll();
+                const bool inView = x < bar(Qt::Vertical)->x() && y < bar(Qt::Horizontal)->y();
+                if (!inView || !page.rect().contains(canvas)) continue;
+                ++compared;
+                differ += (shown.pixel(x, y) & 0xFFFFFF) != (page.pixel(canvas) & 0xFFFFFF);
+            }
+        EXPECT_GT(compared, 1000) << to.x() << "," << to.y();
+        EXPECT_EQ(differ, 0) << to.x() << "," << to.y();
+    }
+    EXPECT_EQ(events.renders, renders) << "scrolling is no render of the host's";
 }
 
 TEST_F(Window, APressThatChangesNothingRendersNothing) {
@@ -556,4 +602,17 @@ TEST_F(Window, TheHistoryKeepsAHundredSteps) {
     while (q->Undo()) ++undone;
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(q->EditItem("A")->GetProperty("CAPTION"), "4") << "the oldest steps went first";
+}
+
+TEST_F(Window, SeveralPropertiesEditedTogetherAreOneStep) {
+    click(90, 60);
+    q->EditItems("FONTSIZE", "12");
+    const std::string face = q->EditItem("A")->GetProperty("FONTFACE"), bold = q->EditItem("A")->GetProperty("BOLD");
+    q->EditItems({{"FONTFACE", "Liberation Serif"}, {"FONTSIZE", "20"}, {"BOLD", "1"}});
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "20");
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), "1");
+    ASSERT_TRUE(q->Undo());
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "12") << "one undo takes back all three";
+    EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), bold);
+    EXPECT_EQ(q->EditItem("A")->GetProperty("FONTFACE"), face);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeRenderHost.h"
+#include "output/ElementPainters.h"
 #include "output/PageLoop.h"
 #include "page/ElementPainter.h"
 #include "page/Page.h"
@@ -118,6 +119,41 @@ TEST_F(Engine, OnePassRaisesRenderStartAndEndAndDrawsTheDesignCanvas) {
     EXPECT_EQ(engine.dataSet(), nullptr); // the design state builds no data set
 }
 
+// The design canvas is drawn a window at a time: the picture has the size of the part of the
+// window that holds page, at any zoom, and each of its pixels is the page's pixel at that place.
+TEST_F(Engine, TheDesignCanvasDrawsOnlyItsWindow) {
+    host->reportState = rs_Design;
+    host->zoom = 5.0; // the page is 2000 x 1500
+    engine.SetPainter(std::make_shared<ElementPainters>());
+    auto box = add("BOX", 2, 30, 20, 90, 70);
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    auto text = add("T", 1, 40, 30, 200, 60);
+    text->SetProperty("CAPTION", "Seen through a window");
+    const PicturePtr whole = engine.extractCanvas();
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->Image().size(), QSize(2000, 1500));
+
+    const struct {
+        const char* why;
+        QRect window, part;
+    } cases[] = {
+        {"inside the page", QRect(170, 110, 320, 240), QRect(170, 110, 320, 240)},
+        {"over the page's far corner", QRect(1900, 1400, 300, 300), QRect(1900, 1400, 100, 100)},
+        {"over the padding before the page", QRect(-30, -30, 200, 100), QRect(0, 0, 170, 70)},
+    };
+    for (const auto& c : cases) {
+        engine.setCanvasWindow(c.window);
+        engine.refresh();
+        EXPECT_EQ(engine.canvasOrigin(), c.part.topLeft()) << c.why;
+        EXPECT_EQ(engine.canvasImage(), whole->Image().copy(c.part)) << c.why;
+    }
+    engine.setCanvasWindow(QRect(2500, 0, 100, 100));
+    engine.refresh();
+    EXPECT_TRUE(engine.canvasImage().isNull()) << "a window beside the page draws nothing";
+    EXPECT_EQ(engine.extractCanvas()->Image(), whole->Image()) << "the extraction is the whole page at any window";
+}
+
 TEST_F(Engine, ThePageLoopReportsEachPageRestoresTheCurrentPageAndCanBeStopped) {
     rows(25);
     engine.setExporting(true, false);
@@ -191,7 +227,6 @@ TEST(Decoration, OnlyTheDesignCanvasIsDecorated) {
         engine.drawingPass(c.target, c.target == rt_Export ? nullptr : &surface);
         surface.End();
         EXPECT_EQ(host->calls > 0, c.decorated) << c.why;
-        const QImage& drawn = c.target == rt_Canvas ? engine.canvasImage() : paper;
-        EXPECT_EQ(hasPixel(drawn, 0xFF0000), c.decorated) << c.why << ": the red warning outline";
+        EXPECT_EQ(hasPixel(paper, 0xFF0000), c.decorated) << c.why << ": the red warning outline";
     }
 }

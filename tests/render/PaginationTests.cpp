@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "model/DocumentCommands.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -215,7 +216,7 @@ TEST_F(Pagination, NothingIsDrawnOutsideUserMode) {
     preview();
     EXPECT_TRUE(paints->painted.empty());
     EXPECT_EQ(q.MaxPages(), 0);
-    EXPECT_EQ(events.renderStart, events.renderEnd);
+    EXPECT_EQ(events.renderStarts, events.renderEnds);
 }
 
 // A row height below one is one wherever rows are stepped: a zero height drew every row on one
@@ -259,4 +260,40 @@ TEST_F(Pagination, RowCopiesPerPageStayBounded) {
     ASSERT_EQ(log.texts.size(), 1u);
     EXPECT_NE(log.texts[0].find("cut to " + std::to_string(perPage)), std::string::npos) << log.texts[0];
     EXPECT_EQ(shownRows(), expectedRows(1, 2));
+}
+
+// Renaming and handing over a new element list while previewing replace every element object: the
+// pages then fill the copies of the list in use, not those of the list before (every page showed
+// the last page's rows).
+TEST_F(Pagination, ReplacingTheElementListWhilePreviewingKeepsEachPagesRows) {
+    q.EditItem("DF")->SetProperty("DATAFIELDHEIGHT", "30"); // 3 rows per page
+    member("C", "name");
+    add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "title");
+    rows(7);
+    preview();
+    q.NextPage();
+    const auto pagesShowTheirRows = [&](const std::string& why) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(q.CurrentPage(), 2) << "the page shown stays";
+        EXPECT_EQ(q.MaxPages(), 3);
+        q.FirstPage();
+        EXPECT_EQ(shownRows(), expectedRows(1, 3));
+        q.NextPage();
+        EXPECT_EQ(shownRows(), expectedRows(4, 6));
+        q.LastPage();
+        EXPECT_EQ(shownRows(), expectedRows(7, 7));
+        q.SetPage(1);
+        int copies = 0;
+        for (const auto& e : *q.GetElementItems()) copies += e->Key().rfind("ITEM-", 0) == 0;
+        EXPECT_EQ(copies, 3) << "one copy per row slot, none left over from the list before";
+    };
+    ASSERT_TRUE(q.ElementRename("T", "TITLE"));
+    pagesShowTheirRows("an element that is not data-bound renamed");
+    ASSERT_TRUE(q.ElementRename("C", "COLUMN"));
+    pagesShowTheirRows("the column template renamed");
+    ASSERT_TRUE(q.ElementRename("DF", "ROWS"));
+    pagesShowTheirRows("the data field renamed");
+    q.SetElementItems(renameElement(*q.GetElementItems(), "TITLE", "HEAD"));
+    pagesShowTheirRows("a new list handed over by the host");
+    EXPECT_EQ(q.GetElementItems()->Item("ROWS")->Type(), qsl_DataField);
 }

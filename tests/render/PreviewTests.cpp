@@ -93,10 +93,10 @@ TEST_F(Preview, APictureThatCannotBeMadeIsReportedAndTheOldOneStays) {
 
 TEST_F(Preview, RenderEventsAndPrepareTime) {
     EXPECT_EQ(q.PrepareTime(), "");
-    events.renderStart = events.renderEnd = 0;
+    events.renderStarts = events.renderEnds = 0;
     preview();
-    EXPECT_EQ(events.renderStart, 1);
-    EXPECT_EQ(events.renderEnd, 1);
+    EXPECT_EQ(events.renderStarts, 1);
+    EXPECT_EQ(events.renderEnds, 1);
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d{4}$").match(QString::fromStdString(q.PrepareTime())).hasMatch())
         << q.PrepareTime();
 }
@@ -163,6 +163,30 @@ TEST_F(Preview, DesignStateExportsCaptionsAsTypedUnderPageZero) {
     q.SetPrintingMode(qpm_Wysiwyg);
     auto pages = q.ExportItems();
     EXPECT_EQ(captionsOn(pages, "0"), std::vector<std::string>{"[PAGE] {1+1}"});
+}
+
+// The design state has no row copies: after a preview the export records the layout once, not
+// once per page of the rows kept for navigation.
+TEST_F(Preview, DesignStateExportAfterAPreviewRecordsOnePass) {
+    member("C", "name");
+    add("T", 1, 0, 0, 100, 20)->SetProperty("CAPTION", "title");
+    rows(25);
+    q.SetPrintingMode(qpm_Wysiwyg);
+    const auto before = q.ExportItems();
+    ASSERT_NE(before, nullptr);
+    const int32_t items = before->Item("0")->SubPages()->Count();
+    EXPECT_EQ(items, 2) << "the column template and the title";
+    preview();
+    ASSERT_EQ(q.MaxPages(), 3);
+    q.SetPage(1);
+    q.SetState(rs_Design);
+    auto pages = q.ExportItems();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->Count(), 1);
+    ASSERT_TRUE(pages->Exist("0"));
+    EXPECT_EQ(pages->Item("0")->SubPages()->Count(), items);
+    EXPECT_EQ(captionsOn(pages, "0"), captionsOn(before, "0"));
+    EXPECT_EQ(q.CurrentPage(), 2) << "the page kept for navigation stays";
 }
 
 TEST_F(Preview, AutoSizeGrowsButNeverShrinks) {

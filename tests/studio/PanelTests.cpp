@@ -75,7 +75,7 @@ TEST_F(Studio, ColoursFontsAndChoicesAreEditedAsWhatTheyAre) {
     EXPECT_EQ(property(text, "FONTFACE"), "Liberation Serif");
     EXPECT_EQ(property(text, "FONTSIZE"), "14");
     EXPECT_EQ(property(text, "ITALIC"), "1");
-    EXPECT_EQ(property(text, "BOLD"), "0");
+    EXPECT_NE(property(text, "BOLD"), "1") << "not bold (a flag left as it was is not written)";
 
     struct Pick {
         const char* row;
@@ -211,7 +211,7 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     EXPECT_EQ(property(dropped, "DATASOURCE"), field);
     EXPECT_EQ(property(dropped, "DATAKEY"), "PRICE");
     EXPECT_EQ(property(dropped, "X1"), "300");
-    EXPECT_EQ(property(dropped, "Y1"), "152") << "in the field's first row";
+    EXPECT_EQ(property(dropped, "Y1"), "150") << "in the field's first row, its full height as drawn ones";
     window->action("edit-undo")->trigger();
     EXPECT_FALSE(q().ElementExist(dropped)) << "the drop is one step";
     EXPECT_TRUE(q().ElementExist(column));

@@ -51,8 +51,15 @@ struct ScriptedPrompts : Prompts {
         fileNames.pop_front();
         return f;
     }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString dialogStart; // the folder (or suggested path) the last file dialog started from
+    QString openFileName(QWidget*, const QString&, const QString& folder, const QString&) override {
+        dialogStart = folder;
+        return nextFile();
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString&) override {
+        dialogStart = suggested;
+        return nextFile();
+    }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
         if (colors.empty()) return std::nullopt;
         QColor c = colors.front();
@@ -75,6 +82,16 @@ struct ScriptedPrompts : Prompts {
     }
     std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
+    }
+    std::deque<bool> answers; // to yes-or-no questions; no when none is left
+    QString lastDetails;      // what the last yes-or-no question listed
+    bool askYesNo(QWidget*, const QString&, const QString& question, const QString& details) override {
+        questions.push_back(question);
+        lastDetails = details;
+        if (answers.empty()) return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
     }
     std::optional<QueryChoice> query;
     std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }

@@ -783,6 +783,10 @@
         <source>several values</source>
         <translation>قيم متعددة</translation>
     </message>
+    <message>
+        <source>%1 (not installed; drawn with %2)</source>
+        <translation>%1 (غير مثبّت؛ يُرسم بالخط %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>
@@ -1499,6 +1503,42 @@ Key (empty: plain text):</source>
     <message>
         <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
         <translation>مُجمَّع حسب %1: يعرض الرأس قيمته والتذييل مجاميعه الفرعية. تعرضها المعاينة (F5) مملوءة.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>إغلاق التقرير</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
+        <translation>لا يتّسع حقل البيانات لعمود آخر داخل الصفحة: اجعل أعمدته أضيق أو الصفحة أعرض.</translation>
+    </message>
+    <message>
+        <source>Outside the page now: %1</source>
+        <translation>صار خارج الصفحة الآن: %1</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Elements now lie outside the page, where they are not printed. Bring them inside the page?</source>
+        <translation>أصبحت بعض العناصر خارج الصفحة حيث لا تُطبع. هل تريد إعادتها إلى داخل الصفحة؟</translation>
+    </message>
+    <message>
+        <source>Brought inside the page: %1</source>
+        <translation>أُعيد إلى داخل الصفحة: %1</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,10 @@
         <source>several values</source>
         <translation>mehrere Werte</translation>
     </message>
+    <message>
+        <source>%1 (not installed; drawn with %2)</source>
+        <translation>%1 (nicht installiert; gezeichnet mit %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>
@@ -1499,6 +1503,42 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
         <translation>Gruppiert nach %1: Der Kopf zeigt den Wert, der Fuß die Zwischensummen. Die Vorschau (F5) zeigt sie gefüllt.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>Den Bericht schließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
+        <translation>Im Datenfeld ist innerhalb der Seite kein Platz für eine weitere Spalte: Machen Sie seine Spalten schmaler oder die Seite breiter.</translation>
+    </message>
+    <message>
+        <source>Outside the page now: %1</source>
+        <translation>Jetzt außerhalb der Seite: %1</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Elements now lie outside the page, where they are not printed. Bring them inside the page?</source>
+        <translation>Elemente liegen jetzt außerhalb der Seite und werden dort nicht gedruckt. Sollen sie in die Seite geholt werden?</translation>
+    </message>
+    <message>
+        <source>Brought inside the page: %1</source>
+        <translation>In die Seite geholt: %1</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,10 @@
         <source>several values</source>
         <translation>varios valores</translation>
     </message>
+    <message>
+        <source>%1 (not installed; drawn with %2)</source>
+        <translation>%1 (no instalada; se dibuja con %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>
@@ -1499,6 +1503,42 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
         <translation>Agrupado por %1: el encabezado muestra su valor y el pie sus subtotales. La vista previa (F5) los muestra rellenos.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>Cerrar el informe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
+        <translation>El campo de datos no tiene sitio para otra columna dentro de la página: estreche sus columnas o ensanche la página.</translation>
+    </message>
+    <message>
+        <source>Outside the page now: %1</source>
+        <translation>Ahora fuera de la página: %1</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Elements now lie outside the page, where they are not printed. Bring them inside the page?</source>
+        <translation>Hay elementos fuera de la página, donde no se imprimen. ¿Traerlos dentro de la página?</translation>
+    </message>
+    <message>
+        <source>Brought inside the page: %1</source>
+        <translation>Traídos dentro de la página: %1</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>the report file could not be written (%1)</source>
-        <translation>le fichier de rapport n'a pas pu être écrit (%1)</translation>
+        <translation>le fichier de rapport n&apos;a pas pu être écrit (%1)</translation>
     </message>
 </context>
 <context>
@@ -783,6 +783,10 @@
         <source>several values</source>
         <translation>plusieurs valeurs</translation>
     </message>
+    <message>
+        <source>%1 (not installed; drawn with %2)</source>
+        <translation>%1 (non installée ; dessinée avec %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>
@@ -1499,6 +1503,42 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Grouped by %1: the header shows its value, the footer its subtotals. Preview (F5) shows them filled.</source>
         <translation>Regroupé par %1 : l&apos;en-tête montre sa valeur, le pied ses sous-totaux. L&apos;aperçu (F5) les montre remplis.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the report</source>
+        <translation>Fermer le rapport</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
+        <translation>Le champ de données n’a plus de place pour une autre colonne dans la page : rétrécissez ses colonnes ou élargissez la page.</translation>
+    </message>
+    <message>
+        <source>Outside the page now: %1</source>
+        <translation>Désormais hors de la page : %1</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Elements now lie outside the page, where they are not printed. Bring them inside the page?</source>
+        <translation>Des éléments se trouvent désormais hors de la page, où ils ne sont pas imprimés. Les ramener dans la page ?</translation>
+    </message>
+    <message>
+        <source>Brought inside the page: %1</source>
+        <translation>Ramenés dans la page : %1</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quillstone {
 
-// Small UTF-8 helpers of the data readers, which take text files as UTF-8 and refuse anything
-// else rather than show it garbled.
+// The library's one reading and writing of UTF-8: the code page of layout texts and file names,
+// and the data readers, which take text files as UTF-8 and refuse anything else rather than show
+// it garbled.
 
 inline void appendUtf8(std::string& out, uint32_t code) {
     if (code < 0x80) {
@@ -65,6 +67,37 @@ inline bool isValidUtf8(const std::string& text) {
             if (b < 0x80 || b > 0xBF) return false;
         }
         if (!validUtf8Sequence(text.data() + i, length)) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}
+
+// The characters of UTF-8 text; false on any malformed sequence (overlong forms, surrogates,
+// values beyond U+10FFFF). multi tells whether a sequence of more than one byte occurred.
+inline bool decodeUtf8(const std::string& text, std::vector<char32_t>& out, bool& multi) {
+    multi = false;
+    out.clear();
+    out.reserve(text.size());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        const int length = utf8SequenceLength(c);
+        if (length == 0 || i + static_cast<size_t>(length) > n) return false;
+        char32_t code = c & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if (b < 0x80 || b > 0xBF) return false;
+            code = (code << 6) | (b & 0x3F);
+        }
+        if (!validUtf8Sequence(text.data() + i, length)) return false;
+        out.push_back(code);
+        multi = true;
         i += static_cast<size_t>(length);
     }
     return true;

@@ -1,0 +1,222 @@
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+#include <QUrl>
+#include <quillstone.h>
+
+#include "DataPanel.h"
+#include "OutlinePanel.h"
+#include "PropertyPanel.h"
+#include "ReportFromData.h"
+#include "StudioWindow.h"
+
+// Documents (new, open, save, recent files, closing the window) and the rows they are filled with.
+
+namespace quillstone::studio {
+
+bool StudioWindow::isDirty() const { return layoutFingerprint(*m_control) != m_savedLayout; }
+
+bool StudioWindow::maybeSave() {
+    if (!isDirty()) return true;
+    const QString name = m_file.isEmpty() ? tr("Untitled report") : QFileInfo(m_file).fileName();
+    switch (m_prompts->askToSave(this, name)) {
+    case Prompts::Unsaved::Save:
+        return save();
+    case Prompts::Unsaved::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void StudioWindow::resetTools() {
+    if (isPreview()) setPreview(false);
+    m_toolbox->setTool(Tool::Pointer);
+    m_control->ResetCreateElement();
+    m_columnPending = false;
+    m_control->ClearSelection();
+}
+
+void StudioWindow::resetDocument() {
+    resetTools();
+    m_control->Clear(true);
+    m_file.clear();
+    m_fileIsReport = false;
+}
+
+void StudioWindow::documentLoaded(const QString& file) {
+    m_control->Refresh();
+    m_follower.remember(*m_control);
+    m_savedLayout = layoutFingerprint(*m_control);
+    m_shownKeys = {"-"}; // shows the (new) page's properties
+    m_outline->update(*m_control, true);
+    if (!file.isEmpty()) {
+        m_settings.addRecentFile(file);
+        m_settings.setLastFolder("report", QFileInfo(file).absolutePath());
+    }
+    sync();
+}
+
+bool StudioWindow::newDocument() {
+    if (!maybeSave()) return false;
+    resetDocument();
+    startNewLayout(*m_control);
+    documentLoaded(QString());
+    return true;
+}
+
+bool StudioWindow::openReport(const QString& path) {
+    if (!maybeSave()) return false;
+    resetTools();
+    QString reason, note;
+    bool reportFile = false;
+    // A file that cannot be read leaves the open document as it was.
+    if (!readReport(*m_control, path, reason, &reportFile, &note)) {
+        showError(tr("Open"), tr("“%1” could not be opened: %2.").arg(QFileInfo(path).fileName(), reason));
+        return false;
+    }
+    m_file = QFileInfo(path).absoluteFilePath();
+    m_fileIsReport = reportFile;
+    documentLoaded(m_file);
+    statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
+    if (!note.isEmpty())
+        showError(tr("Open"),
+                  tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
+    return true;
+}
+
+QString StudioWindow::startFolder(const QString& kind) const {
+    return m_settings.lastFolder(kind, m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+}
+
+QString StudioWindow::suggestedReportPath() const {
+    return QDir(startFolder("report"))
+        .filePath(m_file.isEmpty() ? tr("Report.qsr") : QFileInfo(m_file).completeBaseName() + ".qsr");
+}
+
+bool StudioWindow::save() {
+    if (m_file.isEmpty() || !m_fileIsReport) {
+        const QString path =
+            m_prompts->saveFileName(this, tr("Save the report"), suggestedReportPath(), tr("Report files (*.qsr)"));
+        if (path.isEmpty()) return false;
+        return saveAs(path);
+    }
+    return saveAs(m_file);
+}
+
+bool StudioWindow::saveAs(const QString& chosen) {
+    QString path = chosen;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".qsr");
+    QString reason;
+    const bool ok = writeReport(*m_control, path, reason);
+    if (!ok) {
+        showError(tr("Save"), tr("“%1” could not be saved: %2.").arg(QFileInfo(path).fileName(), reason));
+        return false;
+    }
+    m_file = QFileInfo(path).absoluteFilePath();
+    m_fileIsReport = true;
+    m_savedLayout = layoutFingerprint(*m_control);
+    m_settings.addRecentFile(m_file);
+    m_settings.setLastFolder("report", QFileInfo(m_file).absolutePath());
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_file)), 5000);
+    sync();
+    return true;
+}
+
+void StudioWindow::openRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = m_settings.recentFiles();
+    for (const QString& f : files) {
+        QAction* a = m_recentMenu->addAction(QFileInfo(f).fileName());
+        a->setStatusTip(QDir::toNativeSeparators(f));
+        a->setToolTip(QDir::toNativeSeparators(f));
+        connect(a, &QAction::triggered, this, [this, f] { openReport(f); });
+    }
+    if (files.isEmpty()) m_recentMenu->addAction(tr("(no recent reports)"))->setEnabled(false);
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+    if (m_busy || !maybeSave()) {
+        event->ignore();
+        return;
+    }
+    if (isPreview()) setPreview(false);
+    m_settings.saveWindow(*this);
+    m_settings.writeControl(*m_control);
+    m_settings.sync();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- rows
+
+bool StudioWindow::loadData(const QString& path) {
+    const QString separator = m_settings.value("Data/separator");
+    DataRows rows;
+    QString reason;
+    if (!readRowsFile(path, separator.isEmpty() ? '\0' : separator.at(0).toLatin1(), rows, reason)) {
+        showError(tr("Open rows"), tr("The rows could not be read: %1.").arg(reason));
+        return false;
+    }
+    m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
+    useData(std::move(rows));
+    return true;
+}
+
+bool StudioWindow::queryDatabase() {
+    QueryChoice initial;
+    initial.url = m_settings.value("Query/url");
+    initial.sql = m_settings.value("Query/sql");
+    initial.parameters = m_settings.value("Query/parameters").split('\n', Qt::SkipEmptyParts);
+    auto choice = m_prompts->askQuery(this, initial);
+    if (!choice) return false;
+    DataRows rows;
+    QString reason;
+    const bool ok = readQuery(*choice, rows, reason);
+    // The query is remembered, unless its address holds a password (which the reader refuses).
+    if (QUrl(choice->url).password().isEmpty()) {
+        m_settings.setValue("Query/url", choice->url);
+        m_settings.setValue("Query/sql", choice->sql);
+        m_settings.setValue("Query/parameters", choice->parameters.join('\n'));
+    }
+    if (!ok) {
+        showError(tr("Query a database"), tr("The query gave no rows: %1.").arg(reason));
+        return false;
+    }
+    useData(std::move(rows));
+    return true;
+}
+
+void StudioWindow::useData(DataRows rows) {
+    m_data = std::move(rows);
+    m_dataPanel->showRows(m_data);
+    // New rows are worth a look: the Data dock comes forward (shown again if it was closed).
+    if (!m_data.empty())
+        if (auto* dock = findChild<QDockWidget*>("dock-data")) {
+            dock->show();
+            dock->raise();
+        }
+    if (isPreview()) preparePreviewControl(); // the preview shows the new rows
+    sync();
+}
+
+void StudioWindow::clearData() { useData(DataRows{}); }
+
+bool StudioWindow::newReportFromData(const ListReportOptions& options) {
+    if (!maybeSave()) return false;
+    resetDocument();
+    buildListReport(*m_control, m_data, options);
+    m_control->Refresh();
+    m_follower.remember(*m_control);
+    m_savedLayout.clear(); // a new document with content: unsaved
+    m_shownKeys = {"-"};
+    m_outline->update(*m_control, true);
+    sync();
+    statusBar()->showMessage(tr("Laid out %1 columns. Preview (F5) shows them filled.").arg(m_data.columns.size()),
+                             8000);
+    return true;
+}
+
+} // namespace quillstone::studio

@@ -1,0 +1,120 @@
+// The small things a report author trips over: the keys they know, names without an extension,
+// file dialogs that start somewhere real, closing a report.
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+
+#include "LayoutEdits.h"
+#include "StudioFixture.h"
+
+using namespace quillstone;
+using namespace quillstone::studio;
+using namespace quillstone::studio::test;
+
+TEST_F(Studio, CtrlYRedoesAsWellAsCtrlShiftZ) {
+    for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
+        const std::string key = draw(Tool::Box, 100, 100, 200, 200);
+        ASSERT_TRUE(q().ElementExist(key));
+        window->action("edit-undo")->trigger();
+        ASSERT_FALSE(q().ElementExist(key));
+        QTest::keySequence(window.get(), keys);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(q().ElementExist(key)) << keys.toString().toStdString() << " redoes";
+    }
+}
+
+TEST_F(Studio, ExportPdfAddsTheExtensionToANameWithout) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    ASSERT_TRUE(window->loadData(example("rows.json")));
+    prompts->fileNames = {file("orders")};
+    window->action("file-export-pdf")->trigger();
+    EXPECT_TRUE(QFile::exists(file("orders.pdf")));
+    EXPECT_FALSE(QFile::exists(file("orders")));
+    prompts->fileNames = {file("kept.PDF")};
+    window->action("file-export-pdf")->trigger();
+    EXPECT_TRUE(QFile::exists(file("kept.PDF"))) << "a PDF extension in any case is kept";
+}
+
+TEST_F(Studio, FileDialogsStartInAFolderThatExists) {
+    // A last folder that was removed since: the open report's folder, else home.
+    QDir(work.path()).mkpath("gone");
+    window->settings().setLastFolder("data", work.filePath("gone"));
+    QDir(work.filePath("gone")).removeRecursively();
+    prompts->fileNames = {QString()};
+    window->action("data-open")->trigger();
+    EXPECT_EQ(prompts->dialogStart, QDir::homePath()) << "no report open yet";
+
+    ASSERT_TRUE(QFile::copy(example("order-summary.qsl"), file("order-summary.qsl")));
+    ASSERT_TRUE(window->openReport(file("order-summary.qsl")));
+    prompts->fileNames = {QString()};
+    window->action("data-open")->trigger();
+    EXPECT_EQ(prompts->dialogStart, QFileInfo(file("order-summary.qsl")).absolutePath());
+
+    prompts->fileNames = {QString()};
+    window->action("file-open")->trigger();
+    EXPECT_EQ(prompts->dialogStart, QFileInfo(file("order-summary.qsl")).absolutePath()) << "the last one used";
+}
+
+TEST_F(Studio, FileCloseLeavesAnEmptyReportAfterAskingToSave) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    draw(Tool::Box, 100, 100, 200, 200);
+    prompts->unsaved = {Prompts::Unsaved::Cancel};
+    window->action("file-close")->trigger();
+    EXPECT_EQ(prompts->questions.size(), 1u);
+    EXPECT_FALSE(window->currentFile().isEmpty()) << "cancelled: still open";
+    prompts->unsaved = {Prompts::Unsaved::Discard};
+    window->action("file-close")->trigger();
+    EXPECT_TRUE(window->currentFile().isEmpty());
+    EXPECT_EQ(q().GetElementItems()->Count(), 1) << "only the page";
+    EXPECT_FALSE(window->isDirty());
+}
+
+TEST_F(Studio, PropertiesAndDataAreSeparateDocksAndRowsBringTheDataForward) {
+    auto* properties = window->findChild<QDockWidget*>("dock-properties");
+    auto* data = window->findChild<QDockWidget*>("dock-data");
+    ASSERT_TRUE(properties && data);
+    EXPECT_TRUE(window->tabifiedDockWidgets(properties).isEmpty()) << "not tabbed together";
+    EXPECT_TRUE(properties->isVisible() && data->isVisible());
+    EXPECT_FALSE(properties->visibleRegion().isEmpty());
+    EXPECT_FALSE(data->visibleRegion().isEmpty()) << "both in sight at once";
+
+    data->close();
+    ASSERT_TRUE(window->loadData(example("rows.json")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(data->isVisible()) << "loading rows brings the Data dock back";
+    EXPECT_FALSE(properties->visibleRegion().isEmpty()) << "and the properties stay in sight";
+}
+
+TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    const std::vector<std::string> before = elementsOffPage(q());
+    ASSERT_TRUE(before.empty());
+    window->selectElements({});
+    // Declined: listed, kept where they were.
+    prompts->answers = {false};
+    window->applyProperty("ORIENTATION", "1");
+    const std::vector<std::string> off = elementsOffPage(q());
+    ASSERT_FALSE(off.empty()) << "a portrait report turned landscape";
+    ASSERT_EQ(prompts->questions.size(), 1u);
+    for (const std::string& key : off)
+        EXPECT_TRUE(prompts->lastDetails.split('\n').contains(QString::fromStdString(key))) << key;
+    EXPECT_NE(window->outline().item(QString::fromStdString(off.front())), nullptr) << "the outline still shows them";
+
+    // Back to portrait and turned again, accepted: all inside, the columns still in their field.
+    prompts->answers = {true};
+    window->applyProperty("ORIENTATION", "0");
+    EXPECT_EQ(prompts->questions.size(), 1u) << "nothing new outside: no question";
+    window->applyProperty("ORIENTATION", "1");
+    ASSERT_EQ(prompts->questions.size(), 2u);
+    for (const std::string& key : elementsOffPage(q())) ADD_FAILURE() << key << " is still outside the page";
+    const std::string field = q().getDataField();
+    auto f = q().EditItem(field)->Box();
+    ASSERT_TRUE(f);
+    const auto members = q().getDataFieldMembers();
+    for (const auto& m : *members) {
+        auto b = q().EditItem(m->Key())->Box();
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->Top >= f->Top && b->Bottom <= f->Bottom) << m->Key() << " stays in its data field";
+    }
+}

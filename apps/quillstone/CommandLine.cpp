@@ -329,7 +329,8 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         addParams(query, o.params, false);
         rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else if (!stored.File.empty()) {
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q, o));
+        rows =
+            std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q, o));
     } else if (!stored.Url.empty()) {
         // A kept query runs as --sql does: read-only, its values bound, never pasted into it.
         if (stored.Query.empty()) throw CliError("the report keeps a database URL (DATAURL) but no query (DATAQUERY)");

@@ -13,7 +13,7 @@ namespace quillstone {
 class DataItemCollection;
 struct RowGroupSource; // the source and the lock that the group sources share
 
-// One run of rows with the same value in the splitting column: a document of its own.
+/// One run of rows with the same value in the splitting column: a document of its own.
 struct QS_EXPORT RowGroup {
     int64_t Index = -1; // the group's position among all groups of the source, from 0
     std::string Value;  // the splitting column's value in each of its rows
@@ -24,21 +24,23 @@ struct QS_EXPORT RowGroup {
     RowSourcePtr Rows;
 };
 
-// Cuts a row source into groups where the value of one column changes from one row to the next,
-// in the order the rows arrive (sorted by the source, as for group bands): one pass over the rows,
-// a chunk at a time, so memory stays flat however many rows and groups there are. Each group's
-// rows are read back from the source when its document is drawn (ReportDocument::BeginDocument).
-//
-//   RowGroups groups(DataSource::PullFile("invoices.csv"), "INVOICE");
-//   RowGroup group;
-//   while (groups.Next(group)) {
-//       report.BeginDocument(group.Rows);
-//       report.ExportPdf("out/" + group.Value + ".pdf"); // make the value a safe file name first
-//   }
-//   if (!groups.Error().empty()) return fail(groups.Error());
-//
-// The group sources may be drawn on other threads while Next goes on (one document per thread):
-// every call into the source is made by one thread at a time.
+/// Cuts a row source into groups where the value of one column changes from one row to the next,
+/// in the order the rows arrive (sorted by the source, as for group bands): one pass over the rows,
+/// a chunk at a time, so memory stays flat however many rows and groups there are. Each group's
+/// rows are read back from the source when its document is drawn (ReportDocument::BeginDocument).
+///
+/// \code
+/// RowGroups groups(DataSource::PullFile("invoices.csv"), "INVOICE");
+/// RowGroup group;
+/// while (groups.Next(group)) {
+///     report.BeginDocument(group.Rows);
+///     report.ExportPdf("out/" + group.Value + ".pdf"); // make the value a safe file name first
+/// }
+/// if (!groups.Error().empty()) return fail(groups.Error());
+/// \endcode
+///
+/// The group sources may be drawn on other threads while Next goes on (one document per thread):
+/// every call into the source is made by one thread at a time.
 class QS_EXPORT RowGroups {
 public:
     // Wanted decides, by the group's index and value (asked at its first row), which groups get

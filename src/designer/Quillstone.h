@@ -76,7 +76,10 @@ class QS_EXPORT Quillstone : public QWidget {
     Q_PROPERTY(int exportUnit READ ExportUnit WRITE SetExportUnit NOTIFY exportUnitChanged)
     Q_PROPERTY(QString reportFile READ reportFile WRITE setReportFile NOTIFY reportFileChanged)
     Q_PROPERTY(QString tempFolder READ tempFolder WRITE setTempFolder NOTIFY tempFolderChanged)
-    Q_PROPERTY(QString buildCode READ buildCode WRITE setBuildCode NOTIFY buildCodeChanged)
+    // The cipher key: settable from code, but never offered in a form editor nor written into a
+    // form file, where it would sit in the clear.
+    Q_PROPERTY(
+        QString buildCode READ buildCode WRITE setBuildCode NOTIFY buildCodeChanged DESIGNABLE false STORED false)
     Q_PROPERTY(QString pictureFolder READ pictureFolder WRITE setPictureFolder NOTIFY pictureFolderChanged)
 public:
     explicit Quillstone(QWidget* parent = nullptr);

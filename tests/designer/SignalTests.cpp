@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <memory>
@@ -121,6 +122,19 @@ TEST_F(Signals, PropertyChangeSignalsFireOnlyOnARealChange) {
     q.ReadProperties(bag);
     EXPECT_EQ(gridSize.count(), 1);
     EXPECT_EQ(state.count(), 0) << "the stored state equals the current one";
+}
+
+// The cipher key is a property for code only: a form editor neither shows it nor stores it.
+TEST_F(Signals, TheCipherKeyIsNeverAFormProperty) {
+    const QMetaObject* meta = q.metaObject();
+    const QMetaProperty key = meta->property(meta->indexOfProperty("buildCode"));
+    ASSERT_TRUE(key.isValid());
+    EXPECT_FALSE(key.isDesignable());
+    EXPECT_FALSE(key.isStored());
+    EXPECT_TRUE(q.setProperty("buildCode", QStringLiteral("k1")));
+    EXPECT_EQ(q.BuildCode(), "k1");
+    const QMetaProperty file = meta->property(meta->indexOfProperty("reportFile"));
+    EXPECT_TRUE(file.isDesignable() && file.isStored()) << "other settings stay form properties";
 }
 
 TEST_F(Signals, PageMovesAndEditingCommandsAreSlots) {

@@ -252,7 +252,7 @@ void BurstExportDialog::update() {
 }
 
 QAction* burstExportAction(StudioWindow& window) {
-    auto* action = new QAction(BurstExportDialog::tr("Export One File &Per…"), &window);
+    auto* action = new QAction(BurstExportDialog::tr("Export One &File Per…"), &window);
     action->setObjectName("file-export-per-value");
     action->setStatusTip(BurstExportDialog::tr("Write one document for each value of a column of the rows"));
     QObject::connect(action, &QAction::triggered, &window, [&window] {

@@ -202,6 +202,7 @@ BurstExportDialog::BurstExportDialog(const DataRows& data, const QString& folder
     for (const auto& column : data.columns) m_column->addItem(QString::fromStdString(column));
     m_column->setObjectName("burst-column");
     m_folder->setObjectName("burst-folder");
+    m_folder->setMinimumWidth(280);
     m_pdf->setChecked(true);
     auto* browse = new QPushButton(tr("&Browse…"), this);
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -225,7 +226,10 @@ BurstExportDialog::BurstExportDialog(const DataRows& data, const QString& folder
                             this));
     form->itemAt(0)->widget()->setProperty("wordWrap", true);
     form->addRow(tr("&Column:"), m_column);
-    form->addRow(tr("&Folder:"), folderRow);
+    // A label of a row that holds a layout has no buddy of its own: the folder field is its buddy.
+    auto* folderLabel = new QLabel(tr("&Folder:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
     form->addRow(tr("Files:"), kinds);
     form->addRow(buttons);
     for (QObject* box : {static_cast<QObject*>(m_pdf), static_cast<QObject*>(m_xlsx)})
@@ -282,9 +286,10 @@ QAction* burstExportAction(StudioWindow& window) {
             QMessageBox::warning(&window, BurstExportDialog::tr("Export One File Per Value"), result.error);
             return;
         }
-        QString text = BurstExportDialog::tr("Wrote %n document(s) to %1", nullptr, result.written)
-                           .arg(QDir::toNativeSeparators(choice.folder));
-        if (result.failed) text += BurstExportDialog::tr("; %n failed (see manifest.jsonl)", nullptr, result.failed);
+        QString text = BurstExportDialog::tr("Documents written to %1: %2")
+                           .arg(QDir::toNativeSeparators(choice.folder))
+                           .arg(result.written);
+        if (result.failed) text += BurstExportDialog::tr("; failed: %1 (see manifest.jsonl)").arg(result.failed);
         if (result.cancelled) text += BurstExportDialog::tr("; cancelled");
         window.statusBar()->showMessage(text, 10000);
     });

@@ -79,7 +79,7 @@ TEST_F(Studio, ExportOneFilePerValueWritesEachDocumentAndTheManifest) {
     EXPECT_EQ(lines[1]["key"].toString(), "Bolt & Co/West");
     EXPECT_TRUE(QDir(file("out")).entryList(QDir::Hidden | QDir::Files).filter(".part").isEmpty())
         << "no part file is left behind";
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains("2"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().endsWith(": 2")) << "two documents written";
 }
 
 TEST_F(Studio, ExportOneFilePerValueStopsWhenCancelledAndFailsAValueThatComesBack) {

@@ -617,28 +617,6 @@
         <source>Writing document %1 of %2…</source>
         <translation>جارٍ كتابة المستند %1 من %2…</translation>
     </message>
-    <message numerus="yes">
-        <source>Wrote %n document(s) to %1</source>
-        <translation>
-            <numerusform>لم يُكتب أي مستند في %1</numerusform>
-            <numerusform>كُتب مستند واحد في %1</numerusform>
-            <numerusform>كُتب مستندان في %1</numerusform>
-            <numerusform>كُتبت %n مستندات في %1</numerusform>
-            <numerusform>كُتب %n مستندًا في %1</numerusform>
-            <numerusform>كُتب %n مستند في %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n failed (see manifest.jsonl)</source>
-        <translation>
-            <numerusform>؛ لم يفشل أي مستند</numerusform>
-            <numerusform>؛ فشل مستند واحد (انظر manifest.jsonl)</numerusform>
-            <numerusform>؛ فشل مستندان (انظر manifest.jsonl)</numerusform>
-            <numerusform>؛ فشلت %n مستندات (انظر manifest.jsonl)</numerusform>
-            <numerusform>؛ فشل %n مستندًا (انظر manifest.jsonl)</numerusform>
-            <numerusform>؛ فشل %n مستند (انظر manifest.jsonl)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; cancelled</source>
         <translation>؛ أُلغي</translation>
@@ -646,6 +624,14 @@
     <message>
         <source>Export One &amp;File Per…</source>
         <translation>تصدير ملف لكل قيمة…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>المستندات المكتوبة في %1: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>؛ الفاشلة: %1 (انظر manifest.jsonl)</translation>
     </message>
 </context>
 <context>

@@ -617,20 +617,6 @@
         <source>Writing document %1 of %2…</source>
         <translation>Dokument %1 von %2 wird geschrieben…</translation>
     </message>
-    <message numerus="yes">
-        <source>Wrote %n document(s) to %1</source>
-        <translation>
-            <numerusform>%n Dokument nach %1 geschrieben</numerusform>
-            <numerusform>%n Dokumente nach %1 geschrieben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n failed (see manifest.jsonl)</source>
-        <translation>
-            <numerusform>; %n fehlgeschlagen (siehe manifest.jsonl)</numerusform>
-            <numerusform>; %n fehlgeschlagen (siehe manifest.jsonl)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; cancelled</source>
         <translation>; abgebrochen</translation>
@@ -638,6 +624,14 @@
     <message>
         <source>Export One &amp;File Per…</source>
         <translation>Je &amp;Wert eine Datei exportieren…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Nach %1 geschriebene Dokumente: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>; fehlgeschlagen: %1 (siehe manifest.jsonl)</translation>
     </message>
 </context>
 <context>

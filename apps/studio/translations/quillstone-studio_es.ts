@@ -617,20 +617,6 @@
         <source>Writing document %1 of %2…</source>
         <translation>Escribiendo el documento %1 de %2…</translation>
     </message>
-    <message numerus="yes">
-        <source>Wrote %n document(s) to %1</source>
-        <translation>
-            <numerusform>%n documento escrito en %1</numerusform>
-            <numerusform>%n documentos escritos en %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n failed (see manifest.jsonl)</source>
-        <translation>
-            <numerusform>; %n con error (ver manifest.jsonl)</numerusform>
-            <numerusform>; %n con error (ver manifest.jsonl)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; cancelled</source>
         <translation>; cancelado</translation>
@@ -638,6 +624,14 @@
     <message>
         <source>Export One &amp;File Per…</source>
         <translation>Exportar un &amp;archivo por valor…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Documentos escritos en %1: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>; con error: %1 (ver manifest.jsonl)</translation>
     </message>
 </context>
 <context>

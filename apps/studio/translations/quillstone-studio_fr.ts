@@ -617,20 +617,6 @@
         <source>Writing document %1 of %2…</source>
         <translation>Écriture du document %1 sur %2…</translation>
     </message>
-    <message numerus="yes">
-        <source>Wrote %n document(s) to %1</source>
-        <translation>
-            <numerusform>%n document écrit dans %1</numerusform>
-            <numerusform>%n documents écrits dans %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n failed (see manifest.jsonl)</source>
-        <translation>
-            <numerusform> ; %n en échec (voir manifest.jsonl)</numerusform>
-            <numerusform> ; %n en échec (voir manifest.jsonl)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; cancelled</source>
         <translation> ; annulé</translation>
@@ -638,6 +624,14 @@
     <message>
         <source>Export One &amp;File Per…</source>
         <translation>Exporter un &amp;fichier par valeur…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Documents écrits dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation> ; en échec : %1 (voir manifest.jsonl)</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,12 @@
 #include <QClipboard>
 #include <QImage>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "designer/QuillstonePrivate.h"
 #include "designer/UndoHistory.h"
 #include "files/ReportLayout.h"
+#include "preview/ReportPreview.h"
 #include "quillstone.h"
 #include "render/RenderEngine.h"
 
@@ -140,10 +142,8 @@ BENCHMARK(BM_QtFloor500)->Unit(benchmark::kMillisecond);
 // A refresh of 50 elements in a view of 900 x 700 at 100 % and 500 %: the canvas drawn as the
 // part the view shows (what the control does) against the whole page at the zoom factor (what it
 // did before, and what ExtractCanvasAsPicture still draws). The counter is the canvas's memory.
-void BM_CanvasRefresh50(benchmark::State& state) {
-    const bool zoomed = state.range(0) == 500, whole = state.range(1) == 1;
-    Quillstone q;
-    q.SetState(rs_Design);
+// An A4 page of 50 captions and boxes in five columns, every fourth with a background.
+void fiftyElements(Quillstone& q) {
     auto page = q.EditItem("MAINLAYOUT");
     page->SetProperty("WIDTH", "794");
     page->SetProperty("HEIGHT", "1123");
@@ -157,6 +157,13 @@ void BM_CanvasRefresh50(benchmark::State& state) {
         e->SetProperty("CAPTION", "Field " + std::to_string(i));
         if (i % 4 == 0) e->SetProperty("USEBACKCOLOR", "1");
     }
+}
+
+void BM_CanvasRefresh50(benchmark::State& state) {
+    const bool zoomed = state.range(0) == 500, whole = state.range(1) == 1;
+    Quillstone q;
+    q.SetState(rs_Design);
+    fiftyElements(q);
     q.resize(900, 700);
     q.SetZooming(zoomed ? qsl_500 : qsl_100);
     q.Refresh();
@@ -178,6 +185,51 @@ BENCHMARK(BM_CanvasRefresh50)
     ->Args({500, 1})
     ->Args({500, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The same page in the preview state at 100 % and 500 %: a refresh builds the whole page picture
+// at the zoom factor (the counter is its memory), and a paint of the viewer in a 900 x 700 view
+// scrolled to the page's middle copies only the part in view from it.
+void BM_PreviewRefresh50(benchmark::State& state) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    fiftyElements(q);
+    q.resize(900, 700);
+    q.SetZooming(state.range(0) == 500 ? qsl_500 : qsl_100);
+    q.SetState(rs_Preview);
+    for (auto _ : state) q.Refresh();
+    const auto page = q.CurrentPagePicture();
+    state.counters["page_MiB"] = page ? static_cast<double>(page->Image().sizeInBytes()) / (1024.0 * 1024.0) : 0.0;
+}
+BENCHMARK(BM_PreviewRefresh50)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewPaint50(benchmark::State& state) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    fiftyElements(q);
+    q.resize(900, 700);
+    q.SetZooming(state.range(0) == 500 ? qsl_500 : qsl_100);
+    q.SetState(rs_Preview);
+    q.show(); // the viewer scrolls only when it is on screen
+    q.Refresh();
+    ReportPreview* viewer = q.ReportPreview1();
+    const auto page = q.CurrentPagePicture();
+    if (!page) {
+        state.SkipWithError("no page picture");
+        return;
+    }
+    // The middle of the page in view, as a reader scrolled down would see it.
+    const QPoint middle(page->Width() / 2, page->Height() / 2);
+    QWheelEvent wheel(QPointF(450, 350), QPointF(450, 350), QPoint(), QPoint(0, -120 * middle.y() / 60), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer, &wheel);
+    QImage target(viewer->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        viewer->render(&target);
+        benchmark::DoNotOptimize(target.bits());
+    }
+    state.counters["scroll_y"] = viewer->ScrollOffset().y();
+}
+BENCHMARK(BM_PreviewPaint50)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // Paste of n elements all named "E" (the clipboard text of a hostile or careless source): every
 // one gets a free name, and all of them end up selected.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <quillstone.h>
 
+#include "BurstExport.h"
 #include "Icons.h"
 #include "Languages.h"
 #include "StudioWindow.h"
@@ -321,6 +322,7 @@ void StudioWindow::buildMenus() {
     for (const char* name : {"", "file-save", "file-save-as", "file-close", "", "file-export-pdf", "file-export-table",
                              "file-print", "", "file-quit"})
         addTo(file, name);
+    file->insertAction(action("file-print"), burstExportAction(*this));
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     for (const char* name :

@@ -540,6 +540,101 @@
     </message>
 </context>
 <context>
+    <name>quillstone::studio::BurstExportDialog</name>
+    <message>
+        <source>There are no rows to export.</source>
+        <translation>لا توجد صفوف للتصدير.</translation>
+    </message>
+    <message>
+        <source>The rows have no column “%1”.</source>
+        <translation>لا يوجد في الصفوف عمود «%1».</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <translation>لا يمكن إنشاء المجلد «%1».</translation>
+    </message>
+    <message>
+        <source>The manifest “%1” could not be written.</source>
+        <translation>تعذّرت كتابة ملف البيان «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel workbook</source>
+        <translation>مصنف Excel</translation>
+    </message>
+    <message>
+        <source>Export One File Per Value</source>
+        <translation>تصدير ملف لكل قيمة</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>استعراض…</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>مجلد الإخراج</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>One document for each run of equal values of a column of the rows, named by the value; a manifest.jsonl beside them records each one.</source>
+        <translation>مستند لكل تتابع من القيم المتساوية في عمود من الصفوف، يُسمّى بالقيمة؛ ويسجّل ملف manifest.jsonl بجانبها كل مستند.</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>العمود:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>المجلد:</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>الملفات:</translation>
+    </message>
+    <message>
+        <source>Write one document for each value of a column of the rows</source>
+        <translation>كتابة مستند لكل قيمة من قيم عمود في الصفوف</translation>
+    </message>
+    <message>
+        <source>Load rows first: the documents are cut from them.</source>
+        <translation>حمّل الصفوف أولًا: فالمستندات تُقتطع منها.</translation>
+    </message>
+    <message>
+        <source>Writing the documents…</source>
+        <translation>جارٍ كتابة المستندات…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Writing document %1 of %2…</source>
+        <translation>جارٍ كتابة المستند %1 من %2…</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>؛ أُلغي</translation>
+    </message>
+    <message>
+        <source>Export One &amp;File Per…</source>
+        <translation>تصدير ملف لكل قيمة…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>المستندات المكتوبة في %1: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>؛ الفاشلة: %1 (انظر manifest.jsonl)</translation>
+    </message>
+</context>
+<context>
     <name>quillstone::studio::DataPanel</name>
     <message>
         <source>Open JSON/CSV…</source>

@@ -540,6 +540,101 @@
     </message>
 </context>
 <context>
+    <name>quillstone::studio::BurstExportDialog</name>
+    <message>
+        <source>There are no rows to export.</source>
+        <translation>Es gibt keine Zeilen zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The rows have no column “%1”.</source>
+        <translation>Die Zeilen haben keine Spalte „%1“.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The manifest “%1” could not be written.</source>
+        <translation>Das Verzeichnis der Dokumente „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel workbook</source>
+        <translation>E&amp;xcel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Export One File Per Value</source>
+        <translation>Je Wert eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>One document for each run of equal values of a column of the rows, named by the value; a manifest.jsonl beside them records each one.</source>
+        <translation>Ein Dokument für jede Folge gleicher Werte einer Spalte der Zeilen, benannt nach dem Wert; eine manifest.jsonl daneben hält jedes fest.</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>Write one document for each value of a column of the rows</source>
+        <translation>Für jeden Wert einer Spalte der Zeilen ein eigenes Dokument schreiben</translation>
+    </message>
+    <message>
+        <source>Load rows first: the documents are cut from them.</source>
+        <translation>Zuerst Zeilen laden: Die Dokumente werden aus ihnen gebildet.</translation>
+    </message>
+    <message>
+        <source>Writing the documents…</source>
+        <translation>Die Dokumente werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Writing document %1 of %2…</source>
+        <translation>Dokument %1 von %2 wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>; abgebrochen</translation>
+    </message>
+    <message>
+        <source>Export One &amp;File Per…</source>
+        <translation>Je &amp;Wert eine Datei exportieren…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Nach %1 geschriebene Dokumente: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>; fehlgeschlagen: %1 (siehe manifest.jsonl)</translation>
+    </message>
+</context>
+<context>
     <name>quillstone::studio::DataPanel</name>
     <message>
         <source>Open JSON/CSV…</source>

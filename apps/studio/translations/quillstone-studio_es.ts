@@ -540,6 +540,101 @@
     </message>
 </context>
 <context>
+    <name>quillstone::studio::BurstExportDialog</name>
+    <message>
+        <source>There are no rows to export.</source>
+        <translation>No hay filas que exportar.</translation>
+    </message>
+    <message>
+        <source>The rows have no column “%1”.</source>
+        <translation>Las filas no tienen la columna «%1».</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The manifest “%1” could not be written.</source>
+        <translation>No se pudo escribir el manifiesto «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel workbook</source>
+        <translation>Libro de E&amp;xcel</translation>
+    </message>
+    <message>
+        <source>Export One File Per Value</source>
+        <translation>Exportar un archivo por valor</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Examinar…</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>One document for each run of equal values of a column of the rows, named by the value; a manifest.jsonl beside them records each one.</source>
+        <translation>Un documento por cada serie de valores iguales de una columna de las filas, con el valor como nombre; un manifest.jsonl junto a ellos registra cada uno.</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Columna:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>Car&amp;peta:</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Archivos:</translation>
+    </message>
+    <message>
+        <source>Write one document for each value of a column of the rows</source>
+        <translation>Escribir un documento por cada valor de una columna de las filas</translation>
+    </message>
+    <message>
+        <source>Load rows first: the documents are cut from them.</source>
+        <translation>Cargue primero las filas: los documentos se forman a partir de ellas.</translation>
+    </message>
+    <message>
+        <source>Writing the documents…</source>
+        <translation>Escribiendo los documentos…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Writing document %1 of %2…</source>
+        <translation>Escribiendo el documento %1 de %2…</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation>; cancelado</translation>
+    </message>
+    <message>
+        <source>Export One &amp;File Per…</source>
+        <translation>Exportar un &amp;archivo por valor…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Documentos escritos en %1: %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation>; con error: %1 (ver manifest.jsonl)</translation>
+    </message>
+</context>
+<context>
     <name>quillstone::studio::DataPanel</name>
     <message>
         <source>Open JSON/CSV…</source>

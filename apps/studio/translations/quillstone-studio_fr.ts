@@ -540,6 +540,101 @@
     </message>
 </context>
 <context>
+    <name>quillstone::studio::BurstExportDialog</name>
+    <message>
+        <source>There are no rows to export.</source>
+        <translation>Il n’y a aucune ligne à exporter.</translation>
+    </message>
+    <message>
+        <source>The rows have no column “%1”.</source>
+        <translation>Les lignes n’ont pas de colonne « %1 ».</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be made.</source>
+        <translation>Le dossier « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The manifest “%1” could not be written.</source>
+        <translation>Le manifeste « %1 » n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>E&amp;xcel workbook</source>
+        <translation>Classeur E&amp;xcel</translation>
+    </message>
+    <message>
+        <source>Export One File Per Value</source>
+        <translation>Exporter un fichier par valeur</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>One document for each run of equal values of a column of the rows, named by the value; a manifest.jsonl beside them records each one.</source>
+        <translation>Un document pour chaque suite de valeurs égales d’une colonne des lignes, nommé d’après la valeur ; un manifest.jsonl à côté les recense un par un.</translation>
+    </message>
+    <message>
+        <source>&amp;Column:</source>
+        <translation>&amp;Colonne :</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier :</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Fichiers :</translation>
+    </message>
+    <message>
+        <source>Write one document for each value of a column of the rows</source>
+        <translation>Écrire un document pour chaque valeur d’une colonne des lignes</translation>
+    </message>
+    <message>
+        <source>Load rows first: the documents are cut from them.</source>
+        <translation>Chargez d’abord des lignes : les documents en sont tirés.</translation>
+    </message>
+    <message>
+        <source>Writing the documents…</source>
+        <translation>Écriture des documents…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Writing document %1 of %2…</source>
+        <translation>Écriture du document %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>; cancelled</source>
+        <translation> ; annulé</translation>
+    </message>
+    <message>
+        <source>Export One &amp;File Per…</source>
+        <translation>Exporter un &amp;fichier par valeur…</translation>
+    </message>
+    <message>
+        <source>Documents written to %1: %2</source>
+        <translation>Documents écrits dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>; failed: %1 (see manifest.jsonl)</source>
+        <translation> ; en échec : %1 (voir manifest.jsonl)</translation>
+    </message>
+</context>
+<context>
     <name>quillstone::studio::DataPanel</name>
     <message>
         <source>Open JSON/CSV…</source>

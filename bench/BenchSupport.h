@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the benchmark programs share: the peak memory of the process, and Qt's floor, the PDF
+// Pieces the benchmark programs share: the peak memory of the process, and Qt's floors, the PDF
 // that Qt alone writes for a report's texts.
 #include <QFont>
 #include <QPageSize>
@@ -13,13 +13,35 @@ inline long peakRssKiB() {
     return u.ru_maxrss;
 }
 
-// An A4 PDF without margins whose painter draws in the layout's 96-dpi pixels, as the report's
-// own surface does.
-struct FloorPdf {
+// Qt's cheapest way to put texts into a PDF: an A4 writer without margins at its default
+// resolution, fonts in points, no painter scale; callers place texts in device units (layout
+// pixels times Scale) with one QPainter::drawText(QPointF, text) each.
+struct CheapestFloorPdf {
+    QPdfWriter pdf;
+    QPainter painter;
+    double Scale = 1; // device units a layout pixel
+
+    explicit CheapestFloorPdf(const QString& path) : pdf(path) {
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        painter.begin(&pdf);
+        Scale = pdf.resolution() / 96.0;
+    }
+
+    static QFont font(const QString& family, double points) {
+        QFont f(family);
+        f.setPointSizeF(points);
+        return f;
+    }
+};
+
+// The floor the scale work measured against: an A4 PDF without margins at 1200 dpi whose painter
+// is scaled to draw in the layout's 96-dpi pixels, fonts sized for that scale.
+struct ScaledFloorPdf {
     QPdfWriter pdf;
     QPainter painter;
 
-    explicit FloorPdf(const QString& path) : pdf(path) {
+    explicit ScaledFloorPdf(const QString& path) : pdf(path) {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);

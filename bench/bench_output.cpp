@@ -29,7 +29,7 @@ std::string cellText(int row, int col) { return "r" + std::to_string(row) + " c"
 
 // One drawText per cell on A4 pages of 40 rows.
 void qtFloor(int rows, const QString& path) {
-    FloorPdf floor(path);
+    ScaledFloorPdf floor(path);
     QPdfWriter& pdf = floor.pdf;
     QPainter& p = floor.painter;
     p.setFont(floor.font("Arial", 10));

@@ -5,11 +5,19 @@
 // Whole-process modes, to be timed from outside (e.g. /usr/bin/time -v) against the floor:
 //   bench_scale --generate ROWS DIR     writes DIR/report.qsl and the rows as DIR/rows-ROWS.json,
 //                                       .csv and .db (SQLite, table rows)
-//   bench_scale --floor ROWS OUT.pdf    Qt alone: one QPainter::drawText per title, caption, cell
-//                                       and footer into a QPdfWriter, the same texts made in memory
+//   bench_scale --floor ROWS OUT.pdf    Qt's cheapest path: one QPainter::drawText(QPointF, text)
+//                                       per title, caption, cell and footer into a QPdfWriter at its
+//                                       default resolution, fonts in points, no painter scale, the
+//                                       same texts made in memory
+//   bench_scale --floor-scaled ROWS OUT.pdf
+//                                       the earlier floor: the same texts through a painter scaled
+//                                       to layout pixels on a 1200-dpi writer
+//   bench_scale --table ROWS ROUNDS     in process: the cheapest floor, the report (a ReportDocument
+//                                       pulling its rows) and the scaled floor in turn, processor
+//                                       seconds and the median of the ratios
 // The report itself is run by the program: quillstone render DIR/report.qsl --data ROWS --pdf OUT.
 //
-// Without arguments the Google Benchmark cases run: the floor and the report for 10,000 rows in
+// Without arguments the Google Benchmark cases run: both floors and the report for 10,000 rows in
 // one run (rows handed over whole and pulled), and the cost of drawing the first, the last full
 // and the last page of a 1,000,000-row report through a pull row source. bench/scale-runs.sh
 // runs the whole-process comparison for 10,000 and 100,000 rows and the 1,000,000-row runs.
@@ -19,13 +27,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "quillstone.h"
@@ -168,28 +181,22 @@ bool generate(int rows, const QString& dir) {
     return true;
 }
 
-// Qt alone: the same texts at the same places, one drawText each, no layout.
-void qtFloor(int rows, const QString& path) {
-    FloorPdf floor(path);
-    QPdfWriter& pdf = floor.pdf;
-    QPainter& p = floor.painter;
-    const QFont font = floor.font("DejaVu Sans", 9);
-    QFont title = floor.font("DejaVu Sans", 16);
-    title.setBold(true);
-    // In the painter's layout pixels, as the report's own surface measures.
+// Qt alone: the same texts at the same places, one drawText each, no layout. Layout pixels are
+// multiplied by `scale` into the painter's units.
+void drawFloor(QPdfWriter& pdf, QPainter& p, double scale, const QFont& font, const QFont& title, int rows) {
     const QFontMetricsF fm(font, &pdf);
     const double ascent = fm.ascent();
     const int pages = std::max(1, (rows + kRowsPerPage - 1) / kRowsPerPage);
     const QString count = QString::number(pages);
     auto place = [&](const QString& text, int c, double top) {
-        double x = kLeft[c];
-        if (kRight[c]) x = kLeft[c + 1] - 4 - fm.horizontalAdvance(text);
-        p.drawText(QPointF(x, top + ascent), text);
+        double x = kLeft[c] * scale;
+        if (kRight[c]) x = (kLeft[c + 1] - 4) * scale - fm.horizontalAdvance(text);
+        p.drawText(QPointF(x, top * scale + ascent), text);
     };
     for (int page = 0; page < pages; ++page) {
         if (page) pdf.newPage();
         p.setFont(title);
-        p.drawText(QPointF(kMargin, kTitleTop + 20), QStringLiteral("Order lines"));
+        p.drawText(QPointF(kMargin * scale, (kTitleTop + 20) * scale), QStringLiteral("Order lines"));
         p.setFont(font);
         for (int c = 0; c < kColumns; ++c) place(QString::fromLatin1(kCaptions[c]), c, kHeaderTop);
         for (int slot = 0; slot < kRowsPerPage; ++slot) {
@@ -198,17 +205,41 @@ void qtFloor(int rows, const QString& path) {
             for (int c = 0; c < kColumns; ++c)
                 place(QString::fromStdString(cellText(r, c)), c, kDataTop + slot * kRowHeight);
         }
-        p.drawText(QPointF(360, kFooterTop + ascent), "Page " + QString::number(page + 1) + " of " + count);
+        p.drawText(QPointF(360 * scale, kFooterTop * scale + ascent),
+                   "Page " + QString::number(page + 1) + " of " + count);
     }
 }
 
-void BM_PdfQtFloor(benchmark::State& state) {
-    QTemporaryDir dir;
-    for (auto _ : state) qtFloor(static_cast<int>(state.range(0)), dir.filePath("floor.pdf"));
+// Qt's cheapest path: the writer at its default resolution, fonts in points, no painter scale.
+void cheapestFloor(int rows, const QString& path) {
+    CheapestFloorPdf floor(path);
+    QFont title = CheapestFloorPdf::font("DejaVu Sans", 16);
+    title.setBold(true);
+    drawFloor(floor.pdf, floor.painter, floor.Scale, CheapestFloorPdf::font("DejaVu Sans", 9), title, rows);
 }
-BENCHMARK(BM_PdfQtFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void loadLayout(Quillstone& q, const QTemporaryDir& dir) {
+// The earlier floor: a 1200-dpi writer whose painter is scaled to layout pixels, as the report's
+// own surface draws.
+void scaledFloor(int rows, const QString& path) {
+    ScaledFloorPdf floor(path);
+    QFont title = floor.font("DejaVu Sans", 16);
+    title.setBold(true);
+    drawFloor(floor.pdf, floor.painter, 1.0, floor.font("DejaVu Sans", 9), title, rows);
+}
+
+void BM_PdfCheapestFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) cheapestFloor(static_cast<int>(state.range(0)), dir.filePath("floor.pdf"));
+}
+BENCHMARK(BM_PdfCheapestFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_PdfScaledFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) scaledFloor(static_cast<int>(state.range(0)), dir.filePath("floor.pdf"));
+}
+BENCHMARK(BM_PdfScaledFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+template <typename Report> void loadLayout(Report& q, const QTemporaryDir& dir) {
     const QString path = dir.filePath("report.qsl");
     writeText(path, layoutText());
     q.SetState(rs_Design);
@@ -309,18 +340,75 @@ void BM_TableReportPull(benchmark::State& state) {
 }
 BENCHMARK(BM_TableReportPull)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
+// The report as the program makes it, without a widget: rows pulled, every page into a PDF.
+bool documentReport(int rows, const QTemporaryDir& dir) {
+    ReportDocument q;
+    loadLayout(q, dir);
+    q.SetRowSource(std::make_shared<GeneratedRows>(rows));
+    q.SetState(rs_Preview);
+    return q.ExportPdf(dir.filePath("report.pdf").toStdString());
+}
+
+// The processor time of one run: on a machine busy with other work it varies far less than the
+// time on the clock.
+double seconds(const std::function<void()>& run) {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    run();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// In process, start-up excluded (one untimed round first loads the fonts): the cheapest floor,
+// the report and the scaled floor in turn, ROUNDS times; the median of each and the median of
+// the ratios taken round by round.
+int table(int rows, int rounds) {
+    QTemporaryDir dir;
+    cheapestFloor(std::min(rows, 100), dir.filePath("floor.pdf"));
+    documentReport(std::min(rows, 100), dir);
+    std::vector<double> cheapest, report, scaled, toCheapest, toScaled;
+    for (int i = 0; i < rounds; ++i) {
+        cheapest.push_back(seconds([&] { cheapestFloor(rows, dir.filePath("floor.pdf")); }));
+        report.push_back(seconds([&] {
+            if (!documentReport(rows, dir)) std::fprintf(stderr, "the report failed\n");
+        }));
+        scaled.push_back(seconds([&] { scaledFloor(rows, dir.filePath("floor.pdf")); }));
+        toCheapest.push_back(report.back() / cheapest.back());
+        toScaled.push_back(report.back() / scaled.back());
+        std::fprintf(stderr, "round %d of %d: cheapest %.3f s, report %.3f s, scaled %.3f s\n", i + 1, rounds,
+                     cheapest.back(), report.back(), scaled.back());
+    }
+    std::printf("%d rows, in process, median of %d rounds taken in turn, processor seconds\n", rows, rounds);
+    std::printf("  cheapest floor %.3f s, scaled floor %.3f s, report %.3f s\n", median(cheapest), median(scaled),
+                median(report));
+    std::printf("  report to the cheapest floor %.3fx, to the scaled floor %.3fx (medians of the round ratios)\n",
+                median(toCheapest), median(toScaled));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--generate") == 0)
-        return generate(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
-    if (argc == 4 && std::strcmp(argv[1], "--floor") == 0) {
-        qtFloor(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (argc == 4 && (mode == "--generate" || mode == "--floor" || mode == "--floor-scaled" || mode == "--table")) {
+        // What a program without widgets needs: the floors start as cheaply as Qt allows.
+        QGuiApplication app(argc, argv);
+        if (mode == "--generate") return generate(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+        if (mode == "--table") return table(std::atoi(argv[2]), std::atoi(argv[3]));
+        if (mode == "--floor")
+            cheapestFloor(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+        else
+            scaledFloor(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
         std::fprintf(stderr, "peak RSS %.1f MiB\n", static_cast<double>(peakRssKiB()) / 1024.0);
         return 0;
     }
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Whole-program runs of bench_scale's report against Qt's floor, timed from outside with
-# /usr/bin/time: wall seconds and peak memory of each run, the median of RUNS runs (floor and
-# report in turn), and the ratio of the medians. Rows are generated once into WORK.
+# Whole-program runs of bench_scale's report against Qt's cheapest floor (bench_scale --floor),
+# timed from outside with /usr/bin/time: wall seconds and peak memory of each run, the median of
+# RUNS runs (floor and report in turn), and the ratio of the medians. Rows are generated once into WORK.
 #   bench/scale-runs.sh BUILD_DIR [WORK] [RUNS]     BUILD_DIR: a Release build with QS_BUILD_BENCH=ON
 # Set SCALE_ROWS to choose the row counts (default "10000 100000"), SCALE_MILLION=1 to add the
 # 1,000,000-row runs from JSON, CSV and SQLite (one run each; minutes, and about 400 MB in WORK).

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Fails when a shipped translation of the studio lacks a text the studio shows.
+"""Fails when a shipped translation lacks a text that the studio or the library shows.
 
-Runs lupdate over the studio's sources into a temporary catalogue and compares each shipped
+Runs lupdate over the sources (the studio's, or the library's whose texts go through
+libraryText) into a temporary catalogue and compares each shipped
 .ts file with it: a text missing from a language, left unfinished or empty, or translated
 without one of its placeholders (%1, %v, ...) is named, and the check fails.
 
 usage: check-translations.py LUPDATE SOURCE_FOLDER TS_FILE...
 
 After a text changes, `lupdate -locations none -no-obsolete apps/studio -ts apps/studio/translations/*.ts`
-brings the catalogues up to date; the new entries then wait for their translation.
+brings the catalogues up to date (for the library: `lupdate -locations none -no-obsolete
+-tr-function-alias translate+=libraryText src -ts src/translations/*.ts`); the new entries then
+wait for their translation.
 """
 import re
 import subprocess
@@ -55,7 +58,8 @@ def main():
     lupdate, sources, shipped = sys.argv[1], sys.argv[2], sys.argv[3:]
     with tempfile.TemporaryDirectory() as work:
         catalogue = Path(work) / "sources.ts"
-        run = subprocess.run([lupdate, "-silent", "-locations", "none", sources, "-ts", str(catalogue)],
+        run = subprocess.run([lupdate, "-silent", "-locations", "none", "-tr-function-alias",
+                              "translate+=libraryText", sources, "-ts", str(catalogue)],
                              capture_output=True, text=True)
         if run.returncode != 0 or not catalogue.exists():
             print("lupdate failed:\n" + run.stdout + run.stderr, file=sys.stderr)

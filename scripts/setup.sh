@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the programs need (xvfb for the
-# studio's screenshots).
+# studio's screenshots; Slurm, munge and GNU parallel for the batch tests).
 # Idempotent and quiet when everything is present.
 set -euo pipefail
 packages=(
@@ -16,6 +16,7 @@ packages=(
   zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
   xvfb doxygen
   cups cups-client cups-bsd printer-driver-cups-pdf
+  slurm-wlm munge parallel
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds the library and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test. A sanitizer finding fails the run. The tests run
-# beside a throwaway PostgreSQL server (scripts/with-postgres.sh) that is stopped at the end.
+# beside a throwaway PostgreSQL server (scripts/with-postgres.sh) that is stopped at the end; the
+# batch tests among them start a one-node Slurm cluster (scripts/with-slurm.sh) and GNU parallel
+# themselves, and each stops what it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

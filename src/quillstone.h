@@ -12,6 +12,7 @@
 #include "data/DataQuery.h"
 #include "data/DataSource.h"
 #include "data/DataTable.h"
+#include "data/RowGroups.h"
 #include "data/RowReader.h"
 #include "data/SpooledRows.h"
 #include "designer/Quillstone.h"

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Burst.h"
 #include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
@@ -69,6 +70,9 @@ const char* const kUsage =
     "usage:\n"
     "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
     "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
+    "  quillstone render REPORT DATA --split-by KEY [--pdf 'OUT/{KEY}.pdf' [PDF]] [--png 'OUT/{KEY}']\n"
+    "                    [--json 'OUT/{KEY}.json'] [--xlsx ...] [--csv ...] [--shard I/N] [--jobs N]\n"
+    "                    [--manifest FILE [--resume]]   (one document per run of equal KEY values)\n"
     "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
     "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
     "  quillstone printers\n"
@@ -104,10 +108,11 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},    {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},    {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true}, {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},   {"--csv", true}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -239,8 +244,9 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
 // elements (a member's DATAKEY, or its CAPTION standing for it) or a name in brackets inside one
 // ("[KEY]", "[SUM:KEY]"). The rows keep only these, so a wide file costs no more than the columns
 // the report shows; the column facts count them all.
-std::function<bool(const std::string&)> usedColumns(const ReportDocument& q) {
+std::function<bool(const std::string&)> usedColumns(const ReportDocument& q, const Options& o) {
     auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
+    if (auto key = o.get("--split-by")) names->insert(*key); // the documents are cut where it changes
     for (const auto& e : *q.ElementItems()) {
         const auto& props = e->Properties();
         if (!props) continue;
@@ -317,19 +323,19 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         if (auto separator = o.get("--csv-separator"))
             if (!DataSource::ParseSeparator(*separator, options.Separator))
                 throw CliError("--csv-separator takes comma, semicolon or tab");
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q));
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q, o));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
         addParams(query, o.params, false);
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q));
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else if (!stored.File.empty()) {
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q));
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(stored.File, stored.FileOptions()), usedColumns(q, o));
     } else if (!stored.Url.empty()) {
         // A kept query runs as --sql does: read-only, its values bound, never pasted into it.
         if (stored.Query.empty()) throw CliError("the report keeps a database URL (DATAURL) but no query (DATAQUERY)");
         DataQuery query = stored.ToQuery();
         addParams(query, o.params, true);
-        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q));
+        rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else {
         return nullptr;
     }
@@ -521,6 +527,45 @@ int render(const Options& o) {
     return 0;
 }
 
+// render --split-by: one document per run of equal values of a column (Burst.h), each made as
+// render makes one report.
+int burst(const Options& o) {
+    BurstSettings settings =
+        burstSettings([&o](const std::string& name) { return o.get(name); }, o.flags.count("--resume") > 0);
+    settings.pdfOptions = pdfOptions(o);
+    if (auto zoom = o.get("--zoom")) {
+        settings.zoom = readInt(*zoom, -1);
+        if (settings.zoom < 0 || settings.zoom > 8)
+            throw CliError("--zoom takes a level from 0 (15%) to 8 (500%), 4 is 100%");
+    }
+    if (auto given = o.get("--csv-separator"); given && o.get("--csv"))
+        if (!DataSource::ParseSeparator(*given, settings.csvSeparator))
+            throw CliError("--csv-separator takes comma, semicolon or tab");
+    RunInputs inputs;
+    inputs.add(o.report);
+    if (auto data = o.get("--data")) inputs.add(*data);
+    if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    for (const std::string& attached : o.attachments) inputs.add(attached);
+    BurstHooks hooks;
+    hooks.inputs = &inputs;
+    hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {
+        loadReport(q, o, work);
+        if (settings.zoom >= 0) q.SetZooming(static_cast<qsl_Zoom>(settings.zoom));
+    };
+    hooks.loadRows = [&o](ReportDocument& q) { return loadData(q, o); };
+    // Each document is finished once begun: a stop takes effect between documents.
+    struct BurstEvents : HostEvents {
+        void PageProgress(int32_t&, int32_t&, int16_t&) override {}
+    };
+    hooks.events = [](ReportDocument& q) -> std::unique_ptr<ReportDocumentEvents> {
+        auto events = std::make_unique<BurstEvents>();
+        events->control = &q;
+        return events;
+    };
+    hooks.stopRequested = [] { return g_stopRequested.load(); };
+    return runBurst(settings, hooks);
+}
+
 int exportItems(const Options& o) {
     refuseOutputsOverInputs(o);
     QTemporaryDir work;
@@ -642,7 +687,7 @@ int run(const std::vector<std::string>& args) {
         if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;
-        if (o.command == "render") code = render(o);
+        if (o.command == "render") code = o.get("--split-by") ? burst(o) : render(o);
         if (o.command == "export") code = exportItems(o);
         if (o.command == "print") code = print(o);
         if (o.command == "printers") code = printers();

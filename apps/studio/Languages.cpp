@@ -19,6 +19,7 @@ const char* const kBaseName = "quillstone-studio";
 // The translators are the application's, as Qt's translation system is: one set at a time.
 struct Installed {
     std::unique_ptr<QTranslator> studio;
+    std::unique_ptr<QTranslator> library;
     std::unique_ptr<QTranslator> qt;
 };
 Installed& installed() {
@@ -60,7 +61,7 @@ QString translationsFolder() {
 
 QString useLanguage(const QString& code) {
     Installed& now = installed();
-    for (auto* old : {&now.studio, &now.qt})
+    for (auto* old : {&now.studio, &now.library, &now.qt})
         if (*old) {
             QCoreApplication::removeTranslator(old->get());
             old->reset();
@@ -77,6 +78,12 @@ QString useLanguage(const QString& code) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         now.qt = std::move(qt);
+    }
+    // The library's own texts (why a report could not be read or saved) beside the studio's.
+    auto library = std::make_unique<QTranslator>();
+    if (library->load(QLocale(spoken), QStringLiteral("quillstone"), QStringLiteral("_"), translationsFolder())) {
+        QCoreApplication::installTranslator(library.get());
+        now.library = std::move(library);
     }
     QCoreApplication::installTranslator(studio.get());
     now.studio = std::move(studio);

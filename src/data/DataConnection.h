@@ -10,15 +10,17 @@
 
 namespace quillstone {
 
-// The data a report keeps with itself, in properties of its page element "MAINLAYOUT": a rows
-// file ("DATAFILE", stored relative to the report's folder, with its CSV separator in
-// "DATASEPARATOR"), or a database query ("DATAURL", "DATAQUERY" and the parameters in
-// "DATAPARAMS" as URL-query-encoded NAME=VALUE pairs). A password is never kept: a URL holding
-// one is refused. Reading and writing only touch the layout; nothing is opened or run here.
-//
-//   DataConnection data = DataConnection::Read(*report.ElementItems(), "/srv/reports");
-//   if (!data.File.empty()) report.SetRowSource(DataSource::PullFile(data.File, data.FileOptions()));
-//   else if (!data.Url.empty()) report.SetRowSource(DataSource::PullQuery(data.ToQuery()));
+/// The data a report keeps with itself, in properties of its page element "MAINLAYOUT": a rows
+/// file ("DATAFILE", stored relative to the report's folder, with its CSV separator in
+/// "DATASEPARATOR"), or a database query ("DATAURL", "DATAQUERY" and the parameters in
+/// "DATAPARAMS" as URL-query-encoded NAME=VALUE pairs). A password is never kept: a URL holding
+/// one is refused. Reading and writing only touch the layout; nothing is opened or run here.
+///
+/// \code
+/// DataConnection data = DataConnection::Read(*report.ElementItems(), "/srv/reports");
+/// if (!data.File.empty()) report.SetRowSource(DataSource::PullFile(data.File, data.FileOptions()));
+/// else if (!data.Url.empty()) report.SetRowSource(DataSource::PullQuery(data.ToQuery()));
+/// \endcode
 struct QS_EXPORT DataConnection {
     // The rows file; absolute once read (a relative path is resolved against the report's folder).
     std::string File;

@@ -185,6 +185,7 @@ std::string ReportDocument::PrepareTime() const { return d->prepareTime; }
 
 ElementCollectionPtr ReportDocument::ElementItems() const { return d->elements; }
 void ReportDocument::SetElementItems(ElementCollectionPtr Items) {
+    d->pristineLayout.clear();
     if (Items == d->elements) return;
     ReportDocumentPrivate::Call call(*d);
     d->elements = std::move(Items);
@@ -212,6 +213,7 @@ void ReportDocument::AddSystemText(const std::string& Key, const std::string& Va
 const std::shared_ptr<ValueCollection>& ReportDocument::SystemTexts() const { return d->systemTexts; }
 
 void ReportDocument::Clear(bool CImages) {
+    d->pristineLayout.clear();
     if (d->render) d->render->release();
     if (d->elements) d->elements->Clear();
     d->elements.reset();
@@ -263,6 +265,7 @@ bool ReportDocument::BuildFile(const std::string& OutName) {
 }
 
 bool ReportDocument::InitialiseReportFile() {
+    d->pristineLayout.clear();
     ReportDocumentPrivate::Call call(*d);
     ReportFileStore store = d->fileStore();
     const bool ok = store.read(d->reportFile);
@@ -271,6 +274,7 @@ bool ReportDocument::InitialiseReportFile() {
 }
 
 bool ReportDocument::LoadProjectFile(const std::string& FileName) {
+    d->pristineLayout.clear();
     ReportDocumentPrivate::Call call(*d);
     ReportFileStore store = d->fileStore();
     const bool ok = store.readLayoutFile(FileName);
@@ -283,6 +287,7 @@ std::string ReportDocument::LayoutText() const {
 }
 
 bool ReportDocument::LoadLayoutText(const std::string& Text) {
+    d->pristineLayout.clear();
     ReportDocumentPrivate::Call call(*d);
     ReportFileStore store = d->fileStore();
     const bool ok = store.applyLayoutText(Text, true);
@@ -306,6 +311,28 @@ void ReportDocument::AddDataItems(const DataTable& Table) {
 void ReportDocument::SetRowSource(std::shared_ptr<RowSource> Source) {
     d->setDataFacts(Source ? Source->SystemTexts() : std::vector<std::pair<std::string, std::string>>());
     d->renderEngine().setRowSource(std::move(Source));
+}
+
+void ReportDocument::BeginDocument(std::shared_ptr<RowSource> Rows) {
+    ReportDocumentPrivate::Call call(*d);
+    d->renderEngine().resetForPreview();
+    // Drawing changes the layout it draws (templates hidden, boxes grown to their text): each
+    // document starts from copies of the layout as it was before the first, in a collection of
+    // its own, so that the last document's elements and row copies go as a whole.
+    if (d->pristineLayout.empty()) {
+        const ElementCollectionPtr elements = d->ensureElements();
+        d->removeDynamicElements();
+        for (const auto& e : *elements) d->pristineLayout.push_back(cloneElement(*e, e->Key()));
+    } else {
+        auto fresh = std::make_shared<ElementCollection>();
+        for (const auto& e : d->pristineLayout) fresh->AddElement(cloneElement(*e, e->Key()));
+        d->elements = std::move(fresh);
+    }
+    SetRowSource(std::move(Rows));
+    d->state = rs_Preview;
+    d->stateApplied = true;
+    // The pages are laid out now, so that MaxPages answers before anything is drawn.
+    d->renderEngine().prepareData();
 }
 
 } // namespace quillstone

@@ -142,6 +142,20 @@ public:
     void AddDataItems(const DataTable& Table);
     // Rows pulled a page at a time; its system texts replace those of the data before.
     void SetRowSource(std::shared_ptr<RowSource> Source);
+    // Makes the next output a report of its own on these rows, such as one group of a batch
+    // (RowGroups): drawn through the same page loop as a whole report, with its own pages,
+    // "[PAGE]" and "[MAXPAGES]", summary and column facts. The layout is put back as it stood at
+    // the first call (after a load), so nothing that one document grew or filled in reaches the
+    // next; from the second call on, ElementItems() is a new collection of fresh copies. The
+    // document is left in the preview state with its pages laid out (MaxPages); nothing is drawn
+    // until a page or an output is asked for.
+    //
+    //   RowGroups groups(DataSource::PullFile("invoices.csv"), "INVOICE");
+    //   for (RowGroup group; groups.Next(group);) {
+    //       report.BeginDocument(group.Rows);
+    //       report.ExportPdf("out/invoice-" + std::to_string(group.Index) + ".pdf");
+    //   }
+    void BeginDocument(std::shared_ptr<RowSource> Rows);
 
     // ---- drawing, pages and output ----
     // Draws again: the design canvas in the design state, the current page's picture in preview.

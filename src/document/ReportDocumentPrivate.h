@@ -68,6 +68,9 @@ public:
     int16_t adjustX = 0, adjustY = 0;
 
     ElementCollectionPtr elements;
+    // The layout as it stood when the first of a run of documents began (BeginDocument); dropped
+    // whenever another layout comes in.
+    std::vector<ElementPtr> pristineLayout;
     std::shared_ptr<ImageCollection> images;
     std::shared_ptr<ValueCollection> systemTexts;
     std::vector<std::string> dataFactKeys; // system texts set from the last data table or source

@@ -10,6 +10,7 @@
 #include "output/PageLoop.h"
 #include "output/PdfDocumentInfo.h"
 #include "page/Pages.h"
+#include "platform/LibraryText.h"
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
 #include "render/RenderEngine.h"
@@ -160,9 +161,9 @@ bool ReportDocumentPrivate::printPages(const std::function<std::unique_ptr<Print
     if (ok)
         lastError.reset();
     else if (cancelled)
-        fail(qerr_Interrupted, "stopped by the host");
+        fail(qerr_Interrupted, libraryText("ReportDocument", "stopped by the host"));
     else
-        fail(qerr_Printer, "the pages could not be drawn");
+        fail(qerr_Printer, libraryText("ReportDocument", "the pages could not be drawn"));
     return ok;
 }
 
@@ -182,8 +183,8 @@ bool ReportDocument::PrintContent(const std::string& PrinterName) {
         return target;
     });
     if (!ok && d->lastError->Number() == qerr_Printer)
-        d->fail(qerr_Printer,
-                found ? "printing on '" + PrinterName + "' failed" : "no printer is named '" + PrinterName + "'");
+        d->fail(qerr_Printer, found ? libraryText("ReportDocument", "printing on '%1' failed").arg(PrinterName)
+                                    : libraryText("ReportDocument", "no printer is named '%1'").arg(PrinterName));
     return ok;
 }
 
@@ -208,7 +209,10 @@ bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Op
     });
     if (!ok) {
         file.cancelWriting();
-        if (!opened) d->fail(qerr_FileAccess, "cannot write " + FileName + ": " + file.errorString().toStdString());
+        if (!opened)
+            d->fail(qerr_FileAccess, libraryText("ReportDocument", "cannot write %1: %2")
+                                         .arg(FileName)
+                                         .arg(file.errorString().toStdString()));
         return false;
     }
     // A write that the disk refused part-way (full, or past the file-size limit) shows in the
@@ -217,7 +221,7 @@ bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Op
     const std::string reason = file.errorString().toStdString();
     file.cancelWriting();
     d->reportPrinterError();
-    d->fail(qerr_FileAccess, "cannot write " + FileName + ": " + reason);
+    d->fail(qerr_FileAccess, libraryText("ReportDocument", "cannot write %1: %2").arg(FileName).arg(reason));
     return false;
 }
 

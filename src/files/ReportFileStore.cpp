@@ -17,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/InputFile.h"
+#include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -105,10 +106,11 @@ void ReportFileStore::setProblem(int32_t code, const std::string& text) {
 }
 
 // A reason of inputFileProblem, with the code that says what kind it is.
-void ReportFileStore::setFileProblem(const std::string& text) {
-    const bool missing = text.rfind("no such file", 0) == 0 || text.find(" is a link to nothing") != std::string::npos;
-    const bool tooLarge = text.find(" is larger than ") != std::string::npos;
-    setProblem(missing ? qerr_FileNotFound : tooLarge ? qerr_BadFileFormat : qerr_FileAccess, text);
+void ReportFileStore::setFileProblem(const std::string& text, InputFileFault fault) {
+    setProblem(fault == iff_Missing    ? qerr_FileNotFound
+               : fault == iff_TooLarge ? qerr_BadFileFormat
+                                       : qerr_FileAccess,
+               text);
 }
 
 void ReportFileStore::storePicture(const std::string& key, PicturePtr picture) {
@@ -127,12 +129,12 @@ bool ReportFileStore::write(const std::string& outName) {
     // Values are stored without escaping: refuse a document that would load back differently.
     std::string unstorable;
     if (!layoutIsStorable(*elements, &unstorable)) {
-        setProblem(qerr_BadFileFormat, "a report file cannot keep " + unstorable);
+        setProblem(qerr_BadFileFormat, libraryText("ReportFile", "a report file cannot keep %1").arg(unstorable));
         return false;
     }
     WorkFolder work(m_tempFolder);
     if (!work.ok()) {
-        setProblem(qerr_FileAccess, "no working folder for the report file");
+        setProblem(qerr_FileAccess, libraryText("ReportFile", "no working folder for the report file"));
         return false;
     }
     std::vector<Listed> listed;
@@ -148,9 +150,10 @@ bool ReportFileStore::write(const std::string& outName) {
         bool success = false;
         length = packer.CreateFile(outName, std::string(), success);
         packer.Clear();
-        if (length < 0) setProblem(qerr_FileAccess, "cannot write " + outName);
+        if (length < 0) setProblem(qerr_FileAccess, libraryText("ReportFile", "cannot write %1").arg(outName));
     } else {
-        setProblem(qerr_FileAccess, "cannot write the working file of the layout in " + work.prefix());
+        setProblem(qerr_FileAccess,
+                   libraryText("ReportFile", "cannot write the working file of the layout in %1").arg(work.prefix()));
     }
     status(400);
     for (const auto& entry : listed) removeFile(entry.Path);
@@ -230,13 +233,14 @@ bool ReportFileStore::writeLayout(WorkFolder& work, std::vector<Listed>& listed)
 bool ReportFileStore::read(const std::string& reportFile) {
     m_problem.clear();
     m_problemCode = 0;
-    if (const std::string problem = inputFileProblem(reportFile, kMaxReportFileBytes); !problem.empty()) {
-        setFileProblem(problem);
+    InputFileFault fault = iff_None;
+    if (const std::string problem = inputFileProblem(reportFile, kMaxReportFileBytes, fault); !problem.empty()) {
+        setFileProblem(problem, fault);
         return false;
     }
     WorkFolder work(m_tempFolder);
     if (!work.ok()) {
-        setProblem(qerr_FileAccess, "no working folder to unpack " + reportFile);
+        setProblem(qerr_FileAccess, libraryText("ReportFile", "no working folder to unpack %1").arg(reportFile));
         return false;
     }
     noxPacker packer;
@@ -248,7 +252,8 @@ bool ReportFileStore::read(const std::string& reportFile) {
         if (files)
             for (const auto& path : *files) removeFile(path); // partial unpacking leaves nothing behind
         packer.Clear();
-        setProblem(qerr_BadFileFormat, reportFile + " is not a report file, or it is damaged");
+        setProblem(qerr_BadFileFormat,
+                   libraryText("ReportFile", "%1 is not a report file, or it is damaged").arg(reportFile));
         return false;
     }
     bool complete = true;
@@ -267,8 +272,9 @@ bool ReportFileStore::read(const std::string& reportFile) {
         } else if (ext == "INV" || ext == "FF") {
             if (!inputFileProblem(path, kMaxLayoutTextBytes).empty()) {
                 complete = false;
-                setProblem(qerr_BadFileFormat, "the layout text of " + reportFile + " is larger than " +
-                                                   byteCountText(kMaxLayoutTextBytes));
+                setProblem(qerr_BadFileFormat, libraryText("ReportFile", "the layout text of %1 is larger than %2")
+                                                   .arg(reportFile)
+                                                   .arg(byteCountText(kMaxLayoutTextBytes)));
                 removeFile(path);
                 continue;
             }
@@ -279,7 +285,9 @@ bool ReportFileStore::read(const std::string& reportFile) {
             }
             if (!applyLayoutText(text, false)) {
                 showMessage("err");
-                setProblem(qerr_BadFileFormat, "part of the layout text of " + reportFile + " could not be read");
+                setProblem(
+                    qerr_BadFileFormat,
+                    libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(reportFile));
             }
             if (m_sawElements) layoutRead = true;
             removeFile(path);
@@ -289,22 +297,25 @@ bool ReportFileStore::read(const std::string& reportFile) {
     // A key other than the one the layout was saved with deciphers it into text without elements.
     if (complete && !layoutRead)
         setProblem(qerr_BadFileFormat,
-                   reportFile + " holds no layout that can be read (saved with another layout key?)");
+                   libraryText("ReportFile", "%1 holds no layout that can be read (saved with another layout key?)")
+                       .arg(reportFile));
     return complete;
 }
 
 bool ReportFileStore::readLayoutFile(const std::string& path) {
     m_problem.clear();
     m_problemCode = 0;
-    if (const std::string problem = inputFileProblem(path, kMaxLayoutTextBytes); !problem.empty()) {
-        setFileProblem(problem);
+    InputFileFault fault = iff_None;
+    if (const std::string problem = inputFileProblem(path, kMaxLayoutTextBytes, fault); !problem.empty()) {
+        setFileProblem(problem, fault);
         return false;
     }
     const bool ok = applyLayoutText(readTextFile(path), true);
     if (!ok)
-        setProblem(qerr_BadFileFormat, "part of the layout text of " + path + " could not be read");
+        setProblem(qerr_BadFileFormat,
+                   libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(path));
     else if (!m_sawElements)
-        setProblem(qerr_BadFileFormat, path + " holds no layout");
+        setProblem(qerr_BadFileFormat, libraryText("ReportFile", "%1 holds no layout").arg(path));
     return ok;
 }
 

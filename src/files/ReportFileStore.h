@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ElementCollection.h"
+#include "platform/InputFile.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
@@ -66,7 +67,7 @@ private:
     ElementCollectionPtr layout();
     std::string picturePath(const std::string& path) const;
     void setProblem(int32_t code, const std::string& text);
-    void setFileProblem(const std::string& text);
+    void setFileProblem(const std::string& text, InputFileFault fault);
     void status(int32_t id) const {
         if (m_status) m_status(id);
     }

@@ -320,4 +320,40 @@ const std::string& ElementClass::propertyText(std::string_view Key) const {
     return p ? p->Value() : kEmpty;
 }
 
+// ---------------------------------------------------------------- cell properties
+
+namespace {
+constexpr const char* kCellNames[] = {"CAPTION", "VISIBLE", "USEBACKCOLOR", "BACKCOLOR", "IMAGEKEY"};
+} // namespace
+
+PropertyClass* ElementClass::cellProperty(CellKey Key) const {
+    if (!m_properties) return nullptr;
+    // Writing a cell property keeps the revision; adding, removing or handing out names changes it.
+    const uint64_t revision = m_properties->revision();
+    if (revision != m_cellRevision) {
+        for (size_t i = 0; i < std::size(kCellNames); ++i) m_cells[i] = m_properties->FindShared(kCellNames[i]);
+        m_cellRevision = revision;
+    }
+    return m_cells[static_cast<size_t>(Key)].get();
+}
+
+const std::string& ElementClass::cellText(CellKey Key) const {
+    static const std::string kEmpty;
+    const PropertyClass* p = cellProperty(Key);
+    return p ? p->Value() : kEmpty;
+}
+
+int32_t ElementClass::cellInt(CellKey Key, int32_t fallback) const {
+    const std::string& text = cellText(Key);
+    return text.empty() ? fallback : textToInt(text, fallback);
+}
+
+void ElementClass::setCellText(CellKey Key, const std::string& Value) {
+    if (PropertyClass* p = cellProperty(Key)) {
+        if (p->Value() != Value) p->SetValue(Value);
+        return;
+    }
+    SetProperty(kCellNames[static_cast<size_t>(Key)], Value);
+}
+
 } // namespace quillstone

@@ -18,6 +18,10 @@ namespace quillstone {
 class ElementCollection;
 struct ElementSnapshot;
 
+/// What a data cell shows and whether it shows: the properties the page fill rewrites on every
+/// page, by number.
+enum class CellKey : uint8_t { Caption, Visible, UseBackColor, BackColor, ImageKey };
+
 /// One element of a layout: a box on the page plus a property bag that holds every setting.
 /// The bag is authoritative; the geometry getters read it.
 ///
@@ -105,6 +109,12 @@ public:
     static uint64_t newSnapshotGeneration();
     // The text of a property without a copy; empty when absent.
     const std::string& propertyText(std::string_view Key) const;
+    // A cell property read and written as GetProperty and SetProperty do, found by name only once
+    // while the bag keeps its names: the page fill and the drawing pass touch these for every
+    // cell on every page.
+    const std::string& cellText(CellKey Key) const;
+    int32_t cellInt(CellKey Key, int32_t fallback) const;
+    void setCellText(CellKey Key, const std::string& Value);
 
 private:
     int32_t geometry(const char* name) const;
@@ -122,7 +132,12 @@ private:
     int16_t m_designMark1 = 0;
     int16_t m_designMark2 = 0;
     std::weak_ptr<ElementCollection> m_parent;
+    PropertyClass* cellProperty(CellKey Key) const;
     mutable std::shared_ptr<ElementSnapshot> m_snapshot;
+    // The cell properties as found at m_cellRevision (null: absent); shared, so that one taken
+    // out of the bag through its live list stays valid until the next look-up.
+    mutable std::shared_ptr<PropertyClass> m_cells[5];
+    mutable uint64_t m_cellRevision = 0;
     mutable uint64_t m_snapshotRevision = 0;
     mutable uint64_t m_snapshotGeneration = 0;
 };

@@ -28,6 +28,10 @@ void PropCollClass::AddProperty(const std::string& Key, const std::string& Value
 
 PropertyClass* PropCollClass::Find(std::string_view Key) const { return m_items ? m_items->Find(Key) : nullptr; }
 
+std::shared_ptr<PropertyClass> PropCollClass::FindShared(std::string_view Key) const {
+    return m_items ? m_items->Item(std::string(Key)) : nullptr;
+}
+
 std::string PropCollClass::GetProperty(const std::string& Key) const {
     const PropertyClass* p = Find(Key);
     return p ? p->Value() : std::string();

@@ -32,6 +32,8 @@ public:
 
     // Fast lookup used inside the library: null when absent.
     PropertyClass* Find(std::string_view Key) const;
+    // The same, sharing the property, for callers that keep it past this call.
+    std::shared_ptr<PropertyClass> FindShared(std::string_view Key) const;
     int32_t Count() const { return m_items ? m_items->Count() : 0; }
 
     // Changes whenever a setting changes, and is unique across bags, so that what was read from

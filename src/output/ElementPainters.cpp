@@ -82,8 +82,9 @@ void paintPlaced(Surface& s, const Picture& picture, const QRectF& box, const QP
 
 void ElementPainters::BoxFill(DrawRecord& r) {
     const ElementClass& e = *r.Element;
-    const bool filled = e.GetInt("USEBACKCOLOR", 0) == 1;
-    const OleColor back = colorProperty(e, "BACKCOLOR", kWhite);
+    const bool filled = e.cellInt(CellKey::UseBackColor, 0) == 1;
+    const std::string& backText = e.cellText(CellKey::BackColor);
+    const OleColor back = colorFromNumber(backText.empty() ? kWhite : textToDouble(backText, kWhite), kWhite);
     if (r.Export) {
         auto item = newItem(r, PageItem::Rectangle);
         item->RectItem()->SetFillRect(filled);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/LibraryText.h"
+
 namespace quillstone {
 
 std::string byteCountText(int64_t bytes) {
@@ -13,16 +15,31 @@ std::string byteCountText(int64_t bytes) {
 }
 
 std::string inputFileProblem(const std::string& path, int64_t maxBytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) return "no such file: " + path;
+    InputFileFault fault = iff_None;
+    return inputFileProblem(path, maxBytes, fault);
+}
+
+std::string inputFileProblem(const std::string& path, int64_t maxBytes, InputFileFault& fault) {
+    fault = iff_Missing;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return libraryText("InputFile", "no such file: %1").arg(path);
     const QString name = QString::fromStdString(path);
     const QFileInfo info(name);
-    if (!info.exists()) return info.isSymLink() ? path + " is a link to nothing" : "no such file: " + path;
-    if (info.isDir()) return path + " is a folder, not a file";
+    if (!info.exists())
+        return info.isSymLink() ? libraryText("InputFile", "%1 is a link to nothing").arg(path)
+                                : libraryText("InputFile", "no such file: %1").arg(path);
+    fault = iff_Unreadable;
+    if (info.isDir()) return libraryText("InputFile", "%1 is a folder, not a file").arg(path);
     // Devices, pipes and sockets: reading them may never end or never start.
-    if (!info.isFile()) return path + " is not a regular file";
-    if (info.size() > maxBytes) return path + " is larger than " + byteCountText(maxBytes);
+    if (!info.isFile()) return libraryText("InputFile", "%1 is not a regular file").arg(path);
+    if (info.size() > maxBytes) {
+        fault = iff_TooLarge;
+        return libraryText("InputFile", "%1 is larger than %2").arg(path).arg(byteCountText(maxBytes));
+    }
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return "cannot read " + path + ": " + file.errorString().toStdString();
+    if (!file.open(QIODevice::ReadOnly))
+        return libraryText("InputFile", "cannot read %1: %2").arg(path).arg(file.errorString().toStdString());
+    fault = iff_None;
     return std::string();
 }
 

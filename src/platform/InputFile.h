@@ -13,6 +13,11 @@ namespace quillstone {
 // names the path.
 QS_EXPORT std::string inputFileProblem(const std::string& path, int64_t maxBytes);
 
+// What kind of problem inputFileProblem found; the reason is in the host's language when it
+// installed the library's translation, so callers tell the kinds apart by this, not by the text.
+enum InputFileFault : int32_t { iff_None = 0, iff_Missing = 1, iff_TooLarge = 2, iff_Unreadable = 3 };
+QS_EXPORT std::string inputFileProblem(const std::string& path, int64_t maxBytes, InputFileFault& fault);
+
 // A byte count as people read it ("128 MiB").
 QS_EXPORT std::string byteCountText(int64_t bytes);
 

@@ -141,7 +141,6 @@ Surface::Surface(QImage& image) : m_painter(std::make_unique<QPainter>()), m_ima
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
-    applyFont();
 }
 
 Surface::Surface(QPagedPaintDevice& device) : m_painter(std::make_unique<QPainter>()), m_paged(&device) {
@@ -156,7 +155,6 @@ Surface::Surface(QPagedPaintDevice& device) : m_painter(std::make_unique<QPainte
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
-    applyFont();
 }
 
 Surface::~Surface() { End(); }
@@ -254,7 +252,13 @@ void Surface::SetFont(const std::string& name, double pointSize, bool bold, bool
     SetFont(f);
 }
 
-void Surface::applyFont() {
+QPainter& Surface::painter() {
+    if (m_fontPending) applyFont();
+    return *m_painter;
+}
+
+void Surface::applyFont() const {
+    m_fontPending = false;
     if (!m_painter->isActive()) return;
     // Point sizes are meant for a 96-dpi screen: a 10-point font is 13.3 units tall on every
     // device (on a page device the painter's scale maps units to device pixels).
@@ -270,6 +274,7 @@ void Surface::applyFont() {
 }
 
 const QFontMetricsF& Surface::metrics() const {
+    if (m_fontPending) applyFont();
     if (!m_metrics) {
         m_metrics = std::make_unique<QFontMetricsF>(m_painter->font(), m_painter->device());
         // Asked for every line drawn; Qt works them out afresh on every call.

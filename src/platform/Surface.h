@@ -116,11 +116,11 @@ public:
     void End();
 
     // The painter, for drawing code of the platform layer only.
-    QPainter& painter() { return *m_painter; }
+    QPainter& painter();
 
 private:
     void applyPen(OleColor color);
-    void applyFont();
+    void applyFont() const;
     const QFontMetricsF& metrics() const;
     double quickWidth(const QString& text) const;
     // Right-to-left and complex-script text is laid out here, the same way for measuring and
@@ -138,6 +138,9 @@ private:
     OleColor m_foreColor = 0;
     OleColor m_backColor = 0xFFFFFF;
     QFont m_font;
+    // The font is put on the painter when text first needs it, so that a surface whose texts all
+    // name their own font never loads the default one.
+    mutable bool m_fontPending = true;
     // Metrics of the applied font on this device, looked up once per font.
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable double m_lineHeight = 0, m_ascent = 0; // of m_metrics

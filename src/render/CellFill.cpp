@@ -7,9 +7,9 @@
 namespace quillstone {
 
 namespace {
-void restoreFrom(ElementClass& copy, const ElementClass& templ, const char* key) {
-    const std::string& value = templ.propertyText(key);
-    if (copy.propertyText(key) != value) copy.SetProperty(key, value);
+void restoreFrom(ElementClass& copy, const ElementClass& templ, CellKey key) {
+    const std::string& value = templ.cellText(key);
+    if (copy.cellText(key) != value) copy.setCellText(key, value);
 }
 } // namespace
 
@@ -17,22 +17,24 @@ void fillCellCopy(ElementClass& copy, const DataItemPtr& item, const ElementClas
     const int32_t type = copy.snapshot(generation).Type;
     if (type == qsl_Image) {
         if (item && !item->Value().empty())
-            copy.SetProperty("IMAGEKEY", item->Value());
+            copy.setCellText(CellKey::ImageKey, item->Value());
         else if (templ)
-            restoreFrom(copy, *templ, "IMAGEKEY"); // no picture carried over
+            restoreFrom(copy, *templ, CellKey::ImageKey); // no picture carried over
     } else if (type == qsl_text || type == qsl_barcode) {
-        copy.SetProperty("CAPTION", item ? item->Caption() : std::string());
+        static const std::string kNone;
+        copy.setCellText(CellKey::Caption, item ? item->Caption() : kNone);
     }
     if (item && item->BackColor() != 0) {
-        copy.SetProperty("USEBACKCOLOR", "1");
-        copy.SetProperty("BACKCOLOR", std::to_string(item->BackColor()));
+        copy.setCellText(CellKey::UseBackColor, "1");
+        copy.setCellText(CellKey::BackColor, std::to_string(item->BackColor()));
     } else if (templ) {
         // A colour of one row does not carry over to the row shown next in this slot.
-        restoreFrom(copy, *templ, "USEBACKCOLOR");
-        restoreFrom(copy, *templ, "BACKCOLOR");
+        restoreFrom(copy, *templ, CellKey::UseBackColor);
+        restoreFrom(copy, *templ, CellKey::BackColor);
     }
     copy.SetDesignMark2(-1);
-    copy.SetProperty("VISIBLE", "1");
+    static const std::string kShown = "1";
+    copy.setCellText(CellKey::Visible, kShown);
 }
 
 } // namespace quillstone

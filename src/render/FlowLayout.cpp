@@ -259,9 +259,9 @@ void FlowLayout::fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generat
     }
     if (slot.Background) {
         if (block.Shaded && place(*slot.Background, top, top + block.Height))
-            slot.Background->SetProperty("VISIBLE", "1");
+            slot.Background->setCellText(CellKey::Visible, "1");
         else
-            slot.Background->SetProperty("VISIBLE", "0");
+            slot.Background->setCellText(CellKey::Visible, "0");
     }
 }
 
@@ -290,10 +290,10 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
                 } else if (isText(type)) {
                     // A value shows as it stands: an "&" in it is no mnemonic marker.
                     const std::string value = item ? item->Caption() : cell ? cell->Value() : std::string();
-                    member->SetProperty("CAPTION", replaceAll(value, "&", "&&"));
+                    member->setCellText(CellKey::Caption, replaceAll(value, "&", "&&"));
                 }
             }
-            member->SetProperty("VISIBLE", "1");
+            member->setCellText(CellKey::Visible, "1");
         } catch (const std::exception&) {
             // A member that cannot be placed keeps what it showed.
         }
@@ -323,15 +323,15 @@ void FlowLayout::fillPage(int32_t page, uint64_t generation) {
     for (; slot < m_slots.size(); ++slot) {
         for (const auto& cell : m_slots[slot].Cells) {
             if (!cell) continue;
-            cell->SetProperty("VISIBLE", "0");
-            if (isText(cell->snapshot(generation).Type)) cell->SetProperty("CAPTION", "");
+            cell->setCellText(CellKey::Visible, "0");
+            if (isText(cell->snapshot(generation).Type)) cell->setCellText(CellKey::Caption, std::string());
         }
-        if (m_slots[slot].Background) m_slots[slot].Background->SetProperty("VISIBLE", "0");
+        if (m_slots[slot].Background) m_slots[slot].Background->setCellText(CellKey::Visible, "0");
     }
     for (size_t b = 0; b < m_bandCopies.size(); ++b)
         for (size_t j = used[b]; j < m_bandCopies[b].size(); ++j)
             for (const auto& member : m_bandCopies[b][j]->Members)
-                if (member) member->SetProperty("VISIBLE", "0");
+                if (member) member->setCellText(CellKey::Visible, "0");
 
     m_pageFields.PageTotals = laid.PageTotals;
     m_pageFields.Running = laid.Running;

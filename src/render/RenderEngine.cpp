@@ -423,8 +423,9 @@ void RenderEngine::fillCurrentPage(const ElementCollectionPtr& elements) {
             try {
                 if (row > m_data->MaxFields()) {
                     // A slot after the last row is hidden and keeps no caption of a page shown before.
-                    cell->SetProperty("VISIBLE", "0");
-                    if (cell->Type() == qsl_text || cell->Type() == qsl_barcode) cell->SetProperty("CAPTION", "");
+                    cell->setCellText(CellKey::Visible, "0");
+                    const int32_t type = cell->snapshot(m_generation).Type;
+                    if (type == qsl_text || type == qsl_barcode) cell->setCellText(CellKey::Caption, std::string());
                     continue;
                 }
                 // A slot before the first row (a negative page) is filled with nothing and shown empty.
@@ -619,7 +620,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Snapshot = &s;
             record.DrawNormally = s.Hidden != 1;
             if (preview && m_flow) record.Fields = m_flow->fieldsFor(*e);
-            if (preview && s.AutoSize == 1 && e->GetInt("VISIBLE", 1) != 0) {
+            if (preview && s.AutoSize == 1 && e->cellInt(CellKey::Visible, 1) != 0) {
                 growToText(*e, record);
                 e->snapshot(m_generation);
             }
@@ -645,7 +646,7 @@ void RenderEngine::paintElement(DrawRecord& record) {
     const ElementClass& e = *record.Element;
     const ElementSnapshot& s = settingsOf(record);
     if (record.State == rs_Preview) {
-        if (e.GetInt("VISIBLE", 1) == 0) return;
+        if (e.cellInt(CellKey::Visible, 1) == 0) return;
     } else if (s.Hidden == 1 && !(record.Target == rt_Canvas && !record.Export)) {
         // A hidden element stays on the design canvas (in grey, so that it can be found) and
         // nowhere else.

@@ -154,7 +154,7 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
 std::string clsText::displayText(const DrawRecord& record) {
     const ElementClass& e = *record.Element;
     const ElementSnapshot& s = settingsOf(record);
-    std::string text = ProcessCaption(record, e.propertyText("CAPTION"));
+    std::string text = ProcessCaption(record, e.cellText(CellKey::Caption));
     // Shown text changes case in every script, not only in the Latin letters keys fold.
     if (s.UpperCase == 1)
         text = QString::fromStdString(text).toUpper().toStdString();
@@ -182,7 +182,8 @@ void clsText::recordItem(DrawRecord& record, const std::string& text) {
     t.SetHAlign(s.Alignment);
     t.SetVAlign(s.VAlignment);
     t.SetCaption(replaceAll(text, "&&", "&"));
-    t.SetBackColor(e.GetInt("USEBACKCOLOR", 0) == 1 ? e.GetProperty("BACKCOLOR", "-1") : std::string("-1"));
+    const std::string& back = e.cellText(CellKey::BackColor);
+    t.SetBackColor(e.cellInt(CellKey::UseBackColor, 0) == 1 && !back.empty() ? back : std::string("-1"));
     fillBorders(*item, s);
     if (record.ExportPages) recordPageItem(*record.ExportPages, record.PageNumber, item);
 }

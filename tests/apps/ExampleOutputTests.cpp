@@ -121,3 +121,26 @@ TEST(ExampleOutput, PageItemsAndPdfTextAreUnchanged) {
             compareWithGolden(QString(ex.name) + ".pdf.txt", pdfText(pdf));
     }
 }
+
+// The benchmark reports at a few pages: the flat report of the scale runs (rows from JSON), and
+// the grouped and growing reports of the group runs (rows from CSV). The speed work on the drawing
+// pass must leave every text where it was.
+TEST(ExampleOutput, BenchmarkReportsAreUnchanged) {
+    QTemporaryDir dir;
+    const QString bench = QStringLiteral(QS_TEST_DATA "/bench/");
+    const Example reports[] = {
+        {"bench-scale", "scale.qsl", {"--data", "{ex}scale-rows.json"}, {}},
+        {"bench-grouped", "grouped.qsl", {"--data", "{ex}grouped-rows.csv"}, {}},
+        {"bench-growing", "growing.qsl", {"--data", "{ex}growing-rows.csv"}, {}},
+    };
+    for (const Example& ex : reports) {
+        SCOPED_TRACE(ex.name);
+        const QStringList data = expand(ex.data, bench);
+        const QString json = dir.filePath(QString(ex.name) + ".json");
+        if (run(QStringList{"export", bench + ex.layout} + data + QStringList{"--json", json}))
+            compareWithGolden(QString(ex.name) + ".items.json", readAll(json));
+        const QString pdf = dir.filePath(QString(ex.name) + ".pdf");
+        if (run(QStringList{"render", bench + ex.layout} + data + QStringList{"--pdf", pdf}))
+            compareWithGolden(QString(ex.name) + ".pdf.txt", pdfText(pdf));
+    }
+}

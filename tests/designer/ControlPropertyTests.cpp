@@ -5,6 +5,7 @@
 
 #include "designer/Quillstone.h"
 #include "preview/ReportPreview.h"
+#include "support/RecordingEvents.h"
 
 using namespace quillstone;
 
@@ -90,17 +91,14 @@ TEST(ControlProperties, ChangedValuesRoundTripInOrder) {
 }
 
 TEST(ControlProperties, SettersNotifyAndStateAppliesOnce) {
-    struct Renders : QuillstoneEvents {
-        int count = 0;
-        void RenderStart() override { ++count; }
-    } renders;
+    test::RecordingEvents renders;
     Quillstone q;
     q.SetEventSink(&renders);
     QSignalSpy spy(&q, &Quillstone::propertyChanged);
     q.SetState(rs_Design);
-    const int after = renders.count;
+    const int after = renders.renderStarts;
     q.SetState(rs_Design); // already current: nothing happens
-    EXPECT_EQ(renders.count, after);
+    EXPECT_EQ(renders.renderStarts, after);
     q.SetShowGrid(false);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toString(), "ShowGrid");
@@ -137,10 +135,7 @@ TEST(ControlProperties, LeavingPreviewDropsDynamicElements) {
 }
 
 TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
-    struct Keys : QuillstoneEvents {
-        int escapes = 0;
-        void EscapePressed() override { ++escapes; }
-    } keys;
+    test::RecordingEvents keys;
     Quillstone q;
     q.SetEventSink(&keys);
     auto press = [&q](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -148,15 +143,15 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
         QCoreApplication::sendEvent(&q, &event);
     };
     press(Qt::Key_Escape);
-    EXPECT_EQ(keys.escapes, 1);
+    EXPECT_EQ(keys.count("Escape"), 1);
     press(Qt::Key_A);
     // Escape held with Shift or Ctrl is still Escape.
     press(Qt::Key_Escape, Qt::ShiftModifier);
     press(Qt::Key_Escape, Qt::ControlModifier);
-    EXPECT_EQ(keys.escapes, 3);
+    EXPECT_EQ(keys.count("Escape"), 3);
     q.SetUserMode(false);
     press(Qt::Key_Escape);
-    EXPECT_EQ(keys.escapes, 3);
+    EXPECT_EQ(keys.count("Escape"), 3);
 }
 
 TEST(ControlWidget, ShowsThePageOnScreen) {

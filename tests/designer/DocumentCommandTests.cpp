@@ -5,32 +5,15 @@
 #include "designer/QuillstonePrivate.h"
 #include "platform/Error.h"
 #include "preview/ReportPreview.h"
+#include "support/RecordingEvents.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
 
 namespace {
-// Records every event as one line of text; handlers can be steered per test.
-struct Recorder : QuillstoneEvents {
-    std::vector<std::string> log;
-    std::string cancelKey;
-    std::string baseName;
-    void ElementCreating(qsComponent& type, std::string& name) override {
-        log.push_back("Creating " + std::to_string(type));
-        name = baseName;
-    }
-    void ElementDeleting(std::string& key, int16_t& cancel) override {
-        log.push_back("Deleting " + key);
-        if (key == cancelKey) cancel = 1;
-    }
-    void ElementDeleted(std::string& key) override { log.push_back("Deleted " + key); }
-    void ElementActivate(std::string& key) override { log.push_back("Activate " + key); }
-    void ElementFocus(std::string& key) override { log.push_back("Focus " + key); }
-    void DocumentFocus() override { log.push_back("DocumentFocus"); }
-    void ReportIsDirty() override { log.push_back("Dirty"); }
-    void RenderStart() override { log.push_back("RenderStart"); }
-    void RenderEnd() override { log.push_back("RenderEnd"); }
-    void SelectionEnd() override { log.push_back("SelectionEnd"); }
+// Every event as one line of text, the renders among them; handlers can be steered per test.
+struct Recorder : test::RecordingEvents {
+    Recorder() { logRenders = true; }
 };
 
 struct Document : ::testing::Test {

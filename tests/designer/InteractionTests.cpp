@@ -5,42 +5,13 @@
 #include <functional>
 
 #include "designer/QuillstonePrivate.h"
+#include "support/RecordingEvents.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
 
 namespace {
-struct Recorder : QuillstoneEvents {
-    std::vector<std::string> log;
-    std::string baseName;
-    void ElementActivate(std::string& key) override { log.push_back("Activate " + key); }
-    void ElementFocus(std::string& key) override { log.push_back("Focus " + key); }
-    void DocumentFocus() override { log.push_back("DocumentFocus"); }
-    void SelectionEnd() override { log.push_back("SelectionEnd"); }
-    void SelectionArea(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) override {
-        log.push_back("Area " + box(x1, y1, x2, y2));
-    }
-    void ElementMoving(std::string& key, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, bool& single) override {
-        log.push_back("Moving " + key + " " + box(x1, y1, x2, y2) + (single ? " single" : " several"));
-    }
-    void ElementCreating(qsComponent& type, std::string& name) override {
-        log.push_back("Creating " + std::to_string(type));
-        name = baseName;
-    }
-    void ElementCreated(std::string& key) override { log.push_back("Created " + key); }
-    int selectionChanges = 0;
-    void SelectionChanged() override { ++selectionChanges; }
-    std::vector<std::pair<float, float>> pointer;
-    void PointerPosition(float& x, float& y) override { pointer.emplace_back(x, y); }
-    static std::string box(int32_t a, int32_t b, int32_t c, int32_t d) {
-        return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," + std::to_string(d);
-    }
-    bool has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
-    int count(const std::string& prefix) const {
-        return static_cast<int>(
-            std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-    }
-};
+using Recorder = test::RecordingEvents;
 
 // A shown control with a 300 x 300 page and four elements; points are given in layout units and
 // mapped through the padding (and the zoom) to the widget.
@@ -307,7 +278,9 @@ TEST_F(Mouse, EventsAgreeWithTheResultAtAnyZoom) {
     QTest::mouseMove(&q, at(20, 20) + QPoint(7, 5));
     QTest::mouseRelease(&q, Qt::LeftButton, Qt::NoModifier, at(20, 20) + QPoint(7, 5));
     EXPECT_EQ(boxOf("A"), (std::array{14, 12, 54, 52}));
-    EXPECT_EQ(events.log.back(), "Moving A 14,12,54,52 single");
+    ASSERT_GE(events.log.size(), 2u);
+    EXPECT_EQ(events.log[events.log.size() - 2], "Moving A 14,12,54,52 single");
+    EXPECT_EQ(events.log.back(), "Moved A 14,12,54,52") << "the drop tells the same box";
 
     // The band's corners come in the order of the drag.
     events.log.clear();

@@ -1,8 +1,11 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,6 +18,7 @@
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
 #include "settings/EncryptClass.h"
+#include "support/RecordingEvents.h"
 
 using namespace quillstone;
 
@@ -66,12 +70,6 @@ std::vector<Entry> readContainer(const QString& path, std::string* identifier = 
     }
     return out;
 }
-
-class StatusRecorder : public QuillstoneEvents {
-public:
-    void Status(int32_t& ID) override { ids.push_back(ID); }
-    std::vector<int32_t> ids;
-};
 
 // The document of a control as text: element keys and their properties in order.
 std::string dump(const Quillstone& q) {
@@ -127,11 +125,11 @@ const std::string kSmallest =
 
 TEST_F(ReportFileTest, SmallestDocumentIsOneProjectEntryOfSevenLines) {
     Quillstone q;
-    StatusRecorder status;
+    test::RecordingEvents status;
     q.SetEventSink(&status);
     q.SetBuildCode("");
     ASSERT_TRUE(q.BuildFile(path("plain.rpt")));
-    EXPECT_EQ(status.ids, (std::vector<int32_t>{0, 100, 200, 300, 400, 500}));
+    EXPECT_EQ(status.statuses, (std::vector<int32_t>{0, 100, 200, 300, 400, 500}));
     std::string id;
     auto entries = readContainer(m_root.filePath("plain.rpt"), &id);
     EXPECT_EQ(id, "SYSTEM3");
@@ -598,3 +596,51 @@ TEST_F(ReportFileTest, OversizedOrSpecialFilesAreNotRead) {
 }
 
 } // namespace
+
+// The reasons a load or save gives are the library's own texts: in German with the library's
+// German catalogue installed, in English as before without it, and of the same kind either way.
+TEST(ReportFileReasons, SpeakTheLanguageOfTheInstalledCatalogue) {
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath("none.qsr").toStdString();
+    const QString damaged = dir.filePath("damaged.qsr");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a container");
+    }
+    struct Reasons {
+        std::string missing, damaged;
+        int32_t missingCode = 0;
+    };
+    const auto reasons = [&] {
+        Quillstone q;
+        Reasons r;
+        q.SetReportFile(missing);
+        EXPECT_FALSE(q.InitialiseReportFile());
+        if (auto e = q.getLastError()) {
+            r.missing = e->what();
+            r.missingCode = e->Number();
+        }
+        q.SetTempFolder(dir.path().toStdString() + "/");
+        q.SetReportFile(damaged.toStdString());
+        EXPECT_FALSE(q.InitialiseReportFile());
+        if (auto e = q.getLastError()) r.damaged = e->what();
+        return r;
+    };
+    const Reasons english = reasons();
+    EXPECT_EQ(english.missing, "no such file: " + missing);
+    EXPECT_EQ(english.damaged, damaged.toStdString() + " is not a report file, or it is damaged");
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), "quillstone", "_", QS_BINARY_DIR "/translations"));
+    QCoreApplication::installTranslator(&german);
+    const Reasons translated = reasons();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated.missing, "Datei nicht gefunden: " + missing);
+    EXPECT_EQ(translated.damaged, damaged.toStdString() + " ist keine Berichtsdatei oder ist beschädigt");
+    EXPECT_EQ(translated.missingCode, qerr_FileNotFound) << "the kind does not depend on the language";
+
+    const Reasons again = reasons();
+    EXPECT_EQ(again.missing, english.missing);
+    EXPECT_EQ(again.damaged, english.damaged);
+}

@@ -1,6 +1,9 @@
 // The README's examples for hosts, as they stand there, inside enough of a program to compile
 // against the installed package. run_host_test.sh checks that every line of the README's C++
 // blocks is here, so the README cannot show code that does not build.
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -100,6 +103,12 @@ void reading(Quillstone& designer) {
     auto reader = DataSource::OpenQuery(query);                   // or OpenFile: one row at a time
     while (auto row = reader->Next()) use(row);
     if (reader->Failed()) return showError(reader->Error());
+}
+
+void translating() {
+    QTranslator library;
+    if (library.load(QLocale(), "quillstone", "_", "/usr/share/quillstone/translations"))
+        QCoreApplication::installTranslator(&library);
 }
 
 void keeping(Quillstone& designer) {

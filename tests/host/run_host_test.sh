@@ -11,6 +11,8 @@ package=("$work"/package/*.deb)
 dpkg-deb -x "${package[0]}" "$work/root"
 prefix="$work/root/usr"
 test -f "$prefix/include/quillstone/quillstone.h"
+# The library's catalogues come with it, for hosts to load with a QTranslator.
+test -f "$prefix/share/quillstone/translations/quillstone_de.qm"
 if test -e "$prefix/include/quillstone/render/RenderEngine.h"; then
   echo "the package holds the engine's private headers" >&2
   exit 1

@@ -19,18 +19,15 @@
 #include "platform/Printer.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
+#include "support/RecordingEvents.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
 
 namespace {
 
-struct Issues : QuillstoneEvents {
-    std::vector<int32_t> errors;
-    int32_t pagesDone = 0; // pages a print, PDF or export loop finished
-    void ReportErrorIssues(int32_t& id) override { errors.push_back(id); }
-    void PageProgress(int32_t&, int32_t&, int16_t&) override { ++pagesDone; }
-};
+// Printer errors and the pages a print, PDF or export loop finished (its PageProgress calls).
+using Issues = test::RecordingEvents;
 
 QString run(const QString& program, const QStringList& args) { return test::runProgram(program, args); }
 
@@ -131,16 +128,16 @@ TEST_F(PrintedReport, UnknownPrinterRaises482) {
 // Without a printer name and outside an export there is nothing to print: no page is drawn, so no
 // job can reach any queue (a job is made only by drawing pages onto a printer target).
 TEST_F(PrintedReport, EmptyPrinterNameOutsideAnExportPrintsNothing) {
-    issues.pagesDone = 0;
+    issues.progress.clear();
     EXPECT_TRUE(q.PrintContent(""));
     EXPECT_TRUE(issues.errors.empty());
-    EXPECT_EQ(issues.pagesDone, 0);
+    EXPECT_TRUE(issues.progress.empty());
     // The same report printed to a queue does draw its pages: the count above can see a print.
     const auto printers = installedPrinters();
     if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end()) return;
     q.SetReportFile("quillstone-print-test");
     ASSERT_TRUE(q.PrintContent("QuillstonePDF"));
-    EXPECT_EQ(issues.pagesDone, q.MaxPages());
+    EXPECT_EQ(static_cast<int32_t>(issues.progress.size()), q.MaxPages());
 }
 
 TEST_F(PrintedReport, PrintsOnARealQueue) {
@@ -171,19 +168,12 @@ TEST_F(PrintedReport, PrintsOnARealQueue) {
 // Page loops report each page; a cancel stops the loop without a printer error, and a cancelled
 // or failed PDF leaves the file that was there before (or none).
 TEST_F(PrintedReport, PageLoopsReportProgressAndCancel) {
-    struct Progress : Issues {
-        std::vector<std::string> seen;
-        int cancelAt = 0;
-        void PageProgress(int32_t& page, int32_t& count, int16_t& cancel) override {
-            seen.push_back(std::to_string(page) + "/" + std::to_string(count));
-            if (page == cancelAt) cancel = 1;
-        }
-    } progress;
+    test::RecordingEvents progress;
     q.SetEventSink(&progress);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
-    EXPECT_EQ(progress.seen, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(progress.progress, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}, {3, 3}}));
     const qint64 complete = QFileInfo(pdf).size();
 
     struct Case {
@@ -195,16 +185,16 @@ TEST_F(PrintedReport, PageLoopsReportProgressAndCancel) {
         {"page items", [&] { return q.ExportItems() != nullptr; }},
     };
     for (const auto& c : cases) {
-        progress.seen.clear();
-        progress.cancelAt = 2;
+        progress.progress.clear();
+        progress.cancelAfterPage = 2;
         EXPECT_FALSE(c.run()) << c.name;
-        EXPECT_EQ(progress.seen, (std::vector<std::string>{"1/3", "2/3"})) << c.name;
+        EXPECT_EQ(progress.progress, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}})) << c.name;
     }
     EXPECT_TRUE(progress.errors.empty()) << "a cancel is no printer error";
     EXPECT_EQ(QFileInfo(pdf).size(), complete) << "the earlier file stays whole";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no half file beside it";
 
-    progress.cancelAt = 1;
+    progress.cancelAfterPage = 1;
     EXPECT_FALSE(q.ExportPdf(dir.filePath("new.pdf").toStdString()));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.pdf")));
     EXPECT_FALSE(q.ExportPdf(dir.filePath("no-such-folder/x.pdf").toStdString()));

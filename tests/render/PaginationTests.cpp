@@ -216,7 +216,7 @@ TEST_F(Pagination, NothingIsDrawnOutsideUserMode) {
     preview();
     EXPECT_TRUE(paints->painted.empty());
     EXPECT_EQ(q.MaxPages(), 0);
-    EXPECT_EQ(events.renderStart, events.renderEnd);
+    EXPECT_EQ(events.renderStarts, events.renderEnds);
 }
 
 // A row height below one is one wherever rows are stepped: a zero height drew every row on one

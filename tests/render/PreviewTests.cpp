@@ -93,10 +93,10 @@ TEST_F(Preview, APictureThatCannotBeMadeIsReportedAndTheOldOneStays) {
 
 TEST_F(Preview, RenderEventsAndPrepareTime) {
     EXPECT_EQ(q.PrepareTime(), "");
-    events.renderStart = events.renderEnd = 0;
+    events.renderStarts = events.renderEnds = 0;
     preview();
-    EXPECT_EQ(events.renderStart, 1);
-    EXPECT_EQ(events.renderEnd, 1);
+    EXPECT_EQ(events.renderStarts, 1);
+    EXPECT_EQ(events.renderEnds, 1);
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d{4}$").match(QString::fromStdString(q.PrepareTime())).hasMatch())
         << q.PrepareTime();
 }

@@ -10,6 +10,7 @@
 #include "platform/MessageHook.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
+#include "support/RecordingEvents.h"
 #include "support/TestSupport.h"
 
 namespace quillstone::test {
@@ -21,19 +22,13 @@ struct PaintLog : ElementPainter {
     bool has(const std::string& key) const { return std::find(painted.begin(), painted.end(), key) != painted.end(); }
 };
 
-struct EventLog : QuillstoneEvents {
-    int renderStart = 0, renderEnd = 0;
-    void RenderStart() override { ++renderStart; }
-    void RenderEnd() override { ++renderEnd; }
-};
-
 // A control in the design state with a page, a data field "DF" (data area y 100..200, rows of
 // 10, so 10 rows per page) and helpers to add members, a summary and rows.
 class ReportFixture : public ::testing::Test {
 protected:
     Quillstone q;
     std::shared_ptr<PaintLog> paints = std::make_shared<PaintLog>();
-    EventLog events;
+    RecordingEvents events;
 
     void SetUp() override {
         q.SetEventSink(&events);

@@ -11,6 +11,7 @@
 #include "page/Pages.h"
 #include "platform/Picture.h"
 #include "render/RowSource.h"
+#include "support/RecordingEvents.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -179,10 +180,7 @@ TEST_F(PulledRows, APageByPageExportStopsWhenAsked) {
     member("C", "name")->SetProperty("ONPRINTER", "1");
     q.SetRowSource(std::make_shared<RecordingRows>(makeRows(35)));
     preview();
-    struct Errors : QuillstoneEvents {
-        int issues = 0;
-        void ReportErrorIssues(int32_t&) override { ++issues; }
-    } errors;
+    test::RecordingEvents errors;
     q.SetEventSink(&errors);
     std::vector<std::string> keys;
     EXPECT_FALSE(q.ExportItemsByPage([&](const std::shared_ptr<Page>& page) {
@@ -190,7 +188,7 @@ TEST_F(PulledRows, APageByPageExportStopsWhenAsked) {
         return keys.size() < 2;
     }));
     EXPECT_EQ(keys, (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(errors.issues, 0); // stopping is not a failure of the printer
+    EXPECT_TRUE(errors.errors.empty()); // stopping is not a failure of the printer
     EXPECT_EQ(q.CurrentPage(), 1);
 }
 

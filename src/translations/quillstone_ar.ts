@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>no such file: %1</source>
+        <translation>لا يوجد ملف: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 رابط لا يشير إلى شيء</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 أكبر من %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>أوقفه البرنامج المضيف</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>تعذّر رسم الصفحات</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>فشلت الطباعة على «%1»</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>لا توجد طابعة باسم «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>a report file cannot keep %1</source>
+        <translation>لا يمكن لملف التقرير أن يحفظ %1</translation>
+    </message>
+    <message>
+        <source>no working folder for the report file</source>
+        <translation>لا يوجد مجلد عمل لملف التقرير</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>تعذّرت كتابة %1</translation>
+    </message>
+    <message>
+        <source>cannot write the working file of the layout in %1</source>
+        <translation>تعذّرت كتابة ملف العمل الخاص بالتخطيط في %1</translation>
+    </message>
+    <message>
+        <source>no working folder to unpack %1</source>
+        <translation>لا يوجد مجلد عمل لفك حزمة %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a report file, or it is damaged</source>
+        <translation>%1 ليس ملف تقرير، أو أنه تالف</translation>
+    </message>
+    <message>
+        <source>the layout text of %1 is larger than %2</source>
+        <translation>نص التخطيط في %1 أكبر من %2</translation>
+    </message>
+    <message>
+        <source>part of the layout text of %1 could not be read</source>
+        <translation>تعذّرت قراءة جزء من نص التخطيط في %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout that can be read (saved with another layout key?)</source>
+        <translation>%1 لا يحتوي على تخطيط يمكن قراءته (هل حُفظ بمفتاح تخطيط آخر؟)</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout</source>
+        <translation>%1 لا يحتوي على تخطيط</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>no such file: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 ist ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>vom Gastprogramm abgebrochen</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>die Seiten konnten nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>Drucken auf „%1“ fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>kein Drucker heißt „%1“</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>a report file cannot keep %1</source>
+        <translation>eine Berichtsdatei kann %1 nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>no working folder for the report file</source>
+        <translation>kein Arbeitsordner für die Berichtsdatei</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write the working file of the layout in %1</source>
+        <translation>die Arbeitsdatei des Layouts in %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no working folder to unpack %1</source>
+        <translation>kein Arbeitsordner zum Entpacken von %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a report file, or it is damaged</source>
+        <translation>%1 ist keine Berichtsdatei oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the layout text of %1 is larger than %2</source>
+        <translation>der Layouttext von %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>part of the layout text of %1 could not be read</source>
+        <translation>ein Teil des Layouttexts von %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout that can be read (saved with another layout key?)</source>
+        <translation>%1 enthält kein lesbares Layout (mit einem anderen Layoutschlüssel gespeichert?)</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout</source>
+        <translation>%1 enthält kein Layout</translation>
+    </message>
+</context>
+</TS>

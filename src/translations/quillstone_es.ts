@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>no such file: %1</source>
+        <translation>no existe el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 es un enlace que no apunta a nada</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 es mayor que %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>stopped by the host</source>
+        <translation>detenido por la aplicación anfitriona</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>no se pudieron dibujar las páginas</translation>
+    </message>
+    <message>
+        <source>printing on &apos;%1&apos; failed</source>
+        <translation>falló la impresión en «%1»</translation>
+    </message>
+    <message>
+        <source>no printer is named &apos;%1&apos;</source>
+        <translation>ninguna impresora se llama «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>a report file cannot keep %1</source>
+        <translation>un archivo de informe no puede guardar %1</translation>
+    </message>
+    <message>
+        <source>no working folder for the report file</source>
+        <translation>no hay carpeta de trabajo para el archivo de informe</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>cannot write the working file of the layout in %1</source>
+        <translation>no se puede escribir el archivo de trabajo del diseño en %1</translation>
+    </message>
+    <message>
+        <source>no working folder to unpack %1</source>
+        <translation>no hay carpeta de trabajo para desempaquetar %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a report file, or it is damaged</source>
+        <translation>%1 no es un archivo de informe o está dañado</translation>
+    </message>
+    <message>
+        <source>the layout text of %1 is larger than %2</source>
+        <translation>el texto del diseño de %1 es mayor que %2</translation>
+    </message>
+    <message>
+        <source>part of the layout text of %1 could not be read</source>
+        <translation>no se pudo leer parte del texto del diseño de %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout that can be read (saved with another layout key?)</source>
+        <translation>%1 no contiene ningún diseño legible (¿guardado con otra clave de diseño?)</translation>
+    </message>
+    <message>
+        <source>%1 holds no layout</source>
+        <translation>%1 no contiene ningún diseño</translation>
+    </message>
+</context>
+</TS>

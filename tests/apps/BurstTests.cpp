@@ -1,0 +1,457 @@
+// One document per run of equal values (render --split-by): names made from hostile values,
+// shards, the manifest, resuming, stopping and workers.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BurstManifest.h"
+#include "BurstName.h"
+#include "support/TestSupport.h"
+
+using namespace quillstone;
+using namespace quillstone::test;
+using quillstone::cli::burstName;
+
+namespace {
+
+const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
+const QString kInvoice = QStringLiteral(QS_TEST_DATA "/burst/invoice.qsl");
+
+struct ProgramResult {
+    int code = -1;
+    QString out, err;
+};
+
+ProgramResult runBurst(const QStringList& args, const QString& folder = QString()) {
+    QProcess p;
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+    // Qt orders a PDF's font objects by a hash seeded afresh in every process; with one seed, the
+    // PDFs of two runs compare byte for byte.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_HASH_SEED", "0");
+    p.setProcessEnvironment(env);
+    p.start(kProgram, args);
+    ProgramResult r;
+    if (!p.waitForFinished(300000)) {
+        ADD_FAILURE() << "quillstone did not finish";
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Invoice lines: each key gets its number of rows, in the order given.
+QString writeInvoices(const QString& path, const std::vector<std::pair<std::string, int>>& invoices) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("INVOICE,ITEM,AMOUNT\n");
+    for (const auto& [key, rows] : invoices) {
+        QByteArray quoted = QByteArray::fromStdString(key);
+        quoted.replace("\"", "\"\"");
+        for (int r = 0; r < rows; ++r)
+            f.write("\"" + quoted + "\",Item " + QByteArray::number(r + 1) + "," + QByteArray::number(r % 9 + 1) +
+                    ".25\n");
+    }
+    return path;
+}
+
+// Many small invoices: INV-00000 ... with 1 to 6 rows.
+QString manyInvoices(const QString& path, int count) {
+    std::vector<std::pair<std::string, int>> invoices;
+    for (int i = 0; i < count; ++i)
+        invoices.emplace_back(QString("INV-%1").arg(i, 5, 10, QChar('0')).toStdString(), i % 6 + 1);
+    return writeInvoices(path, invoices);
+}
+
+// The manifest's lines by key; the last line of a key wins.
+std::map<std::string, QJsonObject> manifest(const QString& path) {
+    std::map<std::string, QJsonObject> lines;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    while (!f.atEnd()) {
+        const QJsonObject o = QJsonDocument::fromJson(f.readLine()).object();
+        EXPECT_FALSE(o.isEmpty()) << "every manifest line is a JSON object";
+        lines[o["key"].toString().toStdString()] = o;
+    }
+    return lines;
+}
+
+int manifestLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().count('\n');
+}
+
+// A PDF's bytes without the moment it was made.
+QByteArray pdfWithoutDates(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    for (const char* key :
+         {"/CreationDate (", "/ModDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
+        for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1))
+            for (qsizetype i = at + qstrlen(key); i < bytes.size() && bytes[i] != ')' && bytes[i] != '<'; ++i)
+                bytes[i] = '0';
+    }
+    return bytes;
+}
+
+QByteArray fileContent(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// Every file under a folder, by path relative to it.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+bool validUtf8(const std::string& s) {
+    const QString decoded = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return decoded.toUtf8().toStdString() == s && !decoded.contains(QChar::ReplacementCharacter);
+}
+
+} // namespace
+
+// Whatever the data holds, a name is one safe file name in the folder it was given, and no two
+// values get one name, not even on a disk that does not tell letter case apart.
+TEST(BurstNames, HostileValuesGiveSafeDistinctNames) {
+    const std::string longValue(300, 'X');
+    const std::string longUtf8 = [] {
+        std::string s;
+        for (int i = 0; i < 100; ++i) s += "\xC3\x89"; // É, two bytes each
+        return s;
+    }();
+    const std::vector<std::string> values = {"INV-0042",
+                                             "../x",
+                                             "..",
+                                             ".",
+                                             ".hidden",
+                                             "a/b",
+                                             "a\\b",
+                                             "a_b",
+                                             "A/B",
+                                             "",
+                                             "_",
+                                             longValue,
+                                             longValue + "Y",
+                                             longUtf8,
+                                             "ABC",
+                                             "abc",
+                                             "Abc",
+                                             "line\nbreak",
+                                             "tab\there",
+                                             "\x1b[31mred",
+                                             "\x7f",
+                                             "bad\xff\xfe utf8",
+                                             "C1\xC2\x85",
+                                             "x..y",
+                                             "...",
+                                             "/etc/passwd",
+                                             "CON",
+                                             "Müller",
+                                             "MÜLLER",
+                                             "~",
+                                             "X~abcdefgh"};
+    std::map<std::string, std::string> byFoldedName;
+    for (const std::string& value : values) {
+        const std::string name = burstName(value);
+        SCOPED_TRACE("value '" + value + "' -> '" + name + "'");
+        EXPECT_FALSE(name.empty());
+        EXPECT_LE(name.size(), quillstone::cli::kMaxBurstName);
+        EXPECT_EQ(name.find('/'), std::string::npos);
+        EXPECT_EQ(name.find('\\'), std::string::npos);
+        EXPECT_EQ(name.find(".."), std::string::npos);
+        EXPECT_NE(name.front(), '.');
+        for (unsigned char c : name) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
+        EXPECT_TRUE(validUtf8(name));
+        EXPECT_FALSE(QString::fromUtf8(name.c_str()).contains(QChar(0x85)));
+        EXPECT_EQ(burstName(value), name) << "a name depends on its value only";
+        const std::string folded = QString::fromUtf8(name.c_str()).toCaseFolded().toStdString();
+        const auto [it, fresh] = byFoldedName.emplace(folded, value);
+        EXPECT_TRUE(fresh) << "same name (ignoring case) as '" << it->second << "'";
+    }
+    // Keys that are safe as they are and hold no lower-case letter are used as they are.
+    EXPECT_EQ(burstName("INV-0042"), "INV-0042");
+    EXPECT_EQ(burstName("2026 Q1"), "2026 Q1");
+    // Others carry a mark from their own value; these names are what a manifest of an earlier
+    // run holds, so they stay the same from one version to the next.
+    EXPECT_EQ(burstName("../x"), "_._x~ngljgkjh");
+    EXPECT_EQ(burstName("acme"), "acme~icclddkn");
+    EXPECT_EQ(burstName(longValue).size(), quillstone::cli::kMaxBurstName);
+    EXPECT_EQ(quillstone::cli::burstTarget("out/{KEY}/{KEY}.pdf", "A"), "out/A/A.pdf");
+}
+
+// The same hostile values through the program: every document is written inside the output
+// folder, one file per value, and nothing anywhere else.
+TEST(Burst, HostileValuesStayInTheirFolder) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"../x", 1},
+                                                                  {"a/b", 2},
+                                                                  {"a\\b", 1},
+                                                                  {"", 1},
+                                                                  {std::string(300, 'L'), 1},
+                                                                  {"ABC", 1},
+                                                                  {"abc", 2},
+                                                                  {".profile", 1}});
+    const ProgramResult r = runBurst({"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--pdf",
+                                      dir.filePath("out/{KEY}.pdf"), "--manifest", dir.filePath("m.jsonl")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("wrote 8 documents")) << r.out.toStdString();
+    const QStringList written = filesUnder(dir.filePath("out"));
+    EXPECT_EQ(written.size(), 8) << written.join(", ").toStdString();
+    for (const QString& file : written) {
+        EXPECT_FALSE(file.contains('/')) << file.toStdString();
+        EXPECT_TRUE(file.endsWith(".pdf"));
+        EXPECT_FALSE(file.startsWith('.'));
+    }
+    EXPECT_EQ(filesUnder(dir.path()).size(), 8 + 2) << "only the documents, the rows and the manifest";
+    // Each document holds its own rows: "abc" has two, "ABC" one.
+    const auto lines = manifest(dir.filePath("m.jsonl"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines.at("abc")["rows"].toInt(), 2);
+    EXPECT_EQ(lines.at("ABC")["rows"].toInt(), 1);
+    const QString abc = lines.at("abc")["outputs"].toArray()[0].toObject()["file"].toString();
+    EXPECT_TRUE(pdfText(abc).contains("of 2 lines")) << abc.toStdString();
+}
+
+// N shards with the same arguments make exactly the documents of one run, each once; the
+// manifest says what each holds.
+TEST(Burst, ShardsTogetherMakeTheWholeRun) {
+    QTemporaryDir dir;
+    const QString rows = manyInvoices(dir.filePath("rows.csv"), 23);
+    QDir(dir.path()).mkdir("whole");
+    QDir(dir.path()).mkdir("shards");
+    const QStringList common = {"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--jobs", "1"};
+    const ProgramResult whole = runBurst(
+        common + QStringList{"--pdf", dir.filePath("whole/{KEY}.pdf"), "--manifest", dir.filePath("whole.jsonl")});
+    ASSERT_EQ(whole.code, 0) << whole.err.toStdString();
+    const auto all = manifest(dir.filePath("whole.jsonl"));
+    ASSERT_EQ(all.size(), 23u);
+    std::map<std::string, QJsonObject> union_;
+    int lines = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString m = dir.filePath(QString("shard%1.jsonl").arg(i));
+        const ProgramResult shard = runBurst(common + QStringList{"--shard", QString("%1/3").arg(i), "--pdf",
+                                                                  dir.filePath("shards/{KEY}.pdf"), "--manifest", m});
+        ASSERT_EQ(shard.code, 0) << shard.err.toStdString();
+        lines += manifestLines(m);
+        for (const auto& [key, line] : manifest(m)) {
+            EXPECT_EQ(line["index"].toInt() % 3, i) << key;
+            union_[key] = line;
+        }
+    }
+    EXPECT_EQ(lines, 23) << "each document once";
+    ASSERT_EQ(union_.size(), all.size());
+    for (const auto& [key, line] : all) {
+        ASSERT_TRUE(union_.count(key)) << key;
+        EXPECT_EQ(union_[key]["pages"], line["pages"]) << key;
+        EXPECT_EQ(union_[key]["rows"], line["rows"]) << key;
+        const QString name = QString::fromStdString(burstName(key)) + ".pdf";
+        EXPECT_EQ(pdfWithoutDates(dir.filePath("shards/" + name)), pdfWithoutDates(dir.filePath("whole/" + name)))
+            << key;
+    }
+    // A shard outside 0 <= I < N is refused.
+    for (const QString& bad : {"3/3", "-1/3", "1/0", "x"}) {
+        const ProgramResult r =
+            runBurst(common + QStringList{"--shard", bad, "--pdf", dir.filePath("shards/{KEY}.pdf")});
+        EXPECT_EQ(r.code, 1) << bad.toStdString();
+        EXPECT_TRUE(r.err.contains("--shard takes I/N")) << r.err.toStdString();
+    }
+}
+
+// Two workers make the same files as one: same names, same pages, the same PDFs to the byte but
+// for the moment they were made; the manifest holds every document once.
+TEST(Burst, TwoWorkersWriteWhatOneWrites) {
+    QTemporaryDir dir;
+    const QString rows = manyInvoices(dir.filePath("rows.csv"), 40);
+    std::map<QString, QStringList> files;
+    for (const QString jobs : {"1", "2"}) {
+        QDir(dir.path()).mkdir(jobs);
+        const ProgramResult r =
+            runBurst({"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--jobs", jobs, "--pdf",
+                      dir.filePath(jobs + "/{KEY}.pdf"), "--csv", dir.filePath(jobs + "/{KEY}.csv"), "--manifest",
+                      dir.filePath(jobs + ".jsonl")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        files[jobs] = filesUnder(dir.filePath(jobs));
+        EXPECT_EQ(manifestLines(dir.filePath(jobs + ".jsonl")), 40);
+    }
+    ASSERT_EQ(files["1"].size(), 80);
+    ASSERT_EQ(files["1"], files["2"]);
+    for (const QString& file : files["1"]) {
+        const QString one = dir.filePath("1/" + file), two = dir.filePath("2/" + file);
+        if (file.endsWith(".pdf"))
+            EXPECT_EQ(pdfWithoutDates(one), pdfWithoutDates(two)) << file.toStdString();
+        else
+            EXPECT_EQ(fileContent(one), fileContent(two)) << file.toStdString();
+    }
+}
+
+// A document that cannot be written is recorded as failed and the others go on; the run says so
+// in its exit code. Running it again with --resume writes only what is missing.
+TEST(Burst, ResumeFinishesAfterAFailedDocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"A", 2}, {"B", 3}, {"C", 1}});
+    QDir(dir.path()).mkdir("out/B.pdf"); // a folder where B's file goes
+    const QString m = dir.filePath("m.jsonl");
+    const QStringList args = {"render",     kInvoice,  "--data", rows,
+                              "--split-by", "INVOICE", "--pdf",  dir.filePath("out/{KEY}.pdf"),
+                              "--manifest", m};
+    const ProgramResult first = runBurst(args);
+    EXPECT_EQ(first.code, 1);
+    EXPECT_TRUE(first.err.contains("document B failed")) << first.err.toStdString();
+    auto lines = manifest(m);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines["A"]["status"], "ok");
+    EXPECT_EQ(lines["B"]["status"], "failed");
+    EXPECT_TRUE(lines["B"]["error"].toString().contains("folder")) << lines["B"]["error"].toString().toStdString();
+    EXPECT_EQ(lines["C"]["status"], "ok");
+    // The recorded hash is the file's.
+    const QJsonObject a = lines["A"]["outputs"].toArray()[0].toObject();
+    EXPECT_EQ(a["sha256"].toString().toStdString(), cli::fileSha256(a["file"].toString().toStdString()));
+    EXPECT_EQ(a["bytes"].toInteger(), QFileInfo(a["file"].toString()).size());
+
+    QDir(dir.filePath("out")).rmdir("B.pdf");
+    const QDateTime aWritten = QFileInfo(dir.filePath("out/A.pdf")).lastModified();
+    // A finished file that changed since is made again.
+    QFile c(dir.filePath("out/C.pdf"));
+    ASSERT_TRUE(c.open(QIODevice::Append));
+    c.write("changed");
+    c.close();
+    QThread::msleep(20);
+    const ProgramResult again = runBurst(args + QStringList{"--resume"});
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.out.contains("wrote 2 documents")) << again.out.toStdString();
+    EXPECT_TRUE(again.out.contains("1 already done")) << again.out.toStdString();
+    EXPECT_EQ(QFileInfo(dir.filePath("out/A.pdf")).lastModified(), aWritten) << "A was not written again";
+    lines = manifest(m);
+    for (const char* key : {"A", "B", "C"}) EXPECT_EQ(lines[key]["status"], "ok") << key;
+    EXPECT_EQ(manifestLines(m), 5) << "the first run's three lines, then B's and C's";
+    EXPECT_EQ(pdfPages(dir.filePath("out/B.pdf")), 1);
+}
+
+// Ctrl+C or SIGTERM stops after the document being written: every finished document has its file
+// and its line, no half file is left, and --resume finishes the rest.
+TEST(Burst, StopsBetweenDocumentsAndResumes) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString rows = manyInvoices(dir.filePath("rows.csv"), 400);
+    const QString m = dir.filePath("m.jsonl");
+    const QStringList args = {"render",     kInvoice, "--data", rows,    "--split-by",
+                              "INVOICE",    "--jobs", "2",      "--pdf", dir.filePath("out/{KEY}.pdf"),
+                              "--manifest", m};
+    QProcess p;
+    p.start(kProgram, args);
+    ASSERT_TRUE(p.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (manifestLines(m) < 3 && waited.elapsed() < 120000 && p.state() == QProcess::Running) QThread::msleep(20);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before it could be stopped";
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
+    const auto lines = manifest(m);
+    ASSERT_GE(lines.size(), 3u);
+    ASSERT_LT(lines.size(), 400u) << "the run stopped early";
+    const QStringList written = filesUnder(dir.filePath("out"));
+    EXPECT_EQ(written.size(), static_cast<int>(lines.size())) << "a file for every line, and no other (no half file)";
+    for (const auto& [key, line] : lines) {
+        EXPECT_EQ(line["status"], "ok") << key;
+        const QJsonObject out = line["outputs"].toArray()[0].toObject();
+        EXPECT_EQ(out["sha256"].toString().toStdString(), cli::fileSha256(out["file"].toString().toStdString()));
+    }
+    const ProgramResult rest = runBurst(args + QStringList{"--resume"});
+    EXPECT_EQ(rest.code, 0) << rest.err.toStdString();
+    EXPECT_TRUE(rest.out.contains(QString("%1 already done").arg(lines.size()))) << rest.out.toStdString();
+    EXPECT_EQ(manifest(m).size(), 400u);
+    EXPECT_EQ(filesUnder(dir.filePath("out")).size(), 400);
+}
+
+// Names come from the data, so a link planted where a document goes is not followed: that document
+// fails and the file the link names stays as it was. A value that comes back after other rows
+// would overwrite its first document: it fails instead.
+TEST(Burst, PlantedLinksAndRepeatedValuesFailTheirDocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString victim = dir.filePath("victim.txt");
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("keep me");
+    v.close();
+    ASSERT_TRUE(QFile::link(victim, dir.filePath("out/B.pdf")));
+    const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"A", 1}, {"B", 1}, {"C", 1}, {"A", 2}});
+    const ProgramResult r = runBurst({"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--pdf",
+                                      dir.filePath("out/{KEY}.pdf"), "--manifest", dir.filePath("m.jsonl")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(fileContent(victim), "keep me");
+    const auto lines = manifest(dir.filePath("m.jsonl"));
+    EXPECT_TRUE(lines.at("B")["error"].toString().contains("symbolic link"));
+    EXPECT_EQ(manifestLines(dir.filePath("m.jsonl")), 4);
+    // The first A is written; the second fails, whichever line came first.
+    QFile m(dir.filePath("m.jsonl"));
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    std::map<QString, int> aStatus;
+    while (!m.atEnd()) {
+        const QJsonObject o = QJsonDocument::fromJson(m.readLine()).object();
+        if (o["key"] != "A") continue;
+        ++aStatus[o["status"].toString()];
+        if (o["status"] == "failed") EXPECT_TRUE(o["error"].toString().contains("sort the rows"));
+    }
+    EXPECT_EQ(aStatus["ok"], 1);
+    EXPECT_EQ(aStatus["failed"], 1);
+    EXPECT_TRUE(pdfText(dir.filePath("out/A.pdf")).contains("of 1 lines")) << "the first A stays";
+    // An output without {KEY} would put every document in one file: refused before anything is read.
+    const ProgramResult one =
+        runBurst({"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--pdf", dir.filePath("out/all.pdf")});
+    EXPECT_EQ(one.code, 1);
+    EXPECT_TRUE(one.err.contains("{KEY}")) << one.err.toStdString();
+}
+
+// {KEY} goes into every kind of output, and each document's manifest line lists all its files.
+TEST(Burst, EveryOutputOfADocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"A", 2}, {"B", 45}});
+    const QString out = dir.filePath("out/");
+    const ProgramResult r =
+        runBurst({"render", kInvoice, "--data", rows, "--split-by", "invoice", "--pdf", out + "{KEY}.pdf", "--png",
+                  out + "{KEY}", "--json", out + "{KEY}.json", "--xlsx", out + "{KEY}.xlsx", "--csv", out + "{KEY}.csv",
+                  "--manifest", dir.filePath("m.jsonl")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(filesUnder(out), QStringList({"A-1.png", "A.csv", "A.json", "A.pdf", "A.xlsx", "B-1.png", "B-2.png",
+                                            "B.csv", "B.json", "B.pdf", "B.xlsx"}));
+    const auto lines = manifest(dir.filePath("m.jsonl"));
+    EXPECT_EQ(lines.at("B")["outputs"].toArray().size(), 6);
+    EXPECT_EQ(lines.at("B")["pages"].toInt(), 2);
+    const QJsonObject json = QJsonDocument::fromJson(fileContent(out + "B.json")).object();
+    EXPECT_EQ(json["pages"].toArray().size(), 2);
+    EXPECT_EQ(fileContent(out + "A.csv").count('\n'), 3) << "the header and A's two rows";
+    // A column the rows do not have would make one document of all of them: refused.
+    const ProgramResult missing =
+        runBurst({"render", kInvoice, "--data", rows, "--split-by", "CUSTOMER", "--pdf", out + "x-{KEY}.pdf"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains("no column")) << missing.err.toStdString();
+}

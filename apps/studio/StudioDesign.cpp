@@ -177,6 +177,12 @@ void StudioWindow::onElementCreated(const std::string& key) {
     m_columnPending = false;
     m_toolbox->setTool(Tool::Pointer);
     statusBar()->clearMessage();
+    // Drawn beside the page it would be an element no one sees: the drawing is taken back.
+    if (holdsNothingOnPage(*m_control, key)) {
+        m_control->Undo();
+        statusBar()->showMessage(tr("Nothing was made: draw inside the page."), 8000);
+        return;
+    }
     // The control adds it to what was selected before.
     m_control->ClearSelection();
     m_control->SetSelection(key);

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include "LayoutEdits.h"
 #include "StudioFixture.h"
@@ -117,4 +118,21 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->Top >= f->Top && b->Bottom <= f->Bottom) << m->Key() << " stays in its data field";
     }
+}
+
+TEST_F(Studio, DrawingOutsideThePageMakesNothing) {
+    const int before = q().GetElementItems()->Count();
+    const bool couldUndo = window->action("edit-undo")->isEnabled();
+    // Wholly right of the page (794 wide) and wholly below it (1123 high).
+    for (const auto& [x1, y1, x2, y2] : {std::tuple{820, 100, 900, 160}, std::tuple{100, 1140, 300, 1180}}) {
+        draw(Tool::Text, x1, y1, x2, y2);
+        EXPECT_EQ(q().GetElementItems()->Count(), before) << x1 << "," << y1 << ": nothing is made";
+        EXPECT_EQ(window->action("edit-undo")->isEnabled(), couldUndo) << "and nothing to undo";
+        EXPECT_TRUE(window->statusBar()->currentMessage().contains("inside the page"));
+        EXPECT_EQ(window->toolbox().tool(), Tool::Pointer);
+    }
+    // Drawn across the edge it is made as drawn.
+    const std::string key = draw(Tool::Text, 700, 100, 900, 160);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(q().GetElementItems()->Count(), before + 1);
 }

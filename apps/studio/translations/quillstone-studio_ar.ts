@@ -1564,6 +1564,10 @@ Key (empty: plain text):</source>
         <source>The report&apos;s query gave no rows: %1.</source>
         <translation>لم يُعطِ استعلام التقرير أي صفوف: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>لم يُنشأ شيء: ارسم داخل الصفحة.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

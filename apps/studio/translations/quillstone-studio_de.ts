@@ -1564,6 +1564,10 @@ Schlüssel (leer: Klartext):</translation>
         <source>The report&apos;s query gave no rows: %1.</source>
         <translation>Die Abfrage des Berichts ergab keine Zeilen: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>Nichts wurde erstellt: innerhalb der Seite zeichnen.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

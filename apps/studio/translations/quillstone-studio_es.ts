@@ -1564,6 +1564,10 @@ Clave (vacía: texto sin cifrar):</translation>
         <source>The report&apos;s query gave no rows: %1.</source>
         <translation>La consulta del informe no dio filas: %1.</translation>
     </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>No se creó nada: dibuje dentro de la página.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

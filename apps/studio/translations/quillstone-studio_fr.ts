@@ -1564,6 +1564,10 @@ Clé (vide : texte en clair) :</translation>
         <source>The report&apos;s query gave no rows: %1.</source>
         <translation>La requête du rapport n’a donné aucune ligne : %1.</translation>
     </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>Rien n’a été créé : dessinez à l’intérieur de la page.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

@@ -230,6 +230,28 @@ void StudioWindow::selectElements(const std::vector<std::string>& keys) {
     sync();
 }
 
+void StudioWindow::stepHistory(bool undo) {
+    const auto states = [this] {
+        std::map<std::string, std::string> state;
+        if (auto elements = m_control->GetElementItems())
+            for (const auto& e : *elements) {
+                std::string& text = state[e->Key()];
+                if (const auto& properties = e->Properties())
+                    for (const auto& p : *properties->GetItems()) text += p->Key() + '\x1f' + p->Value() + '\x1e';
+            }
+        return state;
+    };
+    const auto before = states();
+    if (!(undo ? m_control->Undo() : m_control->Redo())) return;
+    // The author sees what the step touched: the elements it restored or changed stay selected.
+    std::vector<std::string> touched;
+    for (const auto& [key, state] : states()) {
+        const auto was = before.find(key);
+        if (key != "MAINLAYOUT" && (was == before.end() || was->second != state)) touched.push_back(key);
+    }
+    if (!touched.empty()) selectElements(touched);
+}
+
 void StudioWindow::selectAll() {
     if (isPreview()) return;
     m_control->ClearSelection();

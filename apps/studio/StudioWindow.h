@@ -170,6 +170,8 @@ private:
     void setZoom(int level);
     void align(int type);
     void selectAll();
+    // Undoes (or redoes) one step and selects the elements it brought back or changed.
+    void stepHistory(bool undo);
     void deleteSelection();
     void bringToFront(bool front);
     std::vector<std::string> selectedKeys() const;

@@ -136,3 +136,32 @@ TEST_F(Studio, DrawingOutsideThePageMakesNothing) {
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(q().GetElementItems()->Count(), before + 1);
 }
+
+TEST_F(Studio, UndoSelectsWhatItRestores) {
+    const std::string first = draw(Tool::Text, 40, 300, 240, 340);
+    const std::string second = draw(Tool::Box, 300, 300, 500, 360);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    // A deleted element comes back selected.
+    click(400, 330);
+    window->action("edit-delete")->trigger();
+    ASSERT_FALSE(q().ElementExist(second));
+    window->action("edit-undo")->trigger();
+    ASSERT_TRUE(q().ElementExist(second));
+    EXPECT_EQ(selected(), std::vector<std::string>{second});
+    // A moved element is selected when its move is undone, whatever was selected meanwhile.
+    click(100, 320);
+    QTest::keyClick(&q(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    click(400, 330);
+    EXPECT_EQ(selected(), std::vector<std::string>{second});
+    window->action("edit-undo")->trigger();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
+    window->action("edit-redo")->trigger();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
+    // The same from the keyboard on the canvas.
+    click(400, 330);
+    QTest::keyClick(&q(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
+}

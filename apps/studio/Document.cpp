@@ -205,7 +205,7 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     return true;
 }
 
-bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
+bool writeReport(const Quillstone& q, const QString& path, QString& reason, const DataConnection* data) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) {
         reason = QCoreApplication::translate("Document", "the folder %1 does not exist")
@@ -216,7 +216,15 @@ bool writeReport(const Quillstone& q, const QString& path, QString& reason) {
     writer.SetBuildCode(q.BuildCode());
     writer.SetTempFolder(q.TempFolder());
     writer.SetPictureFolder(q.PictureFolder());
-    writer.SetElementItems(copyLayout(q, ColumnPlace::InRow));
+    ElementCollectionPtr layout = copyLayout(q, ColumnPlace::InRow);
+    if (data && layout) {
+        std::string why;
+        if (!data->Write(*layout, info.absolutePath().toStdString(), &why)) {
+            reason = QString::fromStdString(why);
+            return false;
+        }
+    }
+    writer.SetElementItems(layout);
     copyPicturesTo(q.Images(), writer);
     if (writer.BuildFile(info.absoluteFilePath().toStdString())) return true;
     const auto error = writer.getLastError();

@@ -58,9 +58,10 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
                 QString* note = nullptr);
 
 // Writes q's layout (columns in their rows) as a report file through the library's save (a
-// temporary file renamed over the old one when complete), from a copy: q is not touched. False
-// with a one-line reason.
-bool writeReport(const Quillstone& q, const QString& path, QString& reason);
+// temporary file renamed over the old one when complete), from a copy: q is not touched. The copy
+// keeps data's connection (a rows file relative to the report's folder) when data is given; an
+// empty one clears what the layout kept. False with a one-line reason.
+bool writeReport(const Quillstone& q, const QString& path, QString& reason, const DataConnection* data = nullptr);
 
 // Keys of the data fields (TYPE 4) and summary fields (TYPE 5) of the layout.
 std::vector<std::string> containerKeys(const Quillstone& q);

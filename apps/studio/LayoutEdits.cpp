@@ -74,6 +74,16 @@ std::vector<std::string> elementsOffPage(const Quillstone& q) {
     return keys;
 }
 
+bool holdsNothingOnPage(const Quillstone& q, const std::string& key) {
+    auto elements = q.GetElementItems();
+    auto e = elements ? elements->Item(key) : nullptr;
+    const auto box = e ? e->Box() : std::nullopt;
+    if (!box) return false;
+    const PageSize page = pageSizeOf(q);
+    return box->Right <= box->Left || box->Bottom <= box->Top || box->Left >= page.width || box->Top >= page.height ||
+           box->Right <= 0 || box->Bottom <= 0;
+}
+
 void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys) {
     const PageSize page = pageSizeOf(q);
     const auto inContainer = [&](const ElementPtr& e) {

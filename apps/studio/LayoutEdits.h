@@ -25,6 +25,8 @@ void setPageProperty(Quillstone& q, const std::string& name, const std::string& 
 // The elements (not the page) that reach past the page's right or bottom edge, or lie left of or
 // above it, in paint order; an element whose box is not numeric is left out.
 std::vector<std::string> elementsOffPage(const Quillstone& q);
+// The element has no area, or none of it lies on the page (as when it was drawn beside the page).
+bool holdsNothingOnPage(const Quillstone& q, const std::string& key);
 
 // Moves each element inside the page by the least distance (and shrinks one larger than the
 // page to its size). An element whose container (data field, summary, band) is among them moves

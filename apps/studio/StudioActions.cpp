@@ -166,8 +166,8 @@ void StudioWindow::buildEditActions() {
             sync();
         });
     };
-    editCommand("edit-undo", tr("&Undo"), "undo", QKeySequence::Undo, [this] { m_control->Undo(); });
-    editCommand("edit-redo", tr("&Redo"), "redo", QKeySequence::Redo, [this] { m_control->Redo(); });
+    editCommand("edit-undo", tr("&Undo"), "undo", QKeySequence::Undo, [this] { stepHistory(true); });
+    editCommand("edit-redo", tr("&Redo"), "redo", QKeySequence::Redo, [this] { stepHistory(false); });
     // Ctrl+Y as well as the desktop's own redo keys, as authors know it from other designers.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& key : {QKeySequence(tr("Ctrl+Y")), QKeySequence(tr("Ctrl+Shift+Z"))})

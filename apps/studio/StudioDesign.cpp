@@ -177,6 +177,12 @@ void StudioWindow::onElementCreated(const std::string& key) {
     m_columnPending = false;
     m_toolbox->setTool(Tool::Pointer);
     statusBar()->clearMessage();
+    // Drawn beside the page it would be an element no one sees: the drawing is taken back.
+    if (holdsNothingOnPage(*m_control, key)) {
+        m_control->Undo();
+        statusBar()->showMessage(tr("Nothing was made: draw inside the page."), 8000);
+        return;
+    }
     // The control adds it to what was selected before.
     m_control->ClearSelection();
     m_control->SetSelection(key);
@@ -222,6 +228,28 @@ void StudioWindow::selectElements(const std::vector<std::string>& keys) {
     }
     m_control->Refresh();
     sync();
+}
+
+void StudioWindow::stepHistory(bool undo) {
+    const auto states = [this] {
+        std::map<std::string, std::string> state;
+        if (auto elements = m_control->GetElementItems())
+            for (const auto& e : *elements) {
+                std::string& text = state[e->Key()];
+                if (const auto& properties = e->Properties())
+                    for (const auto& p : *properties->GetItems()) text += p->Key() + '\x1f' + p->Value() + '\x1e';
+            }
+        return state;
+    };
+    const auto before = states();
+    if (!(undo ? m_control->Undo() : m_control->Redo())) return;
+    // The author sees what the step touched: the elements it restored or changed stay selected.
+    std::vector<std::string> touched;
+    for (const auto& [key, state] : states()) {
+        const auto was = before.find(key);
+        if (key != "MAINLAYOUT" && (was == before.end() || was->second != state)) touched.push_back(key);
+    }
+    if (!touched.empty()) selectElements(touched);
 }
 
 void StudioWindow::selectAll() {

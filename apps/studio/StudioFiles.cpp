@@ -80,8 +80,10 @@ bool StudioWindow::openReport(const QString& path) {
     }
     m_file = QFileInfo(path).absoluteFilePath();
     m_fileIsReport = reportFile;
+    const DataConnection kept = takeDataConnection();
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
+    reloadKeptData(kept);
     if (!note.isEmpty())
         showError(tr("Open"),
                   tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
@@ -111,7 +113,7 @@ bool StudioWindow::saveAs(const QString& chosen) {
     QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".qsr");
     QString reason;
-    const bool ok = writeReport(*m_control, path, reason);
+    const bool ok = writeReport(*m_control, path, reason, &m_connection);
     if (!ok) {
         showError(tr("Save"), tr("“%1” could not be saved: %2.").arg(QFileInfo(path).fileName(), reason));
         return false;
@@ -161,8 +163,67 @@ bool StudioWindow::loadData(const QString& path) {
         return false;
     }
     m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
+    m_connection = DataConnection{};
+    m_connection.File = QFileInfo(path).absoluteFilePath().toStdString();
+    m_connection.Separator = separator.isEmpty() ? '\0' : separator.at(0).toLatin1();
     useData(std::move(rows));
     return true;
+}
+
+DataConnection StudioWindow::takeDataConnection() {
+    auto layout = m_control->GetElementItems();
+    if (!layout) return {};
+    const DataConnection kept = DataConnection::Read(*layout, QFileInfo(m_file).absolutePath().toStdString());
+    // The connection lives beside the layout while it is designed (and is written back on save),
+    // so the page's properties show only what the author designs.
+    if (auto page = layout->Item("MAINLAYOUT")) {
+        if (!page->Properties()) return kept;
+        auto properties = page->Properties()->GetItems();
+        const QStringList names{"DATAFILE", "DATASEPARATOR", "DATAURL", "DATAQUERY", "DATAPARAMS"};
+        for (int32_t i = properties->Count(); i >= 1; --i)
+            if (names.contains(QString::fromStdString(properties->Item(i)->Key()), Qt::CaseInsensitive))
+                properties->Remove(i);
+    }
+    return kept;
+}
+
+void StudioWindow::reloadKeptData(const DataConnection& kept) {
+    if (kept.IsEmpty()) return; // a report without a connection keeps the rows the studio holds
+    m_connection = kept;
+    DataRows rows;
+    QString reason;
+    if (!kept.File.empty()) {
+        const QString path = QString::fromStdString(kept.File);
+        if (!QFileInfo::exists(path)) {
+            useData(DataRows{});
+            statusBar()->showMessage(tr("The report's rows file %1 is missing; it opened without rows.")
+                                         .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        if (!readRowsFile(path, kept.Separator, rows, reason)) {
+            useData(DataRows{});
+            statusBar()->showMessage(tr("The report's rows could not be read: %1.").arg(reason));
+            return;
+        }
+    } else {
+        QueryChoice query{QString::fromStdString(kept.Url), QString::fromStdString(kept.Query), {}};
+        for (const auto& [name, value] : kept.Parameters)
+            query.parameters << QString::fromStdString(name) + '=' + QString::fromStdString(value);
+        // A query from a file is the file's author's SQL: it runs only when the person agrees.
+        if (!m_prompts->askYesNo(this, tr("Run the report's query"),
+                                 tr("This report reads its rows from a database. Run its query now?"),
+                                 query.url + "\n\n" + query.sql)) {
+            useData(DataRows{});
+            statusBar()->showMessage(tr("The report's query was not run; it opened without rows."));
+            return;
+        }
+        if (!readQuery(query, rows, reason)) {
+            useData(DataRows{});
+            statusBar()->showMessage(tr("The report's query gave no rows: %1.").arg(reason));
+            return;
+        }
+    }
+    useData(std::move(rows));
 }
 
 bool StudioWindow::queryDatabase() {
@@ -185,6 +246,14 @@ bool StudioWindow::queryDatabase() {
         showError(tr("Query a database"), tr("The query gave no rows: %1.").arg(reason));
         return false;
     }
+    m_connection = DataConnection{};
+    m_connection.Url = choice->url.toStdString();
+    m_connection.Query = choice->sql.toStdString();
+    for (const QString& parameter : choice->parameters) {
+        const qsizetype equals = parameter.indexOf('=');
+        m_connection.Parameters.emplace_back(parameter.left(equals).trimmed().toStdString(),
+                                             parameter.mid(equals + 1).toStdString());
+    }
     useData(std::move(rows));
     return true;
 }
@@ -202,7 +271,10 @@ void StudioWindow::useData(DataRows rows) {
     sync();
 }
 
-void StudioWindow::clearData() { useData(DataRows{}); }
+void StudioWindow::clearData() {
+    m_connection = DataConnection{};
+    useData(DataRows{});
+}
 
 bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;

@@ -144,6 +144,12 @@ private:
     void resetTools();
     void resetDocument();
     void documentLoaded(const QString& file);
+    // The data connection the opened layout keeps, taken out of its page's properties.
+    DataConnection takeDataConnection();
+    // Fills the opened report with the rows it keeps a connection to (asking before running a
+    // query); a rows file that is gone or a query that fails is said in the status bar. Without
+    // a connection the rows the studio holds stay.
+    void reloadKeptData(const DataConnection& kept);
     void openRecentMenu();
     QString suggestedReportPath() const;
     // Where a file dialog for the kind of file starts (see StudioSettings::lastFolder).
@@ -164,6 +170,8 @@ private:
     void setZoom(int level);
     void align(int type);
     void selectAll();
+    // Undoes (or redoes) one step and selects the elements it brought back or changed.
+    void stepHistory(bool undo);
     void deleteSelection();
     void bringToFront(bool front);
     std::vector<std::string> selectedKeys() const;
@@ -206,6 +214,7 @@ private:
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
     DataRows m_data;
+    DataConnection m_connection; // where m_data came from, kept with the report when it is saved
     ColumnFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;

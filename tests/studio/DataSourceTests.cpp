@@ -1,9 +1,11 @@
 // The data dock reads rows where they live: JSON and CSV files and database queries, through the
 // library's data sources.
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include "DataPanel.h"
@@ -88,4 +90,89 @@ TEST_F(Studio, ADatabaseQueryFillsTheReportAndIsRemembered) {
     EXPECT_FALSE(window->queryDatabase());
     EXPECT_FALSE(window->settings().value("Query/url").contains("secret"));
     EXPECT_FALSE(prompts->errors.back().contains("secret"));
+}
+
+TEST_F(Studio, AReportKeepsItsRowsFileAndOpensWithIt) {
+    ASSERT_TRUE(QDir(work.path()).mkpath("data") && QDir(work.path()).mkpath("reports"));
+    write(file("data/orders.csv"), "ITEM;AMOUNT\n1;10.50\n2;4.25\n3;7\n");
+    window->action("csv-semicolon")->trigger();
+    ASSERT_TRUE(window->loadData(file("data/orders.csv")));
+    prompts->listReport = ListReportOptions{QStringLiteral("Orders"), 0, false};
+    window->action("file-report-from-data")->trigger();
+    ASSERT_TRUE(window->saveAs(file("reports/orders.qsr")));
+
+    // Moved together, the report still finds its rows beside it.
+    ASSERT_TRUE(QDir(work.path()).mkpath("moved"));
+    ASSERT_TRUE(QDir(work.path()).rename("reports", "moved/reports"));
+    ASSERT_TRUE(QDir(work.path()).rename("data", "moved/data"));
+
+    open(); // a restart: the studio holds no rows
+    window->action("csv-auto")->trigger();
+    ASSERT_TRUE(window->openReport(file("moved/reports/orders.qsr")));
+    EXPECT_TRUE(prompts->errors.empty());
+    ASSERT_EQ(window->data().rows().size(), 3u) << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(window->data().cell(0, "AMOUNT"), "10.50") << "read with the kept separator";
+    ASSERT_TRUE(window->exportPdf(file("orders.pdf")));
+    EXPECT_TRUE(pdfText(file("orders.pdf")).contains("21.75"));
+    EXPECT_FALSE(window->isDirty());
+
+    // A rows file that is gone: the report opens, says so once in the status bar, and keeps
+    // its connection when saved again.
+    ASSERT_TRUE(QFile::remove(file("moved/data/orders.csv")));
+    open();
+    ASSERT_TRUE(window->openReport(file("moved/reports/orders.qsr")));
+    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_TRUE(window->data().empty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("orders.csv")) << "names the missing file";
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("missing"));
+    ASSERT_TRUE(window->saveAs(file("moved/reports/again.qsr")));
+    write(file("moved/data/orders.csv"), "ITEM;AMOUNT\n9;1\n");
+    open();
+    ASSERT_TRUE(window->openReport(file("moved/reports/again.qsr")));
+    EXPECT_EQ(window->data().rows().size(), 1u);
+
+    // Clearing the rows drops the connection from the next save.
+    window->clearData();
+    ASSERT_TRUE(window->saveAs(file("moved/reports/none.qsr")));
+    open();
+    ASSERT_TRUE(window->openReport(file("moved/reports/none.qsr")));
+    EXPECT_TRUE(window->data().empty());
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains("missing"));
+}
+
+TEST_F(Studio, AReportKeepsItsQueryAndAsksBeforeRunningIt) {
+    const QString db = file("shop.db");
+    {
+        QSqlDatabase sql = QSqlDatabase::addDatabase("QSQLITE", "studio-kept");
+        sql.setDatabaseName(db);
+        ASSERT_TRUE(sql.open());
+        QSqlQuery q(sql);
+        ASSERT_TRUE(q.exec("CREATE TABLE lines (ORDER_NO INTEGER, ITEM TEXT, AMOUNT REAL)"));
+        for (int i = 1; i <= 6; ++i)
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO lines VALUES (%1, 'Item %2', %3)").arg(i % 2).arg(i).arg(i)));
+        sql.close();
+    }
+    QSqlDatabase::removeDatabase("studio-kept");
+    prompts->query = QueryChoice{"sqlite:" + db, "SELECT ITEM, AMOUNT FROM lines WHERE ORDER_NO = :order", {"order=0"}};
+    ASSERT_TRUE(window->queryDatabase());
+    prompts->listReport = ListReportOptions{QStringLiteral("Even lines"), 0, false};
+    window->action("file-report-from-data")->trigger();
+    ASSERT_TRUE(window->saveAs(file("even.qsr")));
+
+    // Declined: nothing runs, the report opens without rows.
+    open();
+    ASSERT_TRUE(window->openReport(file("even.qsr")));
+    ASSERT_EQ(prompts->questions.size(), 1u);
+    EXPECT_TRUE(prompts->lastDetails.contains("WHERE ORDER_NO = :order"));
+    EXPECT_TRUE(window->data().empty());
+    EXPECT_TRUE(prompts->errors.empty());
+
+    // Agreed: the query runs with its kept parameter.
+    open();
+    prompts->answers = {true};
+    ASSERT_TRUE(window->openReport(file("even.qsr")));
+    ASSERT_EQ(window->data().rows().size(), 3u);
+    ASSERT_TRUE(window->exportPdf(file("even.pdf")));
+    EXPECT_TRUE(pdfText(file("even.pdf")).contains("12")) << "2 + 4 + 6";
 }

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include "LayoutEdits.h"
 #include "StudioFixture.h"
@@ -117,4 +118,50 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->Top >= f->Top && b->Bottom <= f->Bottom) << m->Key() << " stays in its data field";
     }
+}
+
+TEST_F(Studio, DrawingOutsideThePageMakesNothing) {
+    const int before = q().GetElementItems()->Count();
+    const bool couldUndo = window->action("edit-undo")->isEnabled();
+    // Wholly right of the page (794 wide) and wholly below it (1123 high).
+    for (const auto& [x1, y1, x2, y2] : {std::tuple{820, 100, 900, 160}, std::tuple{100, 1140, 300, 1180}}) {
+        draw(Tool::Text, x1, y1, x2, y2);
+        EXPECT_EQ(q().GetElementItems()->Count(), before) << x1 << "," << y1 << ": nothing is made";
+        EXPECT_EQ(window->action("edit-undo")->isEnabled(), couldUndo) << "and nothing to undo";
+        EXPECT_TRUE(window->statusBar()->currentMessage().contains("inside the page"));
+        EXPECT_EQ(window->toolbox().tool(), Tool::Pointer);
+    }
+    // Drawn across the edge it is made as drawn.
+    const std::string key = draw(Tool::Text, 700, 100, 900, 160);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(q().GetElementItems()->Count(), before + 1);
+}
+
+TEST_F(Studio, UndoSelectsWhatItRestores) {
+    const std::string first = draw(Tool::Text, 40, 300, 240, 340);
+    const std::string second = draw(Tool::Box, 300, 300, 500, 360);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    // A deleted element comes back selected.
+    click(400, 330);
+    window->action("edit-delete")->trigger();
+    ASSERT_FALSE(q().ElementExist(second));
+    window->action("edit-undo")->trigger();
+    ASSERT_TRUE(q().ElementExist(second));
+    EXPECT_EQ(selected(), std::vector<std::string>{second});
+    // A moved element is selected when its move is undone, whatever was selected meanwhile.
+    click(100, 320);
+    QTest::keyClick(&q(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    click(400, 330);
+    EXPECT_EQ(selected(), std::vector<std::string>{second});
+    window->action("edit-undo")->trigger();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
+    window->action("edit-redo")->trigger();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
+    // The same from the keyboard on the canvas.
+    click(400, 330);
+    QTest::keyClick(&q(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selected(), std::vector<std::string>{first});
 }

@@ -1635,6 +1635,34 @@ Key (empty: plain text):</source>
         <source>Brought inside the page: %1</source>
         <translation>أُعيد إلى داخل الصفحة: %1</translation>
     </message>
+    <message>
+        <source>The report&apos;s rows file %1 is missing; it opened without rows.</source>
+        <translation>ملف صفوف التقرير %1 مفقود؛ فُتح التقرير بلا صفوف.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s rows could not be read: %1.</source>
+        <translation>تعذّرت قراءة صفوف التقرير: %1.</translation>
+    </message>
+    <message>
+        <source>Run the report&apos;s query</source>
+        <translation>تشغيل استعلام التقرير</translation>
+    </message>
+    <message>
+        <source>This report reads its rows from a database. Run its query now?</source>
+        <translation>يقرأ هذا التقرير صفوفه من قاعدة بيانات. أتشغّل استعلامه الآن؟</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query was not run; it opened without rows.</source>
+        <translation>لم يُشغَّل استعلام التقرير؛ فُتح التقرير بلا صفوف.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query gave no rows: %1.</source>
+        <translation>لم يُعطِ استعلام التقرير أي صفوف: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>لم يُنشأ شيء: ارسم داخل الصفحة.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

@@ -1635,6 +1635,34 @@ Schlüssel (leer: Klartext):</translation>
         <source>Brought inside the page: %1</source>
         <translation>In die Seite geholt: %1</translation>
     </message>
+    <message>
+        <source>The report&apos;s rows file %1 is missing; it opened without rows.</source>
+        <translation>Die Datendatei %1 des Berichts fehlt; er wurde ohne Zeilen geöffnet.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s rows could not be read: %1.</source>
+        <translation>Die Zeilen des Berichts konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Run the report&apos;s query</source>
+        <translation>Abfrage des Berichts ausführen</translation>
+    </message>
+    <message>
+        <source>This report reads its rows from a database. Run its query now?</source>
+        <translation>Dieser Bericht liest seine Zeilen aus einer Datenbank. Seine Abfrage jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query was not run; it opened without rows.</source>
+        <translation>Die Abfrage des Berichts wurde nicht ausgeführt; er wurde ohne Zeilen geöffnet.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query gave no rows: %1.</source>
+        <translation>Die Abfrage des Berichts ergab keine Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>Nichts wurde erstellt: innerhalb der Seite zeichnen.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

@@ -1635,6 +1635,34 @@ Clave (vacía: texto sin cifrar):</translation>
         <source>Brought inside the page: %1</source>
         <translation>Traídos dentro de la página: %1</translation>
     </message>
+    <message>
+        <source>The report&apos;s rows file %1 is missing; it opened without rows.</source>
+        <translation>Falta el archivo de filas %1 del informe; se abrió sin filas.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s rows could not be read: %1.</source>
+        <translation>No se pudieron leer las filas del informe: %1.</translation>
+    </message>
+    <message>
+        <source>Run the report&apos;s query</source>
+        <translation>Ejecutar la consulta del informe</translation>
+    </message>
+    <message>
+        <source>This report reads its rows from a database. Run its query now?</source>
+        <translation>Este informe lee sus filas de una base de datos. ¿Ejecutar su consulta ahora?</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query was not run; it opened without rows.</source>
+        <translation>La consulta del informe no se ejecutó; se abrió sin filas.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query gave no rows: %1.</source>
+        <translation>La consulta del informe no dio filas: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>No se creó nada: dibuje dentro de la página.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

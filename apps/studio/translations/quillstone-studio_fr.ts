@@ -1635,6 +1635,34 @@ Clé (vide : texte en clair) :</translation>
         <source>Brought inside the page: %1</source>
         <translation>Ramenés dans la page : %1</translation>
     </message>
+    <message>
+        <source>The report&apos;s rows file %1 is missing; it opened without rows.</source>
+        <translation>Le fichier de lignes %1 du rapport est introuvable ; le rapport s’est ouvert sans lignes.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s rows could not be read: %1.</source>
+        <translation>Les lignes du rapport n’ont pas pu être lues : %1.</translation>
+    </message>
+    <message>
+        <source>Run the report&apos;s query</source>
+        <translation>Exécuter la requête du rapport</translation>
+    </message>
+    <message>
+        <source>This report reads its rows from a database. Run its query now?</source>
+        <translation>Ce rapport lit ses lignes dans une base de données. Exécuter sa requête maintenant ?</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query was not run; it opened without rows.</source>
+        <translation>La requête du rapport n’a pas été exécutée ; le rapport s’est ouvert sans lignes.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s query gave no rows: %1.</source>
+        <translation>La requête du rapport n’a donné aucune ligne : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was made: draw inside the page.</source>
+        <translation>Rien n’a été créé : dessinez à l’intérieur de la page.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::Toolbox</name>

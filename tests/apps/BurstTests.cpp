@@ -32,29 +32,17 @@ namespace {
 const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
 const QString kInvoice = QStringLiteral(QS_TEST_DATA "/burst/invoice.qsl");
 
-struct ProgramResult {
-    int code = -1;
-    QString out, err;
-};
+using ProgramResult = ProgramRun;
 
 ProgramResult runBurst(const QStringList& args, const QString& folder = QString()) {
-    QProcess p;
-    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-    // Qt orders a PDF's font objects by a hash seeded afresh in every process; with one seed, the
-    // PDFs of two runs compare byte for byte.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_HASH_SEED", "0");
-    p.setProcessEnvironment(env);
-    p.start(kProgram, args);
-    ProgramResult r;
-    if (!p.waitForFinished(300000)) {
-        ADD_FAILURE() << "quillstone did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runProgramWhole(kProgram, args, 300000, [&](QProcess& p) {
+        if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+        // Qt orders a PDF's font objects by a hash seeded afresh in every process; with one seed,
+        // the PDFs of two runs compare byte for byte.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_HASH_SEED", "0");
+        p.setProcessEnvironment(env);
+    });
 }
 
 // Invoice lines: each key gets its number of rows, in the order given.

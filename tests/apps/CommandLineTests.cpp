@@ -26,24 +26,9 @@ namespace {
 const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
 const QString kExample = QStringLiteral(QS_SOURCE_DIR "/examples/order-summary/");
 
-struct Result {
-    int code = -1;
-    QString out, err;
-};
+using Result = test::ProgramRun;
 
-Result runCli(const QStringList& args) {
-    QProcess p;
-    p.start(kProgram, args);
-    Result r;
-    if (!p.waitForFinished(120000)) {
-        ADD_FAILURE() << "quillstone did not finish";
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+Result runCli(const QStringList& args) { return test::runProgramWhole(kProgram, args); }
 
 // A failed run: exit code 1 (never a crash) and exactly one line on standard error.
 void expectOneLineError(const Result& r, const QString& mentions) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +60,12 @@ struct ProgramRun {
     QString out, err;
 };
 
-// Runs a program to its end; the test fails when it does not finish within waitMs.
-inline ProgramRun runProgramWhole(const QString& program, const QStringList& args, int waitMs = 120000) {
+// Runs a program to its end; the test fails when it does not finish within waitMs. prepare may
+// set the process up before it starts (its folder, its environment).
+inline ProgramRun runProgramWhole(const QString& program, const QStringList& args, int waitMs = 120000,
+                                  const std::function<void(QProcess&)>& prepare = {}) {
     QProcess p;
+    if (prepare) prepare(p);
     p.start(program, args);
     ProgramRun r;
     if (!p.waitForFinished(waitMs)) {

@@ -186,13 +186,7 @@ bool BandCells::fieldValue(std::string_view field, const BandValues& values, std
 }
 
 std::string BandCells::expand(const std::string& caption, const BandValues& values) const {
-    std::string text = caption;
-    if (text.find("[$") != std::string::npos) {
-        text = replaceAll(text, "[$CRLF]", "\r\n");
-        text = replaceAll(text, "[$LF]", "\n");
-        text = replaceAll(text, "[$CR]", "\r");
-        text = replaceAll(text, "[$TAB]", "\t");
-    }
+    std::string text = expandControlMarks(caption);
     if (text.find('[') != std::string::npos) {
         const std::string source = text;
         eachField(source, [&](std::string_view field) {

@@ -24,6 +24,16 @@
 
 namespace quillstone {
 
+std::string expandControlMarks(std::string text) {
+    if (text.find("[$") != std::string::npos) {
+        text = replaceAll(text, "[$CRLF]", "\r\n");
+        text = replaceAll(text, "[$LF]", "\n");
+        text = replaceAll(text, "[$CR]", "\r");
+        text = replaceAll(text, "[$TAB]", "\t");
+    }
+    return text;
+}
+
 std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
     if (what.empty()) return text;
     size_t pos = text.find(what);
@@ -102,13 +112,7 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
     if (record.State == rs_Design) return caption;
     if (record.State != rs_Preview) return std::string();
 
-    std::string text = caption;
-    if (text.find("[$") != std::string::npos) {
-        text = replaceAll(text, "[$CRLF]", "\r\n");
-        text = replaceAll(text, "[$LF]", "\n");
-        text = replaceAll(text, "[$CR]", "\r");
-        text = replaceAll(text, "[$TAB]", "\t");
-    }
+    std::string text = expandControlMarks(caption);
 
     if (text.find('[') != std::string::npos) {
         // Fields are found in the text as it was; replacements go into a working copy.

@@ -43,4 +43,8 @@ private:
 // Replaces every occurrence of what in text by with.
 std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 
+// Turns the line-break and tab marks of a caption ("[$CRLF]", "[$LF]", "[$CR]", "[$TAB]") into
+// the characters they stand for.
+std::string expandControlMarks(std::string text);
+
 } // namespace quillstone

@@ -87,20 +87,6 @@ int manifestLines(const QString& path) {
     return f.readAll().count('\n');
 }
 
-// A PDF's bytes without the moment it was made.
-QByteArray pdfWithoutDates(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
-    for (const char* key :
-         {"/CreationDate (", "/ModDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
-        for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1))
-            for (qsizetype i = at + qstrlen(key); i < bytes.size() && bytes[i] != ')' && bytes[i] != '<'; ++i)
-                bytes[i] = '0';
-    }
-    return bytes;
-}
-
 QByteArray fileContent(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");

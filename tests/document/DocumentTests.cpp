@@ -41,21 +41,6 @@ std::string itemsText(const std::shared_ptr<Pages>& pages) {
     return text;
 }
 
-// A PDF's bytes without the moment it was made, which is all that tells two runs apart.
-QByteArray pdfWithoutDates(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
-    for (const char* key :
-         {"/CreationDate (", "/ModDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
-        for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
-            const qsizetype from = at + qstrlen(key);
-            for (qsizetype i = from; i < bytes.size() && bytes[i] != ')' && bytes[i] != '<'; ++i) bytes[i] = '0';
-        }
-    }
-    return bytes;
-}
-
 struct Rendered {
     QByteArray pdf;
     std::string items;
@@ -74,7 +59,7 @@ Rendered renderExample(const QString& pdfPath) {
     report.SetState(rs_Preview);
     out.pages = report.MaxPages();
     if (!report.ExportPdf(pdfPath.toStdString())) return out;
-    out.pdf = pdfWithoutDates(pdfPath);
+    out.pdf = test::pdfWithoutDates(pdfPath);
     out.items = itemsText(report.ExportItems());
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers shared by the test programs.
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -76,6 +78,21 @@ inline ProgramRun runProgramWhole(const QString& program, const QStringList& arg
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// A PDF's bytes without the moment it was made, which is all that tells two runs apart.
+inline QByteArray pdfWithoutDates(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    for (const char* key :
+         {"/CreationDate (", "/ModDate (", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
+        for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
+            const qsizetype from = at + qstrlen(key);
+            for (qsizetype i = from; i < bytes.size() && bytes[i] != ')' && bytes[i] != '<'; ++i) bytes[i] = '0';
+        }
+    }
+    return bytes;
 }
 
 // Runs a program and returns its standard output; the test fails when it does not finish.

@@ -53,6 +53,7 @@
 #include "platform/qRect.h"
 #include "preview/ReportPreview.h"
 #include "preview/ReportPreviewEvents.h"
+#include "render/CaptionFields.h"
 #include "render/ColumnTally.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"

@@ -43,8 +43,10 @@ void fieldKeys(const std::string& text, std::initializer_list<const char*> names
 }
 
 bool hasPageField(const std::string& caption) {
-    return caption.find("[PAGESUM:") != std::string::npos || caption.find("[RUNSUM:") != std::string::npos ||
-           caption.find("[GROUPPAGE]") != std::string::npos || caption.find("[GROUPPAGES]") != std::string::npos;
+    const auto has = [&](const char* name, const char* end) {
+        return caption.find(std::string("[") + name + end) != std::string::npos;
+    };
+    return has(kPageSumField, ":") || has(kRunSumField, ":") || has(kGroupPageField, "]") || has(kGroupPagesField, "]");
 }
 
 std::vector<ElementPtr> membersOf(const ElementCollection& elements, const ElementClass& container) {
@@ -137,7 +139,7 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
             if (isText(*m))
                 fieldKeys(m->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"}, plan.GroupTallyKeys);
     for (const auto& e : elements)
-        if (isText(*e)) fieldKeys(e->propertyText("CAPTION"), {"PAGESUM", "RUNSUM"}, plan.PageTallyKeys);
+        if (isText(*e)) fieldKeys(e->propertyText("CAPTION"), {kPageSumField, kRunSumField}, plan.PageTallyKeys);
     return plan;
 }
 

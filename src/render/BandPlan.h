@@ -7,6 +7,13 @@
 
 namespace quillstone {
 
+// The fields a page of a flowing data field fills beside its elements: "[PAGESUM:KEY]" (the page's
+// rows), "[RUNSUM:KEY]" (every row so far), "[GROUPPAGE]" and "[GROUPPAGES]" (its place in its group).
+inline constexpr const char* kPageSumField = "PAGESUM";
+inline constexpr const char* kRunSumField = "RUNSUM";
+inline constexpr const char* kGroupPageField = "GROUPPAGE";
+inline constexpr const char* kGroupPagesField = "GROUPPAGES";
+
 class ElementCollection;
 
 // One group header or footer of the data field: its element, its members (the elements whose

@@ -1,6 +1,7 @@
 #include "render/ColumnTally.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/Numbers.h"
 
@@ -22,20 +23,29 @@ void ColumnTally::Add(const std::string& text) {
     m_partial = t;
 }
 
+namespace {
+
+const std::pair<TallyKind, std::string_view> kTallyNames[] = {{TallyKind::Count, "COUNT"},
+                                                              {TallyKind::Sum, "SUM"},
+                                                              {TallyKind::Min, "MIN"},
+                                                              {TallyKind::Max, "MAX"},
+                                                              {TallyKind::Average, "AVG"}};
+
+} // namespace
+
 bool tallyKindOf(std::string_view name, TallyKind& kind) {
-    if (name == "COUNT")
-        kind = TallyKind::Count;
-    else if (name == "SUM")
-        kind = TallyKind::Sum;
-    else if (name == "MIN")
-        kind = TallyKind::Min;
-    else if (name == "MAX")
-        kind = TallyKind::Max;
-    else if (name == "AVG")
-        kind = TallyKind::Average;
-    else
-        return false;
-    return true;
+    for (const auto& [k, n] : kTallyNames)
+        if (name == n) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+std::string_view tallyFieldName(TallyKind kind) {
+    for (const auto& [k, n] : kTallyNames)
+        if (k == kind) return n;
+    return {};
 }
 
 bool tallyText(const ColumnTally& tally, TallyKind kind, std::string& text) {

@@ -44,6 +44,8 @@ enum class TallyKind { Count, Sum, Min, Max, Average };
 
 // The tally kind a field name stands for ("SUM", "COUNT", "MIN", "MAX", "AVG"); false for others.
 QS_EXPORT bool tallyKindOf(std::string_view name, TallyKind& kind);
+// The field name of the tally kind: "SUM" for TallyKind::Sum.
+QS_EXPORT std::string_view tallyFieldName(TallyKind kind);
 
 // The text a report shows for the tally: the count for every column; the sum, minimum, maximum and
 // average only for a numeric column (false otherwise), the last three empty when it holds no

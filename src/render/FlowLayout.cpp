@@ -50,9 +50,9 @@ bool FlowPageFields::lookup(std::string_view field, std::string& value) const {
     if (!splitField(field, name, key)) return false;
     if (key.empty()) {
         int32_t number = 0;
-        if (name == "GROUPPAGE")
+        if (name == kGroupPageField)
             number = GroupPage;
-        else if (name == "GROUPPAGES")
+        else if (name == kGroupPagesField)
             number = GroupPages;
         else if (ResetPages && name == "PAGE")
             number = Page;
@@ -63,8 +63,8 @@ bool FlowPageFields::lookup(std::string_view field, std::string& value) const {
         value = std::to_string(number);
         return true;
     }
-    const bool page = name == "PAGESUM";
-    if (!page && name != "RUNSUM") return false;
+    const bool page = name == kPageSumField;
+    if (!page && name != kRunSumField) return false;
     const int32_t k = keyIndex(Keys, key);
     const auto& totals = page ? PageTotals : Running;
     if (k < 0 || static_cast<size_t>(k) >= totals.size()) return false;

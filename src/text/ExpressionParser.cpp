@@ -138,42 +138,42 @@ std::vector<std::string> splitArguments(const std::string& args) {
     return parts;
 }
 
+double randomBelow(double x) {
+    // A generator of its own per call, seeded from the clock: nothing is shared between reports.
+    std::mt19937_64 gen(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    return std::floor(unit(gen) * x);
+}
+
+struct Function {
+    const char* Name;
+    double (*Value)(double x);
+};
+
+const Function kFunctions[] = {
+    {"sin", [](double x) { return std::sin(x); }},
+    {"cos", [](double x) { return std::cos(x); }},
+    {"tan", [](double x) { return std::tan(x); }},
+    {"asin", [](double x) { return std::asin(x); }},
+    {"acos", [](double x) { return std::acos(x); }},
+    {"atan", [](double x) { return std::atan(x); }},
+    {"int", [](double x) { return std::floor(x); }},
+    {"frac", [](double x) { return x - std::floor(x); }},
+    {"log", [](double x) { return std::log10(x); }},
+    {"ln", [](double x) { return std::log(x); }},
+    {"abs", [](double x) { return std::fabs(x); }},
+    {"sign", [](double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }},
+    {"sqrt", [](double x) { return std::sqrt(x); }},
+    {"rnd", randomBelow},
+};
+
 bool functionValue(const std::string& name, double x, double& out) {
-    if (name == "sin")
-        out = std::sin(x);
-    else if (name == "cos")
-        out = std::cos(x);
-    else if (name == "tan")
-        out = std::tan(x);
-    else if (name == "asin")
-        out = std::asin(x);
-    else if (name == "acos")
-        out = std::acos(x);
-    else if (name == "atan")
-        out = std::atan(x);
-    else if (name == "int")
-        out = std::floor(x);
-    else if (name == "frac")
-        out = x - std::floor(x);
-    else if (name == "log")
-        out = std::log10(x);
-    else if (name == "ln")
-        out = std::log(x);
-    else if (name == "abs")
-        out = std::fabs(x);
-    else if (name == "sign")
-        out = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
-    else if (name == "sqrt")
-        out = std::sqrt(x);
-    else if (name == "rnd") {
-        // A generator of its own per call, seeded from the clock: nothing is shared between reports.
-        std::mt19937_64 gen(
-            static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        out = std::floor(unit(gen) * x);
-    } else
-        return false;
-    return true;
+    for (const Function& f : kFunctions)
+        if (name == f.Name) {
+            out = f.Value(x);
+            return true;
+        }
+    return false;
 }
 
 double evaluateAt(const std::string& text, int depth);
@@ -314,6 +314,12 @@ std::string EvaluateTemplate(const std::string& text) {
     } catch (const Error&) {
         return text;
     }
+}
+
+std::vector<std::string> FunctionNames() {
+    std::vector<std::string> names;
+    for (const Function& f : kFunctions) names.emplace_back(f.Name);
+    return names;
 }
 
 } // namespace ExpressionParser

@@ -26,5 +26,8 @@ double CallFunction(const std::string& callText);
 bool ApplyFunction(std::string& callText);
 double ValueOfName(const std::string& name);
 
+// The functions a call may name ("sqrt"), each taking one number.
+std::vector<std::string> FunctionNames();
+
 } // namespace ExpressionParser
 } // namespace quillstone

@@ -24,13 +24,17 @@
 
 namespace quillstone {
 
+namespace {
+
+const ControlMark kControlMarks[] = {{"[$CRLF]", "\r\n"}, {"[$LF]", "\n"}, {"[$CR]", "\r"}, {"[$TAB]", "\t"}};
+
+} // namespace
+
+std::span<const ControlMark> controlMarks() { return kControlMarks; }
+
 std::string expandControlMarks(std::string text) {
-    if (text.find("[$") != std::string::npos) {
-        text = replaceAll(text, "[$CRLF]", "\r\n");
-        text = replaceAll(text, "[$LF]", "\n");
-        text = replaceAll(text, "[$CR]", "\r");
-        text = replaceAll(text, "[$TAB]", "\t");
-    }
+    if (text.find("[$") != std::string::npos)
+        for (const ControlMark& mark : kControlMarks) text = replaceAll(text, mark.Token, mark.Text);
     return text;
 }
 
@@ -85,24 +89,51 @@ int32_t fontPointSize(const ElementSnapshot& s, double factor) {
 
 } // namespace
 
+namespace {
+
+// What each field the engine fills itself stands for; the clock is read once per field at most.
+struct SystemFieldRule {
+    SystemField Field;
+    std::string (*Value)(const DrawRecord& record, const QDateTime& now);
+};
+
+const SystemFieldRule kSystemFields[] = {
+    {{"[PAGE]", false},
+     [](const DrawRecord& r, const QDateTime&) { return std::to_string(r.PageNumber == 0 ? 1 : r.PageNumber); }},
+    {{"[MAXPAGES]", false}, [](const DrawRecord& r, const QDateTime&) { return std::to_string(r.PageCount); }},
+    {{"[YEAR]", true}, [](const DrawRecord&, const QDateTime& now) { return std::to_string(now.date().year()); }},
+    {{"[HOUR]", true}, [](const DrawRecord&, const QDateTime& now) { return std::to_string(now.time().hour()); }},
+    {{"[SECOND]", true}, [](const DrawRecord&, const QDateTime& now) { return std::to_string(now.time().second()); }},
+    {{"[MINUTE]", true}, [](const DrawRecord&, const QDateTime& now) { return std::to_string(now.time().minute()); }},
+    {{"[TIME]", true}, [](const DrawRecord&, const QDateTime& now) { return longTimeText(now.time()); }},
+    {{"[DATE]", true},
+     [](const DrawRecord&, const QDateTime& now) {
+         return QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
+     }},
+    {{"[WEEK]", true}, [](const DrawRecord&, const QDateTime& now) { return std::to_string(weekOfYear(now.date())); }},
+};
+
+} // namespace
+
+std::vector<SystemField> systemFieldNames() {
+    std::vector<SystemField> names;
+    for (const SystemFieldRule& rule : kSystemFields) names.push_back(rule.Field);
+    return names;
+}
+
 std::string clsText::systemFields(const DrawRecord& record, std::string field) const {
     if (field.find('[') != std::string::npos) {
-        field = replaceAll(field, "[PAGE]", std::to_string(record.PageNumber == 0 ? 1 : record.PageNumber));
-        field = replaceAll(field, "[MAXPAGES]", std::to_string(record.PageCount));
-        // The clock is read only when a time field is present: this runs once per cell.
-        if (contains(field, "[YEAR]") || contains(field, "[HOUR]") || contains(field, "[SECOND]") ||
-            contains(field, "[MINUTE]") || contains(field, "[TIME]") || contains(field, "[DATE]") ||
-            contains(field, "[WEEK]")) {
-            const QDateTime now = QDateTime::currentDateTime();
-            field = replaceAll(field, "[YEAR]", std::to_string(now.date().year()));
-            field = replaceAll(field, "[HOUR]", std::to_string(now.time().hour()));
-            field = replaceAll(field, "[SECOND]", std::to_string(now.time().second()));
-            field = replaceAll(field, "[MINUTE]", std::to_string(now.time().minute()));
-            if (contains(field, "[TIME]")) field = replaceAll(field, "[TIME]", longTimeText(now.time()));
-            if (contains(field, "[DATE]"))
-                field = replaceAll(field, "[DATE]",
-                                   QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString());
-            field = replaceAll(field, "[WEEK]", std::to_string(weekOfYear(now.date())));
+        // In the order of the table; the clock is read only when a time field is present, as this
+        // runs once per cell.
+        QDateTime now;
+        bool clockRead = false;
+        for (const SystemFieldRule& rule : kSystemFields) {
+            if (!contains(field, rule.Field.Token)) continue;
+            if (rule.Field.Clock && !clockRead) {
+                now = QDateTime::currentDateTime();
+                clockRead = true;
+            }
+            field = replaceAll(field, rule.Field.Token, rule.Value(record, now));
         }
     }
     return prepareAmpersands(field);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quillstone {
 
@@ -46,5 +48,20 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 // Turns the line-break and tab marks of a caption ("[$CRLF]", "[$LF]", "[$CR]", "[$TAB]") into
 // the characters they stand for.
 std::string expandControlMarks(std::string text);
+
+// A line-break or tab mark and the characters it stands for.
+struct ControlMark {
+    const char* Token; // "[$TAB]"
+    const char* Text;  // "\t"
+};
+std::span<const ControlMark> controlMarks();
+
+// A field the text engine fills itself in the preview state, whatever the host gives.
+struct SystemField {
+    const char* Token; // "[PAGE]"
+    bool Clock;        // filled from the current date and time
+};
+// In the order they are filled in.
+std::vector<SystemField> systemFieldNames();
 
 } // namespace quillstone

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -148,10 +150,17 @@ std::optional<QColor> DialogPrompts::chooseColor(QWidget* parent, const QColor& 
 }
 
 std::optional<QFont> DialogPrompts::chooseFont(QWidget* parent, const QFont& initial) {
-    QFontDialog dialog(initial, parent);
-    dialog.setWindowTitle(tr("Choose a font"));
-    // The dialog shows a face the machine lacks as the face it falls back to: what the person
-    // leaves as the dialog showed it keeps the element's own value.
+    // The dialog lists installed faces only: a face the machine lacks opens as the face that draws
+    // it, in the element's size and style, and the title says so. What the person leaves as the
+    // dialog showed it keeps the element's own value.
+    QFont start = initial;
+    const bool installed = QFontDatabase::hasFamily(initial.family());
+    const QString drawnWith = QFontInfo(initial).family();
+    if (!installed) start.setFamily(drawnWith);
+    QFontDialog dialog(start, parent);
+    dialog.setWindowTitle(
+        installed ? tr("Choose a font")
+                  : tr("Choose a font: %1 (not installed; drawn with %2)").arg(initial.family(), drawnWith));
     const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     QFont chosen = dialog.selectedFont();

@@ -3,6 +3,7 @@
 // such, and a change is one undo step.
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QTimer>
 
 #include "Document.h"
@@ -38,8 +39,24 @@ TEST_F(Studio, TheFontDialogKeepsWhatTheAuthorLeavesAlone) {
         << label.toStdString();
     EXPECT_TRUE(label.endsWith(", 20 pt, bold")) << label.toStdString();
 
-    // The real dialog, OK pressed without a change: the element's own face, size and style.
+    // The real dialog opens on the element's size and style, on the face that draws the missing
+    // one, and says so.
     DialogPrompts dialogs;
+    QFont opened;
+    QString title;
+    acceptFontDialog([&](QFontDialog& d) {
+        opened = d.currentFont();
+        title = d.windowTitle();
+    });
+    ASSERT_TRUE(dialogs.chooseFont(window.get(), window->properties().currentFont()).has_value());
+    const QString drawnWith = QFontInfo(QFont(kMissing)).family();
+    EXPECT_EQ(opened.family(), drawnWith);
+    EXPECT_EQ(opened.pointSize(), 20);
+    EXPECT_TRUE(opened.bold());
+    EXPECT_TRUE(title.contains(QStringLiteral("%1 (not installed; drawn with %2)").arg(kMissing, drawnWith)))
+        << title.toStdString();
+
+    // OK pressed without a change: the element's own face, size and style.
     acceptFontDialog();
     const auto unchanged = dialogs.chooseFont(window.get(), window->properties().currentFont());
     ASSERT_TRUE(unchanged.has_value());
@@ -48,6 +65,7 @@ TEST_F(Studio, TheFontDialogKeepsWhatTheAuthorLeavesAlone) {
     EXPECT_TRUE(unchanged->bold());
     acceptFontDialog([](QFontDialog& d) {
         QFont f = d.currentFont();
+        f.setStyleName(QString()); // the style list's choice follows the flags
         f.setItalic(true);
         d.setCurrentFont(f);
     });

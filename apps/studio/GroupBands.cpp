@@ -85,6 +85,14 @@ std::vector<std::string> groupableColumns(const Quillstone& q, const DataRows& d
     return columns;
 }
 
+bool columnHoldsNumbers(const Quillstone& q, const DataRows& data, const std::string& column) {
+    if (std::find(data.columns.begin(), data.columns.end(), column) != data.columns.end())
+        return data.isNumeric(column);
+    for (const auto& c : dataColumns(q))
+        if (sameKey(c->GetProperty("DATAKEY"), column)) return isNumericColumn(*c, data);
+    return false;
+}
+
 std::string groupColumnAt(const Quillstone& q, int level) {
     auto elements = q.GetElementItems();
     if (!elements) return {};

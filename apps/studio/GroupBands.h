@@ -31,6 +31,10 @@ std::vector<std::string> bandKeys(const Quillstone& q);
 // columns of the loaded rows that no column shows, each once.
 std::vector<std::string> groupableColumns(const Quillstone& q, const DataRows& data);
 
+// Whether the column holds numbers: the loaded rows say so, or without them the layout's column
+// showing it is formatted as a number or currency.
+bool columnHoldsNumbers(const Quillstone& q, const DataRows& data, const std::string& column);
+
 // The column of the group a band of this level already forms; empty when the level is free.
 std::string groupColumnAt(const Quillstone& q, int level);
 

@@ -165,7 +165,7 @@ Rows bandRows(bool header) {
 Rows textRows() {
     Rows r = identity();
     append(r, {row("CAPTION", QT_TRANSLATE_NOOP("PropertyCatalog", "Caption"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Text),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Text"), EditorKind::Caption),
                row("FONT", QT_TRANSLATE_NOOP("PropertyCatalog", "Font"), QT_TRANSLATE_NOOP("PropertyCatalog", "Text"),
                    EditorKind::Font),
                number("FONTSIZE", QT_TRANSLATE_NOOP("PropertyCatalog", "Font size"),
@@ -261,7 +261,7 @@ PropertyInfo onlyFor(PropertyInfo p, std::vector<QString> barTypes) {
 Rows barcodeRows() {
     Rows r = identity();
     append(r, {row("CAPTION", QT_TRANSLATE_NOOP("PropertyCatalog", "Data"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Text),
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Caption),
                row("BARTYPE", QT_TRANSLATE_NOOP("PropertyCatalog", "Symbology"),
                    QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Choice, "0", kBarType),
                onlyFor(number("BARHEIGHT", QT_TRANSLATE_NOOP("PropertyCatalog", "Bar height"),

@@ -10,6 +10,7 @@ namespace quillstone::studio {
 enum class EditorKind {
     Name,       // the element key, changed through ElementRename
     Text,       // free text
+    Caption,    // free text with fields, and a picker that inserts them at the cursor
     Integer,    // whole number, spin box
     Color,      // 0x00BBGGRR as decimal text, colour picker
     Font,       // face, size, bold, italic and underline at once, font dialog

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <quillstone.h>
 
 #include "Document.h"
+#include "FieldPicker.h"
 #include "Prompts.h"
 
 namespace quillstone::studio {
@@ -129,6 +131,24 @@ public:
             e->addItems(m_panel.dataKeys()); // Enter or leaving the row takes the text
             return e;
         }
+        case EditorKind::Caption: {
+            auto* e = new ButtonEditor(parent, true);
+            e->more->setToolTip(PropertyPanel::tr("Insert a field…"));
+            PropertyPanel* panel = &m_panel;
+            QObject::connect(e->more, &QToolButton::clicked, e, [e, panel] {
+                QPointer<ButtonEditor> editor(e);
+                FieldPicker picker(fieldEntries(panel->fieldSources()), panel);
+                if (picker.exec() != QDialog::Accepted || !editor) return;
+                const auto entry = picker.chosen();
+                if (!entry) return;
+                // The author goes on typing after the field; Enter or leaving the row takes it.
+                const CaptionEdit edit = insertField(editor->line->text(), editor->line->cursorPosition(), *entry);
+                editor->line->setText(edit.text);
+                editor->line->setCursorPosition(edit.cursor);
+                editor->line->setFocus();
+            });
+            return e;
+        }
         case EditorKind::Color:
         case EditorKind::Picture:
         case EditorKind::Font: {
@@ -210,7 +230,7 @@ public:
                 return;
         } else if (auto* button = dynamic_cast<ButtonEditor*>(editor)) {
             if (info->kind == EditorKind::Font) return;
-            value = button->line->text().trimmed();
+            value = info->kind == EditorKind::Caption ? button->line->text() : button->line->text().trimmed();
             if (info->kind == EditorKind::Color) {
                 if (value.isEmpty()) return;
                 // "none" in English or as the dock shows it
@@ -453,6 +473,10 @@ void PropertyPanel::refreshValues() {
 }
 
 void PropertyPanel::fill(QTreeWidgetItem* item, const PropertyInfo& info) {
+    if (info.kind == EditorKind::Caption) {
+        item->setToolTip(0, captionHelp());
+        item->setToolTip(1, captionHelp());
+    }
     bool agree = true;
     QString value;
     QString shown;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "FieldCatalog.h"
 #include "PropertyCatalog.h"
 
 class QLabel;
@@ -35,6 +36,9 @@ public:
     // Column keys offered for "Data column"; keys of data and summary fields for "Belongs to".
     void setDataKeys(const QStringList& keys) { m_dataKeys = keys; }
     void setContainers(const QStringList& keys) { m_containers = keys; }
+    // What the field picker of a caption offers.
+    void setFieldSources(FieldSources sources) { m_fieldSources = std::move(sources); }
+    const FieldSources& fieldSources() const { return m_fieldSources; }
     // Nothing can be edited while the control previews.
     void setEditable(bool editable);
 
@@ -78,6 +82,7 @@ private:
     std::vector<PropertyInfo> m_rows;
     QStringList m_dataKeys;
     QStringList m_containers;
+    FieldSources m_fieldSources;
     bool m_filling = false;
 };
 

@@ -214,6 +214,7 @@ void StudioWindow::sync() {
         for (const std::string& k : groupableColumns(*m_control, m_data)) dataKeys << QString::fromStdString(k);
         m_properties->setContainers(containers);
         m_properties->setDataKeys(dataKeys);
+        m_properties->setFieldSources(fieldSources(*m_control, m_data));
         if (design) m_outline->update(*m_control); // the preview's row copies are no elements of the design
         if (keys != m_shownKeys) {
             m_shownKeys = keys;

@@ -105,7 +105,7 @@ std::string groupColumnAt(const Quillstone& q, int level) {
 }
 
 GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::string& column, int level,
-                            const QString& subtotalLabel, const QString& countLabel) {
+                            const QString& subtotalLabel, const QString& countLabel, const QStringList* totals) {
     auto field = q.EditItem(q.getDataField());
     const int left = field->X1(), right = field->X2();
     const int rowHeight = std::max(1, QString::fromStdString(field->GetProperty("DATAFIELDHEIGHT", "20")).toInt());
@@ -144,6 +144,7 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
     for (const auto& c : dataColumns(q)) {
         const std::string key = c->GetProperty("DATAKEY");
         if (sameKey(key, column) || !isNumericColumn(*c, data)) continue; // a year grouped by is no amount
+        if (totals && !totals->contains(QString::fromStdString(key), Qt::CaseInsensitive)) continue;
         int x1 = 0, x2 = 0;
         try {
             x1 = c->X1(), x2 = c->X2();

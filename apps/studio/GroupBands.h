@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,10 +49,12 @@ struct GroupBandKeys {
 // a label beside them (without numeric columns, the group's row count). The bands go under the
 // data field's first row and the bands already there: where they are drawn does not change the
 // output. A column counts as numeric when the loaded rows say so, or without rows when its column
-// is formatted as a number or currency. The layout must have a data field; when its place cannot
-// be read, Error is thrown before anything is added. subtotalLabel is the text beside the sums,
-// countLabel the text of the row count with %1 where the count goes.
+// is formatted as a number or currency; with totals given, only the numeric columns named there get
+// a subtotal. The layout must have a data field; when its place cannot be read, Error is thrown
+// before anything is added. subtotalLabel is the text beside the sums, countLabel the text of the
+// row count with %1 where the count goes.
 GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::string& column, int level,
-                            const QString& subtotalLabel, const QString& countLabel);
+                            const QString& subtotalLabel, const QString& countLabel,
+                            const QStringList* totals = nullptr);
 
 } // namespace quillstone::studio

@@ -22,46 +22,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ReportFromDataDialog.h"
+
 namespace quillstone::studio {
-
-namespace {
-
-// "Group by": two lists of the columns, each with "(none)" first; the second counts only after
-// the first.
-std::pair<QComboBox*, QComboBox*> addGroupByRows(QFormLayout& form, const ListReportOptions& initial) {
-    std::pair<QComboBox*, QComboBox*> lists;
-    for (QComboBox** list : {&lists.first, &lists.second}) {
-        *list = new QComboBox(form.parentWidget());
-        (*list)->addItem(QCoreApplication::translate("quillstone::studio::DialogPrompts", "(none)"), QString());
-        for (const QString& c : initial.groupable) (*list)->addItem(c, c);
-    }
-    lists.first->setObjectName(QStringLiteral("group-by-1"));
-    lists.second->setObjectName(QStringLiteral("group-by-2"));
-    for (int i = 0; i < std::min<int>(2, initial.groupBy.size()); ++i)
-        if (QComboBox* list = i == 0 ? lists.first : lists.second)
-            list->setCurrentIndex(std::max(0, list->findData(initial.groupBy[i])));
-    const auto follow = [second = lists.second](int first) {
-        second->setEnabled(first > 0);
-        if (first <= 0) second->setCurrentIndex(0);
-    };
-    QObject::connect(lists.first, &QComboBox::currentIndexChanged, lists.second, follow);
-    follow(lists.first->currentIndex());
-    form.addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Group by:"), lists.first);
-    form.addRow(QCoreApplication::translate("quillstone::studio::DialogPrompts", "Then by:"), lists.second);
-    return lists;
-}
-
-QStringList chosenGroups(const std::pair<QComboBox*, QComboBox*>& lists) {
-    QStringList columns;
-    for (QComboBox* list : {lists.first, lists.second}) {
-        const QString c = list->currentData().toString();
-        if (c.isEmpty()) break;
-        if (!columns.contains(c)) columns << c;
-    }
-    return columns;
-}
-
-} // namespace
 
 std::optional<GroupChoice> DialogPrompts::chooseGroup(QWidget* parent, const QStringList& columns,
                                                       const GroupChoice& initial) {
@@ -196,31 +159,9 @@ QString DialogPrompts::choosePrinter(QWidget* parent, const std::vector<std::str
 }
 
 std::optional<ListReportOptions> DialogPrompts::chooseListReport(QWidget* parent, const ListReportOptions& initial) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(tr("New report from data"));
-    auto* form = new QFormLayout(&dialog);
-    auto* title = new QLineEdit(initial.title, &dialog);
-    auto* paper = new QComboBox(&dialog);
-    paper->addItems({"A4", "A5", "Executive", "Legal", "Letter"});
-    paper->setCurrentIndex(initial.paper);
-    auto* landscape = new QCheckBox(tr("Landscape"), &dialog);
-    landscape->setChecked(initial.landscape);
-    form->addRow(tr("Title:"), title);
-    form->addRow(tr("Paper:"), paper);
-    form->addRow(QString(), landscape);
-    const auto groups = addGroupByRows(*form, initial);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    ReportFromDataDialog dialog(initial, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    ListReportOptions o;
-    o.title = title->text();
-    o.paper = paper->currentIndex();
-    o.landscape = landscape->isChecked();
-    o.groupBy = chosenGroups(groups);
-    return o;
+    return dialog.options();
 }
 
 std::optional<QString> DialogPrompts::askText(QWidget* parent, const QString& title, const QString& label,

@@ -1,6 +1,7 @@
 #include "ReportFromData.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -52,6 +53,89 @@ ElementPtr addText(Quillstone& q, const std::string& key, int x1, int y1, int x2
     return e;
 }
 
+constexpr int kGap = 14; // between neighbouring columns: a right-aligned number never meets the text beside it
+const char* const kMoneyFormat = "#,##0.00";
+
+// The words of a column name in capitals: "net_sales" and "netSales" give NET and SALES.
+QStringList nameWords(const QString& name) {
+    QStringList words;
+    QString word;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!c.isLetterOrNumber()) {
+            if (!word.isEmpty()) words << word.toUpper();
+            word.clear();
+            continue;
+        }
+        if (c.isUpper() && i > 0 && name[i - 1].isLower() && !word.isEmpty()) {
+            words << word.toUpper();
+            word.clear();
+        }
+        word += c;
+    }
+    if (!word.isEmpty()) words << word.toUpper();
+    return words;
+}
+
+// What a column name says: a word of the list, or one of its long parts run together with other
+// words ("LINEAMOUNT", "ORDERQTY").
+bool nameSays(const QString& name, std::initializer_list<const char*> words, std::initializer_list<const char*> parts) {
+    const QStringList found = nameWords(name);
+    for (const char* w : words)
+        if (found.contains(QLatin1String(w))) return true;
+    const QString joined = found.join(QString());
+    for (const char* part : parts)
+        if (joined.contains(QLatin1String(part))) return true;
+    return false;
+}
+
+bool isPerUnitOrCode(const QString& name) {
+    // A price per unit, a rate or a share adds up to nothing; nor does a code or a date part.
+    return name.contains('%') || nameSays(name,
+                                          {"RATE", "PCT", "ID", "NO", "NR", "NUM", "NUMBER", "CODE", "KEY", "SKU",
+                                           "EAN", "ZIP", "PHONE", "YEAR", "MONTH", "DAY", "WEEK", "AGE"},
+                                          {"PRICE", "PERCENT", "PERUNIT", "UNITCOST"});
+}
+
+bool isQuantityName(const QString& name) {
+    return nameSays(name, {"QTY", "COUNT", "UNITS", "PIECES", "PCS", "HOURS", "WEIGHT", "VOLUME"},
+                    {"QUANTITY", "ORDERQTY"});
+}
+
+bool isMoneyName(const QString& name) {
+    return nameSays(
+        name,
+        {"AMT", "SUM", "NET", "GROSS", "TAX", "VAT", "COST", "FEE", "FEES", "PAID", "DUE", "DEBIT", "CREDIT", "SALES"},
+        {"AMOUNT", "TOTAL", "REVENUE", "BALANCE", "PRICE"});
+}
+
+// Most of the column's cells are written with two decimals, as money is.
+bool writtenAsMoney(const DataRows& data, const std::string& column) {
+    int cells = 0, money = 0;
+    const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
+    for (size_t r = 0; r < sample; ++r) {
+        const QString text = data.cell(r, column).trimmed();
+        if (text.isEmpty()) continue;
+        ++cells;
+        const qsizetype point = text.lastIndexOf('.');
+        if (point >= 0 && text.size() - point - 1 == 2) ++money;
+    }
+    return cells > 0 && money * 5 >= cells * 4;
+}
+
+bool allWhole(const DataRows& data, const std::string& column) {
+    const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
+    for (size_t r = 0; r < sample; ++r)
+        if (data.cell(r, column).contains('.')) return false;
+    return true;
+}
+
+QStringList columnsOf(const DataRows& data) {
+    QStringList columns;
+    for (const std::string& c : data.columns) columns << QString::fromStdString(c);
+    return columns;
+}
+
 // A key made of letters and digits from the column name, unique in the layout.
 std::string elementKey(Quillstone& q, const std::string& prefix, const std::string& column) {
     std::string base = prefix;
@@ -64,7 +148,7 @@ std::string elementKey(Quillstone& q, const std::string& prefix, const std::stri
 
 // A header and a footer for each group-by column, the first the outermost; a column that is not
 // in the data, or a second mention of one, is left out.
-void addGroups(Quillstone& q, const DataRows& data, const QStringList& groupBy) {
+void addGroups(Quillstone& q, const DataRows& data, const QStringList& groupBy, const QStringList& totals) {
     int level = 1;
     QStringList done;
     for (const QString& column : groupBy) {
@@ -72,12 +156,54 @@ void addGroups(Quillstone& q, const DataRows& data, const QStringList& groupBy) 
             std::find(data.columns.begin(), data.columns.end(), column.toStdString()) != data.columns.end();
         if (level > 2 || done.contains(column) || !known) continue;
         addGroupBands(q, data, column.toStdString(), level++, QCoreApplication::translate("ReportFromData", "Subtotal"),
-                      QCoreApplication::translate("ReportFromData", "%1 rows"));
+                      QCoreApplication::translate("ReportFromData", "%1 rows"), &totals);
         done << column;
     }
 }
 
 } // namespace
+
+bool proposeTotal(const DataRows& data, const std::string& column) {
+    if (!data.isNumeric(column)) return false;
+    const QString name = QString::fromStdString(column);
+    if (isPerUnitOrCode(name)) return false;
+    if (isQuantityName(name) || isMoneyName(name)) return true;
+    return writtenAsMoney(data, column);
+}
+
+bool proposeMoney(const DataRows& data, const std::string& column) {
+    if (!data.isNumeric(column)) return false;
+    const QString name = QString::fromStdString(column);
+    if (isQuantityName(name) || (isPerUnitOrCode(name) && !nameSays(name, {}, {"PRICE", "UNITCOST"}))) return false;
+    return writtenAsMoney(data, column) || (isMoneyName(name) && !allWhole(data, column));
+}
+
+ListReportOptions proposeListReport(const DataRows& data) {
+    ListReportOptions o;
+    const QString base = QFileInfo(data.source).completeBaseName();
+    if (!base.isEmpty()) o.title = base;
+    o.columns = columnsOf(data);
+    o.groupable = o.columns;
+    o.totals = QStringList();
+    o.money = QStringList();
+    for (const std::string& c : data.columns) {
+        if (data.isNumeric(c)) o.numeric << QString::fromStdString(c);
+        o.examples << (data.rows().empty() ? QString() : data.cell(0, c));
+        if (proposeTotal(data, c)) *o.totals << QString::fromStdString(c);
+        if (proposeMoney(data, c)) *o.money << QString::fromStdString(c);
+    }
+    return o;
+}
+
+QString reportFileName(const QString& title) {
+    QString name;
+    for (const QChar c : title.simplified())
+        if (!QStringLiteral("/\\:*?\"<>|").contains(c) && c.isPrint()) name += c;
+    name = name.trimmed();
+    while (name.startsWith('.')) name.remove(0, 1); // no hidden file, no ".."
+    if (name.isEmpty()) name = QStringLiteral("Report");
+    return name.left(120) + QStringLiteral(".qsr");
+}
 
 void buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
     startNewLayout(q);
@@ -92,15 +218,41 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     addText(q, "Title", left, kMargin, right, kMargin + 34, options.title, 18, true)
         ->SetProperty("FONTCOLOR", "5583130");
 
-    // Column widths from the widest header or cell text, then spread over the printable width.
+    // The chosen columns that the rows have, each once; the totals only of columns of numbers.
+    std::vector<std::string> columns;
+    for (const QString& c : options.columns.isEmpty() ? columnsOf(data) : options.columns) {
+        const std::string key = c.toStdString();
+        if (std::find(data.columns.begin(), data.columns.end(), key) != data.columns.end() &&
+            std::find(columns.begin(), columns.end(), key) == columns.end())
+            columns.push_back(key);
+    }
+    const ListReportOptions proposal = options.totals && options.money ? ListReportOptions{} : proposeListReport(data);
+    const QStringList totalList = options.totals ? *options.totals : *proposal.totals;
+    const QStringList moneyList = options.money ? *options.money : *proposal.money;
+    const size_t count = columns.size();
+    std::vector<bool> totalled(count), money(count), numeric(count);
+    for (size_t c = 0; c < count; ++c) {
+        const QString name = QString::fromStdString(columns[c]);
+        numeric[c] = data.isNumeric(columns[c]);
+        totalled[c] = numeric[c] && totalList.contains(name);
+        money[c] = numeric[c] && moneyList.contains(name);
+    }
+
+    // Column widths from the widest header or cell text as shown, then spread over the printable
+    // width; the gap between neighbours comes on top.
     Measure measure;
-    const size_t count = data.columns.size();
+    const ValueFormatter formatter;
     std::vector<double> widths(count);
     const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
     for (size_t c = 0; c < count; ++c) {
-        double w = measure.width(QString::fromStdString(data.columns[c]), 10, true);
-        for (size_t r = 0; r < sample; ++r) w = std::max(w, measure.width(data.cell(r, data.columns[c]), 10, false));
-        widths[c] = std::max<double>(kMinColumn, std::ceil(w) + kPadding);
+        double w = measure.width(QString::fromStdString(columns[c]), 10, true);
+        for (size_t r = 0; r < sample; ++r) {
+            QString text = data.cell(r, columns[c]);
+            if (money[c]) text = QString::fromStdString(formatter.Format(text.toStdString(), nf_Number, kMoneyFormat));
+            w = std::max(w, measure.width(text, 10, false));
+        }
+        if (totalled[c]) w *= 1.15; // room for a total larger than any row
+        widths[c] = std::max<double>(kMinColumn, std::ceil(w) + kPadding) + kGap;
     }
     const double available = right - left;
     double total = 0;
@@ -109,6 +261,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
         const double scale = available / total; // narrower when they do not fit, wider when they do
         for (double& w : widths) w = std::max<double>(kMinColumn / 2.0, w * scale);
     }
+    const int inset = kGap / 2;
 
     const int headerTop = kMargin + 46, headerBottom = headerTop + 24;
     auto band = addElement(q, "HeaderBand", qsl_box, left, headerTop, right, headerBottom);
@@ -119,7 +272,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     band->SetProperty("BORDERCOLOR", "8421504");
 
     const int footerTop = bottom - 20;
-    const bool totals = std::find(data.numeric.begin(), data.numeric.end(), true) != data.numeric.end();
+    const bool totals = std::find(totalled.begin(), totalled.end(), true) != totalled.end();
     const int summaryHeight = totals ? 34 : 0;
     const int fieldTop = headerBottom + 4;
     const int fieldBottom = std::max(fieldTop + kRowHeight, footerTop - 8 - summaryHeight);
@@ -131,40 +284,49 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
         summary = addElement(q, "Totals", qsl_SummaryField, left, fieldBottom + 4, right,
                              fieldBottom + 4 + summaryHeight - 4);
     }
+    const auto moneyFormat = [](const ElementPtr& e) {
+        e->SetProperty("FORMATTYPE", std::to_string(nf_Number));
+        e->SetProperty("CUSTOMFORMAT", kMoneyFormat);
+    };
     double x = left;
     bool labelled = false;
     for (size_t c = 0; c < count; ++c) {
         const int x1 = static_cast<int>(std::lround(x)), x2 = static_cast<int>(std::lround(x + widths[c]));
         x += widths[c];
-        const std::string& key = data.columns[c];
+        const std::string& key = columns[c];
         const QString name = QString::fromStdString(key);
-        const char* align = data.numeric[c] ? "2" : "3"; // text from where its script starts
-        auto header =
-            addText(q, elementKey(q, "Head", key), x1 + 3, headerTop + 3, x2 - 3, headerBottom - 3, name, 10, true);
+        const char* align = numeric[c] ? "2" : "3"; // text from where its script starts
+        auto header = addText(q, elementKey(q, "Head", key), x1 + inset, headerTop + 3, x2 - inset, headerBottom - 3,
+                              name, 10, true);
         header->SetProperty("ALIGNMENT", align);
         // Columns sit in the first row while designing; the studio turns them into row offsets
         // for files and the preview.
-        auto column = addText(q, elementKey(q, "Col", key), x1 + 3, fieldTop + 2, x2 - 3, fieldTop + kRowHeight - 2,
-                              QString(), 10, false);
+        auto column = addText(q, elementKey(q, "Col", key), x1 + inset, fieldTop + 2, x2 - inset,
+                              fieldTop + kRowHeight - 2, QString(), 10, false);
         column->SetProperty("DATASOURCE", field->Key());
         column->SetProperty("DATAKEY", key);
         column->SetProperty("ALIGNMENT", align);
+        if (money[c]) moneyFormat(column);
         if (!summary) continue;
-        if (data.numeric[c]) {
-            auto sum = addText(q, elementKey(q, "Sum", key), x1 + 3, fieldBottom + 8, x2 - 3, fieldBottom + 28,
+        if (totalled[c]) {
+            auto sum = addText(q, elementKey(q, "Sum", key), x1 + inset, fieldBottom + 8, x2 - inset, fieldBottom + 28,
                                QStringLiteral("[SUM:%1]").arg(name), 10, true);
             sum->SetProperty("DATASOURCE", summary->Key());
             sum->SetProperty("ALIGNMENT", "2");
             sum->SetProperty("TOPBORDER", "1");
             sum->SetProperty("BORDERSIZE", "1");
+            if (money[c]) moneyFormat(sum);
         } else if (!labelled) {
-            auto label = addText(q, "TotalLabel", x1 + 3, fieldBottom + 8, x2 - 3, fieldBottom + 28,
+            auto label = addText(q, "TotalLabel", x1 + inset, fieldBottom + 8, x2 - inset, fieldBottom + 28,
                                  QCoreApplication::translate("ReportFromData", "Total"), 10, true);
             label->SetProperty("DATASOURCE", summary->Key());
             labelled = true;
         }
     }
-    addGroups(q, data, options.groupBy);
+    QStringList subtotals; // the group footers total what the summary totals
+    for (size_t c = 0; c < count; ++c)
+        if (totalled[c]) subtotals << QString::fromStdString(columns[c]);
+    addGroups(q, data, options.groupBy, subtotals);
     auto footer = addText(q, "PageFooter", left, footerTop, right, bottom,
                           QCoreApplication::translate("ReportFromData", "Page [PAGE] / [MAXPAGES]"), 9, false);
     footer->SetProperty("ALIGNMENT", "1");

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace quillstone {
 class Quillstone;
@@ -16,15 +17,42 @@ struct ListReportOptions {
     bool landscape = false;
     // Up to two columns to group the rows by, the outermost first; none for a plain list.
     QStringList groupBy;
-    // The columns the dialog offers to group by.
+    // The columns the dialog offers (to show and to group by), which of them hold numbers, and a
+    // value of each.
     QStringList groupable;
+    QStringList numeric;
+    QStringList examples;
+    // The columns shown, in this order; empty: every column of the rows.
+    QStringList columns;
+    // The columns totalled in the summary and in the group footers; none: those proposeTotal
+    // picks. Only columns of numbers get a total.
+    std::optional<QStringList> totals;
+    // The columns written as money, with two decimals and thousands separated; none: those
+    // proposeMoney picks.
+    std::optional<QStringList> money;
 };
 
+// Whether a column's total means something: a column of numbers whose name says amount or
+// quantity ("AMOUNT", "QTY", "Total", "net_sales"), or, when the name says neither, whose values
+// are written as money (two decimals). Never a price per unit, a rate, a percentage or a code
+// ("UNITPRICE", "VAT_RATE", "DISCOUNT_PCT", "ORDER_NO", "YEAR").
+bool proposeTotal(const DataRows& data, const std::string& column);
+// Whether a column of numbers holds money: its values are written with two decimals, or its name
+// says money and its values are not whole numbers alone.
+bool proposeMoney(const DataRows& data, const std::string& column);
+// What the dialog starts from: the title of the rows' file, every column, the proposed totals and
+// money columns, the columns to group by.
+ListReportOptions proposeListReport(const DataRows& data);
+// The file name a report of this title is first saved under: the title without the characters
+// that file names cannot hold, and ".qsr"; "Report.qsr" for a title that leaves nothing.
+QString reportFileName(const QString& title);
+
 // Lays out a complete list report for the data on an empty control in the design state: a title,
-// a header row of the column names, a data field with one column per data key sized to its
-// content (numbers right-aligned), a summary with the totals of the numeric columns ("[SUM:KEY]")
-// and a footer "Page [PAGE] / [MAXPAGES]". Columns are placed in the data field's first row, as
-// the studio shows them while designing. Every element prints.
+// a header row of the column names, a data field with one column per chosen data key sized to its
+// content (numbers right-aligned, money with two decimals and thousands separated) and a clear gap
+// between neighbours, a summary with the chosen totals ("[SUM:KEY]"), group headers and footers
+// with subtotals of the same columns, and a footer "Page [PAGE] / [MAXPAGES]". Columns are placed
+// in the data field's first row, as the studio shows them while designing. Every element prints.
 void buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options);
 
 } // namespace quillstone::studio

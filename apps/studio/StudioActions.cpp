@@ -144,10 +144,8 @@ void StudioWindow::buildFileActions() {
                     showError(tr("New report from data"), tr("Load rows first (Data ▸ Open JSON/CSV…)."));
                     return;
                 }
-                ListReportOptions initial;
-                initial.title = QFileInfo(m_data.source).completeBaseName();
-                for (const std::string& c : m_data.columns) initial.groupable << QString::fromStdString(c);
-                if (auto options = m_prompts->chooseListReport(this, initial)) newReportFromData(*options);
+                if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data)))
+                    newReportFromData(*options);
             });
     connect(addAction("file-close", tr("&Close"), QString(), QKeySequence::Close, tr("Close the report")),
             &QAction::triggered, this, [this] { newDocument(); });

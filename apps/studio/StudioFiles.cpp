@@ -44,6 +44,7 @@ void StudioWindow::resetDocument() {
     resetTools();
     m_control->Clear(true);
     m_file.clear();
+    m_suggestedName.clear();
     m_fileIsReport = false;
 }
 
@@ -96,7 +97,9 @@ QString StudioWindow::startFolder(const QString& kind) const {
 
 QString StudioWindow::suggestedReportPath() const {
     return QDir(startFolder("report"))
-        .filePath(m_file.isEmpty() ? tr("Report.qsr") : QFileInfo(m_file).completeBaseName() + ".qsr");
+        .filePath(!m_file.isEmpty()           ? QFileInfo(m_file).completeBaseName() + ".qsr"
+                  : m_suggestedName.isEmpty() ? tr("Report.qsr")
+                                              : m_suggestedName);
 }
 
 bool StudioWindow::save() {
@@ -280,6 +283,7 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
     resetDocument();
     buildListReport(*m_control, m_data, options);
+    m_suggestedName = reportFileName(options.title);
     m_control->Refresh();
     m_follower.remember(*m_control);
     m_savedLayout.clear(); // a new document with content: unsaved

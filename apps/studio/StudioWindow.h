@@ -211,6 +211,7 @@ private:
     std::map<QString, bool> m_enabledBeforeBusy;
 
     QString m_file;              // the file the document came from; empty for a new document
+    QString m_suggestedName;     // the file name a new document is first saved under; empty: "Report.qsr"
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
     DataRows m_data;

@@ -192,7 +192,7 @@ TEST_F(Groups, NewReportFromDataGroupsByTwoColumns) {
     Quillstone& shown = preview();
     const QJsonArray rows = readRows();
     expectSums(shownSums(shown, "AMOUNT"), expectedSums(rows, {"REGION", "CUSTOMER"}, "AMOUNT"), "AMOUNT");
-    expectSums(shownSums(shown, "PRICE"), expectedSums(rows, {"REGION", "CUSTOMER"}, "PRICE"), "PRICE");
+    expectSums(shownSums(shown, "QTY"), expectedSums(rows, {"REGION", "CUSTOMER"}, "QTY"), "QTY");
 
     // Saved and opened again, the bands are still there; a plain list has none.
     window->action("view-design")->trigger();

@@ -38,8 +38,8 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         widest = std::max(widest, e->X2() - e->X1());
         if (key == "DESCRIPTION") EXPECT_EQ(widest, e->X2() - e->X1()) << "the longest texts get the widest column";
     }
-    // Totals of the numeric columns only (item numbers written "001" are codes), the footer, the
-    // title.
+    // Totals of the amounts and quantities only (item numbers written "001" are codes, a total of
+    // unit prices means nothing), the footer, the title.
     EXPECT_FALSE(window->data().isNumeric("ITEM"));
     EXPECT_TRUE(window->data().isNumeric("QTY"));
     std::vector<std::string> sums;
@@ -49,7 +49,7 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         EXPECT_EQ(e->GetProperty("ONPRINTER"), e->Key() == "MAINLAYOUT" ? "" : "1") << e->Key();
     }
     std::sort(sums.begin(), sums.end());
-    EXPECT_EQ(sums, (std::vector<std::string>{"[SUM:AMOUNT]", "[SUM:PRICE]", "[SUM:QTY]"}));
+    EXPECT_EQ(sums, (std::vector<std::string>{"[SUM:AMOUNT]", "[SUM:QTY]"}));
     EXPECT_TRUE(window->isDirty()) << "a new report is not saved yet";
 
     const QString pdf = file("list.pdf");
@@ -59,7 +59,7 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
     EXPECT_GE(pages, 2);
     for (const QString& expected :
          {QStringLiteral("Orders"), QStringLiteral("DESCRIPTION"), QStringLiteral("Camp stove"),
-          QStringLiteral("27112.49"), QStringLiteral("Page %1 / %1").arg(pages)})
+          QStringLiteral("27,112.49"), QStringLiteral("Page %1 / %1").arg(pages)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 

@@ -40,6 +40,147 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalog</name>
+    <message>
+        <source>Number of this page</source>
+        <translation>رقم هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Number of pages of the report</source>
+        <translation>عدد صفحات التقرير</translation>
+    </message>
+    <message>
+        <source>Number of this page in its group</source>
+        <translation>رقم هذه الصفحة في مجموعتها</translation>
+    </message>
+    <message>
+        <source>Number of pages of this group</source>
+        <translation>عدد صفحات هذه المجموعة</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>تاريخ اليوم</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>The year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Week of the year</source>
+        <translation>أسبوع السنة</translation>
+    </message>
+    <message>
+        <source>The hour (0-23)</source>
+        <translation>الساعة (0-23)</translation>
+    </message>
+    <message>
+        <source>The minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>الثانية</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>Line feed</source>
+        <translation>تغذية سطر</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>إرجاع العربة</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>جدولة</translation>
+    </message>
+    <message>
+        <source>Sum of %1 (in a group band: the group&apos;s)</source>
+        <translation>مجموع %1 (في شريط مجموعة: مجموع المجموعة)</translation>
+    </message>
+    <message>
+        <source>Average of %1 (in a group band: the group&apos;s)</source>
+        <translation>متوسط %1 (في شريط مجموعة: متوسط المجموعة)</translation>
+    </message>
+    <message>
+        <source>Smallest %1 (in a group band: the group&apos;s)</source>
+        <translation>أصغر %1 (في شريط مجموعة: أصغر قيمة في المجموعة)</translation>
+    </message>
+    <message>
+        <source>Largest %1 (in a group band: the group&apos;s)</source>
+        <translation>أكبر %1 (في شريط مجموعة: أكبر قيمة في المجموعة)</translation>
+    </message>
+    <message>
+        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
+        <translation>الصفوف التي فيها %1 (في شريط مجموعة: صفوف المجموعة)</translation>
+    </message>
+    <message>
+        <source>Sum of %1 on this page</source>
+        <translation>مجموع %1 في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Sum of %1 up to this page (carried forward)</source>
+        <translation>مجموع %1 حتى هذه الصفحة (المرحّل)</translation>
+    </message>
+    <message>
+        <source>%1 of a number, in a calculation</source>
+        <translation>%1 لعدد، في عملية حسابية</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>إجمالي %1</translation>
+    </message>
+    <message>
+        <source>Filled in when the report is drawn</source>
+        <translation>يُملأ عند رسم التقرير</translation>
+    </message>
+    <message>
+        <source>Page numbers</source>
+        <translation>أرقام الصفحات</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>الإجماليات</translation>
+    </message>
+    <message>
+        <source>Texts of the application</source>
+        <translation>نصوص التطبيق</translation>
+    </message>
+    <message>
+        <source>Currently “%1”</source>
+        <translation>حاليًا «%1»</translation>
+    </message>
+    <message>
+        <source>Line breaks and tabs</source>
+        <translation>فواصل الأسطر والجدولة</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>العمليات الحسابية</translation>
+    </message>
+    <message>
+        <source>The text shown. In the preview and on paper:
+[PAGE], [DATE], [SUM:AMOUNT] and the other names in square brackets are filled in;
+a caption that is a calculation in braces, such as {[SUM:AMOUNT]*1.2}, shows its result.
+The … button lists every field.</source>
+        <translation>النص المعروض. في المعاينة وعلى الورق:
+تُملأ [PAGE] و[DATE] و[SUM:AMOUNT] وسائر الأسماء بين قوسين معقوفين؛
+والنص الذي هو عملية حسابية بين قوسين متعرجين، مثل {[SUM:AMOUNT]*1.2}، يعرض نتيجتها.
+الزر … يسرد كل الحقول.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyCatalog</name>
     <message>
         <source>Left</source>
@@ -736,26 +877,6 @@
         <translation>لا توجد طابعة مثبتة على هذا الحاسوب.</translation>
     </message>
     <message>
-        <source>New report from data</source>
-        <translation>تقرير جديد من البيانات</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>عرضي</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>العنوان:</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>الورق:</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
         <source>Query a database</source>
         <translation>استعلام قاعدة بيانات</translation>
     </message>
@@ -784,16 +905,8 @@
         <translation>تنفيذ</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(لا شيء)</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>التجميع حسب:</translation>
-    </message>
-    <message>
-        <source>Then by:</source>
-        <translation>ثم حسب:</translation>
     </message>
     <message>
         <source>Group the rows</source>
@@ -818,6 +931,37 @@
     <message>
         <source>Group</source>
         <translation>مجموعة</translation>
+    </message>
+    <message>
+        <source>Choose a font: %1 (not installed; drawn with %2)</source>
+        <translation>اختيار خط: %1 (غير مثبت؛ يُرسم بـ %2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::FieldPicker</name>
+    <message>
+        <source>Insert a field</source>
+        <translation>إدراج حقل</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>الحقل</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>يعرض</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Choose a field to insert at the cursor of the caption.</source>
+        <translation>اختر حقلًا لإدراجه عند مؤشر النص.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1025,77 @@
     <message>
         <source>%1 (not installed; drawn with %2)</source>
         <translation>%1 (غير مثبّت؛ يُرسم بالخط %2)</translation>
+    </message>
+    <message>
+        <source>Insert a field…</source>
+        <translation>إدراج حقل…</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::ReportFromDataDialog</name>
+    <message>
+        <source>Landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>تقرير جديد من البيانات</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>الورق:</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>العمود</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>مبلغ مالي</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>مثال</translation>
+    </message>
+    <message>
+        <source>A total in the summary and a subtotal in each group</source>
+        <translation>إجمالي في الملخص وإجمالي فرعي في كل مجموعة</translation>
+    </message>
+    <message>
+        <source>Two decimals, thousands separated</source>
+        <translation>منزلتان عشريتان، مع فاصل الآلاف</translation>
+    </message>
+    <message>
+        <source>Not a column of numbers</source>
+        <translation>ليس عمود أرقام</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>الأعمدة:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>التجميع حسب:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>ثم حسب:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>إنشاء</translation>
     </message>
 </context>
 <context>

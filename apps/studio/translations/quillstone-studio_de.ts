@@ -40,6 +40,147 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalog</name>
+    <message>
+        <source>Number of this page</source>
+        <translation>Nummer dieser Seite</translation>
+    </message>
+    <message>
+        <source>Number of pages of the report</source>
+        <translation>Seitenzahl des Berichts</translation>
+    </message>
+    <message>
+        <source>Number of this page in its group</source>
+        <translation>Nummer dieser Seite in ihrer Gruppe</translation>
+    </message>
+    <message>
+        <source>Number of pages of this group</source>
+        <translation>Seitenzahl dieser Gruppe</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Das heutige Datum</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>Die Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The year</source>
+        <translation>Das Jahr</translation>
+    </message>
+    <message>
+        <source>Week of the year</source>
+        <translation>Kalenderwoche</translation>
+    </message>
+    <message>
+        <source>The hour (0-23)</source>
+        <translation>Die Stunde (0–23)</translation>
+    </message>
+    <message>
+        <source>The minute</source>
+        <translation>Die Minute</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>Die Sekunde</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Line feed</source>
+        <translation>Zeilenvorschub</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>Wagenrücklauf</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Sum of %1 (in a group band: the group&apos;s)</source>
+        <translation>Summe von %1 (in einem Gruppenband: die der Gruppe)</translation>
+    </message>
+    <message>
+        <source>Average of %1 (in a group band: the group&apos;s)</source>
+        <translation>Durchschnitt von %1 (in einem Gruppenband: der der Gruppe)</translation>
+    </message>
+    <message>
+        <source>Smallest %1 (in a group band: the group&apos;s)</source>
+        <translation>Kleinster Wert von %1 (in einem Gruppenband: der der Gruppe)</translation>
+    </message>
+    <message>
+        <source>Largest %1 (in a group band: the group&apos;s)</source>
+        <translation>Größter Wert von %1 (in einem Gruppenband: der der Gruppe)</translation>
+    </message>
+    <message>
+        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
+        <translation>Zeilen mit einem Wert in %1 (in einem Gruppenband: die der Gruppe)</translation>
+    </message>
+    <message>
+        <source>Sum of %1 on this page</source>
+        <translation>Summe von %1 auf dieser Seite</translation>
+    </message>
+    <message>
+        <source>Sum of %1 up to this page (carried forward)</source>
+        <translation>Summe von %1 bis zu dieser Seite (Übertrag)</translation>
+    </message>
+    <message>
+        <source>%1 of a number, in a calculation</source>
+        <translation>%1 einer Zahl, in einer Berechnung</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Summe von %1</translation>
+    </message>
+    <message>
+        <source>Filled in when the report is drawn</source>
+        <translation>Wird beim Zeichnen des Berichts eingesetzt</translation>
+    </message>
+    <message>
+        <source>Page numbers</source>
+        <translation>Seitenzahlen</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Texts of the application</source>
+        <translation>Texte der Anwendung</translation>
+    </message>
+    <message>
+        <source>Currently “%1”</source>
+        <translation>Derzeit „%1“</translation>
+    </message>
+    <message>
+        <source>Line breaks and tabs</source>
+        <translation>Zeilenumbrüche und Tabulatoren</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Berechnungen</translation>
+    </message>
+    <message>
+        <source>The text shown. In the preview and on paper:
+[PAGE], [DATE], [SUM:AMOUNT] and the other names in square brackets are filled in;
+a caption that is a calculation in braces, such as {[SUM:AMOUNT]*1.2}, shows its result.
+The … button lists every field.</source>
+        <translation>Der angezeigte Text. In der Vorschau und auf Papier:
+[PAGE], [DATE], [SUM:AMOUNT] und die anderen Namen in eckigen Klammern werden eingesetzt;
+ein Text, der eine Berechnung in geschweiften Klammern ist, etwa {[SUM:AMOUNT]*1.2}, zeigt ihr Ergebnis.
+Die Schaltfläche … listet alle Felder auf.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyCatalog</name>
     <message>
         <source>Left</source>
@@ -736,26 +877,6 @@
         <translation>Auf diesem Computer ist kein Drucker installiert.</translation>
     </message>
     <message>
-        <source>New report from data</source>
-        <translation>Neuer Bericht aus Daten</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Querformat</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>Papier:</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Anlegen</translation>
-    </message>
-    <message>
         <source>Query a database</source>
         <translation>Datenbank abfragen</translation>
     </message>
@@ -784,16 +905,8 @@
         <translation>Ausführen</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>Gruppieren nach:</translation>
-    </message>
-    <message>
-        <source>Then by:</source>
-        <translation>Dann nach:</translation>
     </message>
     <message>
         <source>Group the rows</source>
@@ -818,6 +931,37 @@
     <message>
         <source>Group</source>
         <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Choose a font: %1 (not installed; drawn with %2)</source>
+        <translation>Schrift wählen: %1 (nicht installiert; gezeichnet mit %2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::FieldPicker</name>
+    <message>
+        <source>Insert a field</source>
+        <translation>Feld einfügen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Zeigt</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Choose a field to insert at the cursor of the caption.</source>
+        <translation>Wählen Sie ein Feld, das an der Schreibmarke des Textes eingefügt wird.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1025,77 @@
     <message>
         <source>%1 (not installed; drawn with %2)</source>
         <translation>%1 (nicht installiert; gezeichnet mit %2)</translation>
+    </message>
+    <message>
+        <source>Insert a field…</source>
+        <translation>Feld einfügen…</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::ReportFromDataDialog</name>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>Neuer Bericht aus Daten</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>A total in the summary and a subtotal in each group</source>
+        <translation>Eine Summe in der Zusammenfassung und eine Zwischensumme in jeder Gruppe</translation>
+    </message>
+    <message>
+        <source>Two decimals, thousands separated</source>
+        <translation>Zwei Dezimalstellen, Tausender getrennt</translation>
+    </message>
+    <message>
+        <source>Not a column of numbers</source>
+        <translation>Keine Zahlenspalte</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Gruppieren nach:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Dann nach:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>

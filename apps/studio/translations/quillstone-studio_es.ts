@@ -40,6 +40,147 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalog</name>
+    <message>
+        <source>Number of this page</source>
+        <translation>Número de esta página</translation>
+    </message>
+    <message>
+        <source>Number of pages of the report</source>
+        <translation>Número de páginas del informe</translation>
+    </message>
+    <message>
+        <source>Number of this page in its group</source>
+        <translation>Número de esta página en su grupo</translation>
+    </message>
+    <message>
+        <source>Number of pages of this group</source>
+        <translation>Número de páginas de este grupo</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>La fecha de hoy</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>La hora del día</translation>
+    </message>
+    <message>
+        <source>The year</source>
+        <translation>El año</translation>
+    </message>
+    <message>
+        <source>Week of the year</source>
+        <translation>Semana del año</translation>
+    </message>
+    <message>
+        <source>The hour (0-23)</source>
+        <translation>La hora (0-23)</translation>
+    </message>
+    <message>
+        <source>The minute</source>
+        <translation>El minuto</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>El segundo</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Salto de línea</translation>
+    </message>
+    <message>
+        <source>Line feed</source>
+        <translation>Avance de línea</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>Retorno de carro</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Sum of %1 (in a group band: the group&apos;s)</source>
+        <translation>Suma de %1 (en una banda de grupo: la del grupo)</translation>
+    </message>
+    <message>
+        <source>Average of %1 (in a group band: the group&apos;s)</source>
+        <translation>Media de %1 (en una banda de grupo: la del grupo)</translation>
+    </message>
+    <message>
+        <source>Smallest %1 (in a group band: the group&apos;s)</source>
+        <translation>Menor %1 (en una banda de grupo: el del grupo)</translation>
+    </message>
+    <message>
+        <source>Largest %1 (in a group band: the group&apos;s)</source>
+        <translation>Mayor %1 (en una banda de grupo: el del grupo)</translation>
+    </message>
+    <message>
+        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
+        <translation>Filas con %1 (en una banda de grupo: las del grupo)</translation>
+    </message>
+    <message>
+        <source>Sum of %1 on this page</source>
+        <translation>Suma de %1 en esta página</translation>
+    </message>
+    <message>
+        <source>Sum of %1 up to this page (carried forward)</source>
+        <translation>Suma de %1 hasta esta página (suma anterior)</translation>
+    </message>
+    <message>
+        <source>%1 of a number, in a calculation</source>
+        <translation>%1 de un número, en un cálculo</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>Filled in when the report is drawn</source>
+        <translation>Se rellena al dibujar el informe</translation>
+    </message>
+    <message>
+        <source>Page numbers</source>
+        <translation>Números de página</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Texts of the application</source>
+        <translation>Textos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Currently “%1”</source>
+        <translation>Actualmente «%1»</translation>
+    </message>
+    <message>
+        <source>Line breaks and tabs</source>
+        <translation>Saltos de línea y tabuladores</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <source>The text shown. In the preview and on paper:
+[PAGE], [DATE], [SUM:AMOUNT] and the other names in square brackets are filled in;
+a caption that is a calculation in braces, such as {[SUM:AMOUNT]*1.2}, shows its result.
+The … button lists every field.</source>
+        <translation>El texto mostrado. En la vista previa y en papel:
+[PAGE], [DATE], [SUM:AMOUNT] y los demás nombres entre corchetes se rellenan;
+un texto que es un cálculo entre llaves, como {[SUM:AMOUNT]*1.2}, muestra su resultado.
+El botón … enumera todos los campos.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyCatalog</name>
     <message>
         <source>Left</source>
@@ -736,26 +877,6 @@
         <translation>No hay ninguna impresora instalada en este equipo.</translation>
     </message>
     <message>
-        <source>New report from data</source>
-        <translation>Nuevo informe a partir de datos</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Título:</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>Papel:</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
         <source>Query a database</source>
         <translation>Consultar una base de datos</translation>
     </message>
@@ -784,16 +905,8 @@
         <translation>Ejecutar</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(ninguna)</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>Agrupar por:</translation>
-    </message>
-    <message>
-        <source>Then by:</source>
-        <translation>Luego por:</translation>
     </message>
     <message>
         <source>Group the rows</source>
@@ -818,6 +931,37 @@
     <message>
         <source>Group</source>
         <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Choose a font: %1 (not installed; drawn with %2)</source>
+        <translation>Elegir una fuente: %1 (no instalada; se dibuja con %2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::FieldPicker</name>
+    <message>
+        <source>Insert a field</source>
+        <translation>Insertar un campo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Choose a field to insert at the cursor of the caption.</source>
+        <translation>Elija un campo para insertarlo en el cursor del texto.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1025,77 @@
     <message>
         <source>%1 (not installed; drawn with %2)</source>
         <translation>%1 (no instalada; se dibuja con %2)</translation>
+    </message>
+    <message>
+        <source>Insert a field…</source>
+        <translation>Insertar un campo…</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::ReportFromDataDialog</name>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>Nuevo informe a partir de datos</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>A total in the summary and a subtotal in each group</source>
+        <translation>Un total en el resumen y un subtotal en cada grupo</translation>
+    </message>
+    <message>
+        <source>Two decimals, thousands separated</source>
+        <translation>Dos decimales, miles separados</translation>
+    </message>
+    <message>
+        <source>Not a column of numbers</source>
+        <translation>No es una columna de números</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Columnas:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Agrupar por:</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Luego por:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,147 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalog</name>
+    <message>
+        <source>Number of this page</source>
+        <translation>Numéro de cette page</translation>
+    </message>
+    <message>
+        <source>Number of pages of the report</source>
+        <translation>Nombre de pages du rapport</translation>
+    </message>
+    <message>
+        <source>Number of this page in its group</source>
+        <translation>Numéro de cette page dans son groupe</translation>
+    </message>
+    <message>
+        <source>Number of pages of this group</source>
+        <translation>Nombre de pages de ce groupe</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>La date du jour</translation>
+    </message>
+    <message>
+        <source>The time of day</source>
+        <translation>L’heure</translation>
+    </message>
+    <message>
+        <source>The year</source>
+        <translation>L’année</translation>
+    </message>
+    <message>
+        <source>Week of the year</source>
+        <translation>Semaine de l’année</translation>
+    </message>
+    <message>
+        <source>The hour (0-23)</source>
+        <translation>L’heure (0-23)</translation>
+    </message>
+    <message>
+        <source>The minute</source>
+        <translation>La minute</translation>
+    </message>
+    <message>
+        <source>The second</source>
+        <translation>La seconde</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Saut de ligne</translation>
+    </message>
+    <message>
+        <source>Line feed</source>
+        <translation>Saut de ligne (LF)</translation>
+    </message>
+    <message>
+        <source>Carriage return</source>
+        <translation>Retour chariot</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Sum of %1 (in a group band: the group&apos;s)</source>
+        <translation>Somme de %1 (dans une bande de groupe : celle du groupe)</translation>
+    </message>
+    <message>
+        <source>Average of %1 (in a group band: the group&apos;s)</source>
+        <translation>Moyenne de %1 (dans une bande de groupe : celle du groupe)</translation>
+    </message>
+    <message>
+        <source>Smallest %1 (in a group band: the group&apos;s)</source>
+        <translation>Plus petit %1 (dans une bande de groupe : celui du groupe)</translation>
+    </message>
+    <message>
+        <source>Largest %1 (in a group band: the group&apos;s)</source>
+        <translation>Plus grand %1 (dans une bande de groupe : celui du groupe)</translation>
+    </message>
+    <message>
+        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
+        <translation>Lignes ayant un %1 (dans une bande de groupe : celles du groupe)</translation>
+    </message>
+    <message>
+        <source>Sum of %1 on this page</source>
+        <translation>Somme de %1 sur cette page</translation>
+    </message>
+    <message>
+        <source>Sum of %1 up to this page (carried forward)</source>
+        <translation>Somme de %1 jusqu’à cette page (report)</translation>
+    </message>
+    <message>
+        <source>%1 of a number, in a calculation</source>
+        <translation>%1 d’un nombre, dans un calcul</translation>
+    </message>
+    <message>
+        <source>Total of %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>Filled in when the report is drawn</source>
+        <translation>Rempli quand le rapport est dessiné</translation>
+    </message>
+    <message>
+        <source>Page numbers</source>
+        <translation>Numéros de page</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Texts of the application</source>
+        <translation>Textes de l’application</translation>
+    </message>
+    <message>
+        <source>Currently “%1”</source>
+        <translation>Actuellement « %1 »</translation>
+    </message>
+    <message>
+        <source>Line breaks and tabs</source>
+        <translation>Sauts de ligne et tabulations</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>The text shown. In the preview and on paper:
+[PAGE], [DATE], [SUM:AMOUNT] and the other names in square brackets are filled in;
+a caption that is a calculation in braces, such as {[SUM:AMOUNT]*1.2}, shows its result.
+The … button lists every field.</source>
+        <translation>Le texte affiché. Dans l’aperçu et sur papier :
+[PAGE], [DATE], [SUM:AMOUNT] et les autres noms entre crochets sont remplis ;
+un texte qui est un calcul entre accolades, comme {[SUM:AMOUNT]*1.2}, affiche son résultat.
+Le bouton … liste tous les champs.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyCatalog</name>
     <message>
         <source>Left</source>
@@ -736,26 +877,6 @@
         <translation>Aucune imprimante n’est installée sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>New report from data</source>
-        <translation>Nouveau rapport à partir des données</translation>
-    </message>
-    <message>
-        <source>Landscape</source>
-        <translation>Paysage</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>Papier :</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
         <source>Query a database</source>
         <translation>Interroger une base de données</translation>
     </message>
@@ -784,16 +905,8 @@
         <translation>Exécuter</translation>
     </message>
     <message>
-        <source>(none)</source>
-        <translation>(aucune)</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>Regrouper par :</translation>
-    </message>
-    <message>
-        <source>Then by:</source>
-        <translation>Puis par :</translation>
     </message>
     <message>
         <source>Group the rows</source>
@@ -818,6 +931,37 @@
     <message>
         <source>Group</source>
         <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Choose a font: %1 (not installed; drawn with %2)</source>
+        <translation>Choisir une police : %1 (non installée ; dessinée avec %2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::FieldPicker</name>
+    <message>
+        <source>Insert a field</source>
+        <translation>Insérer un champ</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation>Affiche</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Choose a field to insert at the cursor of the caption.</source>
+        <translation>Choisissez un champ à insérer au curseur du texte.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1025,77 @@
     <message>
         <source>%1 (not installed; drawn with %2)</source>
         <translation>%1 (non installée ; dessinée avec %2)</translation>
+    </message>
+    <message>
+        <source>Insert a field…</source>
+        <translation>Insérer un champ…</translation>
+    </message>
+</context>
+<context>
+    <name>quillstone::studio::ReportFromDataDialog</name>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>New report from data</source>
+        <translation>Nouveau rapport à partir des données</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>A total in the summary and a subtotal in each group</source>
+        <translation>Un total dans le résumé et un sous-total dans chaque groupe</translation>
+    </message>
+    <message>
+        <source>Two decimals, thousands separated</source>
+        <translation>Deux décimales, milliers séparés</translation>
+    </message>
+    <message>
+        <source>Not a column of numbers</source>
+        <translation>Ce n’est pas une colonne de nombres</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Grouper par :</translation>
+    </message>
+    <message>
+        <source>Then by:</source>
+        <translation>Puis par :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ QString describe(const CaptionField& f, const QString& column) {
         {"AVG", QT_TRANSLATE_NOOP("FieldCatalog", "Average of %1 (in a group band: the group's)")},
         {"MIN", QT_TRANSLATE_NOOP("FieldCatalog", "Smallest %1 (in a group band: the group's)")},
         {"MAX", QT_TRANSLATE_NOOP("FieldCatalog", "Largest %1 (in a group band: the group's)")},
-        {"COUNT", QT_TRANSLATE_NOOP("FieldCatalog", "Rows with a %1 (in a group band: the group's)")},
+        {"COUNT", QT_TRANSLATE_NOOP("FieldCatalog", "Rows with a value in %1 (in a group band: the group's)")},
         {"PAGESUM", QT_TRANSLATE_NOOP("FieldCatalog", "Sum of %1 on this page")},
         {"RUNSUM", QT_TRANSLATE_NOOP("FieldCatalog", "Sum of %1 up to this page (carried forward)")},
     };
@@ -96,15 +96,16 @@ std::vector<FieldEntry> fieldEntries(const FieldSources& sources) {
     for (size_t c = 0; c < sources.columns.size(); ++c) {
         const QString column = QString::fromStdString(sources.columns[c]);
         const bool numeric = c < sources.numeric.size() && sources.numeric[c];
-        for (const CaptionField& f : fields) {
-            if (!f.Keyed()) continue;
-            // Only a count means something for a column of texts.
-            TallyKind kind;
-            const bool count = tallyKindOf(f.Name, kind) && kind == TallyKind::Count;
-            if (!numeric && !count) continue;
-            entries.push_back({text(QT_TRANSLATE_NOOP("FieldCatalog", "Totals")), column,
-                               QString::fromStdString(f.Text(sources.columns[c])), describe(f, column), false});
-        }
+        // The sum and its kin first, the count (the only one that means something for a column of
+        // texts) after them.
+        for (const bool counts : {false, true})
+            for (const CaptionField& f : fields) {
+                TallyKind kind;
+                const bool count = tallyKindOf(f.Name, kind) && kind == TallyKind::Count;
+                if (!f.Keyed() || count != counts || (!numeric && !count)) continue;
+                entries.push_back({text(QT_TRANSLATE_NOOP("FieldCatalog", "Totals")), column,
+                                   QString::fromStdString(f.Text(sources.columns[c])), describe(f, column), false});
+            }
     }
     for (const auto& [key, value] : sources.systemTexts)
         entries.push_back({text(QT_TRANSLATE_NOOP("FieldCatalog", "Texts of the application")), QString(),

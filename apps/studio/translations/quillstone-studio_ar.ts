@@ -118,8 +118,8 @@
         <translation>أكبر %1 (في شريط مجموعة: أكبر قيمة في المجموعة)</translation>
     </message>
     <message>
-        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
-        <translation>الصفوف التي فيها %1 (في شريط مجموعة: صفوف المجموعة)</translation>
+        <source>Rows with a value in %1 (in a group band: the group&apos;s)</source>
+        <translation>الصفوف التي فيها قيمة في %1 (في شريط مجموعة: صفوف المجموعة)</translation>
     </message>
     <message>
         <source>Sum of %1 on this page</source>

@@ -118,7 +118,7 @@
         <translation>Größter Wert von %1 (in einem Gruppenband: der der Gruppe)</translation>
     </message>
     <message>
-        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
+        <source>Rows with a value in %1 (in a group band: the group&apos;s)</source>
         <translation>Zeilen mit einem Wert in %1 (in einem Gruppenband: die der Gruppe)</translation>
     </message>
     <message>

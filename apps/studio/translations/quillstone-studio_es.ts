@@ -118,8 +118,8 @@
         <translation>Mayor %1 (en una banda de grupo: el del grupo)</translation>
     </message>
     <message>
-        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
-        <translation>Filas con %1 (en una banda de grupo: las del grupo)</translation>
+        <source>Rows with a value in %1 (in a group band: the group&apos;s)</source>
+        <translation>Filas con un valor en %1 (en una banda de grupo: las del grupo)</translation>
     </message>
     <message>
         <source>Sum of %1 on this page</source>

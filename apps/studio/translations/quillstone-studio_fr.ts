@@ -118,8 +118,8 @@
         <translation>Plus grand %1 (dans une bande de groupe : celui du groupe)</translation>
     </message>
     <message>
-        <source>Rows with a %1 (in a group band: the group&apos;s)</source>
-        <translation>Lignes ayant un %1 (dans une bande de groupe : celles du groupe)</translation>
+        <source>Rows with a value in %1 (in a group band: the group&apos;s)</source>
+        <translation>Lignes ayant une valeur dans %1 (dans une bande de groupe : celles du groupe)</translation>
     </message>
     <message>
         <source>Sum of %1 on this page</source>

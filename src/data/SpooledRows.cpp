@@ -58,14 +58,20 @@ public:
         return fail();
     }
     std::string text() {
+        std::string s;
+        text(s);
+        return s;
+    }
+    // Into out, whose storage is used again: a page's cells need no string of their own on the way.
+    void text(std::string& out) {
         const uint64_t n = number();
         if (m_bad || n > static_cast<uint64_t>(m_end - m_p)) {
             fail();
-            return std::string();
+            out.clear();
+            return;
         }
-        std::string s(m_p, static_cast<size_t>(n));
+        out.assign(m_p, static_cast<size_t>(n));
         m_p += n;
-        return s;
     }
     void skipText() {
         const uint64_t n = number();
@@ -202,6 +208,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
     }
     Decoder in(bytes.data(), bytes.size());
     rows.reserve(static_cast<size_t>(last - First + 1));
+    std::string value;
     for (int64_t r = static_cast<int64_t>(fromBlock) * kBlock; r <= last && !in.bad(); ++r) {
         const uint64_t cells = in.number();
         const bool wanted = r >= First;
@@ -221,7 +228,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
                 continue;
             }
             static const std::string kNoKey;
-            std::string value = in.text();
+            in.text(value);
             auto cell = row->Add(key < m_keys.size() ? m_keys[key] : kNoKey, value);
             if (flags & kHasTag) cell->SetTag(in.text());
             if (flags & kHasItem) {

@@ -194,14 +194,21 @@ void FlowLayout::makeCopies(ElementCollection& elements, const ElementClass& dat
     }
 }
 
-bool FlowLayout::place(ElementClass& copy, int64_t top, int64_t bottom) const {
+bool FlowLayout::place(ElementClass& copy, int64_t top, int64_t bottom, uint64_t generation) const {
     // What the data area's bottom edge leaves of a block is drawn, and nothing below it.
     if (top >= m_plan.AreaBottom) {
-        copy.SetProperty("VISIBLE", "0");
+        copy.setCellText(CellKey::Visible, "0");
         return false;
     }
-    copy.SetY1(saturated(top));
-    copy.SetY2(saturated(std::min<int64_t>(bottom, m_plan.AreaBottom)));
+    const int32_t y1 = saturated(top);
+    const int32_t y2 = saturated(std::min<int64_t>(bottom, m_plan.AreaBottom));
+    // A copy often stays where the page before put it: a coordinate it already has is not written
+    // again (writing one finds and parses its text).
+    const ElementSnapshot& at = copy.snapshot(generation);
+    const bool moveTop = !at.BoxOk || at.Y1 != y1;
+    const bool moveBottom = !at.BoxOk || at.Y2 != y2;
+    if (moveTop) copy.SetY1(y1);
+    if (moveBottom) copy.SetY2(y2);
     return true;
 }
 
@@ -249,7 +256,7 @@ void FlowLayout::fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generat
         const ElementPtr& cell = slot.Cells[n];
         if (!cell) continue;
         try {
-            if (!place(*cell, top + m_offsets[n].first, top + m_offsets[n].second + block.Growth)) continue;
+            if (!place(*cell, top + m_offsets[n].first, top + m_offsets[n].second + block.Growth, generation)) continue;
             const DataItemPtr item = pulled ? (n < m_cells.size() ? m_cells[n] : nullptr)
                                             : m_data.GetProperty(static_cast<int32_t>(n), saturated(block.Row + 1));
             fillCellCopy(*cell, item, m_members[n].get(), generation);
@@ -258,7 +265,7 @@ void FlowLayout::fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generat
         }
     }
     if (slot.Background) {
-        if (block.Shaded && place(*slot.Background, top, top + block.Height))
+        if (block.Shaded && place(*slot.Background, top, top + block.Height, generation))
             slot.Background->setCellText(CellKey::Visible, "1");
         else
             slot.Background->setCellText(CellKey::Visible, "0");
@@ -276,7 +283,7 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
             const ElementClass& templ = *band.Members[k];
             const ElementSnapshot& t = templ.snapshot();
             if (!t.BoxOk) continue;
-            if (!place(*member, top + t.Y1 - band.Top, top + t.Y2 - band.Top)) continue;
+            if (!place(*member, top + t.Y1 - band.Top, top + t.Y2 - band.Top, generation)) continue;
             // A member bound to a column shows the value of the group's first row in a header and of
             // its last row in a footer.
             const std::string& dataKey = templ.propertyText("DATAKEY");

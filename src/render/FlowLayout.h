@@ -90,7 +90,7 @@ private:
     void fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generation);
     void fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock& block, uint64_t generation);
     // Moves a copy to its place on the page; false (and hidden) when it starts below the area.
-    bool place(ElementClass& copy, int64_t top, int64_t bottom) const;
+    bool place(ElementClass& copy, int64_t top, int64_t bottom, uint64_t generation) const;
 
     FlowPlan m_plan;
     std::vector<ElementPtr> m_members;

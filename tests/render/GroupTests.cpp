@@ -348,6 +348,33 @@ TEST_F(Groups, GrowingRowsPushTheNextRowDownAndMoveWhole) {
     EXPECT_EQ(q.MaxPages(), 3);
 }
 
+TEST_F(Groups, ACopyMovedAwayBetweenPagesIsPutBackWhereItsRowBelongs) {
+    // Every page alike: the repeated header (20), then eight rows from y 120. A copy at its place
+    // stays put from page to page; one moved meanwhile, by its coordinate or its text, goes back.
+    band("H", qsl_GroupHeader, 1, "REGION", 20)->SetProperty("REPEATHEADER", "1");
+    bandText("H", "HText", "", "REGION");
+    data(lines("N", 24));
+    preview();
+    ASSERT_EQ(q.MaxPages(), 3);
+    auto box = [&](const std::string& key) {
+        auto e = q.EditItem(key);
+        return e ? std::pair<int, int>(e->Y1(), e->Y2()) : std::pair<int, int>(-1, -1);
+    };
+    EXPECT_EQ(box("ITEM-1-0"), std::make_pair(120, 130));
+    q.EditItem("ITEM-1-0")->SetY1(150);
+    q.EditItem("ITEM-1-0")->SetY2(160);
+    q.EditItem("ITEM-2-0")->SetProperty("Y1", "170");
+    q.EditItem("_BAND1-HText")->SetY2(115);
+    showPage(1);
+    EXPECT_EQ(shownRows(), numbers(9, 16));
+    EXPECT_EQ(box("ITEM-1-0"), std::make_pair(120, 130));
+    EXPECT_EQ(box("ITEM-2-0"), std::make_pair(130, 140));
+    EXPECT_EQ(box("_BAND1-HText"), std::make_pair(100, 120));
+    EXPECT_EQ(pageTexts(),
+              (PageTexts{T{"N"} + numbers(1, 8) + T{"Page 1 / 3"}, T{"N"} + numbers(9, 16) + T{"Page 2 / 3"},
+                         T{"N"} + numbers(17, 24) + T{"Page 3 / 3"}}));
+}
+
 TEST_F(Groups, ARowTallerThanTheDataAreaIsCutWithOneNote) {
     auto desc = member("D", "DESC", 100, 160);
     desc->SetProperty("CANGROW", "1");

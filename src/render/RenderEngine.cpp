@@ -776,8 +776,11 @@ bool RenderEngine::refreshPage() {
 }
 
 void RenderEngine::drawPagePart() {
-    // A page whose size changed since its Refresh keeps what was drawn until the next Refresh.
-    if (m_host->state() != rs_Preview || m_preparedPage.isEmpty() || pagePictureSize() != m_preparedPage) return;
+    // A page whose size changed since its Refresh keeps what was drawn until the next Refresh; a
+    // page loop or an export in progress (the elements hold another page) keeps it too.
+    if (m_host->state() != rs_Preview || m_printing || m_exporting || m_preparedPage.isEmpty() ||
+        pagePictureSize() != m_preparedPage)
+        return;
     const QRect part = pagePart(m_preparedPage);
     const QRect drawn(m_pagePartOrigin, m_pagePart.size());
     if (part == drawn || (part.isEmpty() && m_pagePart.isNull())) return;

@@ -186,21 +186,44 @@ BENCHMARK(BM_CanvasRefresh50)
     ->Args({500, 0})
     ->Unit(benchmark::kMillisecond);
 
-// The same page in the preview state at 100 % and 500 %: a refresh builds the whole page picture
-// at the zoom factor (the counter is its memory), and a paint of the viewer in a 900 x 700 view
-// scrolled to the page's middle copies only the part in view from it.
+// The same page in the preview state at 100 % and 500 %: a refresh prepares the page and draws
+// the part of its picture that the viewer shows in a 900 x 700 view (on screen), or none of it
+// when the control is not shown (the program's case). The counter is the memory of what it drew.
 void BM_PreviewRefresh50(benchmark::State& state) {
+    const bool shown = state.range(1) == 1;
     Quillstone q;
     q.SetState(rs_Design);
     fiftyElements(q);
     q.resize(900, 700);
     q.SetZooming(state.range(0) == 500 ? qsl_500 : qsl_100);
+    if (shown) q.show();
     q.SetState(rs_Preview);
     for (auto _ : state) q.Refresh();
-    const auto page = q.CurrentPagePicture();
-    state.counters["page_MiB"] = page ? static_cast<double>(page->Image().sizeInBytes()) / (1024.0 * 1024.0) : 0.0;
+    const QImage& drawn = QuillstoneInternals::renderEngine(q).pagePartImage();
+    state.counters["drawn_MiB"] = static_cast<double>(drawn.sizeInBytes()) / (1024.0 * 1024.0);
+    state.SetLabel(shown ? "on screen" : "not shown");
 }
-BENCHMARK(BM_PreviewRefresh50)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRefresh50)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({500, 1})
+    ->Args({500, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole page picture asked for after a refresh (what the program's picture output and a host
+// that keeps the page pay), drawn once per refresh.
+void BM_PreviewPagePicture50(benchmark::State& state) {
+    Quillstone q;
+    q.SetState(rs_Design);
+    fiftyElements(q);
+    q.SetZooming(state.range(0) == 500 ? qsl_500 : qsl_100);
+    q.SetState(rs_Preview);
+    for (auto _ : state) {
+        q.Refresh();
+        benchmark::DoNotOptimize(q.CurrentPagePicture());
+    }
+}
+BENCHMARK(BM_PreviewPagePicture50)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPaint50(benchmark::State& state) {
     Quillstone q;

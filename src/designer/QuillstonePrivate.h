@@ -16,6 +16,7 @@
 #include "document/ReportDocument.h"
 #include "document/ReportDocumentPrivate.h"
 #include "platform/TrackedSink.h"
+#include "preview/DocumentPageSource.h"
 
 class QPainter;
 class QScrollBar;
@@ -88,6 +89,7 @@ public:
 
     Quillstone* q;
     ReportDocument doc;
+    DocumentPageSource m_pageSource{doc}; // what the viewer shows in the preview state
     QuillstoneRelay m_events;
 
     int16_t m_borderStyle = 0;
@@ -216,6 +218,8 @@ public:
     void paintGrid(Surface& canvas, double scale) override;
     void paintElementMarks(Surface& canvas, const DrawRecord& record) override;
     void paintMargins(Surface& canvas, double scale) override;
+    // The viewer shows the document's page: laid out for its size, it tells the part in view.
+    QRect previewWindow(const QSize& picture) override;
 };
 
 // The control's engine and selection, for the library's own tests and tools; not part of the

@@ -6,6 +6,7 @@
 #include "designer/QuillstonePrivate.h"
 #include "page/DrawRecord.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportPreviewPrivate.h"
 #include "render/RenderEngine.h"
 
 namespace quillstone {
@@ -44,9 +45,17 @@ void QuillstonePrivate::drawCanvasPartIfStale() {
     engine.drawingPass(rt_Canvas);
 }
 
+QRect QuillstonePrivate::previewWindow(const QSize&) {
+    ReportPreviewPrivate& viewer = ReportPreviewPrivate::of(*m_preview);
+    viewer.showSource(&m_pageSource);
+    return viewer.visiblePart();
+}
+
 void QuillstonePrivate::showRendered() {
-    if (state() == rs_Preview)
-        if (const auto& page = doc.CurrentPagePicture()) m_preview->SetPicture(page);
+    // The viewer shows the page the last Refresh prepared; a page that could not be made leaves
+    // it as it was.
+    if (state() == rs_Preview && !m_pageSource.pictureSize().isEmpty())
+        ReportPreviewPrivate::of(*m_preview).showSource(&m_pageSource);
     layoutView(); // the page may have a new size: the bars follow
     q->update();  // the widget shows the new canvas or page at its next paint
 }
@@ -66,7 +75,10 @@ void Quillstone::paintEvent(QPaintEvent*) {
                          palette().color(QPalette::Window));
     if (!DocumentInternals::d(d->doc).render) return;
     if (d->state() == rs_Preview) {
-        if (const auto& page = d->doc.CurrentPagePicture()) painter.drawImage(d->viewRect().topLeft(), page->Image());
+        // The viewer shows the page over the control; without it the control shows the page.
+        if (d->m_preview->isHidden())
+            if (const auto& page = d->doc.CurrentPagePicture())
+                painter.drawImage(d->viewRect().topLeft(), page->Image());
         return;
     }
     d->drawCanvasPartIfStale();
@@ -92,8 +104,7 @@ void Quillstone::paintEvent(QPaintEvent*) {
 
 QSize Quillstone::sizeHint() const {
     const auto& render = DocumentInternals::d(d->doc).render;
-    if (render && d->state() == rs_Preview)
-        if (const auto& page = render->pagePicture()) return page->Image().size();
+    if (render && d->state() == rs_Preview && !render->preparedPageSize().isEmpty()) return render->preparedPageSize();
     if (render && !render->canvasImage().isNull()) {
         const canvas::Size page = d->currentCanvasSize();
         return QSize(page.Width, page.Height) + QSize(2 * d->padding(), 2 * d->padding());

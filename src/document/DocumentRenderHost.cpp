@@ -46,6 +46,10 @@ void DocumentRenderHost::paintPageShadow(QImage& picture, const QRect& page) {
     clsShadow::ShadowWindow(picture, page.left(), page.top(), page.right() + 1, page.bottom() + 1);
 }
 
+QRect DocumentRenderHost::previewWindow(const QSize& picture) {
+    return m_d.decoration ? m_d.decoration->previewWindow(picture) : QRect();
+}
+
 void DocumentRenderHost::ProsessText(std::string& Text) {
     if (auto* sink = m_d.events.get()) sink->UnknownSystemText(Text);
 }

@@ -33,6 +33,7 @@ public:
     void paintElementMarks(Surface& canvas, const DrawRecord& record) override;
     void paintMargins(Surface& canvas, double scale) override;
     void paintPageShadow(QImage& picture, const QRect& page) override;
+    QRect previewWindow(const QSize& picture) override;
 
     // The text engine's events become the document's.
     void ProsessText(std::string& Text) override;

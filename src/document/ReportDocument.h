@@ -160,7 +160,8 @@ public:
     // ---- drawing, pages and output ----
     // Draws again: the design canvas in the design state, the current page's picture in preview.
     void Refresh();
-    // The picture of the current preview page (page, padding, frame and background strips).
+    // The picture of the current preview page (page, padding, frame and background strips),
+    // drawn when first asked for after the Refresh that prepared the page.
     std::shared_ptr<Picture> CurrentPagePicture() const;
     // The design canvas drawn afresh, without the designer's marks.
     std::shared_ptr<Picture> ExtractCanvasAsPicture();

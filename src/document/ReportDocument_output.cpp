@@ -53,7 +53,10 @@ void ReportDocument::Refresh() {
 }
 
 std::shared_ptr<Picture> ReportDocument::CurrentPagePicture() const {
-    return d->render ? d->render->pagePicture() : nullptr;
+    if (!d->render) return nullptr;
+    // Drawn when first asked for after a Refresh: a run that never looks at it never pays for it.
+    ReportDocumentPrivate::Call call(*d);
+    return d->render->pagePicture();
 }
 
 std::shared_ptr<Picture> ReportDocument::ExtractCanvasAsPicture() {

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "platform/MessageHook.h"
+#include "preview/PageSource.h"
 #include "preview/PreviewKeys.h"
+#include "preview/ReportPreviewPrivate.h"
 #include "preview/ScrollBarsLayout.h"
 
 namespace quillstone {
@@ -20,28 +22,6 @@ namespace quillstone {
 namespace {
 constexpr int kScrollLine = 20; // pixels
 } // namespace
-
-class ReportPreviewPrivate {
-public:
-    explicit ReportPreviewPrivate(ReportPreview* viewer) : q(viewer) {}
-    void layoutPicture();
-    void scrollByKey(int key);
-    void raiseMouse(int kind, QMouseEvent* event);
-
-    ReportPreview* q;
-    SinkRef<ReportPreviewEvents> m_events;
-    OleColor m_backColor = kButtonFace;
-    bool m_picMouseScroll = true;
-    bool m_lockUpdate = false;
-    std::shared_ptr<Picture> m_picture;
-    QScrollBar* m_hor = nullptr; // owned by the widget tree
-    QScrollBar* m_ver = nullptr;
-    QPoint m_position;
-    bool m_panning = false;
-    bool m_doubleClicked = false; // until the release that ends the double click
-    QPoint m_panStart;
-    QPoint m_panScrollStart;
-};
 
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), d(std::make_unique<ReportPreviewPrivate>(this)) {
     d->m_hor = new QScrollBar(Qt::Horizontal, this);
@@ -60,7 +40,10 @@ ReportPreview::~ReportPreview() = default;
 
 void ReportPreview::SetEventSink(ReportPreviewEvents* sink) { d->m_events.reset(sink); }
 OleColor ReportPreview::BackColor() const { return d->m_backColor; }
-std::shared_ptr<Picture> ReportPreview::GetPicture() const { return d->m_picture; }
+std::shared_ptr<Picture> ReportPreview::GetPicture() const {
+    if (d->m_picture || !d->m_source) return d->m_picture;
+    return d->m_source->wholePicture();
+}
 bool ReportPreview::PicMouseScroll() const { return d->m_picMouseScroll; }
 void ReportPreview::SetPicMouseScroll(bool v) {
     const bool changed = v != d->m_picMouseScroll;
@@ -88,17 +71,22 @@ void ReportPreview::SetPicture(std::shared_ptr<Picture> picture) {
         return;
     }
     d->m_picture = picture->IsNull() ? nullptr : std::move(picture);
+    d->m_source = nullptr;
     d->layoutPicture();
     update();
 }
 
 void ReportPreview::ClearPicture() {
     d->m_picture.reset();
+    d->m_source = nullptr;
     d->layoutPicture();
     update();
 }
 
-void ReportPreview::ClearAndTerminate() { d->m_picture.reset(); }
+void ReportPreview::ClearAndTerminate() {
+    d->m_picture.reset();
+    d->m_source = nullptr;
+}
 
 bool ReportPreview::OpenPicture(const std::string& FileName) {
     auto picture = Picture::FromFile(FileName);
@@ -107,6 +95,7 @@ bool ReportPreview::OpenPicture(const std::string& FileName) {
         return false;
     }
     d->m_picture = std::move(picture);
+    d->m_source = nullptr;
     d->layoutPicture();
     update();
     if (d->m_events) d->m_events->PictureLoaded();
@@ -169,7 +158,7 @@ bool ReportPreview::VerticalBarVisible() const { return !d->m_ver->isHidden(); }
 // Bars appear when the picture is larger than the room left for it, laid out as the design view
 // lays out its own. A smaller picture is centred.
 void ReportPreviewPrivate::layoutPicture() {
-    const QSize picture = m_picture ? QSize(m_picture->Width(), m_picture->Height()) : QSize(0, 0);
+    const QSize picture = pictureSize();
     const int width = q->width(), height = q->height();
     const int barH = m_hor->sizeHint().height(), barV = m_ver->sizeHint().width();
     const ScrollBarsLayout bars = layoutScrollBars(picture, q->size(), 0, QSize(barV, barH));
@@ -194,13 +183,41 @@ void ReportPreviewPrivate::layoutPicture() {
         QPoint(bars.Horizontal ? 0 : (viewW - picture.width()) / 2, bars.Vertical ? 0 : (viewH - picture.height()) / 2);
 }
 
+void ReportPreviewPrivate::showSource(PageSource* source) {
+    m_picture.reset();
+    m_source = source;
+    layoutPicture();
+    q->update();
+}
+
+QSize ReportPreviewPrivate::pictureSize() const {
+    if (m_picture) return QSize(m_picture->Width(), m_picture->Height());
+    if (m_source) return m_source->pictureSize();
+    return QSize(0, 0);
+}
+
+QRect ReportPreviewPrivate::visiblePart() const { return q->isVisible() ? partInView() : QRect(); }
+
+QRect ReportPreviewPrivate::partInView() const {
+    const int viewW = q->width() - (m_ver->isHidden() ? 0 : m_ver->width());
+    const int viewH = q->height() - (m_hor->isHidden() ? 0 : m_hor->height());
+    const QRect inView(q->ScrollOffset(), QSize(viewW - m_position.x(), viewH - m_position.y()));
+    return inView & QRect(QPoint(0, 0), pictureSize());
+}
+
 void ReportPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(d->m_backColor));
+    const QPoint scroll = ScrollOffset();
     if (d->m_picture) {
-        const QPoint scroll = ScrollOffset();
         p.drawImage(d->m_position, d->m_picture->Image(),
                     QRect(scroll, QSize(width() - d->m_position.x(), height() - d->m_position.y())));
+    } else if (d->m_source) {
+        // Only the part in view is drawn, and only when it was not drawn yet.
+        // A paint shows the viewer even when it is not on screen (a grab).
+        d->m_source->showPart(d->partInView());
+        const QImage& part = d->m_source->partImage();
+        if (!part.isNull()) p.drawImage(d->m_position - scroll + d->m_source->partOrigin(), part);
     }
     if (!d->m_hor->isHidden() && !d->m_ver->isHidden()) {
         // The square between the two bars.

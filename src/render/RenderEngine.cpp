@@ -93,11 +93,13 @@ void RenderEngine::resetForPreview() {
     m_pulledFirst = -1;
     m_pullSource.reset();
     m_flow.reset();
+    m_preparedPage = QSize();
 }
 
 void RenderEngine::release() {
     resetForPreview();
     m_pagePicture.reset();
+    m_pagePart = QImage();
     m_canvas = QImage();
     m_exportPages.reset();
 }
@@ -478,7 +480,7 @@ void RenderEngine::drawingPass(RenderTarget target, Surface* surface) {
     if (!m_host->userMode() || !elements) return;
     if (m_generation == 0) startRun();
     const bool preview = m_host->state() == rs_Preview;
-    const bool timed = preview && !m_printing;
+    const bool timed = preview && !m_printing && !m_quiet;
     const auto started = std::chrono::steady_clock::now();
 
     if (preview) prepareData();
@@ -596,10 +598,12 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     const ReportStates state = m_host->state();
     const bool preview = state == rs_Preview;
     const bool exporting = m_exporting || target == rt_Export;
-    if (!exporting && !surface) return;
+    if (!exporting && !surface && !preview) return;
 
     // What "[MAXPAGES]" shows from now on for this control.
     if (preview && m_data) m_pageCount = m_data->PageCount();
+    // A preview page that no viewer shows is not drawn, but its texts grow as when it is.
+    const bool growOnly = !exporting && !surface;
     const PagePosition where = pagePosition();
     const bool onPaper = target == rt_Paged || exporting;
     const DrawRecord base = passRecord(target, surface, scale, exporting);
@@ -625,6 +629,7 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
                 growToText(*e, record);
                 e->snapshot(m_generation);
             }
+            if (growOnly) continue;
             if (!s.BoxOk) continue; // an element whose geometry is not numeric is passed over
             record.Left = scaled(s.X1, scale) + shiftX;
             record.Top = scaled(s.Y1, scale) + shiftY;
@@ -718,13 +723,15 @@ void RenderEngine::render(RenderTarget target, Surface* surface) {
 }
 
 void RenderEngine::refresh() {
-    if (m_host->state() == rs_Preview)
-        renderPagePicture();
-    else
+    if (m_host->state() == rs_Preview) {
+        refreshPage();
+    } else {
+        m_preparedPage = QSize(); // the page picture belongs to the preview
         render(rt_Canvas);
+    }
 }
 
-bool RenderEngine::renderPagePicture() {
+QSize RenderEngine::pagePictureSize() const {
     const double zoom = m_host->zoomFactor();
     const int64_t pad = roundHalfEven(m_host->canvasPadding() * zoom);
     double pageW = 10, pageH = 10;
@@ -735,18 +742,93 @@ bool RenderEngine::renderPagePicture() {
         }
     const int64_t w = static_cast<int64_t>(scaled(pageW, zoom)) + 2 * pad;
     const int64_t h = static_cast<int64_t>(scaled(pageH, zoom)) + 2 * pad;
-    QImage image;
-    if (pictureSizeOk(w, h)) image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
-    if (image.isNull()) {
+    if (!pictureSizeOk(w, h)) return {};
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+bool RenderEngine::refreshPage() {
+    const QSize size = pagePictureSize();
+    if (size.isEmpty()) {
         showMessage("feil i RefreshPreviewControl");
         return false;
     }
+    // The viewer lays itself out for the picture's new size first, then tells the part it shows.
+    const QSize before = std::exchange(m_preparedPage, size);
+    m_pageWindow = m_host->previewWindow(size);
+    const QRect part = pagePart(size);
+    QImage image;
+    if (!part.isEmpty()) {
+        image = QImage(part.size(), QImage::Format_RGB32);
+        if (image.isNull()) {
+            m_preparedPage = before;
+            showMessage("feil i RefreshPreviewControl");
+            return false;
+        }
+    }
+    m_pagePicture.reset();
+    if (image.isNull())
+        render(rt_PageBitmap); // the current page is prepared; no viewer shows it
+    else
+        paintPagePicture(image, part.topLeft(), true);
+    m_pagePart = std::move(image);
+    m_pagePartOrigin = part.topLeft();
+    return true;
+}
+
+void RenderEngine::drawPagePart() {
+    // A page whose size changed since its Refresh keeps what was drawn until the next Refresh; a
+    // page loop or an export in progress (the elements hold another page) keeps it too.
+    if (m_host->state() != rs_Preview || m_printing || m_exporting || m_preparedPage.isEmpty() ||
+        pagePictureSize() != m_preparedPage)
+        return;
+    const QRect part = pagePart(m_preparedPage);
+    const QRect drawn(m_pagePartOrigin, m_pagePart.size());
+    if (part == drawn || (part.isEmpty() && m_pagePart.isNull())) return;
+    QImage image;
+    if (!part.isEmpty()) {
+        image = QImage(part.size(), QImage::Format_RGB32);
+        if (image.isNull()) return;
+        const bool quiet = std::exchange(m_quiet, true);
+        paintPagePicture(image, part.topLeft(), false);
+        m_quiet = quiet;
+    }
+    m_pagePart = std::move(image);
+    m_pagePartOrigin = part.topLeft();
+}
+
+PicturePtr RenderEngine::pagePicture() {
+    if (m_pagePicture || m_host->state() != rs_Preview || m_preparedPage.isEmpty()) return m_pagePicture;
+    const QSize size = pagePictureSize();
+    if (size.isEmpty()) return nullptr;
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return nullptr;
+    const bool quiet = std::exchange(m_quiet, true);
+    paintPagePicture(image, QPoint(0, 0), false);
+    m_quiet = quiet;
+    m_pagePicture = std::make_shared<Picture>(std::move(image));
+    return m_pagePicture;
+}
+
+void RenderEngine::paintPagePicture(QImage& image, const QPoint& origin, bool raiseEvents) {
+    const QSize size = pagePictureSize();
+    const int64_t w = size.width(), h = size.height();
+    const int64_t pad = roundHalfEven(m_host->canvasPadding() * m_host->zoomFactor());
     const OleColor back = m_host->backColor();
     {
         Surface page(image);
+        // Picture coordinates throughout: only what falls on this part lands in the image.
+        if (origin != QPoint(0, 0) || image.size() != size) {
+            page.painter().translate(-origin);
+            page.painter().setClipRect(QRect(origin, image.size()));
+        }
         page.FillRect(0, 0, w, h, back);
         page.FillRect(pad, pad, w - pad, h - pad, kWhite);
-        render(rt_PageBitmap, &page);
+        if (raiseEvents) {
+            render(rt_PageBitmap, &page);
+        } else {
+            startRun();
+            drawingPass(rt_PageBitmap, &page);
+        }
         // Nothing drawn outside the page stays: the strips around it are painted again.
         page.FillRect(0, 0, w, pad, back);
         page.FillRect(0, h - pad, w, h, back);
@@ -756,10 +838,9 @@ bool RenderEngine::renderPagePicture() {
         page.SetDrawStyle(0);
         page.Box(pad - 1, pad - 1, w - pad, h - pad, 0);
     }
-    m_host->paintPageShadow(image, QRect(QPoint(static_cast<int>(pad - 1), static_cast<int>(pad - 1)),
-                                         QPoint(static_cast<int>(w - pad), static_cast<int>(h - pad))));
-    m_pagePicture = std::make_shared<Picture>(std::move(image));
-    return true;
+    const QRect frame(QPoint(static_cast<int>(pad - 1), static_cast<int>(pad - 1)),
+                      QPoint(static_cast<int>(w - pad), static_cast<int>(h - pad)));
+    m_host->paintPageShadow(image, frame.translated(-origin));
 }
 
 bool RenderEngine::designCanvas(RenderTarget target) const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,12 +73,28 @@ public:
     // Starts a drawing run (one refresh, or one page loop): element settings are read once in
     // it and again only where they change.
     void startRun() { m_generation = ElementClass::newSnapshotGeneration(); }
-    // The control's Refresh: a canvas render in the design state, the page picture in preview.
+    // The control's Refresh: a canvas render in the design state, the current page in preview.
     void refresh();
-    // Builds the preview page picture (padding, white page, frame, background strips); false
-    // when the picture cannot be made ("feil i RefreshPreviewControl" is shown).
-    bool renderPagePicture();
-    PicturePtr pagePicture() const { return m_pagePicture; }
+    // The preview's Refresh: the render events around the preparation of the current page, and
+    // the part of the page picture (padding, white page, frame, background strips) that the
+    // host's viewer shows drawn; nothing is drawn when no viewer shows it. False when the picture
+    // cannot be made ("feil i RefreshPreviewControl" is shown) and what was drawn stays.
+    bool refreshPage();
+    // The size of the page picture at the zoom; empty when it cannot be one picture.
+    QSize pagePictureSize() const;
+    // The size of the page picture the last preview Refresh prepared; empty before one.
+    QSize preparedPageSize() const { return m_preparedPage; }
+    // The whole page picture of the current preview page, drawn when first asked after a Refresh
+    // (no render events); null outside the preview or when it cannot be made.
+    PicturePtr pagePicture();
+    // The part of the page picture in view, in picture pixels; an empty one draws nothing.
+    void setPageWindow(const QRect& window) { m_pageWindow = window; }
+    // Draws the part of the page picture in the window that the last pass did not draw, without
+    // render events: scrolling or growing the viewer brings it into sight.
+    void drawPagePart();
+    // The drawn part of the page picture, and the picture point at its top-left pixel.
+    const QImage& pagePartImage() const { return m_pagePart; }
+    QPoint pagePartOrigin() const { return m_pagePartOrigin; }
     // Draws the whole design canvas into a picture of its own; the canvas shown on screen stays.
     PicturePtr extractCanvas();
     // The part of the design canvas that canvas passes draw, in canvas pixels: what the view
@@ -135,6 +153,12 @@ private:
     bool designCanvas(RenderTarget target) const;
     clsText& textEngine();
     Surface& measuringSurface();
+    // Paints the part of the page picture whose top-left pixel is the picture point origin: the
+    // background, the white page, one pass (inside the render events when raiseEvents), the
+    // strips around the page painted again, the frame and the shadow.
+    void paintPagePicture(QImage& image, const QPoint& origin, bool raiseEvents);
+    // The part of the page picture in the window, for a picture of that size.
+    QRect pagePart(const QSize& picture) const { return m_pageWindow & QRect(QPoint(0, 0), picture); }
 
     std::unique_ptr<RenderHost> m_host;
     std::shared_ptr<ElementPainter> m_painter;
@@ -167,7 +191,12 @@ private:
     QPoint m_canvasOrigin;
     QRect m_canvasWindow;
     bool m_canvasDrawn = false;
-    PicturePtr m_pagePicture;
+    PicturePtr m_pagePicture; // the whole page picture, once asked for
+    QSize m_preparedPage;     // empty until a preview Refresh prepared the current page
+    QRect m_pageWindow;
+    QImage m_pagePart;
+    QPoint m_pagePartOrigin;
+    bool m_quiet = false; // a pass drawn for the view, outside a Refresh
     std::unique_ptr<clsText> m_text;
     QImage m_measureImage;
     std::unique_ptr<Surface> m_measureSurface;

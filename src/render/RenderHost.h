@@ -1,4 +1,6 @@
 #pragma once
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,7 +9,6 @@
 #include "platform/Color.h"
 
 class QImage;
-class QRect;
 
 namespace quillstone {
 
@@ -49,6 +50,9 @@ public:
     virtual void paintMargins(Surface& canvas, double scale) {}
     // The drop shadow around the page of the preview picture; page is the page frame.
     virtual void paintPageShadow(QImage& picture, const QRect& page) {}
+    // The part of the preview page picture (of that size, in its pixels) that the host's viewer
+    // shows; an empty one when no viewer shows the page, so that none of it is drawn.
+    virtual QRect previewWindow(const QSize& picture) { return {}; }
 };
 
 #pragma GCC diagnostic pop

@@ -516,6 +516,57 @@ TEST_F(Window, AtAnyZoomTheCanvasHoldsOnlyTheViewAndShowsThePage) {
     EXPECT_EQ(events.renders, renders) << "scrolling is no render of the host's";
 }
 
+// At 500 % the preview's page picture is 4270 x 5915 pixels; the viewer has only what it shows
+// drawn, and wherever it is scrolled it shows the whole picture's own pixels there. Scrolling draws
+// what comes into view without a render of the host's; a Refresh is one and draws the view again.
+TEST_F(Window, AtAnyZoomThePreviewDrawsOnlyWhatItShows) {
+    auto box = q->EditItem("B");
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    q->EditItem("A")->SetProperty("CAPTION", "Caption");
+    q->SetZooming(qsl_500);
+    const int entered = events.renders;
+    q->SetState(rs_Preview);
+    EXPECT_EQ(events.renders, entered + 1);
+    ReportPreview* viewer = q->ReportPreview1();
+    QScrollBar *h = nullptr, *v = nullptr;
+    for (auto* b : viewer->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+        (b->orientation() == Qt::Horizontal ? h : v) = b;
+    ASSERT_TRUE(h && v);
+    const RenderEngine& engine = QuillstoneInternals::renderEngine(*q);
+    EXPECT_LE(engine.pagePartImage().width(), viewer->width());
+    EXPECT_LE(engine.pagePartImage().height(), viewer->height());
+    const auto whole = q->CurrentPagePicture();
+    ASSERT_NE(whole, nullptr);
+    const QImage page = whole->Image();
+    const int pad = q->CanvasPadding() * 5;
+    ASSERT_EQ(page.size(), QSize(3970 + 2 * pad, 5615 + 2 * pad));
+    EXPECT_EQ(viewer->GetPicture(), whole) << "the viewer hands out the same whole page";
+    const int renders = events.renders;
+    for (const QPoint to : {QPoint(0, 0), QPoint(1000, 150), QPoint(4270, 5915), QPoint(123, 4567)}) {
+        h->setValue(to.x());
+        v->setValue(to.y());
+        const QImage shown = viewer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_LE(engine.pagePartImage().width(), viewer->width()) << to.x() << "," << to.y();
+        EXPECT_LE(engine.pagePartImage().height(), viewer->height()) << to.x() << "," << to.y();
+        int compared = 0, differ = 0;
+        for (int y = 0; y < h->y(); y += 7)
+            for (int x = 0; x < v->x(); x += 7) {
+                const QPoint at = QPoint(x, y) - viewer->PicturePosition() + viewer->ScrollOffset();
+                if (!page.rect().contains(at)) continue;
+                ++compared;
+                differ += (shown.pixel(x, y) & 0xFFFFFF) != (page.pixel(at) & 0xFFFFFF);
+            }
+        EXPECT_GT(compared, 1000) << to.x() << "," << to.y();
+        EXPECT_EQ(differ, 0) << to.x() << "," << to.y();
+    }
+    EXPECT_EQ(events.renders, renders) << "scrolling is no render of the host's";
+    q->Refresh();
+    EXPECT_EQ(events.renders, renders + 1);
+    EXPECT_EQ(engine.pagePartOrigin(), viewer->ScrollOffset()) << "the Refresh drew the part in view";
+    EXPECT_LE(engine.pagePartImage().width(), viewer->width());
+}
+
 TEST_F(Window, APressThatChangesNothingRendersNothing) {
     click(90, 60);
     click(500, 500);

@@ -281,3 +281,42 @@ TEST_F(Preview, ExportAndPdfWithoutRowsHaveOnePage) {
         EXPECT_EQ(q.CurrentPage(), 1);
     }
 }
+
+// With no viewer on screen a Refresh prepares the page (render events, page count, rows) but
+// draws none of it; the picture asked for is drawn then, once, without render events, and is
+// pixel for pixel what a viewer showing the whole picture draws at its Refresh.
+TEST_F(Preview, APageNobodyLooksAtIsDrawnOnlyWhenAskedFor) {
+    QuillstoneInternals::renderEngine(q).SetPainter(std::make_shared<ElementPainters>());
+    add("TITLE", 1, 10, 10, 200, 40)->SetProperty("CAPTION", "Page [PAGE] of [MAXPAGES]");
+    auto box = add("BOX", 2, 250, 20, 390, 90);
+    box->SetProperty("USEBACKCOLOR", "1");
+    box->SetProperty("BACKCOLOR", "255");
+    member("C", "name");
+    rows(25); // three pages
+    const RenderEngine& engine = QuillstoneInternals::renderEngine(q);
+    for (const qsl_Zoom zoom : {qsl_50, qsl_100, qsl_200}) {
+        q.SetState(rs_Design);
+        q.SetZooming(zoom);
+        for (const int page : {0, 2}) {
+            if (q.State() != rs_Preview) q.SetState(rs_Preview);
+            events.renderStarts = events.renderEnds = 0;
+            q.SetPage(page);
+            EXPECT_EQ(events.renderStarts, 1);
+            EXPECT_EQ(events.renderEnds, 1);
+            EXPECT_EQ(engine.pageCount(), 3);
+            EXPECT_TRUE(engine.pagePartImage().isNull()) << "no viewer shows it: nothing is drawn";
+            const auto picture = q.CurrentPagePicture();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(q.CurrentPagePicture(), picture) << "drawn once after a Refresh";
+            EXPECT_EQ(events.renderStarts, 1) << "the picture on demand raises no render events";
+
+            q.resize(picture->Width() + 40, picture->Height() + 40);
+            q.show();
+            q.Refresh(); // the viewer shows the whole picture: the Refresh draws it all
+            q.hide();
+            EXPECT_EQ(engine.pagePartOrigin(), QPoint(0, 0));
+            EXPECT_TRUE(engine.pagePartImage() == picture->Image()) << "zoom " << zoom << ", page " << page;
+            EXPECT_NE(q.CurrentPagePicture(), picture) << "a Refresh draws the picture asked for again";
+        }
+    }
+}

@@ -72,13 +72,16 @@ protected:
         }
         q.AddDataItems(list);
     }
+    // The page is drawn when it is looked at: the paint log records what the page picture shows.
     void preview() {
         paints->painted.clear();
         q.SetState(rs_Preview);
+        q.CurrentPagePicture();
     }
     void showPage(int page) {
         paints->painted.clear();
         q.SetPage(page);
+        q.CurrentPagePicture();
     }
     // Captions of the visible row copies of member n on the current page, by row slot.
     std::vector<std::string> shownRows(int n = 0) {

@@ -44,6 +44,7 @@
 #include "platform/Export.h"
 #include "platform/InputFile.h"
 #include "platform/KeyedList.h"
+#include "platform/LibraryNote.h"
 #include "platform/MessageHook.h"
 #include "platform/PdfOptions.h"
 #include "platform/Picture.h"

@@ -206,6 +206,10 @@ private:
             targets.push_back(target);
         }
         checkRows(job.group);
+        // A document without a picture it should show is not the document asked for: it fails, and
+        // --resume makes it again once the picture is there.
+        if (const LibraryNote* missing = m_worker.messages->firstNote(qnote_PictureMissing))
+            throw BurstError(missing->Text);
         record.pages = std::max<int32_t>(1, q.MaxPages());
         std::vector<OutputFile*> all;
         for (const auto& out : m_outputs) all.push_back(out.get());

@@ -11,18 +11,13 @@ bool isNumber(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// Messages that already speak for themselves and tell what a run left out.
-bool isNote(const std::string& text) {
-    return text.rfind("picture ", 0) == 0 || text.rfind("rows per page of ", 0) == 0 ||
-           text.rfind("barcode ", 0) == 0 || text.rfind("group band ", 0) == 0 ||
-           text.find(" cut at its bottom edge") != std::string::npos;
-}
-
 } // namespace
 
 MessageHandler LibraryMessages::handler() {
-    return MessageHandler{[this](const std::string& t) { m_texts.push_back(t); },
-                          [](const std::string&, const std::string&) { return true; }};
+    MessageHandler handler{[this](const std::string& t) { m_texts.push_back(t); },
+                           [](const std::string&, const std::string&) { return true; }};
+    handler.note = [this](const LibraryNote& note) { m_notes.push_back(note); };
+    return handler;
 }
 
 std::string LibraryMessages::reasonSince(size_t mark) const {
@@ -39,9 +34,14 @@ std::string LibraryMessages::reasonSince(size_t mark) const {
 
 std::vector<std::string> LibraryMessages::notes() const {
     std::vector<std::string> out;
-    for (const auto& t : m_texts)
-        if (isNote(t) && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+    for (const auto& note : m_notes)
+        if (std::find(out.begin(), out.end(), note.Text) == out.end()) out.push_back(note.Text);
     return out;
+}
+
+const LibraryNote* LibraryMessages::firstNote(NoteKind kind) const {
+    auto it = std::find_if(m_notes.begin(), m_notes.end(), [kind](const LibraryNote& n) { return n.Kind == kind; });
+    return it == m_notes.end() ? nullptr : &*it;
 }
 
 } // namespace quillstone::cli

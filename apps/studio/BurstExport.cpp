@@ -80,9 +80,22 @@ bool place(const QString& part, const QString& target, QString& why) {
     return true;
 }
 
+// The notes of the document being written: kept in its manifest line, and a missing picture fails it.
+struct DocumentNotes {
+    std::vector<LibraryNote> notes;
+    const LibraryNote* first(NoteKind kind) const {
+        auto it = std::find_if(notes.begin(), notes.end(), [kind](const LibraryNote& n) { return n.Kind == kind; });
+        return it == notes.end() ? nullptr : &*it;
+    }
+};
+
 // Writes one document's files, all of them or none.
 void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup& group,
                    const BurstExportChoice& choice, const QDir& folder, BurstRecord& record) {
+    DocumentNotes heard;
+    MessageHandler handler; // the short messages go where they always went
+    handler.note = [&heard](const LibraryNote& note) { heard.notes.push_back(note); };
+    preview.SetMessageHandler(handler);
     preparePreview(design, preview);
     preview.SetRowSource(group.Rows);
     preview.SetState(rs_Preview);
@@ -113,6 +126,13 @@ void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup
     preview.SetState(rs_Design);
     preview.Clear(true);
     if (why.isEmpty() && group.Rows && !group.Rows->Error().empty()) why = QString::fromStdString(group.Rows->Error());
+    // A document without a picture it should show is not the document asked for.
+    if (const LibraryNote* missing = heard.first(qnote_PictureMissing); why.isEmpty() && missing)
+        why = QString::fromStdString(missing->Text);
+    for (const auto& note : heard.notes)
+        if (std::find(record.notes.begin(), record.notes.end(), note.Text) == record.notes.end())
+            record.notes.push_back(note.Text);
+    preview.SetMessageHandler(MessageHandler());
     for (const auto& [part, target] : parts) {
         if (why.isEmpty() && place(part, target, why)) {
             BurstOutput out{target.toStdString(), 0, {}};

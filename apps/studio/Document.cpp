@@ -167,8 +167,18 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     reader.SetBuildCode(q.BuildCode());
     reader.SetPictureFolder(info.absolutePath().toStdString());
     std::vector<std::string> messages;
-    reader.SetMessageHandler({[&messages](const std::string& text) { messages.push_back(text); },
-                              [](const std::string&, const std::string&) { return false; }});
+    // Pictures left out for the picture budget are no fault of the file: it is read with the
+    // pictures that fit, and the note says which limit was reached.
+    QString budget;
+    MessageHandler heard{[&messages](const std::string& text) { messages.push_back(text); },
+                         [](const std::string&, const std::string&) { return false; }};
+    heard.note = [&messages, &budget](const LibraryNote& said) {
+        if (said.Kind != qnote_PicturesOverBudget)
+            messages.push_back(said.Text);
+        else if (budget.isEmpty())
+            budget = QString::fromStdString(said.Text);
+    };
+    reader.SetMessageHandler(heard);
     const std::string file = info.absoluteFilePath().toStdString();
     const bool container = ReportDocument::IsReportFile(file);
     bool read;
@@ -178,15 +188,6 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
     } else {
         read = reader.LoadProjectFile(file); // a bare layout text
     }
-    // Pictures left out for the picture budget are no fault of the file: it is read with the
-    // pictures that fit, and the note says which limit was reached.
-    QString budget;
-    const auto left = std::remove_if(messages.begin(), messages.end(), [&budget](const std::string& text) {
-        const bool picture = text.rfind("picture ", 0) == 0 && text.find(" is not shown: ") != std::string::npos;
-        if (picture && budget.isEmpty()) budget = QString::fromStdString(text);
-        return picture;
-    });
-    messages.erase(left, messages.end());
     // A layout names its page element first; a file that gave no element at all is not a layout
     // (damaged, not a report, or saved with another layout key).
     if (!read || !reader.ElementItems() || reader.getLastError() || !messages.empty()) {

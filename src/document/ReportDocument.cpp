@@ -106,6 +106,14 @@ ReportDocumentPrivate::Call::Call(ReportDocumentPrivate& d)
                              [&d](const std::string& text, const std::string& title) {
                                  if (d.messageHandler.question) return d.messageHandler.question(text, title);
                                  return MessageScope::askProcess(text, title);
+                             },
+                             [&d](const LibraryNote& note) {
+                                 if (d.messageHandler.note)
+                                     d.messageHandler.note(note);
+                                 else if (d.messageHandler.message && note.Kind != qnote_PictureMissing)
+                                     d.messageHandler.message(note.Text);
+                                 else if (!d.messageHandler.message)
+                                     MessageScope::showProcessNote(note);
                              }}) {}
 
 // ---------------------------------------------------------------- construction and settings

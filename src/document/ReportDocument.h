@@ -61,8 +61,9 @@ public:
     void SetEventSink(ReportDocumentEvents* Sink);
     // The sink; null once it has been destroyed.
     ReportDocumentEvents* EventSink() const;
-    // The library's short messages ("err", a picture over the budget, rows per page cut ...)
-    // raised while this document works go to this handler instead of the process-wide one
+    // The library's short messages ("err", "nobmp" ...) and its notes (a picture over the budget,
+    // rows per page cut, a missing picture ...: LibraryNote, told apart by their kind) raised
+    // while this document works go to this handler instead of the process-wide one
     // (setMessageHandler); an empty handler sends them there again.
     void SetMessageHandler(MessageHandler Handler);
     // Ambient user mode: nothing is drawn while it is false (a control sitting in a form designer).

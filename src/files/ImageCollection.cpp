@@ -7,6 +7,7 @@
 
 #include "files/FileLimits.h"
 #include "files/PictureKey.h"
+#include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 
 namespace quillstone {
@@ -27,8 +28,11 @@ struct ImageCollection::Budget {
     void refuse(const std::string& name) {
         if (told) return;
         told = true; // once per document: a message box per picture would bury the user
-        showMessage("picture " + name + " is not shown: the report's pictures would take more than " +
-                    std::to_string(kMaxDocumentPicturePixels / 1000000) + " million pixels");
+        showNote({qnote_PicturesOverBudget, name,
+                  libraryText("ImageCollection",
+                              "picture %1 is not shown: the report's pictures would take more than %2 million pixels")
+                      .arg(name)
+                      .arg(std::to_string(kMaxDocumentPicturePixels / 1000000))});
     }
     // Decodes when the header's size fits what is left, and counts the decoded picture; one that
     // was counted before is decoded again without counting it twice.

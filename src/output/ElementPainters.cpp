@@ -11,6 +11,7 @@
 #include "page/PageItem.h"
 #include "page/PageRecording.h"
 #include "platform/Color.h"
+#include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
@@ -118,9 +119,12 @@ void ElementPainters::Borders(DrawRecord& r) {
 
 void ElementPainters::Image(DrawRecord& r) {
     const ElementClass& e = *r.Element;
-    if (!r.Images) return;
-    const PicturePtr picture = r.Images->Lookup(e.GetProperty("IMAGEKEY"));
-    if (!picture || picture->IsNull()) return;
+    const std::string key = e.GetProperty("IMAGEKEY");
+    const PicturePtr picture = r.Images ? r.Images->Lookup(key) : nullptr;
+    if (!picture || picture->IsNull()) {
+        reportMissing(r, key);
+        return;
+    }
     const QRectF box = targetBox(r);
     const bool autoFit = e.GetInt("AUTOFIT", 0) == 1;
     const double w = autoFit ? box.width() : picture->Width() * r.Scale;
@@ -269,12 +273,29 @@ void ElementPainters::reportUnencodable(const DrawRecord& r, const std::string& 
     if (text.empty() || reason.empty() || !(r.Export || r.Target == rt_Paged)) return;
     const ElementClass& e = *r.Element;
     const std::string column = e.GetProperty("DATAKEY");
-    const std::string what =
-        column.empty() || e.GetProperty("DATASOURCE").empty() ? "barcode " + e.Key() : "barcode of column " + column;
-    const std::string message = what + " is not drawn: " + reason;
-    constexpr size_t kMostReasons = 100;
-    if (m_reported.size() >= kMostReasons || !m_reported.insert(message).second) return;
-    showMessage(message);
+    const bool ofColumn = !column.empty() && !e.GetProperty("DATASOURCE").empty();
+    const std::string subject = ofColumn ? column : e.Key();
+    noteOnce({qnote_BarcodeNotDrawn, subject,
+              (ofColumn ? libraryText("ElementPainters", "barcode of column %1 is not drawn: %2")
+                        : libraryText("ElementPainters", "barcode %1 is not drawn: %2"))
+                  .arg(subject)
+                  .arg(reason)});
+}
+
+// An image that names a picture the document does not hold draws nothing; on paper, in the page
+// picture and in the export a host that takes notes hears of it (a batch fails that document).
+// The design canvas says nothing: a layout being made may name pictures still to come.
+void ElementPainters::reportMissing(const DrawRecord& r, const std::string& key) {
+    if (key.empty() || !(r.Export || r.Target == rt_Paged || r.Target == rt_PageBitmap)) return;
+    noteOnce(
+        {qnote_PictureMissing, key,
+         libraryText("ElementPainters", "picture %1 is missing: the report holds no picture of that key").arg(key)});
+}
+
+void ElementPainters::noteOnce(const LibraryNote& note) {
+    constexpr size_t kMostNotes = 100;
+    if (m_reported.size() >= kMostNotes || !m_reported.insert(note.Text).second) return;
+    showNote(note);
 }
 
 void ElementPainters::FieldFrame(DrawRecord& r) {

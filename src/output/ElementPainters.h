@@ -4,6 +4,7 @@
 #include <string>
 
 #include "page/ElementPainter.h"
+#include "platform/LibraryNote.h"
 #include "platform/Picture.h"
 
 namespace quillstone {
@@ -18,13 +19,17 @@ public:
     void Image(DrawRecord& record) override;
     void Barcode(DrawRecord& record, const std::string& text) override;
     void FieldFrame(DrawRecord& record) override;
+    void NewDocument() override { m_reported.clear(); }
 
 private:
     void symbol(DrawRecord& record, const std::string& text);
     void recordBarcode(DrawRecord& record, const PicturePtr& picture, const QPointF& pos);
     void reportUnencodable(const DrawRecord& record, const std::string& text, const std::string& reason);
+    void reportMissing(const DrawRecord& record, const std::string& key);
+    // Says a note once per document (a long run would say it on every page).
+    void noteOnce(const LibraryNote& note);
 
-    std::set<std::string> m_reported; // what reportUnencodable said already
+    std::set<std::string> m_reported; // the notes said already
 };
 
 } // namespace quillstone

@@ -23,6 +23,8 @@ public:
     virtual void Barcode(DrawRecord& record, const std::string& text) {}
     // Frame of data and summary fields.
     virtual void FieldFrame(DrawRecord& record) {}
+    // A new document begins: what was said about the last one is said again.
+    virtual void NewDocument() {}
 };
 
 #pragma GCC diagnostic pop

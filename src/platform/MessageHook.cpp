@@ -55,6 +55,14 @@ void MessageScope::showProcessMessage(const std::string& text) {
     std::fprintf(stderr, "quillstone: %s\n", text.c_str());
 }
 
+void MessageScope::showProcessNote(const LibraryNote& note) {
+    const MessageHandler handler = currentProcessHandler();
+    if (handler.note)
+        handler.note(note);
+    else if (note.Kind != qnote_PictureMissing)
+        showProcessMessage(note.Text);
+}
+
 bool MessageScope::askProcess(const std::string& text, const std::string& title) {
     const MessageHandler handler = currentProcessHandler();
     if (handler.question) return handler.question(text, title);
@@ -72,6 +80,22 @@ void showMessage(const std::string& text) {
             return;
         }
     MessageScope::showProcessMessage(text);
+}
+
+// A handler that takes no notes hears their text as a message; a missing picture draws nothing and
+// says nothing to it, as it always did.
+void showNote(const LibraryNote& note) {
+    for (MessageScope* s = t_scope; s; s = s->m_outer) {
+        if (s->m_handler.note) {
+            s->m_handler.note(note);
+            return;
+        }
+        if (s->m_handler.message) {
+            if (note.Kind != qnote_PictureMissing) s->m_handler.message(note.Text);
+            return;
+        }
+    }
+    MessageScope::showProcessNote(note);
 }
 
 bool askYesNo(const std::string& text, const std::string& title) {

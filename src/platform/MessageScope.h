@@ -16,10 +16,12 @@ public:
     // The process-wide handler (or the default), past every scope.
     static void showProcessMessage(const std::string& text);
     static bool askProcess(const std::string& text, const std::string& title);
+    static void showProcessNote(const LibraryNote& note);
 
 private:
     friend void showMessage(const std::string& text);
     friend bool askYesNo(const std::string& text, const std::string& title);
+    friend void showNote(const LibraryNote& note);
     MessageHandler m_handler;
     MessageScope* m_outer;
 };

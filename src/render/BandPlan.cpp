@@ -7,6 +7,7 @@
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/KeyedList.h"
+#include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 
 namespace quillstone {
@@ -92,23 +93,32 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
         const bool header = type == qsl_GroupHeader;
         const std::string key = e->GetProperty("GROUPKEY");
         if (key.empty()) {
-            plan.Notes.push_back("group band " + e->Key() + " has no GROUPKEY and is not printed");
+            plan.Notes.push_back(
+                {qnote_GroupBandLeftOut, e->Key(),
+                 libraryText("BandPlan", "group band %1 has no GROUPKEY and is not printed").arg(e->Key())});
             continue;
         }
         const int32_t level = e->GetInt("GROUPLEVEL", 1);
         auto it = levels.find(level);
         if (it == levels.end()) {
             if (levels.size() >= kMaxGroupLevels) {
-                plan.Notes.push_back("group band " + e->Key() + " is not printed: a report groups at most " +
-                                     std::to_string(kMaxGroupLevels) + " levels deep");
+                plan.Notes.push_back(
+                    {qnote_GroupBandLeftOut, e->Key(),
+                     libraryText("BandPlan", "group band %1 is not printed: a report groups at most %2 levels deep")
+                         .arg(e->Key())
+                         .arg(std::to_string(kMaxGroupLevels))});
                 continue;
             }
             it = levels.emplace(level, GroupSpec{level, key, -1, -1}).first;
         }
         int32_t& slot = header ? it->second.Header : it->second.Footer;
         if (slot >= 0) {
-            plan.Notes.push_back("group band " + e->Key() + " is not printed: level " + std::to_string(level) +
-                                 " already has a " + (header ? "header" : "footer"));
+            plan.Notes.push_back(
+                {qnote_GroupBandLeftOut, e->Key(),
+                 (header ? libraryText("BandPlan", "group band %1 is not printed: level %2 already has a header")
+                         : libraryText("BandPlan", "group band %1 is not printed: level %2 already has a footer"))
+                     .arg(e->Key())
+                     .arg(std::to_string(level))});
             continue;
         }
         BandSpec band;

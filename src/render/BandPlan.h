@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/ElementClass.h"
+#include "platform/LibraryNote.h"
 
 namespace quillstone {
 
@@ -51,8 +52,8 @@ struct FlowPlan {
     std::vector<std::string> GroupTallyKeys; // columns whose group totals the bands show
     std::vector<std::string> PageTallyKeys;  // columns of "[PAGESUM:KEY]" and "[RUNSUM:KEY]"
     int32_t ResetLevel = -1;                 // group index whose pages "[PAGE]" counts, -1: none
-    // Bands the output leaves out, and why, one line each.
-    std::vector<std::string> Notes;
+    // Bands the output leaves out, and why, one note each.
+    std::vector<LibraryNote> Notes;
 
     int32_t areaHeight() const { return AreaBottom > AreaTop ? AreaBottom - AreaTop : 0; }
 };

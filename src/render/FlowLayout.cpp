@@ -8,6 +8,7 @@
 #include "model/ElementSnapshot.h"
 #include "platform/CodePage.h"
 #include "platform/KeyedList.h"
+#include "platform/LibraryText.h"
 #include "render/CellFill.h"
 #include "render/DataItemCollection.h"
 #include "render/DataMetric.h"
@@ -112,16 +113,23 @@ void FlowLayout::paginate(int32_t rowSlots, int32_t summaryHeight) {
     m_rows->setWindow(m_rowSlots + 2);
 }
 
-std::vector<std::string> FlowLayout::notes(const std::string& dataField) const {
-    std::vector<std::string> notes = m_plan.Notes;
+std::vector<LibraryNote> FlowLayout::notes(const std::string& dataField) const {
+    std::vector<LibraryNote> notes = m_plan.Notes;
     const int64_t cut = m_paginator ? m_paginator->cutRows() : 0;
+    const std::string first = cut > 0 ? std::to_string(m_paginator->firstCutRow() + 1) : std::string();
     if (cut == 1)
-        notes.push_back("row " + std::to_string(m_paginator->firstCutRow() + 1) + " does not fit in the data area of " +
-                        dataField + " and is cut at its bottom edge");
+        notes.push_back(
+            {qnote_RowsCut, dataField,
+             libraryText("FlowLayout", "row %1 does not fit in the data area of %2 and is cut at its bottom edge")
+                 .arg(first)
+                 .arg(dataField)});
     else if (cut > 1)
-        notes.push_back(std::to_string(cut) + " rows do not fit in the data area of " + dataField +
-                        " and are cut at its bottom edge (the first is row " +
-                        std::to_string(m_paginator->firstCutRow() + 1) + ")");
+        notes.push_back({qnote_RowsCut, dataField,
+                         libraryText("FlowLayout", "%1 rows do not fit in the data area of %2 and are cut at its "
+                                                   "bottom edge (the first is row %3)")
+                             .arg(std::to_string(cut))
+                             .arg(dataField)
+                             .arg(first)});
     return notes;
 }
 

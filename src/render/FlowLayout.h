@@ -66,7 +66,7 @@ public:
     int32_t summaryPage() const { return m_paginator ? m_paginator->summaryPage() : -1; }
     int32_t summaryTop() const { return m_plan.AreaTop + (m_paginator ? m_paginator->summaryTop() : 0); }
     // What the run should be told: bands left out, rows cut.
-    std::vector<std::string> notes(const std::string& dataField) const;
+    std::vector<LibraryNote> notes(const std::string& dataField) const;
 
     // Hides the templates and adds the copies the fullest page needs.
     void makeCopies(ElementCollection& elements, const ElementClass& dataField);

@@ -11,6 +11,7 @@
 #include "page/Pages.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
+#include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "platform/Surface.h"
@@ -53,8 +54,11 @@ int32_t rowSlots(const std::string& key, int64_t areaHeight, int32_t rowHeight, 
     const int64_t members = std::max<int64_t>(1, static_cast<int64_t>(copiesPerRow));
     if (perPage * members > kMaxCopiesPerPage) {
         perPage = static_cast<int32_t>(std::max<int64_t>(1, kMaxCopiesPerPage / members));
-        showMessage("rows per page of " + key + " cut to " + std::to_string(perPage) + ": a page holds at most " +
-                    std::to_string(kMaxCopiesPerPage) + " row copies");
+        showNote({qnote_RowsPerPageCut, key,
+                  libraryText("RenderEngine", "rows per page of %1 cut to %2: a page holds at most %3 row copies")
+                      .arg(key)
+                      .arg(std::to_string(perPage))
+                      .arg(std::to_string(kMaxCopiesPerPage))});
     }
     return perPage;
 }
@@ -83,6 +87,7 @@ void RenderEngine::setRowSource(RowSourcePtr source) {
 }
 
 void RenderEngine::resetForPreview() {
+    if (m_painter) m_painter->NewDocument();
     if (m_data) m_data->Clear();
     m_data.reset();
     m_members.clear();
@@ -320,7 +325,7 @@ void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const E
     m_flow = std::make_unique<FlowLayout>(std::move(plan), std::move(members), std::move(columns), *m_data,
                                           std::move(rows), m_host->textEvents());
     m_flow->paginate(perPage, summaryHeight);
-    for (const auto& note : m_flow->notes(key)) showMessage(note);
+    for (const auto& note : m_flow->notes(key)) showNote(note);
     m_flow->makeCopies(*elements, *field);
     m_data->SetPaginatedPages(m_flow->pageCount());
     if (summaryHeight >= 0) {

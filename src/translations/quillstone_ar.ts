@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>BandPlan</name>
+    <message>
+        <source>group band %1 has no GROUPKEY and is not printed</source>
+        <translation>شريط المجموعة %1 ليس له GROUPKEY ولا يُطبع</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: a report groups at most %2 levels deep</source>
+        <translation>شريط المجموعة %1 لا يُطبع: يجمّع التقرير %2 مستويات على الأكثر</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a header</source>
+        <translation>شريط المجموعة %1 لا يُطبع: للمستوى %2 رأس بالفعل</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a footer</source>
+        <translation>شريط المجموعة %1 لا يُطبع: للمستوى %2 تذييل بالفعل</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPainters</name>
+    <message>
+        <source>barcode of column %1 is not drawn: %2</source>
+        <translation>لا يُرسم الرمز الشريطي للعمود %1: %2</translation>
+    </message>
+    <message>
+        <source>barcode %1 is not drawn: %2</source>
+        <translation>لا يُرسم الرمز الشريطي %1: %2</translation>
+    </message>
+    <message>
+        <source>picture %1 is missing: the report holds no picture of that key</source>
+        <translation>الصورة %1 مفقودة: لا يحتوي التقرير على صورة بهذا المفتاح</translation>
+    </message>
+</context>
+<context>
+    <name>FlowLayout</name>
+    <message>
+        <source>row %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>الصف %1 لا يتسع في منطقة بيانات %2 ويُقص عند حافتها السفلى</translation>
+    </message>
+    <message>
+        <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
+        <translation>%1 من الصفوف لا تتسع في منطقة بيانات %2 وتُقص عند حافتها السفلى (أولها الصف %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCollection</name>
+    <message>
+        <source>picture %1 is not shown: the report&apos;s pictures would take more than %2 million pixels</source>
+        <translation>الصورة %1 لا تُعرض: ستتجاوز صور التقرير %2 مليون بكسل</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>no such file: %1</source>
@@ -26,6 +78,13 @@
     <message>
         <source>cannot read %1: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderEngine</name>
+    <message>
+        <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
+        <translation>قُلِّص عدد الصفوف في الصفحة لـ %1 إلى %2: تتسع الصفحة لـ %3 نسخة صف على الأكثر</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BandPlan</name>
+    <message>
+        <source>group band %1 has no GROUPKEY and is not printed</source>
+        <translation>Gruppenband %1 hat keinen GROUPKEY und wird nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: a report groups at most %2 levels deep</source>
+        <translation>Gruppenband %1 wird nicht gedruckt: ein Bericht gruppiert höchstens %2 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a header</source>
+        <translation>Gruppenband %1 wird nicht gedruckt: Ebene %2 hat bereits einen Kopf</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a footer</source>
+        <translation>Gruppenband %1 wird nicht gedruckt: Ebene %2 hat bereits einen Fuß</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPainters</name>
+    <message>
+        <source>barcode of column %1 is not drawn: %2</source>
+        <translation>Strichcode der Spalte %1 wird nicht gezeichnet: %2</translation>
+    </message>
+    <message>
+        <source>barcode %1 is not drawn: %2</source>
+        <translation>Strichcode %1 wird nicht gezeichnet: %2</translation>
+    </message>
+    <message>
+        <source>picture %1 is missing: the report holds no picture of that key</source>
+        <translation>Bild %1 fehlt: der Bericht enthält kein Bild mit diesem Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>FlowLayout</name>
+    <message>
+        <source>row %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>Zeile %1 passt nicht in den Datenbereich von %2 und wird an dessen unterem Rand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
+        <translation>%1 Zeilen passen nicht in den Datenbereich von %2 und werden an dessen unterem Rand abgeschnitten (die erste ist Zeile %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCollection</name>
+    <message>
+        <source>picture %1 is not shown: the report&apos;s pictures would take more than %2 million pixels</source>
+        <translation>Bild %1 wird nicht gezeigt: die Bilder des Berichts bräuchten mehr als %2 Millionen Pixel</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>no such file: %1</source>
@@ -26,6 +78,13 @@
     <message>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderEngine</name>
+    <message>
+        <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
+        <translation>Zeilen je Seite von %1 auf %2 gekürzt: eine Seite fasst höchstens %3 Zeilenkopien</translation>
     </message>
 </context>
 <context>

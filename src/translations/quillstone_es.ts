@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BandPlan</name>
+    <message>
+        <source>group band %1 has no GROUPKEY and is not printed</source>
+        <translation>la banda de grupo %1 no tiene GROUPKEY y no se imprime</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: a report groups at most %2 levels deep</source>
+        <translation>la banda de grupo %1 no se imprime: un informe agrupa como máximo %2 niveles</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a header</source>
+        <translation>la banda de grupo %1 no se imprime: el nivel %2 ya tiene un encabezado</translation>
+    </message>
+    <message>
+        <source>group band %1 is not printed: level %2 already has a footer</source>
+        <translation>la banda de grupo %1 no se imprime: el nivel %2 ya tiene un pie</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPainters</name>
+    <message>
+        <source>barcode of column %1 is not drawn: %2</source>
+        <translation>el código de barras de la columna %1 no se dibuja: %2</translation>
+    </message>
+    <message>
+        <source>barcode %1 is not drawn: %2</source>
+        <translation>el código de barras %1 no se dibuja: %2</translation>
+    </message>
+    <message>
+        <source>picture %1 is missing: the report holds no picture of that key</source>
+        <translation>falta la imagen %1: el informe no contiene ninguna imagen con esa clave</translation>
+    </message>
+</context>
+<context>
+    <name>FlowLayout</name>
+    <message>
+        <source>row %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>la fila %1 no cabe en el área de datos de %2 y se corta en su borde inferior</translation>
+    </message>
+    <message>
+        <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
+        <translation>%1 filas no caben en el área de datos de %2 y se cortan en su borde inferior (la primera es la fila %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCollection</name>
+    <message>
+        <source>picture %1 is not shown: the report&apos;s pictures would take more than %2 million pixels</source>
+        <translation>la imagen %1 no se muestra: las imágenes del informe ocuparían más de %2 millones de píxeles</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>no such file: %1</source>
@@ -26,6 +78,13 @@
     <message>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderEngine</name>
+    <message>
+        <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
+        <translation>filas por página de %1 reducidas a %2: una página admite como máximo %3 copias de fila</translation>
     </message>
 </context>
 <context>

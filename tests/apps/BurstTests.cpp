@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -325,6 +326,58 @@ TEST(Burst, ResumeFinishesAfterAFailedDocument) {
     for (const char* key : {"A", "B", "C"}) EXPECT_EQ(lines[key]["status"], "ok") << key;
     EXPECT_EQ(manifestLines(m), 5) << "the first run's three lines, then B's and C's";
     EXPECT_EQ(pdfPages(dir.filePath("out/B.pdf")), 1);
+}
+
+// A document whose rows name a picture the report does not hold is not the document asked for: it
+// is recorded as failed with the picture's key, no file of it is left, and the next documents are
+// written (also by the same worker, which tells each document's missing picture anew). A plain
+// render draws the page without the picture, as it always did, and says so in a note.
+TEST(Burst, AMissingPictureFailsItsDocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(dir.filePath("logo.png")));
+    // The invoice with a picture column, and a stored picture for it to name.
+    QString layout = QString::fromUtf8(fileContent(kInvoice));
+    layout.replace("</ELEMENTS>", "<CONTROL>\n<NAME>Logo</NAME>\n<X1>600</X1>\n<Y1>40</Y1>\n<X2>700</X2>\n"
+                                  "<Y2>80</Y2>\n<TYPE>3</TYPE>\n<IMAGEPATH>logo.png</IMAGEPATH>\n"
+                                  "<IMAGEKEY>logo</IMAGEKEY>\n<ONPRINTER>1</ONPRINTER>\n</CONTROL>\n\n"
+                                  "<CONTROL>\n<NAME>colPicture</NAME>\n<X1>4</X1>\n<Y1>4</Y1>\n<X2>30</X2>\n"
+                                  "<Y2>24</Y2>\n<TYPE>3</TYPE>\n<DATASOURCE>Rows</DATASOURCE>\n"
+                                  "<DATAKEY>PICTURE</DATAKEY>\n<AUTOFIT>1</AUTOFIT>\n<ONPRINTER>1</ONPRINTER>\n"
+                                  "</CONTROL>\n\n</ELEMENTS>");
+    QFile l(dir.filePath("pictures.qsl"));
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.write(layout.toUtf8());
+    l.close();
+    QFile rows(dir.filePath("rows.csv"));
+    ASSERT_TRUE(rows.open(QIODevice::WriteOnly));
+    rows.write("INVOICE,ITEM,AMOUNT,PICTURE\nA,Item 1,1.25,logo\nB,Item 1,2.25,logo\nB,Item 2,3.25,nothere\n"
+               "C,Item 1,4.25,\nD,Item 1,5.25,nothere\nE,Item 1,6.25,logo\n");
+    rows.close();
+    const QString m = dir.filePath("m.jsonl");
+    const ProgramResult r = runBurst({"render", l.fileName(), "--data", rows.fileName(), "--split-by", "INVOICE",
+                                      "--jobs", "1", "--pdf", dir.filePath("out/{KEY}.pdf"), "--manifest", m});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains("wrote 3 documents")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains("document B failed: picture nothere is missing")) << r.err.toStdString();
+    const auto lines = manifest(m);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const char* key : {"A", "C", "E"}) EXPECT_EQ(lines.at(key)["status"], "ok") << key;
+    for (const char* key : {"B", "D"}) {
+        EXPECT_EQ(lines.at(key)["status"], "failed") << key;
+        EXPECT_TRUE(lines.at(key)["error"].toString().contains("picture nothere is missing")) << key;
+        EXPECT_TRUE(lines.at(key)["outputs"].toArray().isEmpty()) << key;
+    }
+    EXPECT_EQ(filesUnder(dir.filePath("out")), QStringList({"A.pdf", "C.pdf", "E.pdf"}));
+
+    // One document of B's rows, not split: written, with a note.
+    const ProgramResult plain =
+        runBurst({"render", l.fileName(), "--data", rows.fileName(), "--pdf", dir.filePath("all.pdf")});
+    EXPECT_EQ(plain.code, 0) << plain.err.toStdString();
+    EXPECT_EQ(plain.err.count("note: picture nothere is missing"), 1) << plain.err.toStdString();
+    EXPECT_EQ(pdfPages(dir.filePath("all.pdf")), 1);
 }
 
 // Ctrl+C or SIGTERM stops after the document being written: every finished document has its file

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -142,6 +144,70 @@ TEST(ReportDocument, MessagesStayWithTheirDocument) {
 
 // Every load and save says why it failed, as a code and one line kept by the document; the
 // specified booleans stay as they were (a report file read with another key still reads "true").
+// A picture the document does not hold draws nothing. A handler that takes notes hears of it once
+// per document, by its kind; one that takes only messages (every host written before notes had
+// kinds) hears nothing, as before; other notes reach it as their text.
+TEST(ReportDocument, AMissingPictureIsANoteForHandlersThatTakeNotes) {
+    test::MessageLog processWide;
+    auto build = [](ReportDocument& report) {
+        report.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "300");
+        report.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "200");
+        report.AddItem("Photo");
+        auto photo = report.EditItem("Photo");
+        for (const auto& [name, value] : {std::pair<const char*, const char*>{"TYPE", "3"},
+                                          {"X1", "10"},
+                                          {"Y1", "10"},
+                                          {"X2", "90"},
+                                          {"Y2", "90"},
+                                          {"IMAGEKEY", "gone"},
+                                          {"ONPRINTER", "1"}})
+            photo->SetProperty(name, value);
+        report.SetState(rs_Preview);
+    };
+    QTemporaryDir dir;
+    std::vector<LibraryNote> notes;
+    std::vector<std::string> texts;
+    {
+        ReportDocument report;
+        MessageHandler handler{[&texts](const std::string& text) { texts.push_back(text); }, nullptr};
+        handler.note = [&notes](const LibraryNote& note) { notes.push_back(note); };
+        report.SetMessageHandler(handler);
+        build(report);
+        ASSERT_TRUE(report.ExportPdf(dir.filePath("a.pdf").toStdString()));
+        report.ExportItems();
+    }
+    ASSERT_EQ(notes.size(), 1u) << "said once for the document, though drawn twice";
+    EXPECT_EQ(notes[0].Kind, qnote_PictureMissing);
+    EXPECT_EQ(notes[0].Subject, "gone");
+    EXPECT_NE(notes[0].Text.find("gone"), std::string::npos) << notes[0].Text;
+    EXPECT_TRUE(texts.empty());
+    // In another language the note keeps its kind and subject; only its text changes.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), "quillstone", "_", QS_BINARY_DIR "/translations"));
+    QCoreApplication::installTranslator(&german);
+    {
+        ReportDocument report;
+        MessageHandler handler;
+        handler.note = [&notes](const LibraryNote& note) { notes.push_back(note); };
+        report.SetMessageHandler(handler);
+        build(report);
+        report.ExportItems();
+    }
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].Kind, qnote_PictureMissing);
+    EXPECT_EQ(notes[1].Subject, "gone");
+    EXPECT_EQ(notes[1].Text, "Bild gone fehlt: der Bericht enthält kein Bild mit diesem Schlüssel");
+    {
+        ReportDocument report;
+        report.SetMessageHandler({[&texts](const std::string& text) { texts.push_back(text); }, nullptr});
+        build(report);
+        ASSERT_TRUE(report.ExportPdf(dir.filePath("b.pdf").toStdString()));
+    }
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_TRUE(processWide.texts.empty());
+}
+
 TEST(ReportDocument, LoadsAndSavesSayWhyTheyFailed) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";

@@ -111,6 +111,14 @@ void translating() {
         QCoreApplication::installTranslator(&library);
 }
 
+void noting(ReportDocument& report, std::vector<std::string>& missingPictures) {
+    MessageHandler handler;
+    handler.note = [&](const LibraryNote& note) {
+        if (note.Kind == qnote_PictureMissing) missingPictures.push_back(note.Subject);
+    };
+    report.SetMessageHandler(handler);
+}
+
 void keeping(Quillstone& designer) {
     std::string why;
     DataConnection data;

@@ -111,3 +111,39 @@ TEST_F(Studio, ExportOneFilePerValueStopsWhenCancelledAndFailsAValueThatComesBac
     result = exportPerValue(window->control(), window->data(), {"NOPE", file("none"), true, false});
     EXPECT_FALSE(result.error.isEmpty()) << "a column the rows do not have is refused";
 }
+
+// A document whose rows name a picture the report does not hold fails, as in the program; the
+// others are written.
+TEST_F(Studio, ExportOneFilePerValueFailsADocumentWithAMissingPicture) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    Quillstone& control = window->control();
+    control.AddItem("colPicture");
+    auto picture = control.EditItem("colPicture");
+    ASSERT_NE(picture, nullptr);
+    for (const auto& [name, value] : {std::pair<const char*, const char*>{"TYPE", "3"},
+                                      {"X1", "4"},
+                                      {"Y1", "3"},
+                                      {"X2", "30"},
+                                      {"Y2", "21"},
+                                      {"DATASOURCE", "Rows"},
+                                      {"DATAKEY", "PICTURE"},
+                                      {"ONPRINTER", "1"}})
+        picture->SetProperty(name, value);
+    QFile f(file("rows.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CUSTOMER,ITEM,PICTURE\nA,1,\nB,2,nothere\nC,3,\n");
+    f.close();
+    ASSERT_TRUE(window->loadData(file("rows.csv")));
+    const BurstExportResult result =
+        exportPerValue(window->control(), window->data(), {"CUSTOMER", file("out"), true, false});
+    EXPECT_EQ(result.written, 2);
+    EXPECT_EQ(result.failed, 1);
+    const std::vector<QJsonObject> lines = manifestLines(file("out/manifest.jsonl"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["status"].toString(), "failed");
+    EXPECT_TRUE(lines[1]["error"].toString().contains("picture nothere is missing"))
+        << lines[1]["error"].toString().toStdString();
+    EXPECT_FALSE(QFile::exists(file("out/B.pdf")));
+    EXPECT_TRUE(QFile::exists(file("out/A.pdf")));
+    EXPECT_TRUE(QFile::exists(file("out/C.pdf")));
+}

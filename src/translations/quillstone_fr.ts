@@ -29,26 +29,45 @@
     </message>
 </context>
 <context>
+    <name>Quillstone</name>
+    <message>
+        <source>it is not wholly inside the page margins, where a printer may cut it off</source>
+        <translation>il n’est pas entièrement dans les marges de la page, où une imprimante peut le couper</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside the first row of its data field &apos;%1&apos;, which each row repeats</source>
+        <translation>il n’est pas entièrement dans la première ligne de son champ de données &apos;%1&apos;, que chaque ligne répète</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
+        <translation>il n’est pas entièrement dans &apos;%1&apos;, auquel il appartient</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
-        <translation>arrêté par l'application hôte</translation>
+        <translation>arrêté par l&apos;application hôte</translation>
     </message>
     <message>
         <source>the pages could not be drawn</source>
-        <translation>les pages n'ont pas pu être dessinées</translation>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
     </message>
     <message>
         <source>printing on &apos;%1&apos; failed</source>
-        <translation>l'impression sur « %1 » a échoué</translation>
+        <translation>l&apos;impression sur « %1 » a échoué</translation>
     </message>
     <message>
         <source>no printer is named &apos;%1&apos;</source>
-        <translation>aucune imprimante ne s'appelle « %1 »</translation>
+        <translation>aucune imprimante ne s&apos;appelle « %1 »</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no page of the report is in the page range</source>
+        <translation>aucune page du rapport n’est dans l’intervalle de pages</translation>
     </message>
 </context>
 <context>

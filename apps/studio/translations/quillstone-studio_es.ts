@@ -716,22 +716,6 @@
         <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Printer:</source>
-        <translation>Impresora:</translation>
-    </message>
-    <message>
-        <source>Pages:</source>
-        <translation>Páginas:</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <translation>las %1</translation>
-    </message>
-    <message>
-        <source>all</source>
-        <translation>todas</translation>
-    </message>
-    <message>
         <source>No printer is installed on this computer.</source>
         <translation>No hay ninguna impresora instalada en este equipo.</translation>
     </message>
@@ -1452,10 +1436,6 @@ Clave (vacía: texto sin cifrar):</translation>
         <translation>No se pudieron leer las filas: %1.</translation>
     </message>
     <message>
-        <source>Query a database</source>
-        <translation>Consultar una base de datos</translation>
-    </message>
-    <message>
         <source>The query gave no rows: %1.</source>
         <translation>La consulta no devolvió filas: %1.</translation>
     </message>
@@ -1662,6 +1642,14 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Nothing was made: draw inside the page.</source>
         <translation>No se creó nada: dibuje dentro de la página.</translation>
+    </message>
+    <message>
+        <source>“%1” is outlined in red: %2.</source>
+        <translation>«%1» está recuadrado en rojo: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
+        <translation>No se imprimió nada: las páginas elegidas no están en el informe (páginas 1 a %1).</translation>
     </message>
 </context>
 <context>

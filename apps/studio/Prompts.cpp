@@ -225,6 +225,11 @@ std::optional<PrintChoice> DialogPrompts::choosePrinter(QWidget* parent, const s
     // the last page.
     dialog.setMinMax(1, pages > 0 ? pages : PrintOptions::kMaxCopies);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // The report prints one run of pages: a list such as "1, 3-4" would print what lies between.
+    if (printer.printRange() == QPrinter::PageRange && printer.pageRanges().toRangeList().size() > 1) {
+        showError(parent, tr("Print"), tr("Print one run of pages at a time (such as 2-4), not a list."));
+        return std::nullopt;
+    }
     PrintChoice choice;
     choice.printer = printer.printerName();
     choice.options = printOptionsOf(printerChoicesOf(printer), currentPage);

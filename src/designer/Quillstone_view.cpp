@@ -253,11 +253,18 @@ bool Quillstone::event(QEvent* e) {
         const ElementPtr hit = d->elements() ? canvas::hitTest(*d->elements(), d->m_active, p.X, p.Y, f) : nullptr;
         const std::string why = hit && ShowWarning() ? PlacementProblem(hit->Key()) : std::string();
         if (why.empty()) {
-            QToolTip::hideText();
-            e->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(hit->Key() + ": " + why), this);
+            QToolTip::hideText();     // a frame's explanation does not linger over other places
+            return QWidget::event(e); // the host's own tooltip, if it set one
         }
+        // Shown while the pointer stays on the element.
+        CRect r;
+        r.LevelFactor = static_cast<float>(f);
+        r.SetRectToCtrl(*hit);
+        r.NormalizeRect();
+        const QPoint origin =
+            d->viewRect().topLeft() + QPoint(d->padding() - d->m_scroll.X, d->padding() - d->m_scroll.Y);
+        QToolTip::showText(help->globalPos(), QString::fromStdString(hit->Key() + ": " + why), this,
+                           QRect(origin + QPoint(r.Left, r.Top), origin + QPoint(r.Right, r.Bottom)));
         return true;
     }
     if (e->type() == QEvent::ContextMenu && d->state() == rs_Design) {

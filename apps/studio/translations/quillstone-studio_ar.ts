@@ -803,6 +803,10 @@
         <source>Group</source>
         <translation>مجموعة</translation>
     </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>اطبع نطاقًا واحدًا من الصفحات في كل مرة (مثل 2-4)، لا قائمة.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::PropertyPanel</name>

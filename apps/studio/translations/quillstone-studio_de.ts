@@ -803,6 +803,10 @@
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Bitte einen Seitenbereich auf einmal drucken (etwa 2-4), keine Liste.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::PropertyPanel</name>

@@ -803,6 +803,10 @@
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Imprima un solo tramo de páginas a la vez (por ejemplo 2-4), no una lista.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::PropertyPanel</name>

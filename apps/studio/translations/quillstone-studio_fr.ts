@@ -803,6 +803,10 @@
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Imprimez une seule suite de pages à la fois (par exemple 2-4), pas une liste.</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::PropertyPanel</name>

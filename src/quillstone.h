@@ -48,6 +48,7 @@
 #include "platform/MessageHook.h"
 #include "platform/PdfOptions.h"
 #include "platform/Picture.h"
+#include "platform/PrintOptions.h"
 #include "platform/PropertyBag.h"
 #include "platform/ShownText.h"
 #include "platform/TrackedSink.h"

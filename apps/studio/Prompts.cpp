@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -135,27 +137,75 @@ std::optional<QFont> DialogPrompts::chooseFont(QWidget* parent, const QFont& ini
     return chosen;
 }
 
-QString DialogPrompts::choosePrinter(QWidget* parent, const std::vector<std::string>& printers, int pages) {
-    QDialog dialog(parent);
+PrinterChoices printerChoicesOf(const QPrinter& printer) {
+    PrinterChoices c;
+    c.range = printer.printRange();
+    c.fromPage = printer.fromPage();
+    c.toPage = printer.toPage();
+    c.copies = printer.copyCount();
+    c.collate = printer.collateCopies();
+    c.duplex = printer.duplex();
+    return c;
+}
+
+PrintOptions printOptionsOf(const PrinterChoices& printer, int currentPage) {
+    PrintOptions options;
+    if (printer.range == QPrinter::PageRange && printer.fromPage > 0) {
+        options.FromPage = printer.fromPage;
+        options.ToPage = std::max(options.FromPage, printer.toPage);
+    } else if (printer.range == QPrinter::CurrentPage && currentPage > 0) {
+        options.FromPage = options.ToPage = currentPage;
+    }
+    options.Copies = std::clamp(printer.copies, 1, PrintOptions::kMaxCopies);
+    options.Collate = printer.collate;
+    switch (printer.duplex) {
+    case QPrinter::DuplexLongSide:
+        options.Duplex = qpd_LongSide;
+        break;
+    case QPrinter::DuplexShortSide:
+        options.Duplex = qpd_ShortSide;
+        break;
+    case QPrinter::DuplexAuto: // what the printer does: the usual long edge where it prints two sides
+        options.Duplex = qpd_LongSide;
+        break;
+    default:
+        options.Duplex = qpd_None;
+        break;
+    }
+    return options;
+}
+
+std::optional<PrintChoice> DialogPrompts::choosePrinter(QWidget* parent, const std::vector<std::string>& printers,
+                                                        int pages, int currentPage) {
+    if (printers.empty()) {
+        showError(parent, tr("Print"), tr("No printer is installed on this computer."));
+        return std::nullopt;
+    }
+    // The dialog starts on the system's default printer, else the first one.
+    QString start = QPrinterInfo::defaultPrinterName();
+    if (std::find(printers.begin(), printers.end(), start.toStdString()) == printers.end())
+        start = QString::fromStdString(printers.front());
+    QPrinter printer(QPrinterInfo::printerInfo(start), QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(tr("Print"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout;
-    auto* list = new QComboBox(&dialog);
-    const QString standard = QPrinterInfo::defaultPrinterName();
-    for (const std::string& name : printers) list->addItem(QString::fromStdString(name));
-    if (int i = list->findText(standard); i >= 0) list->setCurrentIndex(i);
-    form->addRow(tr("Printer:"), list);
-    form->addRow(tr("Pages:"), new QLabel(pages > 0 ? tr("all %1").arg(pages) : tr("all"), &dialog));
-    layout->addLayout(form);
-    if (printers.empty()) layout->addWidget(new QLabel(tr("No printer is installed on this computer."), &dialog));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Print"));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!printers.empty());
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return list->currentText();
+    // Printing goes to a queue: PDF files are written by Export PDF.
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies;
+    if (currentPage > 0) options |= QAbstractPrintDialog::PrintCurrentPage;
+    dialog.setOptions(options);
+    // Before the report is laid out the page count is not known: a range past the end stops at
+    // the last page.
+    dialog.setMinMax(1, pages > 0 ? pages : PrintOptions::kMaxCopies);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // The report prints one run of pages: a list such as "1, 3-4" would print what lies between.
+    if (printer.printRange() == QPrinter::PageRange && printer.pageRanges().toRangeList().size() > 1) {
+        showError(parent, tr("Print"), tr("Print one run of pages at a time (such as 2-4), not a list."));
+        return std::nullopt;
+    }
+    PrintChoice choice;
+    choice.printer = printer.printerName();
+    choice.options = printOptionsOf(printerChoicesOf(printer), currentPage);
+    return choice;
 }
 
 std::optional<ListReportOptions> DialogPrompts::chooseListReport(QWidget* parent, const ListReportOptions& initial) {
@@ -176,16 +226,44 @@ std::optional<QString> DialogPrompts::askText(QWidget* parent, const QString& ti
 
 namespace quillstone::studio {
 
-std::optional<QueryChoice> DialogPrompts::askQuery(QWidget* parent, const QueryChoice& initial) {
-    QDialog dialog(parent);
+namespace {
+// The query dialog runs the query itself when Run is pressed and closes only when it gave rows.
+class QueryDialog : public QDialog {
+public:
+    QueryDialog(QWidget* parent, const Prompts::QueryRun& run) : QDialog(parent), m_run(run) {}
+    std::function<QueryChoice()> choice;
+    QLabel* problem = nullptr;
+    QueryChoice ran;
+
+    void accept() override {
+        const QueryChoice c = choice();
+        const QString error = m_run ? m_run(c) : QString();
+        problem->setText(error);
+        problem->setVisible(!error.isEmpty());
+        if (!error.isEmpty()) return; // stays open: the person can put it right
+        ran = c;
+        QDialog::accept();
+    }
+
+private:
+    Prompts::QueryRun m_run;
+};
+} // namespace
+
+std::optional<QueryChoice> DialogPrompts::askQuery(QWidget* parent, const QueryChoice& initial, const QueryRun& run) {
+    QueryDialog dialog(parent, run);
+    dialog.setObjectName("query-dialog");
     dialog.setWindowTitle(tr("Query a database"));
     dialog.resize(560, 420);
     auto* form = new QFormLayout(&dialog);
     auto* url = new QLineEdit(initial.url, &dialog);
+    url->setObjectName("query-url");
     url->setPlaceholderText(tr("sqlite:/path/to/orders.db   or   postgresql://user@host:5432/database"));
     auto* sql = new QPlainTextEdit(initial.sql, &dialog);
+    sql->setObjectName("query-sql");
     sql->setPlaceholderText(QStringLiteral("SELECT item, description, qty FROM orders WHERE year = :year"));
     auto* parameters = new QPlainTextEdit(initial.parameters.join('\n'), &dialog);
+    parameters->setObjectName("query-parameters");
     parameters->setPlaceholderText(QStringLiteral("year=2026"));
     parameters->setMaximumHeight(80);
     auto* note = new QLabel(tr("Values are bound to the :name placeholders, one name=value a line. A "
@@ -193,22 +271,33 @@ std::optional<QueryChoice> DialogPrompts::askQuery(QWidget* parent, const QueryC
                                "never asked for or kept here."),
                             &dialog);
     note->setWordWrap(true);
+    dialog.problem = new QLabel(&dialog);
+    dialog.problem->setObjectName("query-error");
+    dialog.problem->setWordWrap(true);
+    dialog.problem->setTextFormat(Qt::PlainText); // the database's message, shown as it is
+    dialog.problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dialog.problem->setStyleSheet(QStringLiteral("color: #b00020"));
+    dialog.problem->hide();
     form->addRow(tr("Database:"), url);
     form->addRow(tr("Query:"), sql);
     form->addRow(tr("Parameters:"), parameters);
     form->addRow(note);
+    form->addRow(dialog.problem);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Run"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
+    dialog.choice = [url, sql, parameters] {
+        QueryChoice choice;
+        choice.url = url->text().trimmed();
+        choice.sql = sql->toPlainText().trimmed();
+        for (const QString& line : parameters->toPlainText().split('\n', Qt::SkipEmptyParts))
+            if (!line.trimmed().isEmpty()) choice.parameters << line.trimmed();
+        return choice;
+    };
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    QueryChoice choice;
-    choice.url = url->text().trimmed();
-    choice.sql = sql->toPlainText().trimmed();
-    for (const QString& line : parameters->toPlainText().split('\n', Qt::SkipEmptyParts))
-        if (!line.trimmed().isEmpty()) choice.parameters << line.trimmed();
-    return choice;
+    return dialog.ran;
 }
 
 } // namespace quillstone::studio

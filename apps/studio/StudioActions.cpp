@@ -134,8 +134,9 @@ void StudioWindow::buildFileActions() {
             &QAction::triggered, this, [this] {
                 // The pages are counted once laid out: in the preview.
                 const int pages = isPreview() ? std::max(1, m_previewControl->MaxPages()) : 0;
-                const QString printer = m_prompts->choosePrinter(this, ReportDocument::InstalledPrinters(), pages);
-                if (!printer.isEmpty()) print(printer);
+                const int current = isPreview() ? m_previewControl->CurrentPage() : 0;
+                if (auto c = m_prompts->choosePrinter(this, ReportDocument::InstalledPrinters(), pages, current))
+                    print(c->printer, c->options);
             });
     connect(addAction("file-report-from-data", tr("New Report from &Data…"), "report-from-data", QKeySequence(),
                       tr("Lay out a list report for the loaded rows")),
@@ -484,7 +485,8 @@ void StudioWindow::updateActions() {
 
 void StudioWindow::updateZoomLabel() {
     const int level = shown().Zooming();
-    m_zoomLabel->setText(level >= 0 && level <= 8 ? QStringLiteral("%1 %").arg(kZoomPercent[level]) : QString());
+    m_zoomLabel->setText(
+        QStringLiteral("%1 %").arg(std::lround(shown().ZoomFactor() * 100))); // a fitted page between levels too
     if (QAction* a = action(QStringLiteral("zoom-%1").arg(level >= 0 && level <= 8 ? kZoomPercent[level] : 100)))
         a->setChecked(true);
 }

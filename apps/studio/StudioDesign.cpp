@@ -227,7 +227,24 @@ void StudioWindow::selectElements(const std::vector<std::string>& keys) {
         m_control->RefreshSelection();
     }
     m_control->Refresh();
+    // What is chosen elsewhere (the outline, undo) is brought into view, even beside the page.
+    if (!keys.empty()) m_control->EnsureVisible(keys.front());
     sync();
+}
+
+void StudioWindow::explainPlacement(const std::vector<std::string>& keys) {
+    const std::string why =
+        keys.size() == 1 && m_control->ShowWarning() ? m_control->PlacementProblem(keys.front()) : std::string();
+    if (why.empty()) {
+        // The explanation of an element no longer selected goes with it.
+        if (!m_placementMessage.isEmpty() && statusBar()->currentMessage() == m_placementMessage)
+            statusBar()->clearMessage();
+        m_placementMessage.clear();
+        return;
+    }
+    m_placementMessage =
+        tr("“%1” is outlined in red: %2.").arg(QString::fromStdString(keys.front()), QString::fromStdString(why));
+    statusBar()->showMessage(m_placementMessage, 10000);
 }
 
 void StudioWindow::stepHistory(bool undo) {
@@ -349,20 +366,9 @@ void StudioWindow::setZoom(int level) {
 }
 
 void StudioWindow::fitPage() {
-    auto page = shown().EditItem("MAINLAYOUT");
-    const double w = QString::fromStdString(page->GetProperty("WIDTH", "794")).toDouble();
-    const double h = QString::fromStdString(page->GetProperty("HEIGHT", "1123")).toDouble();
-    const int pad = shown().CanvasPadding();
-    int best = 0;
-    for (int level = 8; level >= 0; --level) {
-        const double f = zoomFactor(level);
-        const double padding = isPreview() ? std::round(pad * f) : pad;
-        if (w * f + 2 * padding <= shown().width() && h * f + 2 * padding <= shown().height()) {
-            best = level;
-            break;
-        }
-    }
-    setZoom(best);
+    // The whole page, as large as the view allows: a factor between the fixed levels.
+    shown().SetZoomFactor(shown().FitPageFactor());
+    updateZoomLabel();
 }
 
 } // namespace quillstone::studio

@@ -234,21 +234,20 @@ bool StudioWindow::queryDatabase() {
     initial.url = m_settings.value("Query/url");
     initial.sql = m_settings.value("Query/sql");
     initial.parameters = m_settings.value("Query/parameters").split('\n', Qt::SkipEmptyParts);
-    auto choice = m_prompts->askQuery(this, initial);
-    if (!choice) return false;
     DataRows rows;
-    QString reason;
-    const bool ok = readQuery(*choice, rows, reason);
-    // The query is remembered, unless its address holds a password (which the reader refuses).
-    if (QUrl(choice->url).password().isEmpty()) {
-        m_settings.setValue("Query/url", choice->url);
-        m_settings.setValue("Query/sql", choice->sql);
-        m_settings.setValue("Query/parameters", choice->parameters.join('\n'));
-    }
-    if (!ok) {
-        showError(tr("Query a database"), tr("The query gave no rows: %1.").arg(reason));
-        return false;
-    }
+    // The dialog runs the query and stays open, showing the reason, until one gives rows.
+    auto choice = m_prompts->askQuery(this, initial, [this, &rows](const QueryChoice& c) {
+        // The query is remembered, unless its address holds a password (which the reader refuses).
+        if (QUrl(c.url).password().isEmpty()) {
+            m_settings.setValue("Query/url", c.url);
+            m_settings.setValue("Query/sql", c.sql);
+            m_settings.setValue("Query/parameters", c.parameters.join('\n'));
+        }
+        rows = DataRows{};
+        QString reason;
+        return readQuery(c, rows, reason) ? QString() : tr("The query gave no rows: %1.").arg(reason);
+    });
+    if (!choice) return false;
     m_connection = DataConnection{};
     m_connection.Url = choice->url.toStdString();
     m_connection.Query = choice->sql.toStdString();

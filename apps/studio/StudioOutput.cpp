@@ -190,20 +190,27 @@ bool StudioWindow::exportTable(const QString& path) {
     return true;
 }
 
-bool StudioWindow::print(const QString& printer) {
+bool StudioWindow::print(const QString& printer, const PrintOptions& options) {
     const bool previewing = isPreview();
     setBusy(true, tr("Printing"), true);
     if (!previewing) preparePreviewControl();
     m_previewControl->SetReportFile(m_file.isEmpty() ? tr("Untitled report").toStdString()
                                                      : QFileInfo(m_file).fileName().toStdString());
-    const bool ok = m_previewControl->PrintContent(printer.toStdString());
+    const bool ok = m_previewControl->PrintContent(printer.toStdString(), options);
     const auto error = m_previewControl->getLastError();
     const bool cancelled = m_cancelRequested;
-    const int pages = m_previewControl->MaxPages();
+    const int reportPages = m_previewControl->MaxPages();
+    const auto printed = options.PrintedPages(reportPages);
+    const auto pages = std::count_if(printed.begin(), printed.end(), [](int32_t p) { return p >= 0; });
     if (!previewing) releasePreviewControl();
     setBusy(false, QString());
     if (cancelled) {
         statusBar()->showMessage(tr("Printing cancelled."), 5000);
+        return false;
+    }
+    if (!ok && error && error->Number() == qerr_InvalidCall) {
+        showError(tr("Print"),
+                  tr("Nothing was printed: the chosen pages are not in the report (pages 1 to %1).").arg(reportPages));
         return false;
     }
     if (!ok) {

@@ -51,6 +51,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_control = new Quillstone(m_stack);
     m_control->setObjectName("designer");
     m_control->setFocusPolicy(Qt::StrongFocus); // clicks on the canvas bring keys (Escape) to it
+    m_control->SetCentrePage(true);             // as the preview shows its page
     m_previewControl = new Quillstone(m_stack);
     m_previewControl->setObjectName("preview");
     m_stack->addWidget(m_control);
@@ -219,6 +220,7 @@ void StudioWindow::sync() {
         if (keys != m_shownKeys) {
             m_shownKeys = keys;
             m_properties->showElements(*m_control, keys);
+            explainPlacement(keys);
         } else {
             m_properties->refreshValues();
         }

@@ -63,7 +63,7 @@ public:
     bool newReportFromData(const ListReportOptions& options);
     bool exportPdf(const QString& path);
     bool exportTable(const QString& path);
-    bool print(const QString& printer);
+    bool print(const QString& printer, const PrintOptions& options = PrintOptions());
     void setPreview(bool preview);
     bool isPreview() const;
     // Shows the pages 1..MaxPages in the preview.
@@ -178,6 +178,8 @@ private:
     void chooseImageFor(const std::string& key);
     void setImage(const std::string& key, const QString& path);
     void offerToBringInside(const std::vector<std::string>& offBefore);
+    // Says in the status bar why the one selected element is outlined in red.
+    void explainPlacement(const std::vector<std::string>& keys);
 
     // ---- keeping the window in step (StudioWindow.cpp) ----
     void sync();
@@ -194,6 +196,7 @@ private:
     Toolbox* m_toolbox = nullptr;
     PropertyPanel* m_properties = nullptr;
     OutlinePanel* m_outline = nullptr;
+    QString m_placementMessage; // the status bar's explanation of a red frame, while shown
     DataPanel* m_dataPanel = nullptr;
     QToolBar* m_pageBar = nullptr;
     QSpinBox* m_pageNumber = nullptr;

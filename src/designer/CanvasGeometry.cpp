@@ -33,6 +33,18 @@ Size canvasSize(const ElementCollection& elements, double factor) {
     return {roundHalfEven(w * factor), roundHalfEven(h * factor)};
 }
 
+Size reachSize(const ElementCollection& elements, double factor) {
+    Size reach = canvasSize(elements, factor);
+    for (const auto& e : elements) {
+        if (e->Key() == kMainLayout) continue;
+        const auto box = e->Box();
+        if (!box) continue;
+        reach.Width = std::max(reach.Width, roundHalfEven(std::max(box->Left, box->Right) * factor));
+        reach.Height = std::max(reach.Height, roundHalfEven(std::max(box->Top, box->Bottom) * factor));
+    }
+    return reach;
+}
+
 std::string sizeSignature(double factor, Size size) {
     char text[96];
     std::snprintf(text, sizeof text, "%g|%d|%d", factor, size.Width, size.Height);

@@ -34,6 +34,9 @@ int32_t snap(double value, double factor, int32_t gridSize, bool alignToGrid, bo
 
 // The page on the canvas: MAINLAYOUT's WIDTH and HEIGHT (10 when absent) times the factor.
 Size canvasSize(const ElementCollection& elements, double factor);
+// How far the view reaches: the page, and beyond it as far as any element lies to the right or
+// below (so that an element left outside the page can still be scrolled to).
+Size reachSize(const ElementCollection& elements, double factor);
 // What the layout step compares to skip resizing when nothing changed.
 std::string sizeSignature(double factor, Size size);
 

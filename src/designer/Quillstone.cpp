@@ -217,8 +217,10 @@ void Quillstone::SetZooming(qsl_Zoom v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (v != d->zooming()) d->m_scroll = {};  // a new zoom starts at the page's origin
-    DocumentInternals::d(d->doc).zooming = v; // stored only: the control draws once below
+    auto& doc = DocumentInternals::d(d->doc);
+    if (v != d->zooming() || doc.freeZoom > 0) d->m_scroll = {}; // a new zoom starts at the page's origin
+    doc.zooming = v;                                             // stored only: the control draws once below
+    doc.freeZoom = 0;
     d->notifyChanged("Zooming");
     if (d->stateApplied() && !LockUpdate()) Refresh();
     d->layoutView();
@@ -591,9 +593,70 @@ const std::shared_ptr<ValueCollection>& Quillstone::SystemTexts() const { return
 float Quillstone::getZoomingLevel() const { return static_cast<float>(d->factor()); }
 
 bool Quillstone::KeyPressZoom(bool ZoomIn) {
-    const int32_t level = view::stepZoom(d->zooming(), ZoomIn);
-    if (level != d->zooming()) SetZooming(static_cast<qsl_Zoom>(level));
+    const int32_t level = d->steppedLevel(ZoomIn);
+    if (level != d->zooming() || ZoomFactor() != zoomFactor(level)) SetZooming(static_cast<qsl_Zoom>(level));
     return true;
+}
+
+int32_t QuillstonePrivate::steppedLevel(bool zoomIn) const {
+    const double free = DocumentInternals::d(doc).freeZoom;
+    if (free <= 0) return view::stepZoom(zooming(), zoomIn);
+    // From a free factor, the first level beyond it; the steps keep to levels 1 to 8.
+    int32_t level = zoomIn ? 8 : 1;
+    for (int32_t l = 1; l <= 8; ++l) {
+        if (zoomIn && zoomFactor(l) > free) return l;
+        if (!zoomIn && zoomFactor(l) < free) level = l;
+    }
+    return level;
+}
+
+double Quillstone::ZoomFactor() const { return d->factor(); }
+
+void Quillstone::SetZoomFactor(double Factor) {
+    if (!(Factor >= kMinZoomFactor && Factor <= kMaxZoomFactor)) return;
+    QuillstonePrivate::PropertyWatch watch{*d};
+    auto& doc = DocumentInternals::d(d->doc);
+    if (Factor != d->factor()) d->m_scroll = {};
+    doc.freeZoom = Factor;
+    if (d->stateApplied() && !LockUpdate()) Refresh();
+    d->layoutView();
+}
+
+bool Quillstone::CentrePage() const { return d->m_centrePage; }
+
+void Quillstone::SetCentrePage(bool Centre) {
+    d->m_centrePage = Centre;
+    d->setScroll(d->m_scroll);
+}
+
+QPoint Quillstone::LayoutToWidget(double X, double Y) const {
+    const QPoint origin = d->viewRect().topLeft() + QPoint(d->padding() - d->m_scroll.X, d->padding() - d->m_scroll.Y);
+    const double f = d->factor();
+    return origin + QPoint(roundHalfEven(X * f), roundHalfEven(Y * f));
+}
+
+double Quillstone::FitPageFactor() const {
+    double w = 10, h = 10; // a page element without a size is 10 x 10
+    if (auto elements = d->elements())
+        if (auto main = elements->Item(kMainLayout)) {
+            w = std::max(1.0, main->GetDouble("WIDTH", 10));
+            h = std::max(1.0, main->GetDouble("HEIGHT", 10));
+        }
+    const int border = d->m_borderStyle == 1 ? 1 : 0;
+    const double roomW = width() - 2 * border, roomH = height() - 2 * border;
+    const double pad = d->padding();
+    // In design the padding stays as it is around the page; the preview's page picture scales it
+    // with the page.
+    const bool preview = d->state() == rs_Preview;
+    const auto fits = [&](double f) {
+        const double p = preview ? roundHalfEven(pad * f) : pad;
+        return roundHalfEven(w * f) + 2 * p <= roomW && roundHalfEven(h * f) + 2 * p <= roomH;
+    };
+    double f = preview ? std::min(roomW / (w + 2 * pad), roomH / (h + 2 * pad))
+                       : std::min((roomW - 2 * pad) / w, (roomH - 2 * pad) / h);
+    f = std::floor(f * 1000) / 1000; // a thousandth below, so that rounding cannot overflow the room
+    while (f > kMinZoomFactor && !fits(f)) f -= 0.001;
+    return std::clamp(f, kMinZoomFactor, kMaxZoomFactor);
 }
 
 namespace {

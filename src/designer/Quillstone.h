@@ -17,6 +17,7 @@
 #include "platform/MessageHook.h"
 #include "platform/PdfOptions.h"
 #include "platform/Picture.h"
+#include "platform/PrintOptions.h"
 #include "platform/PropertyBag.h"
 #include "platform/qRect.h"
 
@@ -191,10 +192,36 @@ public:
     // ---- canvas geometry ----
     float getZoomingLevel() const;
     bool KeyPressZoom(bool ZoomIn);
+    // A zoom between the fixed levels, as fitting the page to the view needs: the design canvas
+    // and the preview draw at Factor (0.1 to 8; others are ignored) until Zooming is set again.
+    // The wheel and the zoom keys step on to the nearest level beyond it.
+    static constexpr double kMinZoomFactor = 0.1, kMaxZoomFactor = 8.0;
+    void SetZoomFactor(double Factor);
+    // The factor the design canvas and the preview draw at now: the free one, else the level's.
+    double ZoomFactor() const;
+    // The factor at which the whole page with its padding fits the control as it is sized now,
+    // in the current state (the preview scales the padding with the page).
+    double FitPageFactor() const;
+    // While true, the design view shows the page in its middle where the view is larger than
+    // the page with its padding (as the preview does); false (the default) keeps it at the top
+    // left. Not saved with the control's properties.
+    bool CentrePage() const;
+    void SetCentrePage(bool Centre);
+    // Where a layout point (pixels of the page at 100 %) shows in the widget now, in the design
+    // state: zoom, padding, scrolling and centring applied.
+    QPoint LayoutToWidget(double X, double Y) const;
     int16_t PixelToMillimeter(int32_t Pixels) const;
     int16_t MillimeterToPixel(double Millimeter) const;
     qRect getViewAreaCoordinates() const;
     void AdjustView(int32_t x, int32_t y);
+    // Scrolls the design view as little as needed for the element to show, its top-left corner
+    // first; the view reaches elements that lie right of or below the page too. Nothing happens
+    // for an unknown key.
+    void EnsureVisible(const std::string& Key);
+    // Why the design canvas outlines the element in red (ShowWarning): it lies not wholly inside
+    // the page margins, or not inside the first row of its data field or inside its summary or
+    // band; empty when it breaks no rule, is hidden, or is unknown. In the library's language.
+    std::string PlacementProblem(const std::string& Key) const;
     void Alignment(AlignTypes Align);
     std::shared_ptr<Picture> ExtractCanvasAsPicture();
 
@@ -242,6 +269,8 @@ public:
     // page was drawn and handed over.
     bool ExportItemsByPage(const std::function<bool(const std::shared_ptr<Page>&)>& PageDone);
     bool PrintContent(const std::string& PrinterName = std::string());
+    // Prints the pages, copies and sides the options choose; see ReportDocument::PrintContent.
+    bool PrintContent(const std::string& PrinterName, const PrintOptions& Options);
     // Writes every page to a PDF file; text stays text and fonts are embedded. The document
     // information comes from the page element's "DOCTITLE", "DOCAUTHOR", "DOCSUBJECT" and
     // "DOCKEYWORDS".

@@ -113,6 +113,7 @@ public:
     QScrollBar* m_hBar = nullptr; // owned by the widget tree
     QScrollBar* m_vBar = nullptr;
     bool m_settingBars = false;
+    bool m_centrePage = false; // room the page leaves in the view is shared on both sides
     QTimer* m_autoScrollTimer = nullptr;
     QPoint m_lastDragPoint;  // widget point of the latest left-button drag event
     int32_t m_wheelZoom = 0; // eighths of a degree turned with Ctrl towards the next zoom step
@@ -123,7 +124,13 @@ public:
     ReportStates state() const { return doc.State(); }
     bool stateApplied() const { return DocumentInternals::d(doc).stateApplied; }
     qsl_Zoom zooming() const { return doc.Zooming(); }
-    double factor() const { return zoomFactor(doc.Zooming()); }
+    double factor() const {
+        const double free = DocumentInternals::d(doc).freeZoom;
+        return free > 0 ? free : zoomFactor(doc.Zooming());
+    }
+    // The zoom level one step in or out from the factor shown now (a free factor steps to the
+    // nearest level beyond it).
+    int32_t steppedLevel(bool zoomIn) const;
     int16_t padding() const { return doc.CanvasPadding(); }
     bool userMode() const { return doc.UserMode(); }
     RenderEngine& renderEngine() { return DocumentInternals::renderEngine(doc); }
@@ -152,6 +159,8 @@ public:
     canvas::Point canvasPoint(const QPoint& widgetPoint) const;
     int32_t snapped(double v) const;
     canvas::Size currentCanvasSize() const;
+    // What the scroll bars reach: the page and any element beside it.
+    canvas::Size scrollExtent() const;
     void setScroll(canvas::Point scroll);
     void updateViewArea();
     // The canvas draws only what the view shows: the engine is told the visible part, and a part

@@ -33,9 +33,22 @@ canvas::Size QuillstonePrivate::currentCanvasSize() const {
     return canvas::canvasSize(*elements(), factor());
 }
 
+canvas::Size QuillstonePrivate::scrollExtent() const {
+    if (!elements()) return {};
+    return canvas::reachSize(*elements(), factor());
+}
+
 void QuillstonePrivate::setScroll(canvas::Point scroll) {
     const QRect v = viewRect();
-    m_scroll = canvas::clampScroll(scroll, currentCanvasSize(), {v.width(), v.height()}, padding());
+    const canvas::Size extent = scrollExtent();
+    m_scroll = canvas::clampScroll(scroll, extent, {v.width(), v.height()}, padding());
+    if (m_centrePage) {
+        // Along an axis the page does not fill, it stands in the middle: a negative offset.
+        const int64_t spareW = int64_t{v.width()} - extent.Width - 2 * int64_t{padding()};
+        const int64_t spareH = int64_t{v.height()} - extent.Height - 2 * int64_t{padding()};
+        if (spareW > 0) m_scroll.X = -static_cast<int32_t>(spareW / 2);
+        if (spareH > 0) m_scroll.Y = -static_cast<int32_t>(spareH / 2);
+    }
     m_settingBars = true;
     if (m_hBar->value() != m_scroll.X) m_hBar->setValue(m_scroll.X);
     if (m_vBar->value() != m_scroll.Y) m_vBar->setValue(m_scroll.Y);

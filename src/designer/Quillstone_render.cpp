@@ -147,6 +147,9 @@ bool Quillstone::ExportItemsByPage(const std::function<bool(const std::shared_pt
 }
 
 bool Quillstone::PrintContent(const std::string& PrinterName) { return d->doc.PrintContent(PrinterName); }
+bool Quillstone::PrintContent(const std::string& PrinterName, const PrintOptions& Options) {
+    return d->doc.PrintContent(PrinterName, Options);
+}
 
 bool Quillstone::ExportPdf(const std::string& FileName) { return d->doc.ExportPdf(FileName); }
 

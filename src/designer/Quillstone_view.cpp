@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "designer/Interaction.h"
@@ -13,9 +14,11 @@
 #include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "platform/CodePage.h"
+#include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
+#include "render/Placement.h"
 
 namespace quillstone {
 
@@ -82,7 +85,7 @@ void QuillstonePrivate::layoutView() {
     view::Bars bars;
     const bool design = userMode() && state() == rs_Design && stateApplied();
     const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
-    if (design) bars = view::layoutBars(currentCanvasSize(), {inner.width(), inner.height()}, padding(), extent);
+    if (design) bars = view::layoutBars(scrollExtent(), {inner.width(), inner.height()}, padding(), extent);
     m_settingBars = true;
     m_hBar->setGeometry(inner.left(), inner.top() + bars.Viewport.Height, bars.Viewport.Width, extent);
     m_vBar->setGeometry(inner.left() + bars.Viewport.Width, inner.top(), extent, bars.Viewport.Height);
@@ -118,6 +121,34 @@ void QuillstonePrivate::ensureVisible(const std::string& key) {
     axis(s.X, r.Left, r.Right, v.width(), padding());
     axis(s.Y, r.Top, r.Bottom, v.height(), padding());
     if (!(s == m_scroll)) setScroll(s);
+}
+
+void Quillstone::EnsureVisible(const std::string& Key) {
+    if (d->state() == rs_Design) d->ensureVisible(Key);
+}
+
+std::string Quillstone::PlacementProblem(const std::string& Key) const {
+    const ElementPtr e = d->elements() ? d->elements()->Item(Key) : nullptr;
+    if (!e || e->Key() == kMainLayout || e->GetInt("HIDDEN", 0) == 1) return std::string();
+    const auto box = e->Box();
+    if (!box) return std::string();
+    // The box as the canvas draws it now, so that the answer matches the frame to the pixel.
+    const double f = d->factor();
+    const auto at = [f](int32_t v) { return roundHalfEven(v * f); };
+    switch (misplacement(*d->elements(), *e, at(box->Left), at(box->Top), at(box->Right), at(box->Bottom), f)) {
+    case Misplacement::OutsideMargins:
+        return libraryText("Quillstone", "it is not wholly inside the page margins, where a printer may cut it off");
+    case Misplacement::OutsideRow:
+        return libraryText("Quillstone", "it is not wholly inside the first row of its data field '%1', which each row "
+                                         "repeats")
+            .arg(e->GetProperty("DATASOURCE"));
+    case Misplacement::OutsideContainer:
+        return libraryText("Quillstone", "it is not wholly inside '%1', to which it belongs")
+            .arg(e->GetProperty("DATASOURCE"));
+    case Misplacement::None:
+        break;
+    }
+    return std::string();
 }
 
 // ---------------------------------------------------------------- wheel and zoom
@@ -158,8 +189,8 @@ void Quillstone::wheelEvent(QWheelEvent* event) {
 
 // Steps the zoom with the page point under the pointer kept where it is.
 void QuillstonePrivate::zoomAt(const QPoint& widgetPoint, bool zoomIn) {
-    const int32_t level = view::stepZoom(zooming(), zoomIn);
-    if (level == zooming()) return;
+    const int32_t level = steppedLevel(zoomIn);
+    if (level == zooming() && factor() == zoomFactor(level)) return;
     const double before = factor(), after = zoomFactor(level);
     const QPoint v = widgetPoint - viewRect().topLeft();
     const canvas::Point scroll = m_scroll;
@@ -214,6 +245,28 @@ void Quillstone::dropEvent(QDropEvent* event) {
 // ---------------------------------------------------------------- context menu and focus
 
 bool Quillstone::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && d->state() == rs_Design && d->userMode()) {
+        // A red frame says why it is there when the pointer rests on it.
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const canvas::Point p = d->canvasPoint(help->pos());
+        const double f = d->factor() > 0 ? d->factor() : 1.0;
+        const ElementPtr hit = d->elements() ? canvas::hitTest(*d->elements(), d->m_active, p.X, p.Y, f) : nullptr;
+        const std::string why = hit && ShowWarning() ? PlacementProblem(hit->Key()) : std::string();
+        if (why.empty()) {
+            QToolTip::hideText();     // a frame's explanation does not linger over other places
+            return QWidget::event(e); // the host's own tooltip, if it set one
+        }
+        // Shown while the pointer stays on the element.
+        CRect r;
+        r.LevelFactor = static_cast<float>(f);
+        r.SetRectToCtrl(*hit);
+        r.NormalizeRect();
+        const QPoint origin =
+            d->viewRect().topLeft() + QPoint(d->padding() - d->m_scroll.X, d->padding() - d->m_scroll.Y);
+        QToolTip::showText(help->globalPos(), QString::fromStdString(hit->Key() + ": " + why), this,
+                           QRect(origin + QPoint(r.Left, r.Top), origin + QPoint(r.Right, r.Bottom)));
+        return true;
+    }
     if (e->type() == QEvent::ContextMenu && d->state() == rs_Design) {
         // A right click is answered when the button comes up (a right drag pans); the menu key
         // asks at once.

@@ -12,7 +12,9 @@ bool DocumentRenderHost::userMode() const { return m_d.userMode; }
 ElementCollectionPtr DocumentRenderHost::elements() const { return m_d.elements; }
 std::shared_ptr<ImageCollection> DocumentRenderHost::images() const { return m_d.images; }
 ReportStates DocumentRenderHost::state() const { return m_d.state; }
-double DocumentRenderHost::zoomFactor() const { return quillstone::zoomFactor(m_d.zooming); }
+double DocumentRenderHost::zoomFactor() const {
+    return m_d.freeZoom > 0 ? m_d.freeZoom : quillstone::zoomFactor(m_d.zooming);
+}
 int32_t DocumentRenderHost::canvasPadding() const { return m_d.canvasPadding; }
 OleColor DocumentRenderHost::backColor() const { return m_d.backColor; }
 bool DocumentRenderHost::lockUpdate() const { return m_d.lockUpdate; }

@@ -15,6 +15,7 @@
 #include "platform/MessageHook.h"
 #include "platform/PdfOptions.h"
 #include "platform/Picture.h"
+#include "platform/PrintOptions.h"
 
 namespace quillstone {
 
@@ -183,6 +184,10 @@ public:
     // Prints every page on the named printer (the exact name); an empty name prints nothing,
     // except inside ExportItems.
     bool PrintContent(const std::string& PrinterName = std::string());
+    // The same with a page range, copies and two-sided printing (see PrintOptions). False with
+    // nothing printed when the options have a Problem() or the range holds no page (the error
+    // code 5 in getLastError(), no printer error raised).
+    bool PrintContent(const std::string& PrinterName, const PrintOptions& Options);
     // Writes every page to a PDF file; text stays text and fonts are embedded. The file appears
     // only when complete. The document information comes from the page element's "DOCTITLE",
     // "DOCAUTHOR", "DOCSUBJECT" and "DOCKEYWORDS".

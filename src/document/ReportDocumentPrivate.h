@@ -27,7 +27,7 @@ public:
     // Resolves a picture path of the layout against the picture folder.
     std::string picturePath(const std::string& path) const;
     bool printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
-                    const std::function<bool()>& afterPage = nullptr);
+                    const std::function<bool()>& afterPage = nullptr, const PrintOptions& options = PrintOptions());
     void reportPrinterError();
     // ExportXlsx and ExportCsv: a TableFormat and the file.
     bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error);
@@ -55,6 +55,7 @@ public:
     ReportStates state = rs_Preview;
     bool stateApplied = false;
     qsl_Zoom zooming = qsl_100;
+    double freeZoom = 0; // a factor between the levels (a page fitted to the view); 0 uses zooming
     int16_t canvasPadding = 30;
     OleColor backColor = kButtonFace;
     bool lockUpdate = false;

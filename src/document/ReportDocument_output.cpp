@@ -125,16 +125,18 @@ void ReportDocumentPrivate::reportPrinterError() {
 
 // Runs the page loop onto the target that open() makes from the page element, or records page
 // items when open is empty. Any failure raises ReportErrorIssues 482 and gives false; a loop the
-// host cancelled gives false without the error. The current page, the update lock and the busy
-// flag are restored either way.
+// host cancelled, or a page range that holds no page, gives false without the error. The current page, the update lock
+// and the busy flag are restored either way.
 bool ReportDocumentPrivate::printPages(const std::function<std::unique_ptr<PrintTarget>(const ElementPtr&)>& open,
-                                       const std::function<bool()>& afterPage) {
+                                       const std::function<bool()>& afterPage, const PrintOptions& options) {
     RenderEngine& engine = renderEngine();
     bool ok = false;
     bool cancelled = false;
+    bool emptyRange = false;
     try {
         UnlockScope unlocked(lockUpdate);
         PageLoop loop(engine);
+        loop.setOptions(options);
         // After each page the host hears PageProgress and may cancel the rest.
         loop.setProgress([this, &cancelled, &afterPage](int32_t done, int32_t count) {
             if (afterPage && !afterPage()) {
@@ -155,14 +157,17 @@ bool ReportDocumentPrivate::printPages(const std::function<std::unique_ptr<Print
         } else {
             auto target = open(elements ? elements->Item(kMainLayout) : nullptr);
             ok = target && loop.run(target.get());
-            if (cancelled && target) target->Abort(); // a cancelled print job is dropped, not sent
+            emptyRange = target && loop.rangeWasEmpty();
+            if ((cancelled || emptyRange) && target) target->Abort(); // such a job is dropped, not sent
         }
     } catch (const std::exception&) {
         ok = false;
     }
-    if (!ok && !cancelled) reportPrinterError();
+    if (!ok && !cancelled && !emptyRange) reportPrinterError();
     if (ok)
         lastError.reset();
+    else if (emptyRange)
+        fail(qerr_InvalidCall, libraryText("ReportDocument", "no page of the report is in the page range"));
     else if (cancelled)
         fail(qerr_Interrupted, libraryText("ReportDocument", "stopped by the host"));
     else
@@ -170,21 +175,30 @@ bool ReportDocumentPrivate::printPages(const std::function<std::unique_ptr<Print
     return ok;
 }
 
-bool ReportDocument::PrintContent(const std::string& PrinterName) {
+bool ReportDocument::PrintContent(const std::string& PrinterName) { return PrintContent(PrinterName, PrintOptions()); }
+
+bool ReportDocument::PrintContent(const std::string& PrinterName, const PrintOptions& Options) {
     ReportDocumentPrivate::Call call(*d);
     d->lastError.reset();
+    if (const std::string problem = Options.Problem(); !problem.empty()) {
+        d->fail(qerr_InvalidCall, problem);
+        return false;
+    }
     if (PrinterName.empty()) {
         if (!d->renderEngine().exporting()) return true; // nothing to print
         return d->printPages(nullptr);
     }
     const std::string document = d->reportFile.empty() ? "Report" : d->reportFile;
     bool found = false;
-    const bool ok = d->printPages([&](const ElementPtr& page) {
-        // An unknown name (letter case counts) gives no target: the printer error.
-        auto target = PrintTarget::ForPrinter(PrinterName, paperCodeOf(page), orientationOf(page), document);
-        found = target != nullptr;
-        return target;
-    });
+    const bool ok = d->printPages(
+        [&](const ElementPtr& page) {
+            // An unknown name (letter case counts) gives no target: the printer error.
+            auto target =
+                PrintTarget::ForPrinter(PrinterName, paperCodeOf(page), orientationOf(page), document, Options.Duplex);
+            found = target != nullptr;
+            return target;
+        },
+        nullptr, Options);
     if (!ok && d->lastError->Number() == qerr_Printer)
         d->fail(qerr_Printer, found ? libraryText("ReportDocument", "printing on '%1' failed").arg(PrinterName)
                                     : libraryText("ReportDocument", "no printer is named '%1'").arg(PrinterName));

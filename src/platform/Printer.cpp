@@ -55,13 +55,17 @@ QString producerName() { return QStringLiteral("Qt ") + QString::fromLatin1(qVer
 } // namespace
 
 std::unique_ptr<PrintTarget> PrintTarget::ForPrinter(const std::string& name, int32_t paperCode, int32_t orientation,
-                                                     const std::string& documentName) {
+                                                     const std::string& documentName, qPrintDuplex duplex) {
     const QString qname = QString::fromStdString(name);
     if (!QPrinterInfo::availablePrinterNames().contains(qname)) return nullptr; // exact, case-sensitive
     std::unique_ptr<PrintTarget> t(new PrintTarget());
     t->m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qname), QPrinter::HighResolution);
     QPrinter& p = *t->m_printer;
     p.setDocName(QString::fromStdString(documentName));
+    p.setCopyCount(1); // not the queue's default: the page loop draws each copy
+    p.setDuplex(duplex == qpd_LongSide    ? QPrinter::DuplexLongSide
+                : duplex == qpd_ShortSide ? QPrinter::DuplexShortSide
+                                          : QPrinter::DuplexNone);
     QPageSize size;
     if (pageSizeFor(paperCode, size)) p.setPageSize(size);
     p.setPageOrientation(orientationFor(orientation));

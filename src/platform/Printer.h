@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/PdfOptions.h"
+#include "platform/PrintOptions.h"
 #include "platform/Surface.h"
 
 class QPrinter;
@@ -29,8 +30,9 @@ public:
     ~PrintTarget();
 
     // The printer whose name equals name exactly; null when there is none or it cannot be opened.
+    // The job is one copy (the page loop draws the copies), two-sided as duplex says.
     static std::unique_ptr<PrintTarget> ForPrinter(const std::string& name, int32_t paperCode, int32_t orientation,
-                                                   const std::string& documentName);
+                                                   const std::string& documentName, qPrintDuplex duplex = qpd_None);
     // A PDF written to the open device; text stays text and fonts are embedded. paperCode 0
     // keeps A4. The device must outlive the target.
     static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,

@@ -19,6 +19,7 @@
 #include "render/CellFill.h"
 #include "render/DataItemCollection.h"
 #include "render/FlowLayout.h"
+#include "render/Placement.h"
 #include "render/RenderHost.h"
 #include "render/SummaryPlacement.h"
 #include "text/clsText.h"
@@ -696,26 +697,8 @@ void RenderEngine::paintElement(DrawRecord& record) {
 
 bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                                   double scale) const {
-    const std::string source = e.GetProperty("DATASOURCE");
-    // A band flows with the rows wherever it is drawn; its members belong inside it.
-    if (!source.empty() && !isBandType(e.Type())) {
-        if (auto container = elements->Item(source)) {
-            const int32_t left = scaled(container->X1(), scale);
-            const int32_t top = scaled(container->Y1(), scale);
-            const int32_t right = scaled(container->X2(), scale);
-            const int32_t bottom = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type())
-                                       ? scaled(container->Y2(), scale)
-                                       : scaled(container->Y1() + dataRowHeight(*container), scale);
-            if (record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom) return true;
-        }
-    }
-    auto main = elements->Item(kMainLayout);
-    if (!main) return false;
-    const int32_t left = scaled(main->GetDouble("MARGINLEFT", 0), scale);
-    const int32_t top = scaled(main->GetDouble("MARGINTOP", 0), scale);
-    const int32_t right = scaled(main->GetDouble("WIDTH", 0) - main->GetDouble("MARGINRIGHT", 0), scale);
-    const int32_t bottom = scaled(main->GetDouble("HEIGHT", 0) - main->GetDouble("MARGINBOTTOM", 0), scale);
-    return record.Left < left || record.Top < top || record.Right > right || record.Bottom > bottom;
+    return misplacement(*elements, e, record.Left, record.Top, record.Right, record.Bottom, scale) !=
+           Misplacement::None;
 }
 
 // ---------------------------------------------------------------- pictures and export

@@ -81,6 +81,21 @@
     </message>
 </context>
 <context>
+    <name>Quillstone</name>
+    <message>
+        <source>it is not wholly inside the page margins, where a printer may cut it off</source>
+        <translation>لا يقع بالكامل داخل هوامش الصفحة، حيث قد تقصّه الطابعة</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside the first row of its data field &apos;%1&apos;, which each row repeats</source>
+        <translation>لا يقع بالكامل داخل الصف الأول من حقل البيانات &apos;%1&apos; الذي يتكرر في كل صف</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
+        <translation>لا يقع بالكامل داخل &apos;%1&apos; الذي ينتمي إليه</translation>
+    </message>
+</context>
+<context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
@@ -108,6 +123,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>no page of the report is in the page range</source>
+        <translation>لا توجد صفحة من التقرير في نطاق الصفحات</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,21 @@
     </message>
 </context>
 <context>
+    <name>Quillstone</name>
+    <message>
+        <source>it is not wholly inside the page margins, where a printer may cut it off</source>
+        <translation>es liegt nicht ganz innerhalb der Seitenränder, wo ein Drucker es abschneiden kann</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside the first row of its data field &apos;%1&apos;, which each row repeats</source>
+        <translation>es liegt nicht ganz in der ersten Zeile seines Datenfelds &apos;%1&apos;, die jede Zeile wiederholt</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
+        <translation>es liegt nicht ganz innerhalb von &apos;%1&apos;, zu dem es gehört</translation>
+    </message>
+</context>
+<context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
@@ -108,6 +123,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no page of the report is in the page range</source>
+        <translation>keine Seite des Berichts liegt im Seitenbereich</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,21 @@
     </message>
 </context>
 <context>
+    <name>Quillstone</name>
+    <message>
+        <source>it is not wholly inside the page margins, where a printer may cut it off</source>
+        <translation>no está del todo dentro de los márgenes de la página, donde una impresora puede cortarlo</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside the first row of its data field &apos;%1&apos;, which each row repeats</source>
+        <translation>no está del todo dentro de la primera fila de su campo de datos &apos;%1&apos;, que cada fila repite</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
+        <translation>no está del todo dentro de &apos;%1&apos;, al que pertenece</translation>
+    </message>
+</context>
+<context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
@@ -108,6 +123,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>no page of the report is in the page range</source>
+        <translation>ninguna página del informe está en el intervalo de páginas</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,21 @@
     </message>
 </context>
 <context>
+    <name>Quillstone</name>
+    <message>
+        <source>it is not wholly inside the page margins, where a printer may cut it off</source>
+        <translation>il n’est pas entièrement dans les marges de la page, où une imprimante peut le couper</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside the first row of its data field &apos;%1&apos;, which each row repeats</source>
+        <translation>il n’est pas entièrement dans la première ligne de son champ de données &apos;%1&apos;, que chaque ligne répète</translation>
+    </message>
+    <message>
+        <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
+        <translation>il n’est pas entièrement dans &apos;%1&apos;, auquel il appartient</translation>
+    </message>
+</context>
+<context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
@@ -108,6 +123,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no page of the report is in the page range</source>
+        <translation>aucune page du rapport n’est dans l’intervalle de pages</translation>
     </message>
 </context>
 <context>

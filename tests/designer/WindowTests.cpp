@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
+#include <cmath>
 #include <set>
 
 #include "designer/LayoutClipboard.h"
@@ -666,4 +668,102 @@ TEST_F(Window, SeveralPropertiesEditedTogetherAreOneStep) {
     EXPECT_EQ(q->EditItem("A")->GetProperty("FONTSIZE"), "12") << "one undo takes back all three";
     EXPECT_EQ(q->EditItem("A")->GetProperty("BOLD"), bold);
     EXPECT_EQ(q->EditItem("A")->GetProperty("FONTFACE"), face);
+}
+
+TEST_F(Window, EnsureVisibleScrollsToAnElementEvenBesideThePage) {
+    const auto shows = [&](const std::string& key) {
+        const auto box = boxOf(key);
+        const QRect view = q->rect();
+        return view.contains(q->LayoutToWidget(box[0], box[1])) && view.contains(q->LayoutToWidget(box[2], box[3]));
+    };
+    test::addElement(*q, "Below", 2, 300, 1400, 400, 1460); // left below the page (as after turning it)
+    test::addElement(*q, "Right", 2, 900, 40, 980, 100);
+    q->Refresh();
+    ASSERT_FALSE(shows("Below"));
+    q->EnsureVisible("Below");
+    EXPECT_TRUE(shows("Below"));
+    q->EnsureVisible("Right");
+    EXPECT_TRUE(shows("Right"));
+    q->EnsureVisible("A");
+    EXPECT_TRUE(shows("A")) << "and back to the page's corner";
+    EXPECT_EQ(q->LayoutToWidget(0, 0), at(0, 0)) << "the mapping the tests use agrees";
+    const QPoint before = q->LayoutToWidget(0, 0);
+    q->EnsureVisible("no such element");
+    EXPECT_EQ(q->LayoutToWidget(0, 0), before);
+}
+
+TEST_F(Window, ThePlacementProblemExplainsTheRedFrame) {
+    auto page = q->EditItem("MAINLAYOUT");
+    page->SetProperty("MARGINLEFT", "50");
+    page->SetProperty("MARGINTOP", "30");
+    test::addElement(*q, "Sum", 5, 40, 600, 700, 700);
+    auto inside = test::addElement(*q, "InSum", 1, 100, 610, 300, 640);
+    inside->SetProperty("DATASOURCE", "Sum");
+    auto sticking = test::addElement(*q, "OutOfSum", 1, 100, 680, 300, 720);
+    sticking->SetProperty("DATASOURCE", "Sum");
+    q->Refresh();
+    EXPECT_TRUE(q->PlacementProblem("A").find("margins") != std::string::npos) << q->PlacementProblem("A");
+    EXPECT_EQ(q->PlacementProblem("B"), "");
+    EXPECT_EQ(q->PlacementProblem("InSum"), "");
+    EXPECT_TRUE(q->PlacementProblem("OutOfSum").find("'Sum'") != std::string::npos) << q->PlacementProblem("OutOfSum");
+    EXPECT_EQ(q->PlacementProblem("MAINLAYOUT"), "");
+    EXPECT_EQ(q->PlacementProblem("nothing"), "");
+    q->EditItem("A")->SetProperty("HIDDEN", "1");
+    EXPECT_EQ(q->PlacementProblem("A"), "") << "a hidden element gets no frame";
+    q->EditItem("A")->SetProperty("HIDDEN", "0");
+
+    // Resting the pointer on the framed element tells why.
+    QHelpEvent help(QEvent::ToolTip, at(90, 60), q->mapToGlobal(at(90, 60)));
+    QApplication::sendEvent(q, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("margins")) << QToolTip::text().toStdString();
+    QHelpEvent onB(QEvent::ToolTip, at(250, 70), q->mapToGlobal(at(250, 70)));
+    QApplication::sendEvent(q, &onB);
+    QTest::qWait(400); // a tooltip goes after a short delay
+    EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text().contains("margins")) << "B is placed well";
+    q->SetShowWarning(false);
+    QApplication::sendEvent(q, &help);
+    QTest::qWait(400);
+    EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text().contains("margins")) << "no frame, no tooltip";
+}
+
+TEST_F(Window, AFittedPageFillsTheViewBetweenTheLevelsAndStandsInTheMiddle) {
+    const double f = q->FitPageFactor();
+    EXPECT_GT(f, zoomFactor(qsl_25));
+    EXPECT_LT(f, zoomFactor(qsl_50)) << "no fixed level fits this view exactly";
+    q->SetZoomFactor(f);
+    EXPECT_DOUBLE_EQ(q->ZoomFactor(), f);
+    EXPECT_FLOAT_EQ(q->getZoomingLevel(), static_cast<float>(f));
+    EXPECT_EQ(q->Zooming(), qsl_100) << "the level stays for the level calls";
+    EXPECT_FALSE(bar(Qt::Horizontal)->isVisible() || bar(Qt::Vertical)->isVisible());
+    // Exactly: the page with its padding fits, and a hundredth more would not.
+    const int pad = q->CanvasPadding();
+    const QSize room = q->size();
+    EXPECT_LE(std::lround(1123 * f) + 2 * pad, room.height());
+    EXPECT_LE(std::lround(794 * f) + 2 * pad, room.width());
+    EXPECT_TRUE(std::lround(1123 * (f + 0.01)) + 2 * pad > room.height() ||
+                std::lround(794 * (f + 0.01)) + 2 * pad > room.width());
+
+    // Centred, the room the page leaves is shared on both sides; clicks land where it shows.
+    EXPECT_EQ(q->LayoutToWidget(0, 0), QPoint(pad, pad)) << "at the top left by default";
+    q->SetCentrePage(true);
+    const QPoint topLeft = q->LayoutToWidget(0, 0) - QPoint(pad, pad);
+    const QPoint bottomRight = q->LayoutToWidget(794, 1123) + QPoint(pad, pad);
+    EXPECT_NEAR(topLeft.x(), room.width() - bottomRight.x(), 1);
+    EXPECT_NEAR(topLeft.y(), room.height() - bottomRight.y(), 1);
+    EXPECT_GT(topLeft.x(), 0);
+    QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->LayoutToWidget(160, 60));
+    EXPECT_TRUE(selected().empty()) << "A runs from 40 to 140, 40 to 80";
+    QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->LayoutToWidget(90, 60));
+    EXPECT_EQ(selected(), std::vector<std::string>{"A"});
+
+    // The zoom steps go on from the nearest level; setting a level leaves the free factor.
+    ASSERT_TRUE(q->KeyPressZoom(true));
+    EXPECT_EQ(q->Zooming(), qsl_50);
+    EXPECT_DOUBLE_EQ(q->ZoomFactor(), zoomFactor(qsl_50));
+    q->SetZoomFactor(f);
+    q->SetZooming(qsl_100);
+    EXPECT_DOUBLE_EQ(q->ZoomFactor(), 1.0);
+    q->SetZoomFactor(0); // outside 0.1 to 8: ignored
+    EXPECT_DOUBLE_EQ(q->ZoomFactor(), 1.0);
 }

@@ -163,6 +163,34 @@ TEST_F(PrintedReport, PrintsOnARealQueue) {
     // The print system re-renders the job, so only check that glyphs arrived on paper.
     EXPECT_GE(run("pdffonts", {printed}).split('\n', Qt::SkipEmptyParts).size(), 3);
     QFile::remove(printed);
+
+    // Pages 2 to 3 in two uncollated copies: 2, 2, 3, 3.
+    const QStringList second = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    PrintOptions options;
+    options.FromPage = 2, options.ToPage = 3, options.Copies = 2, options.Collate = false;
+    // A name of its own: other programs may print on the same queue meanwhile.
+    q.SetReportFile("quillstone-print-range-test");
+    ASSERT_TRUE(q.PrintContent("QuillstonePDF", options));
+    printed.clear();
+    for (int i = 0; i < 300 && printed.isEmpty(); ++i) {
+        QThread::msleep(100);
+        for (const QString& f : QDir(out).entryList({"quillstone-print-range-test*.pdf"}, QDir::Files))
+            if (!second.contains(f)) printed = QDir(out).filePath(f);
+    }
+    ASSERT_FALSE(printed.isEmpty());
+    QThread::msleep(300);
+    // The queue's re-rendered text cannot be read back, so the order is checked by the loop's own
+    // test; here the sheet count arrives.
+    EXPECT_EQ(pdfPages(printed), 4);
+    QFile::remove(printed);
+
+    // A range beyond the report prints nothing, as a mistake of the call, not a printer fault.
+    issues.errors.clear();
+    options.FromPage = 4, options.ToPage = 0;
+    EXPECT_FALSE(q.PrintContent("QuillstonePDF", options));
+    ASSERT_TRUE(q.getLastError());
+    EXPECT_EQ(q.getLastError()->Number(), qerr_InvalidCall);
+    EXPECT_TRUE(issues.errors.empty());
 }
 
 // Page loops report each page; a cancel stops the loop without a printer error, and a cancelled

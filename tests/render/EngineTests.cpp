@@ -1,6 +1,9 @@
 // The render engine on its own, through a fake host: no control is made.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QTemporaryDir>
+
 #include "FakeRenderHost.h"
 #include "output/ElementPainters.h"
 #include "output/PageLoop.h"
@@ -8,6 +11,7 @@
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
+#include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "render/DataItemCollection.h"
 #include "render/RenderEngine.h"
@@ -174,6 +178,97 @@ TEST_F(Engine, ThePageLoopReportsEachPageRestoresTheCurrentPageAndCanBeStopped) 
     EXPECT_FALSE(loop.run(nullptr)); // stopped after the second page
     EXPECT_EQ(engine.exportPages()->Count(), 2);
     EXPECT_EQ(engine.dataSet()->CurrentPage(), 1);
+}
+
+TEST(PrintOptions, PrintedPagesInSheetOrder) {
+    struct Case {
+        const char* why;
+        int32_t from, to, copies;
+        bool collate;
+        qPrintDuplex duplex;
+        int32_t pageCount;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"defaults: every page once", 0, 0, 1, true, qpd_None, 3, {0, 1, 2}},
+        {"a range counts from 1", 2, 3, 1, true, qpd_None, 3, {1, 2}},
+        {"only the first page", 1, 1, 1, true, qpd_None, 3, {0}},
+        {"a range past the end stops at the last page", 2, 9, 1, true, qpd_None, 3, {1, 2}},
+        {"from a page onwards", 3, 0, 1, true, qpd_None, 3, {2}},
+        {"collated copies are whole sets", 0, 0, 2, true, qpd_None, 3, {0, 1, 2, 0, 1, 2}},
+        {"uncollated copies page by page", 1, 2, 3, false, qpd_None, 3, {0, 0, 0, 1, 1, 1}},
+        {"two-sided sets of odd length start on a fresh sheet", 0, 0, 2, true, qpd_LongSide, 3, {0, 1, 2, -1, 0, 1, 2}},
+        {"two-sided sets of even length need no blank", 1, 2, 2, true, qpd_ShortSide, 3, {0, 1, 0, 1}},
+        {"one copy two-sided has no trailing blank", 0, 0, 1, true, qpd_LongSide, 3, {0, 1, 2}},
+        {"a range beyond the report holds nothing", 4, 5, 1, true, qpd_None, 3, {}},
+        {"ends before it starts", 3, 2, 1, true, qpd_None, 3, {}},
+        {"no copies", 0, 0, 0, true, qpd_None, 3, {}},
+    };
+    for (const Case& c : cases) {
+        PrintOptions options;
+        options.FromPage = c.from, options.ToPage = c.to, options.Copies = c.copies;
+        options.Collate = c.collate, options.Duplex = c.duplex;
+        EXPECT_EQ(options.PrintedPages(c.pageCount), c.expected) << c.why;
+    }
+    PrintOptions bad;
+    EXPECT_TRUE(bad.Problem().empty());
+    bad.Copies = PrintOptions::kMaxCopies + 1;
+    EXPECT_FALSE(bad.Problem().empty());
+    bad.Copies = 1, bad.FromPage = 3, bad.ToPage = 2;
+    EXPECT_FALSE(bad.Problem().empty());
+    bad.ToPage = -1;
+    EXPECT_FALSE(bad.Problem().empty());
+}
+
+// The loop draws the chosen pages onto the target's sheets in the printed order: a blank back
+// between two-sided collated sets, and no page when the range holds none.
+TEST_F(Engine, ThePageLoopPrintsTheRangeAndTheCopiesInSheetOrder) {
+    rows(25); // pages hold rows 1-10, 11-20 and 21-25
+    QTemporaryDir dir;
+    const auto sheets = [&](const PrintOptions& options, bool* ran) {
+        const QString path = dir.filePath("loop.pdf");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return std::vector<int32_t>{-9};
+        std::vector<int32_t> pages;
+        {
+            auto target = PrintTarget::ForPdf(&file, 9, 1, std::string("loop"));
+            PageLoop loop(engine);
+            loop.setOptions(options);
+            *ran = loop.run(target.get());
+            if (!*ran) EXPECT_TRUE(loop.rangeWasEmpty());
+        }
+        file.close();
+        if (!*ran) return pages;
+        // Each sheet is known by the first row it shows.
+        // pdftotext ends every sheet with a form feed, a blank one too.
+        QStringList texts = pdfText(path).split('\f');
+        if (!texts.isEmpty() && texts.back().trimmed().isEmpty()) texts.pop_back();
+        for (const QString& sheet : texts) {
+            if (sheet.trimmed().isEmpty()) {
+                pages.push_back(-1);
+                continue;
+            }
+            pages.push_back(sheet.contains("Row 21")   ? 2
+                            : sheet.contains("Row 11") ? 1
+                            : sheet.contains("Row 1")  ? 0
+                                                       : -2);
+        }
+        EXPECT_EQ(static_cast<int32_t>(pages.size()), pdfPages(path));
+        return pages;
+    };
+    bool ran = false;
+    PrintOptions options;
+    options.FromPage = 2, options.Copies = 2, options.Duplex = qpd_LongSide;
+    EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{1, 2, 1, 2}));
+    EXPECT_TRUE(ran);
+    options.FromPage = 1, options.ToPage = 3;
+    EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{0, 1, 2, -1, 0, 1, 2}));
+    options.Duplex = qpd_None, options.Collate = false, options.ToPage = 2;
+    EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{0, 0, 1, 1}));
+    EXPECT_EQ(engine.dataSet()->CurrentPage(), 0) << "the current page is kept";
+    options.FromPage = 4, options.ToPage = 0;
+    EXPECT_TRUE(sheets(options, &ran).empty());
+    EXPECT_FALSE(ran);
 }
 
 namespace {

@@ -82,14 +82,16 @@ TEST_F(Studio, ADatabaseQueryFillsTheReportAndIsRemembered) {
     EXPECT_EQ(window->settings().value("Query/parameters"), "order=1");
     prompts->query = QueryChoice{"sqlite:" + db, "SELECT nothing FROM nowhere", {}};
     EXPECT_FALSE(window->queryDatabase());
-    ASSERT_EQ(prompts->errors.size(), 1u);
+    ASSERT_EQ(prompts->queryErrors.size(), 1u) << "the reason is shown in the query dialog";
+    EXPECT_TRUE(prompts->errors.empty()) << "not in a second box over it";
     EXPECT_TRUE(window->data().empty());
 
     // An address with a password is refused by the reader and never kept.
     prompts->query = QueryChoice{"postgresql://me:secret@localhost:1/db", "SELECT 1", {}};
     EXPECT_FALSE(window->queryDatabase());
     EXPECT_FALSE(window->settings().value("Query/url").contains("secret"));
-    EXPECT_FALSE(prompts->errors.back().contains("secret"));
+    ASSERT_EQ(prompts->queryErrors.size(), 2u);
+    EXPECT_FALSE(prompts->queryErrors.back().contains("secret"));
 }
 
 TEST_F(Studio, AReportKeepsItsRowsFileAndOpensWithIt) {

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QStatusBar>
+#include <QThread>
 #include <functional>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Document.h"
 #include "StudioFixture.h"
@@ -116,13 +120,99 @@ TEST_F(Studio, APrinterErrorIsExplained) {
     EXPECT_FALSE(window->isPreview()) << "back where the person was";
     EXPECT_TRUE(window->centralWidget()->isEnabled());
     EXPECT_EQ(prompts->printerPages, 0) << "not laid out yet: no count is promised";
+    EXPECT_EQ(prompts->printerCurrent, 0) << "no page is shown in design";
 
-    // From the preview the dialog knows the pages.
+    // From the preview the dialog knows the pages and the page shown.
     window->action("view-preview")->trigger();
+    window->action("page-next")->trigger();
     prompts->printer.clear(); // the dialog is cancelled
     window->action("file-print")->trigger();
     EXPECT_EQ(prompts->printerPages, 3);
+    EXPECT_EQ(prompts->printerCurrent, 2);
     EXPECT_EQ(prompts->errors.size(), 1u) << "cancelling prints nothing and says nothing";
+}
+
+TEST(PrintDialog, TheRangeCopiesAndSidesLeftInThePrinterArePrinted) {
+    struct Case {
+        const char* why;
+        QPrinter::PrintRange range;
+        int from, to, copies;
+        bool collate;
+        QPrinter::DuplexMode duplex;
+        int current;
+        PrintOptions expected;
+    };
+    const auto options = [](int32_t from, int32_t to, int32_t copies, bool collate, qPrintDuplex duplex) {
+        PrintOptions o;
+        o.FromPage = from, o.ToPage = to, o.Copies = copies, o.Collate = collate, o.Duplex = duplex;
+        return o;
+    };
+    const Case cases[] = {
+        {"all pages", QPrinter::AllPages, 0, 0, 1, true, QPrinter::DuplexNone, 2, options(0, 0, 1, true, qpd_None)},
+        {"a range with uncollated copies", QPrinter::PageRange, 2, 3, 3, false, QPrinter::DuplexNone, 0,
+         options(2, 3, 3, false, qpd_None)},
+        {"the page shown", QPrinter::CurrentPage, 0, 0, 1, true, QPrinter::DuplexLongSide, 2,
+         options(2, 2, 1, true, qpd_LongSide)},
+        {"short edge", QPrinter::AllPages, 0, 0, 2, true, QPrinter::DuplexShortSide, 0,
+         options(0, 0, 2, true, qpd_ShortSide)},
+    };
+    for (const Case& c : cases) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat); // no queue needed to hold the settings
+        printer.setPrintRange(c.range);
+        printer.setFromTo(c.from, c.to);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        PrinterChoices choices = printerChoicesOf(printer);
+        EXPECT_EQ(choices.copies, c.copies) << c.why;
+        choices.duplex = c.duplex; // a PDF printer keeps no sides: a queue's dialog sets them
+        const PrintOptions got = printOptionsOf(choices, c.current);
+        EXPECT_EQ(got.FromPage, c.expected.FromPage) << c.why;
+        EXPECT_EQ(got.ToPage, c.expected.ToPage) << c.why;
+        EXPECT_EQ(got.Copies, c.expected.Copies) << c.why;
+        EXPECT_EQ(got.Collate, c.expected.Collate) << c.why;
+        EXPECT_EQ(got.Duplex, c.expected.Duplex) << c.why;
+    }
+}
+
+// The pages and copies chosen in the print dialog reach the print queue; a range beyond the
+// report prints nothing and says why.
+TEST_F(Studio, PrintsTheChosenPagesAndCopies) {
+    // scripts/setup-printer.sh adds this CUPS queue (cups-pdf writes each job to ~/PDF).
+    const auto printers = ReportDocument::InstalledPrinters();
+    if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end())
+        GTEST_SKIP() << "no QuillstonePDF print queue (scripts/setup-printer.sh needs root)";
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    ASSERT_TRUE(window->loadData(example("rows.json")));
+    window->action("view-preview")->trigger();
+    const QString out = QDir(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir)).filePath("PDF");
+    // The job is named after the report: other programs may print on the same queue meanwhile.
+    const QStringList before = QDir(out).entryList({"order-summary*.pdf"}, QDir::Files);
+    prompts->printer = "QuillstonePDF";
+    prompts->printOptions.FromPage = 2;
+    prompts->printOptions.ToPage = 3;
+    prompts->printOptions.Copies = 2;
+    window->action("file-print")->trigger();
+    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("Sent 4 pages"))
+        << window->statusBar()->currentMessage().toStdString();
+    QString printed;
+    for (int i = 0; i < 300 && printed.isEmpty(); ++i) {
+        QThread::msleep(100);
+        for (const QString& f : QDir(out).entryList({"order-summary*.pdf"}, QDir::Files))
+            if (!before.contains(f)) printed = QDir(out).filePath(f);
+    }
+    ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF into " << out.toStdString();
+    QThread::msleep(300); // let the backend finish writing
+    EXPECT_EQ(pdfPages(printed), 4) << "pages 2 and 3, twice";
+    QFile::remove(printed);
+
+    prompts->printOptions.FromPage = 5;
+    prompts->printOptions.ToPage = 6;
+    window->action("file-print")->trigger();
+    ASSERT_EQ(prompts->errors.size(), 1u);
+    EXPECT_TRUE(prompts->errors.front().contains("not in the report (pages 1 to 3)"))
+        << prompts->errors.front().toStdString();
 }
 
 TEST_F(Studio, AFolderThatCannotBeWrittenIsExplained) {

@@ -72,10 +72,15 @@ struct ScriptedPrompts : Prompts {
         fonts.pop_front();
         return f;
     }
-    int printerPages = -1; // the page count the print dialog was given
-    QString choosePrinter(QWidget*, const std::vector<std::string>&, int pages) override {
+    int printerPages = -1;   // the page count the print dialog was given
+    int printerCurrent = -1; // and the page shown
+    PrintOptions printOptions;
+    std::optional<PrintChoice> choosePrinter(QWidget*, const std::vector<std::string>&, int pages,
+                                             int currentPage) override {
         printerPages = pages;
-        return printer;
+        printerCurrent = currentPage;
+        if (printer.isEmpty()) return std::nullopt;
+        return PrintChoice{printer, printOptions};
     }
     std::optional<ListReportOptions> chooseListReport(QWidget*, const ListReportOptions&) override {
         return listReport;
@@ -94,7 +99,17 @@ struct ScriptedPrompts : Prompts {
         return a;
     }
     std::optional<QueryChoice> query;
-    std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&) override { return query; }
+    std::vector<QString> queryErrors; // what the query dialog showed
+    // The dialog runs the scripted query; one that fails is shown in it and the person gives up.
+    std::optional<QueryChoice> askQuery(QWidget*, const QueryChoice&, const QueryRun& run) override {
+        if (!query) return std::nullopt;
+        const QString error = run(*query);
+        if (!error.isEmpty()) {
+            queryErrors.push_back(error);
+            return std::nullopt;
+        }
+        return query;
+    }
     std::deque<GroupChoice> groups; // the answers to the Group tool; cancelled when none is left
     QStringList groupColumns;       // what the Group tool offered last
     GroupChoice groupProposal;      // and what it proposed
@@ -146,7 +161,7 @@ protected:
     // A point of the page (layout units) on the canvas widget.
     QPoint at(int x, int y) {
         const double f = q().getZoomingLevel();
-        return QPoint(q().CanvasPadding() + static_cast<int>(x * f), q().CanvasPadding() + static_cast<int>(y * f));
+        return q().LayoutToWidget(0, 0) + QPoint(static_cast<int>(x * f), static_cast<int>(y * f));
     }
     void drag(int x1, int y1, int x2, int y2) {
         QTest::mousePress(&q(), Qt::LeftButton, Qt::NoModifier, at(x1, y1));

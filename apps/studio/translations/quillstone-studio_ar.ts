@@ -857,22 +857,6 @@ The … button lists every field.</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <source>Printer:</source>
-        <translation>الطابعة:</translation>
-    </message>
-    <message>
-        <source>Pages:</source>
-        <translation>الصفحات:</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <translation>كل الصفحات (%1)</translation>
-    </message>
-    <message>
-        <source>all</source>
-        <translation>الكل</translation>
-    </message>
-    <message>
         <source>No printer is installed on this computer.</source>
         <translation>لا توجد طابعة مثبتة على هذا الحاسوب.</translation>
     </message>
@@ -935,6 +919,10 @@ The … button lists every field.</source>
     <message>
         <source>Choose a font: %1 (not installed; drawn with %2)</source>
         <translation>اختيار خط: %1 (غير مثبت؛ يُرسم بـ %2)</translation>
+    </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>اطبع نطاقًا واحدًا من الصفحات في كل مرة (مثل 2-4)، لا قائمة.</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1655,6 @@ Key (empty: plain text):</source>
         <translation>تعذّرت قراءة الصفوف: %1.</translation>
     </message>
     <message>
-        <source>Query a database</source>
-        <translation>استعلام قاعدة بيانات</translation>
-    </message>
-    <message>
         <source>The query gave no rows: %1.</source>
         <translation>لم يُرجع الاستعلام أي صفوف: %1.</translation>
     </message>
@@ -1877,6 +1861,14 @@ Key (empty: plain text):</source>
     <message>
         <source>Nothing was made: draw inside the page.</source>
         <translation>لم يُنشأ شيء: ارسم داخل الصفحة.</translation>
+    </message>
+    <message>
+        <source>“%1” is outlined in red: %2.</source>
+        <translation>«%1» محاط بإطار أحمر: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
+        <translation>لم تتم طباعة شيء: الصفحات المختارة ليست في التقرير (الصفحات 1 إلى %1).</translation>
     </message>
 </context>
 <context>

@@ -857,22 +857,6 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Printer:</source>
-        <translation>Drucker:</translation>
-    </message>
-    <message>
-        <source>Pages:</source>
-        <translation>Seiten:</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <translation>alle %1</translation>
-    </message>
-    <message>
-        <source>all</source>
-        <translation>alle</translation>
-    </message>
-    <message>
         <source>No printer is installed on this computer.</source>
         <translation>Auf diesem Computer ist kein Drucker installiert.</translation>
     </message>
@@ -935,6 +919,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
     <message>
         <source>Choose a font: %1 (not installed; drawn with %2)</source>
         <translation>Schrift wählen: %1 (nicht installiert; gezeichnet mit %2)</translation>
+    </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Bitte einen Seitenbereich auf einmal drucken (etwa 2-4), keine Liste.</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1655,6 @@ Schlüssel (leer: Klartext):</translation>
         <translation>Die Zeilen konnten nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <source>Query a database</source>
-        <translation>Datenbank abfragen</translation>
-    </message>
-    <message>
         <source>The query gave no rows: %1.</source>
         <translation>Die Abfrage lieferte keine Zeilen: %1.</translation>
     </message>
@@ -1877,6 +1861,14 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Nothing was made: draw inside the page.</source>
         <translation>Nichts wurde erstellt: innerhalb der Seite zeichnen.</translation>
+    </message>
+    <message>
+        <source>“%1” is outlined in red: %2.</source>
+        <translation>„%1“ ist rot umrandet: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
+        <translation>Nichts wurde gedruckt: Die gewählten Seiten gibt es im Bericht nicht (Seiten 1 bis %1).</translation>
     </message>
 </context>
 <context>

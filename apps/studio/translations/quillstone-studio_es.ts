@@ -857,22 +857,6 @@ El botón … enumera todos los campos.</translation>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Printer:</source>
-        <translation>Impresora:</translation>
-    </message>
-    <message>
-        <source>Pages:</source>
-        <translation>Páginas:</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <translation>las %1</translation>
-    </message>
-    <message>
-        <source>all</source>
-        <translation>todas</translation>
-    </message>
-    <message>
         <source>No printer is installed on this computer.</source>
         <translation>No hay ninguna impresora instalada en este equipo.</translation>
     </message>
@@ -935,6 +919,10 @@ El botón … enumera todos los campos.</translation>
     <message>
         <source>Choose a font: %1 (not installed; drawn with %2)</source>
         <translation>Elegir una fuente: %1 (no instalada; se dibuja con %2)</translation>
+    </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Imprima un solo tramo de páginas a la vez (por ejemplo 2-4), no una lista.</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1655,6 @@ Clave (vacía: texto sin cifrar):</translation>
         <translation>No se pudieron leer las filas: %1.</translation>
     </message>
     <message>
-        <source>Query a database</source>
-        <translation>Consultar una base de datos</translation>
-    </message>
-    <message>
         <source>The query gave no rows: %1.</source>
         <translation>La consulta no devolvió filas: %1.</translation>
     </message>
@@ -1877,6 +1861,14 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Nothing was made: draw inside the page.</source>
         <translation>No se creó nada: dibuje dentro de la página.</translation>
+    </message>
+    <message>
+        <source>“%1” is outlined in red: %2.</source>
+        <translation>«%1» está recuadrado en rojo: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
+        <translation>No se imprimió nada: las páginas elegidas no están en el informe (páginas 1 a %1).</translation>
     </message>
 </context>
 <context>

@@ -857,22 +857,6 @@ Le bouton … liste tous les champs.</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <source>Printer:</source>
-        <translation>Imprimante :</translation>
-    </message>
-    <message>
-        <source>Pages:</source>
-        <translation>Pages :</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <translation>les %1</translation>
-    </message>
-    <message>
-        <source>all</source>
-        <translation>toutes</translation>
-    </message>
-    <message>
         <source>No printer is installed on this computer.</source>
         <translation>Aucune imprimante n’est installée sur cet ordinateur.</translation>
     </message>
@@ -935,6 +919,10 @@ Le bouton … liste tous les champs.</translation>
     <message>
         <source>Choose a font: %1 (not installed; drawn with %2)</source>
         <translation>Choisir une police : %1 (non installée ; dessinée avec %2)</translation>
+    </message>
+    <message>
+        <source>Print one run of pages at a time (such as 2-4), not a list.</source>
+        <translation>Imprimez une seule suite de pages à la fois (par exemple 2-4), pas une liste.</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1655,6 @@ Clé (vide : texte en clair) :</translation>
         <translation>Les lignes n’ont pas pu être lues : %1.</translation>
     </message>
     <message>
-        <source>Query a database</source>
-        <translation>Interroger une base de données</translation>
-    </message>
-    <message>
         <source>The query gave no rows: %1.</source>
         <translation>La requête n’a donné aucune ligne : %1.</translation>
     </message>
@@ -1877,6 +1861,14 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Nothing was made: draw inside the page.</source>
         <translation>Rien n’a été créé : dessinez à l’intérieur de la page.</translation>
+    </message>
+    <message>
+        <source>“%1” is outlined in red: %2.</source>
+        <translation>« %1 » est encadré en rouge : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
+        <translation>Rien n’a été imprimé : les pages choisies ne sont pas dans le rapport (pages 1 à %1).</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -145,6 +146,21 @@ PrinterChoices printerChoicesOf(const QPrinter& printer) {
     c.copies = printer.copyCount();
     c.collate = printer.collateCopies();
     c.duplex = printer.duplex();
+    c.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    // Qt's print dialog leaves its Page Set as a CUPS option ("page-set", "odd") in the print
+    // engine's option list, counted from the first page of the range. The report's own page
+    // numbers are what the author chose, so a range that starts on an even page swaps it back.
+    constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList cups = printer.printEngine()->property(kCupsOptions).toStringList();
+    const qsizetype at = cups.indexOf(QStringLiteral("page-set"));
+    if (at >= 0 && at % 2 == 0 && at + 1 < cups.size()) {
+        c.pageSet = cups.at(at + 1);
+        const bool swapped = printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0;
+        if (swapped && c.pageSet == QLatin1String("odd"))
+            c.pageSet = QStringLiteral("even");
+        else if (swapped && c.pageSet == QLatin1String("even"))
+            c.pageSet = QStringLiteral("odd");
+    }
     return c;
 }
 
@@ -158,6 +174,10 @@ PrintOptions printOptionsOf(const PrinterChoices& printer, int currentPage) {
     }
     options.Copies = std::clamp(printer.copies, 1, PrintOptions::kMaxCopies);
     options.Collate = printer.collate;
+    options.Reverse = printer.reverse;
+    options.PageSet = printer.pageSet == QLatin1String("odd")    ? qps_Odd
+                      : printer.pageSet == QLatin1String("even") ? qps_Even
+                                                                 : qps_All;
     switch (printer.duplex) {
     case QPrinter::DuplexLongSide:
         options.Duplex = qpd_LongSide;

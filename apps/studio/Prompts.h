@@ -33,12 +33,15 @@ struct PrintChoice {
 };
 
 // What the print dialog left in the printer: the page range (the current page when that was
-// chosen; pages count from 1), the copies, collation and the sides.
+// chosen; pages count from 1), the copies, collation, the sides, the odd or even pages and the
+// page order.
 struct PrinterChoices {
     int range = 0; // QPrinter::PrintRange
     int fromPage = 0, toPage = 0, copies = 1;
     bool collate = true;
-    int duplex = 0; // QPrinter::DuplexMode
+    int duplex = 0;  // QPrinter::DuplexMode
+    QString pageSet; // "odd", "even", or empty for all pages, numbered as the report's pages
+    bool reverse = false;
 };
 PrinterChoices printerChoicesOf(const QPrinter& printer);
 PrintOptions printOptionsOf(const PrinterChoices& printer, int currentPage);

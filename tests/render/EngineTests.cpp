@@ -188,6 +188,8 @@ TEST(PrintOptions, PrintedPagesInSheetOrder) {
         qPrintDuplex duplex;
         int32_t pageCount;
         std::vector<int32_t> expected;
+        qPrintPageSet set = qps_All;
+        bool reverse = false;
     };
     const Case cases[] = {
         {"defaults: every page once", 0, 0, 1, true, qpd_None, 3, {0, 1, 2}},
@@ -203,11 +205,30 @@ TEST(PrintOptions, PrintedPagesInSheetOrder) {
         {"a range beyond the report holds nothing", 4, 5, 1, true, qpd_None, 3, {}},
         {"ends before it starts", 3, 2, 1, true, qpd_None, 3, {}},
         {"no copies", 0, 0, 0, true, qpd_None, 3, {}},
+        {"odd pages count as the preview does", 0, 0, 1, true, qpd_None, 5, {0, 2, 4}, qps_Odd},
+        {"even pages of a range", 2, 5, 1, true, qpd_None, 9, {1, 3}, qps_Even},
+        {"odd pages of a range that starts on an even page", 2, 5, 1, true, qpd_None, 9, {2, 4}, qps_Odd},
+        {"even pages of one page hold nothing", 0, 0, 1, true, qpd_None, 1, {}, qps_Even},
+        {"reverse order", 0, 0, 1, true, qpd_None, 3, {2, 1, 0}, qps_All, true},
+        {"reverse collated copies are whole reversed sets", 2, 3, 2, true, qpd_None, 3, {2, 1, 2, 1}, qps_All, true},
+        {"reverse uncollated copies", 0, 0, 2, false, qpd_None, 2, {1, 1, 0, 0}, qps_All, true},
+        {"reverse odd pages", 0, 0, 1, true, qpd_None, 6, {4, 2, 0}, qps_Odd, true},
+        {"a two-sided odd page set of odd length gets its blank back",
+         0,
+         0,
+         2,
+         true,
+         qpd_LongSide,
+         5,
+         {4, 2, 0, -1, 4, 2, 0},
+         qps_Odd,
+         true},
     };
     for (const Case& c : cases) {
         PrintOptions options;
         options.FromPage = c.from, options.ToPage = c.to, options.Copies = c.copies;
         options.Collate = c.collate, options.Duplex = c.duplex;
+        options.PageSet = c.set, options.Reverse = c.reverse;
         EXPECT_EQ(options.PrintedPages(c.pageCount), c.expected) << c.why;
     }
     PrintOptions bad;
@@ -217,6 +238,8 @@ TEST(PrintOptions, PrintedPagesInSheetOrder) {
     bad.Copies = 1, bad.FromPage = 3, bad.ToPage = 2;
     EXPECT_FALSE(bad.Problem().empty());
     bad.ToPage = -1;
+    EXPECT_FALSE(bad.Problem().empty());
+    bad.ToPage = 0, bad.FromPage = 0, bad.PageSet = static_cast<qPrintPageSet>(3);
     EXPECT_FALSE(bad.Problem().empty());
 }
 
@@ -265,6 +288,9 @@ TEST_F(Engine, ThePageLoopPrintsTheRangeAndTheCopiesInSheetOrder) {
     EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{0, 1, 2, -1, 0, 1, 2}));
     options.Duplex = qpd_None, options.Collate = false, options.ToPage = 2;
     EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{0, 0, 1, 1}));
+    options.Collate = true, options.ToPage = 0, options.Reverse = true, options.PageSet = qps_Odd;
+    EXPECT_EQ(sheets(options, &ran), (std::vector<int32_t>{2, 0, 2, 0}));
+    options.Reverse = false, options.PageSet = qps_All;
     EXPECT_EQ(engine.dataSet()->CurrentPage(), 0) << "the current page is kept";
     options.FromPage = 4, options.ToPage = 0;
     EXPECT_TRUE(sheets(options, &ran).empty());

@@ -1,12 +1,16 @@
 // Unsaved work is never dropped without asking, unreadable files and printer failures are
 // explained, and nothing of it touches the open document.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -172,6 +176,49 @@ TEST(PrintDialog, TheRangeCopiesAndSidesLeftInThePrinterArePrinted) {
         EXPECT_EQ(got.Copies, c.expected.Copies) << c.why;
         EXPECT_EQ(got.Collate, c.expected.Collate) << c.why;
         EXPECT_EQ(got.Duplex, c.expected.Duplex) << c.why;
+    }
+}
+
+// Qt's own print dialog, answered through its widgets: its Reverse box and its Page Set (odd or
+// even pages of the report, whatever page the range starts on) reach the print options.
+TEST(PrintDialog, ItsReverseOrderAndPageSetArePrinted) {
+    struct Case {
+        const char* why;
+        int from, to;     // 0: all pages
+        int pageSetIndex; // the dialog's list: all, odd, even
+        bool reverse;
+        qPrintPageSet expected;
+    };
+    const Case cases[] = {
+        {"all pages in order", 0, 0, 0, false, qps_All},
+        {"odd pages, last first", 0, 0, 1, true, qps_Odd},
+        {"odd pages of a range starting on page 2", 2, 5, 1, false, qps_Odd},
+        {"even pages of a range starting on page 2", 2, 5, 2, true, qps_Even},
+        {"even pages of a range starting on page 3", 3, 5, 2, false, qps_Even},
+    };
+    for (const Case& c : cases) {
+        QPrinter printer;
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        QPrintDialog dialog(&printer);
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+        dialog.setMinMax(1, 9);
+        auto* reverse = dialog.findChild<QCheckBox*>("reverse");
+        auto* pageSet = dialog.findChild<QComboBox*>("pageSetCombo");
+        if (!reverse || !pageSet || pageSet->count() < 3)
+            GTEST_SKIP() << "this Qt's print dialog offers no page set or page order";
+        QTimer::singleShot(0, &dialog, [&] {
+            reverse->setChecked(c.reverse);
+            pageSet->setCurrentIndex(c.pageSetIndex);
+            dialog.accept();
+        });
+        ASSERT_EQ(dialog.exec(), QDialog::Accepted) << c.why;
+        const PrintOptions got = printOptionsOf(printerChoicesOf(printer), 0);
+        EXPECT_EQ(got.PageSet, c.expected) << c.why;
+        EXPECT_EQ(got.Reverse, c.reverse) << c.why;
+        EXPECT_EQ(got.FromPage, c.from) << c.why;
     }
 }
 

@@ -101,18 +101,32 @@ void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys) {
         e.SetY2(top + height);
         return std::pair{left - box.Left, top - box.Top};
     };
-    // Containers and free elements first; then the members of a moved container by its distance.
+    // Containers and free elements first; then the members of a moved container by its distance,
+    // those that were inside the page as well, so that columns stay in their field's first row.
+    // A data field that starts on the page keeps its top and takes fewer rows instead: moved up,
+    // it would cover what lies above it.
     std::map<std::string, std::pair<int, int>> moved;
+    const std::string dataField = q.getDataField();
     for (const std::string& key : keys)
         if (auto e = q.EditItem(key); e && !inContainer(e))
-            if (const auto box = e->Box()) moved[key] = place(*e, *box, 0, 0);
-    for (const std::string& key : keys)
-        if (auto e = q.EditItem(key); e && inContainer(e))
-            if (const auto box = e->Box()) {
-                const auto it = moved.find(e->GetProperty("DATASOURCE"));
-                const auto [dx, dy] = it != moved.end() ? it->second : std::pair{0, 0};
-                place(*e, *box, dx, dy);
+            if (auto box = e->Box()) {
+                if (key == dataField && box->Top >= 0 && box->Top < page.height)
+                    box->Bottom = std::min(box->Bottom, page.height);
+                moved[key] = place(*e, *box, 0, 0);
             }
+    std::vector<std::pair<std::string, std::pair<int, int>>> members;
+    if (auto elements = q.GetElementItems())
+        for (const auto& e : *elements) {
+            if (moved.count(e->Key())) continue;
+            const auto it = moved.find(e->GetProperty("DATASOURCE"));
+            if (it != moved.end())
+                members.emplace_back(e->Key(), it->second);
+            else if (std::find(keys.begin(), keys.end(), e->Key()) != keys.end())
+                members.emplace_back(e->Key(), std::pair{0, 0});
+        }
+    for (const auto& [key, by] : members)
+        if (auto e = q.EditItem(key))
+            if (const auto box = e->Box()) place(*e, *box, by.first, by.second);
 }
 
 bool renameElement(Quillstone& q, const std::string& key, const std::string& name) {

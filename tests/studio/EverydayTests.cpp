@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <map>
 
 #include "LayoutEdits.h"
 #include "StudioFixture.h"
@@ -118,6 +119,34 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
         ASSERT_TRUE(b);
         EXPECT_TRUE(b->Top >= f->Top && b->Bottom <= f->Bottom) << m->Key() << " stays in its data field";
     }
+
+    // A tall data field that starts on the page keeps its place and takes fewer rows; its columns,
+    // inside the page all along, stay in its first row.
+    window->applyProperty("ORIENTATION", "0");
+    prompts->answers = {true};
+    // The field and its columns a little lower, the field running past a landscape page's foot.
+    const auto lower = q().getDataFieldMembers();
+    for (const auto& m : *lower) {
+        auto e = q().EditItem(m->Key());
+        const auto b = e->Box();
+        e->SetY1(b->Top + 100);
+        e->SetY2(b->Bottom + 100);
+    }
+    q().EditItem(field)->SetY1(f->Top + 100);
+    q().EditItem(field)->SetY2(1100);
+    f = q().EditItem(field)->Box();
+    std::map<std::string, int> offsets;
+    const auto tallMembers = q().getDataFieldMembers();
+    for (const auto& m : *tallMembers) offsets[m->Key()] = q().EditItem(m->Key())->Box()->Top - f->Top;
+    window->applyProperty("ORIENTATION", "1");
+    ASSERT_EQ(prompts->questions.size(), 3u);
+    const auto turned = q().EditItem(field)->Box();
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->Top, f->Top) << "the data field keeps its top";
+    EXPECT_LE(turned->Bottom, 794);
+    for (const auto& [key, offset] : offsets)
+        EXPECT_EQ(q().EditItem(key)->Box()->Top - turned->Top, offset) << key << " stays in the first row";
+    for (const std::string& key : elementsOffPage(q())) ADD_FAILURE() << key << " is still outside the page";
 }
 
 TEST_F(Studio, DrawingOutsideThePageMakesNothing) {

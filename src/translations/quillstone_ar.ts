@@ -21,6 +21,197 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>الجدولة</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>لا يوجد سطر عناوين يسمّي الأعمدة</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>العمود %1 بلا اسم في سطر العناوين</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>العمود &quot;%1&quot; مذكور مرتين في سطر العناوين</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>في سطر العناوين أكثر من %1 عمودًا</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>في الصف حقول أكثر من حقول سطر العناوين وعددها %1</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>الصف أطول من %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>أحد الحقول أطول من %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>حقل بين علامتي تنصيص لم يُغلق (تبدأ علامة التنصيص هنا)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>كان المتوقع بعد علامة التنصيص الختامية الفاصل %1 أو نهاية السطر</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>نص ليس بترميز UTF-8 (احفظ الملف بترميز UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>نهاية الملف</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>البايت 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>كان المتوقع مصفوفة من الصفوف، ووُجد كائن</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مصفوفة من الصفوف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;]&apos; بعد صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>الصف %1 ليس كائنًا</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON غير صالح: %1 غير متوقع بعد الصفوف</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;:&apos; بعد مفتاح، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مفتاح عمود، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos; في صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>في الصف %1 أكثر من %2 خلية</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مفتاح، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos; في خلية، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع قيمة، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>قيمة backColor غير صالحة &quot;%1&quot; في الصف %2 (رقم أو &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>قيمة backColor غير صالحة في الصف %1: ليست قيمة لون من 32 بت</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>الصف %1 أطول من %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON غير صالح: سلسلة نصية لم تُغلق</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>إحدى السلاسل النصية أطول من %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON غير صالح: محرف تحكم %1 في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON غير صالح: تهريب \u غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON غير صالح: تهريب \%1 غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON غير صالح: تهريب غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON غير صالح: نص ليس بترميز UTF-8 في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم بعد &apos;.&apos;، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم في الأس، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>أحد الأرقام أطول من %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON غير صالح: الرقم %1 خارج النطاق</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON غير صالح: رقم غير صالح %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON غير صالح: كلمة غير معروفة (المتوقع true أو false أو null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON غير صالح: القيم متداخلة بعمق زائد</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos;، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;]&apos;، ووُجد %1</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -21,6 +21,197 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>keine Kopfzeile, die die Spalten benennt</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>Spalte %1 hat in der Kopfzeile keinen Namen</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>Spalte „%1“ kommt in der Kopfzeile zweimal vor</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>die Kopfzeile hat mehr als %1 Spalten</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>die Zeile hat mehr Felder als die %1 der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>die Zeile ist länger als %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>ein Feld ist länger als %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>nicht geschlossenes Feld in Anführungszeichen (das Anführungszeichen öffnet hier)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>nach einem schließenden Anführungszeichen wird das Trennzeichen %1 oder das Zeilenende erwartet</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>Text, der nicht UTF-8 ist (speichern Sie die Datei als UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>das Dateiende</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>ein Array von Zeilen erwartet, aber ein Objekt gefunden</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>ungültiges JSON: ein Array von Zeilen erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;]&apos; nach einer Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>Zeile %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>ungültiges JSON: eine Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>ungültiges JSON: unerwartet nach den Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>ungültiges JSON: &apos;:&apos; nach einem Schlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>ungültiges JSON: ein Spaltenschlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; in einer Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>Zeile %1 hat mehr als %2 Zellen</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>ungültiges JSON: ein Schlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; in einer Zelle erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>ungültiges JSON: ein Wert erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>ungültige backColor „%1“ in Zeile %2 (eine Zahl oder &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>ungültige backColor in Zeile %1: kein 32-Bit-Farbwert</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>Zeile %1 ist länger als %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>ungültiges JSON: nicht geschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>eine Zeichenkette ist länger als %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>ungültiges JSON: Steuerzeichen %1 in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>ungültiges JSON: ungültige \u-Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>ungültiges JSON: ungültige Escape-Sequenz \%1 in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>ungültiges JSON: ungültige Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>ungültiges JSON: Text, der nicht UTF-8 ist, in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer nach &apos;.&apos; erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer im Exponenten erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>eine Zahl ist länger als %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>ungültiges JSON: die Zahl %1 liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>ungültiges JSON: ungültige Zahl %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>ungültiges JSON: unbekanntes Wort (erwartet: true, false oder null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>ungültiges JSON: Werte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;]&apos; erwartet, gefunden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -21,6 +21,197 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>no hay una línea de encabezado que nombre las columnas</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>la columna %1 no tiene nombre en el encabezado</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>la columna «%1» aparece dos veces en el encabezado</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>el encabezado tiene más de %1 columnas</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>la fila tiene más campos que los %1 del encabezado</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>la fila ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>un campo ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>campo entre comillas sin cerrar (la comilla se abre aquí)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>se esperaba el separador %1 o el final de la línea tras una comilla de cierre</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>texto que no está en UTF-8 (guarde el archivo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>el final del archivo</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>el byte 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>se esperaba una matriz de filas y se encontró un objeto</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON no válido: se esperaba una matriz de filas, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;]&apos; después de una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>la fila %1 no es un objeto</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON no válido: se esperaba una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON no válido: %1 inesperado después de las filas</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;:&apos; después de una clave, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON no válido: se esperaba una clave de columna, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos; en una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>la fila %1 tiene más de %2 celdas</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON no válido: se esperaba una clave, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos; en una celda, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON no válido: se esperaba un valor, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>backColor «%1» no válido en la fila %2 (un número o &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>backColor no válido en la fila %1: no es un valor de color de 32 bits</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>la fila %1 ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON no válido: cadena sin cerrar</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>una cadena ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON no válido: carácter de control %1 en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON no válido: escape \u no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON no válido: escape \%1 no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON no válido: escape no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON no válido: texto que no está en UTF-8 en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito después de &apos;.&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito en el exponente, se encontró %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>un número ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON no válido: el número %1 está fuera de rango</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON no válido: número no válido %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON no válido: palabra desconocida (se esperaba true, false o null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON no válido: valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;]&apos;, se encontró %1</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -21,6 +21,197 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>aucune ligne d&apos;en-tête ne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>la colonne %1 n&apos;a pas de nom dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>la colonne « %1 » apparaît deux fois dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>l&apos;en-tête a plus de %1 colonnes</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>la ligne a plus de champs que les %1 de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>la ligne dépasse %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>un champ dépasse %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>champ entre guillemets non fermé (le guillemet s&apos;ouvre ici)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>le séparateur %1 ou la fin de la ligne est attendu après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>texte qui n&apos;est pas en UTF-8 (enregistrez le fichier en UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>la fin du fichier</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>l&apos;octet 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>un tableau de lignes est attendu, un objet a été trouvé</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON invalide : un tableau de lignes attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;]&apos; après une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>la ligne %1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON invalide : une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON invalide : %1 inattendu après les lignes</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON invalide : &apos;:&apos; après une clé attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON invalide : une clé de colonne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; dans une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>la ligne %1 a plus de %2 cellules</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON invalide : une clé attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; dans une cellule attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON invalide : une valeur attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>backColor « %1 » invalide à la ligne %2 (un nombre ou &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>backColor invalide à la ligne %1 : pas une valeur de couleur sur 32 bits</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>la ligne %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON invalide : chaîne non fermée</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>une chaîne dépasse %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON invalide : caractère de contrôle %1 dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON invalide : échappement \u invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON invalide : échappement \%1 invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON invalide : échappement invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON invalide : texte qui n&apos;est pas en UTF-8 dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON invalide : un chiffre attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON invalide : un chiffre après &apos;.&apos; attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON invalide : un chiffre dans l&apos;exposant attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>un nombre dépasse %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON invalide : le nombre %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON invalide : nombre invalide %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON invalide : mot inconnu (true, false ou null attendu)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON invalide : valeurs imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;]&apos; attendu, trouvé : %1</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

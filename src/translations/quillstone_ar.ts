@@ -212,6 +212,125 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>ملف كلمات المرور %1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>لم يُقرأ ملف كلمات المرور %1: يستطيع آخرون قراءته (نفّذ chmod 600 عليه)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>تعذّر الاتصال: نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>تعذّر الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>تعذّر الاتصال: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>لا يعيد الاستعلام أي صفوف (يقرأ التقرير استعلام SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>يحتوي %1-wal على تغييرات لم تدخل ملف قاعدة البيانات بعد، وقراءتها ستُنشئ %1-shm بجانبه؛ افتح قاعدة البيانات مرة واحدة بالبرنامج الذي يكتبها (أو sqlite3) لدمجها</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام معاملة؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام عبارة ليست SELECT؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام %1؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>الاستعلام فارغ</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>يحتوي الاستعلام على أكثر من عبارة؛ يقرأ التقرير عبارة SELECT واحدة</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>سيكتب الاستعلام؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام الدالة %1()؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام PRAGMA %1؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>في الاستعلام معامل %1 (سمِّ المعاملات بالشكل :name)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>لا قيمة للمعامل %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>لا يوجد في الاستعلام معامل :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>قيمة في العمود &quot;%1&quot; أطول من %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>أحد الصفوف أطول من %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>يعيد الاستعلام %1 عمودًا؛ يقرأ التقرير %2 عمودًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>استغرق الاستعلام أكثر من %1 ثانية فأوقف</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>استغرق الاستعلام أكثر من %1 ثانية فأوقف</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>لا يوجد ملف: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ليس ملف قاعدة بيانات</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: لا يوجد في الاستعلام معامل :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: المعامل :%2 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: لا قيمة للمعامل :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: يعيد الاستعلام عمودين باسم &quot;%2&quot;؛ سمِّ أحدهما باستخدام AS</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

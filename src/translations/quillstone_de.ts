@@ -212,6 +212,125 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>die Passwortdatei %1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>die Passwortdatei %1 wurde nicht gelesen: andere dürfen sie lesen (chmod 600 darauf anwenden)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>keine Verbindung möglich: kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>keine Verbindung möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>keine Verbindung möglich: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>die Abfrage liefert keine Zeilen (ein Bericht liest ein SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal enthält Änderungen, die noch nicht in der Datenbankdatei stehen, und sie zu lesen würde daneben %1-shm anlegen; öffnen Sie die Datenbank einmal mit dem Programm, das sie schreibt (oder sqlite3), um sie einzuarbeiten</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde eine Transaktion verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde eine Anweisung verwenden, die kein SELECT ist; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde %1 verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>die Abfrage ist leer</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>die Abfrage enthält mehr als eine Anweisung; ein Bericht liest ein einziges SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde schreiben; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>die Abfrage würde die Funktion %1() verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde PRAGMA %1 verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>die Abfrage hat einen Parameter %1 (benennen Sie Parameter als :name)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>kein Wert für den Parameter %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>die Abfrage hat keinen Parameter :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>ein Wert in Spalte „%1“ ist länger als %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>eine Zeile ist länger als %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>die Abfrage liefert %1 Spalten; ein Bericht liest höchstens %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>die Abfrage lief länger als %1 Sekunde und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>die Abfrage lief länger als %1 Sekunden und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ist keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: die Abfrage hat keinen Parameter :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: der Parameter :%2 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: kein Wert für den Parameter :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: die Abfrage liefert zwei Spalten namens „%2“; benennen Sie eine davon mit AS</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -212,6 +212,125 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>el archivo de contraseñas %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>el archivo de contraseñas %1 no se leyó: otros pueden leerlo (aplique chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>no se puede conectar: memoria agotada</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>no se puede conectar: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>no se puede conectar: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>la consulta no devuelve filas (un informe lee un SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal contiene cambios que aún no están en el archivo de la base de datos, y leerlos crearía %1-shm a su lado; abra la base de datos una vez con el programa que la escribe (o sqlite3) para incorporarlos</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>la consulta usaría una transacción; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>la consulta usaría una instrucción que no es un SELECT; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>la consulta usaría %1; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>la consulta está vacía</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>la consulta contiene más de una instrucción; un informe lee un único SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>la consulta escribiría; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>la consulta usaría la función %1(); la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>la consulta usaría PRAGMA %1; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>la consulta tiene un parámetro %1 (nómbrelos :nombre)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>no hay valor para el parámetro %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>la consulta no tiene el parámetro :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>un valor de la columna «%1» ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>una fila ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>la consulta devuelve %1 columnas; un informe lee como máximo %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>la consulta duró más de %1 segundo y se detuvo</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>la consulta duró más de %1 segundos y se detuvo</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>no existe el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 no es un archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: la consulta no tiene el parámetro :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: el parámetro :%2 se da dos veces</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: no hay valor para el parámetro :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: la consulta devuelve dos columnas llamadas «%2»; cambie el nombre de una de ellas con AS</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

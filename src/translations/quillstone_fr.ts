@@ -212,6 +212,125 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>le fichier de mots de passe %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>le fichier de mots de passe %1 n&apos;a pas été lu : d&apos;autres peuvent le lire (faites chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>connexion impossible : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>connexion impossible : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>la requête ne renvoie aucune ligne (un rapport lit un SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal contient des modifications qui ne sont pas encore dans le fichier de la base, et les lire créerait %1-shm à côté ; ouvrez la base une fois avec le programme qui l&apos;écrit (ou sqlite3) pour les y intégrer</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait une transaction ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait une instruction qui n&apos;est pas un SELECT ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait %1 ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>la requête est vide</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>la requête contient plus d&apos;une instruction ; un rapport lit un seul SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>la requête écrirait ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>la requête utiliserait la fonction %1() ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait PRAGMA %1 ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>la requête a un paramètre %1 (nommez-les :nom)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>aucune valeur pour le paramètre %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>la requête n&apos;a pas de paramètre :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>une valeur de la colonne « %1 » dépasse %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>une ligne dépasse %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>la requête renvoie %1 colonnes ; un rapport en lit au plus %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>la requête a duré plus de %1 seconde et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>la requête a duré plus de %1 secondes et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 n&apos;est pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1 : la requête n&apos;a pas de paramètre :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1 : le paramètre :%2 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1 : aucune valeur pour le paramètre :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1 : la requête renvoie deux colonnes nommées « %2 » ; renommez l&apos;une d&apos;elles avec AS</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -210,6 +210,22 @@
         <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
         <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;]&apos;، ووُجد %1</translation>
     </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>تعذّر تمييز نوع البيانات في %1 (استخدم ملف ‎.json أو ‎.csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>تنسيق بيانات غير معروف لـ %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>فاصل CSV فاصلة أو فاصلة منقوطة أو جدولة</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: في الصفوف أكثر من %2 مفتاح عمود مختلف (الصف %3)</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

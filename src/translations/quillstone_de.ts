@@ -210,6 +210,22 @@
         <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
         <translation>ungültiges JSON: &apos;,&apos; oder &apos;]&apos; erwartet, gefunden: %1</translation>
     </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>die Art der Daten in %1 ist nicht zu erkennen (verwenden Sie eine .json- oder .csv-Datei)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>unbekanntes Datenformat für %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>das CSV-Trennzeichen ist ein Komma, ein Semikolon oder ein Tabulator</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: die Zeilen haben mehr als %2 verschiedene Spaltenschlüssel (Zeile %3)</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

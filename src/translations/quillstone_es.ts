@@ -210,6 +210,22 @@
         <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
         <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;]&apos;, se encontró %1</translation>
     </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>no se reconoce el tipo de datos de %1 (use un archivo .json o .csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>formato de datos desconocido para %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>el separador CSV es una coma, un punto y coma o un tabulador</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: las filas tienen más de %2 claves de columna distintas (fila %3)</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -210,6 +210,22 @@
         <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
         <translation>JSON invalide : &apos;,&apos; ou &apos;]&apos; attendu, trouvé : %1</translation>
     </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>impossible de reconnaître le type de données de %1 (utilisez un fichier .json ou .csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>format de données inconnu pour %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>le séparateur CSV est une virgule, un point-virgule ou une tabulation</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1 : les lignes ont plus de %2 clés de colonne différentes (ligne %3)</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

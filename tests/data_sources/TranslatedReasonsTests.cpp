@@ -27,6 +27,8 @@ std::string reason(const Case& c) {
 // names and values quoted from it stay as they are.
 TEST(TranslatedReasons, FollowTheInstalledCatalogue) {
     const Case cases[] = {
+        {"rows.xml", "<rows/>", "cannot tell the kind of data in rows.xml (use a .json or .csv file)",
+         "die Art der Daten in rows.xml ist nicht zu erkennen (verwenden Sie eine .json- oder .csv-Datei)"},
         {"rows.json", "{\"A\": 1}", "rows.json:1: expected an array of rows, found an object",
          "rows.json:1: ein Array von Zeilen erwartet, aber ein Objekt gefunden"},
         {"rows.json", "[{\"A\": 1}",

@@ -345,6 +345,46 @@
         <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
         <translation>%1: يعيد الاستعلام عمودين باسم &quot;%2&quot;؛ سمِّ أحدهما باستخدام AS</translation>
     </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>مضيف غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>منفذ غير صالح &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>اسم قاعدة بيانات غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>اسم مستخدم غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>خيار غير صالح &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>خيار غير معروف &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>الخيار &apos;%1&apos; في عنوان URL لقاعدة البيانات يحتوي على مسافات أو علامات تنصيص أو &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>لا يوجد ملف في عنوان URL لقاعدة البيانات (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>ليس عنوان URL لقاعدة بيانات؛ استخدم %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>نوع قاعدة بيانات غير معروف &apos;%1&apos;؛ استخدم %2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

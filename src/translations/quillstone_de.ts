@@ -345,6 +345,46 @@
         <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
         <translation>%1: die Abfrage liefert zwei Spalten namens „%2“; benennen Sie eine davon mit AS</translation>
     </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>ungültiger Host in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>ungültiger Port &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>ungültiger Datenbankname in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>ungültiger Benutzername in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>ungültige Option &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>unbekannte Option &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>die Option &apos;%1&apos; in der Datenbank-URL enthält Leerzeichen, Anführungszeichen oder &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>keine Datei in der Datenbank-URL (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>keine Datenbank-URL; verwenden Sie %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>unbekannte Art von Datenbank &apos;%1&apos;; verwenden Sie %2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

@@ -345,6 +345,46 @@
         <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
         <translation>%1: la consulta devuelve dos columnas llamadas «%2»; cambie el nombre de una de ellas con AS</translation>
     </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>host no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>puerto &apos;%1&apos; no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>nombre de base de datos no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>nombre de usuario no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>opción &apos;%1&apos; no válida en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>opción &apos;%1&apos; desconocida en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>la opción &apos;%1&apos; de la URL de la base de datos contiene espacios, comillas o &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>no hay archivo en la URL de la base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>no es una URL de base de datos; use %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>tipo de base de datos &apos;%1&apos; desconocido; use %2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

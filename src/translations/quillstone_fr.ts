@@ -345,6 +345,46 @@
         <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
         <translation>%1 : la requête renvoie deux colonnes nommées « %2 » ; renommez l&apos;une d&apos;elles avec AS</translation>
     </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>hôte invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>port &apos;%1&apos; invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>nom de base invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>nom d&apos;utilisateur invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>option &apos;%1&apos; invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>option &apos;%1&apos; inconnue dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>l&apos;option &apos;%1&apos; de l&apos;URL de la base de données contient des espaces, des guillemets ou &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>aucun fichier dans l&apos;URL de la base de données (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>ce n&apos;est pas une URL de base de données ; utilisez %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>type de base de données &apos;%1&apos; inconnu ; utilisez %2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

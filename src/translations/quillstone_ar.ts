@@ -226,6 +226,14 @@
         <source>%1: the rows have more than %2 different column keys (row %3)</source>
         <translation>%1: في الصفوف أكثر من %2 مفتاح عمود مختلف (الصف %3)</translation>
     </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>لا يحتوي التخطيط على عنصر صفحة</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>يحفظ التقرير ملف صفوف أو استعلام قاعدة بيانات، لا كليهما</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

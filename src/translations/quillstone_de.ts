@@ -226,6 +226,14 @@
         <source>%1: the rows have more than %2 different column keys (row %3)</source>
         <translation>%1: die Zeilen haben mehr als %2 verschiedene Spaltenschlüssel (Zeile %3)</translation>
     </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>das Layout hat kein Seitenelement</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>ein Bericht hält eine Zeilendatei oder eine Datenbankabfrage, nicht beides</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -226,6 +226,14 @@
         <source>%1: the rows have more than %2 different column keys (row %3)</source>
         <translation>%1: las filas tienen más de %2 claves de columna distintas (fila %3)</translation>
     </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>el diseño no tiene elemento de página</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>un informe guarda un archivo de filas o una consulta de base de datos, no ambos</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

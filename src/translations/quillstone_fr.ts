@@ -226,6 +226,14 @@
         <source>%1: the rows have more than %2 different column keys (row %3)</source>
         <translation>%1 : les lignes ont plus de %2 clés de colonne différentes (ligne %3)</translation>
     </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>la mise en page n&apos;a pas d&apos;élément de page</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>un rapport garde un fichier de lignes ou une requête de base de données, pas les deux</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/InputFile.h"
 #include "platform/KeyedList.h"
+#include "platform/LibraryText.h"
 #include "platform/ShownText.h"
 #include "platform/Utf8.h"
 #include "render/DataItemCollection.h"
@@ -16,7 +17,7 @@ namespace quillstone {
 
 namespace {
 std::string separatorName(char c) {
-    if (c == '\t') return "tab";
+    if (c == '\t') return libraryText("DataFile", "tab");
     return std::string("'") + c + "'";
 }
 } // namespace
@@ -30,7 +31,7 @@ CsvRowReader::~CsvRowReader() = default;
 
 bool CsvRowReader::error(int64_t line, const std::string& message) {
     if (!m_in->readError().empty())
-        fail("cannot read " + m_name + ": " + m_in->readError());
+        fail(libraryText("DataFile", "cannot read %1: %2").arg(m_name).arg(m_in->readError()));
     else
         fail(m_name + ":" + std::to_string(line) + ": " + message);
     return false;
@@ -40,16 +41,19 @@ bool CsvRowReader::readHeader() {
     m_started = true;
     m_in->skipByteOrderMark();
     if (!readRecord(kMaxColumns)) {
-        if (!Failed()) error(1, "no header line naming the columns");
+        if (!Failed()) error(1, libraryText("DataFile", "no header line naming the columns"));
         return false;
     }
     // Hashed: a header of thousands of columns costs no more per column than a short one.
     std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
     for (size_t i = 0; i < m_fieldCount; ++i) {
         const std::string& key = m_fields[i];
-        if (key.empty()) return error(m_recordLine, "column " + std::to_string(i + 1) + " has no name in the header");
+        if (key.empty())
+            return error(m_recordLine,
+                         libraryText("DataFile", "column %1 has no name in the header").arg(std::to_string(i + 1)));
         if (!seen.insert(key).second)
-            return error(m_recordLine, "column \"" + shownText(key) + "\" appears twice in the header");
+            return error(m_recordLine,
+                         libraryText("DataFile", "column \"%1\" appears twice in the header").arg(shownText(key)));
     }
     m_keys.assign(m_fields.begin(), m_fields.begin() + static_cast<std::ptrdiff_t>(m_fieldCount));
     for (const auto& key : m_keys) declareColumn(key);
@@ -71,8 +75,11 @@ bool CsvRowReader::readRecord(size_t maxFields) {
             // before it is held.
             if (m_fieldCount == maxFields) {
                 if (m_keys.empty())
-                    return error(m_recordLine, "the header has more than " + std::to_string(maxFields) + " columns");
-                return error(m_recordLine, "the row has more fields than the header's " + std::to_string(maxFields));
+                    return error(
+                        m_recordLine,
+                        libraryText("DataFile", "the header has more than %1 columns").arg(std::to_string(maxFields)));
+                return error(m_recordLine, libraryText("DataFile", "the row has more fields than the header's %1")
+                                               .arg(std::to_string(maxFields)));
             }
             if (m_fieldCount == m_fields.size()) m_fields.emplace_back();
             std::string& field = m_fields[m_fieldCount++];
@@ -80,8 +87,10 @@ bool CsvRowReader::readRecord(size_t maxFields) {
             const bool rowLimit = kMaxRowBytes - recordBytes < kMaxValueBytes;
             const size_t room = static_cast<size_t>(rowLimit ? kMaxRowBytes - recordBytes : kMaxValueBytes);
             auto tooLong = [&] {
-                return error(m_line, rowLimit ? "the row is longer than " + byteCountText(kMaxRowBytes)
-                                              : "a field is longer than " + byteCountText(kMaxValueBytes));
+                return error(
+                    m_line,
+                    rowLimit ? libraryText("DataFile", "the row is longer than %1").arg(byteCountText(kMaxRowBytes))
+                             : libraryText("DataFile", "a field is longer than %1").arg(byteCountText(kMaxValueBytes)));
             };
             int c = m_in->peek();
             if (c == '"') {
@@ -90,7 +99,9 @@ bool CsvRowReader::readRecord(size_t maxFields) {
                 next();
                 for (;;) {
                     c = next();
-                    if (c < 0) return error(opened, "unterminated quoted field (the quote opens here)");
+                    if (c < 0)
+                        return error(opened,
+                                     libraryText("DataFile", "unterminated quoted field (the quote opens here)"));
                     if (c == '"') {
                         if (m_in->peek() != '"') break;
                         next();
@@ -100,8 +111,10 @@ bool CsvRowReader::readRecord(size_t maxFields) {
                 }
                 c = m_in->peek();
                 if (c >= 0 && c != m_separator && c != '\r' && c != '\n')
-                    return error(m_line, "expected the separator " + separatorName(m_separator) +
-                                             " or the end of the line after a closing quote");
+                    return error(m_line,
+                                 libraryText("DataFile",
+                                             "expected the separator %1 or the end of the line after a closing quote")
+                                     .arg(separatorName(m_separator)));
             } else {
                 while (c >= 0 && c != m_separator && c != '\r' && c != '\n') {
                     if (field.size() == room) return tooLong();
@@ -111,7 +124,8 @@ bool CsvRowReader::readRecord(size_t maxFields) {
                 }
             }
             recordBytes += static_cast<int64_t>(field.size());
-            if (!isValidUtf8(field)) return error(m_line, "text that is not UTF-8 (save the file as UTF-8)");
+            if (!isValidUtf8(field))
+                return error(m_line, libraryText("DataFile", "text that is not UTF-8 (save the file as UTF-8)"));
             c = next();
             if (c == m_separator) continue;
             if (c == '\r') {

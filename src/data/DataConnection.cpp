@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "data/DatabaseUrl.h"
+#include "platform/LibraryText.h"
 
 namespace quillstone {
 
@@ -83,8 +84,9 @@ bool DataConnection::Write(ElementCollection& Layout, const std::string& ReportF
         return false;
     };
     const auto page = Layout.Item(kMainLayout);
-    if (!page) return refuse("the layout has no page element");
-    if (!File.empty() && !Url.empty()) return refuse("a report keeps a rows file or a database query, not both");
+    if (!page) return refuse(libraryText("DataFile", "the layout has no page element"));
+    if (!File.empty() && !Url.empty())
+        return refuse(libraryText("DataFile", "a report keeps a rows file or a database query, not both"));
     if (databaseUrlHoldsPassword(Url)) return refuse(kDatabasePasswordAdvice);
     std::string file = File;
     if (!file.empty() && !ReportFolder.empty() && QFileInfo(QString::fromStdString(file)).isAbsolute())

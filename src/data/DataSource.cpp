@@ -8,6 +8,7 @@
 #include "data/JsonRowReader.h"
 #include "data/SqlRowReader.h"
 #include "platform/CodePage.h"
+#include "platform/LibraryText.h"
 
 namespace quillstone {
 
@@ -39,17 +40,17 @@ bool chooseFormat(const std::string& name, const DataFileOptions& options, DataF
         else if (ext == "csv" || ext == "tsv" || ext == "txt")
             format = df_Csv;
         else {
-            error = "cannot tell the kind of data in " + name + " (use a .json or .csv file)";
+            error = libraryText("DataFile", "cannot tell the kind of data in %1 (use a .json or .csv file)").arg(name);
             return false;
         }
     }
     if (format != df_Json && format != df_Csv) {
-        error = "unknown data format for " + name;
+        error = libraryText("DataFile", "unknown data format for %1").arg(name);
         return false;
     }
     separator = options.Separator ? options.Separator : ext == "tsv" ? '\t' : ',';
     if (format == df_Csv && separator != ',' && separator != ';' && separator != '\t') {
-        error = "the CSV separator is a comma, a semicolon or a tab";
+        error = libraryText("DataFile", "the CSV separator is a comma, a semicolon or a tab");
         return false;
     }
     return true;

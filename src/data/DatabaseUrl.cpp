@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "platform/LibraryText.h"
 #include "platform/Utf8.h"
 
 namespace quillstone {
@@ -80,7 +81,7 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
     std::string socketFolder;
     if (startsWith(written.host, "%2F") || startsWith(written.host, "%2f")) {
         if (!decoded(QString::fromStdString(written.host), socketFolder)) {
-            error = "bad host in the database URL";
+            error = libraryText("Database", "bad host in the database URL");
             return false;
         }
         const std::string userPart = written.hasUser ? written.userInfo + "@" : std::string();
@@ -91,9 +92,9 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
     const QUrl parsed(text, QUrl::StrictMode);
     if (!parsed.isValid()) {
         if (!written.port.empty() && parsed.errorString().contains(QLatin1String("port")))
-            error = "bad port '" + written.port + "' in the database URL";
+            error = libraryText("Database", "bad port '%1' in the database URL").arg(written.port);
         else
-            error = "bad host in the database URL";
+            error = libraryText("Database", "bad host in the database URL");
         return false;
     }
     if (!parsed.password().isNull()) {
@@ -101,24 +102,24 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
         return false;
     }
     if (parsed.hasFragment()) {
-        error = "bad database name in the database URL";
+        error = libraryText("Database", "bad database name in the database URL");
         return false;
     }
     if (!decoded(parsed.userName(QUrl::FullyEncoded), pg.user)) {
-        error = "bad user name in the database URL";
+        error = libraryText("Database", "bad user name in the database URL");
         return false;
     }
     pg.host = socketFolder.empty() ? parsed.host(QUrl::FullyDecoded).toStdString() : socketFolder;
     if (parsed.port() != -1) {
         if (parsed.port() < 1) {
-            error = "bad port '" + written.port + "' in the database URL";
+            error = libraryText("Database", "bad port '%1' in the database URL").arg(written.port);
             return false;
         }
         pg.port = parsed.port();
     }
     const QString path = parsed.path(QUrl::FullyEncoded);
     if (path.size() > 1 && !decoded(path.mid(1), pg.database)) {
-        error = "bad database name in the database URL";
+        error = libraryText("Database", "bad database name in the database URL");
         return false;
     }
     // Each option is NAME=VALUE; empty pairs ("&&") are passed over.
@@ -131,7 +132,8 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
             return false;
         }
         if (eq < 0 || !keyOk || !decoded(pair.mid(eq + 1), value)) {
-            error = "bad option '" + (keyOk ? key : pair.left(eq).toStdString()) + "' in the database URL";
+            error = libraryText("Database", "bad option '%1' in the database URL")
+                        .arg(keyOk ? key : pair.left(eq).toStdString());
             return false;
         }
         if (key == "host") {
@@ -141,11 +143,11 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
         bool known = false;
         for (const char* k : kPostgresOptions) known = known || key == k;
         if (!known) {
-            error = "unknown option '" + key + "' in the database URL";
+            error = libraryText("Database", "unknown option '%1' in the database URL").arg(key);
             return false;
         }
         if (!optionValueIsPlain(value)) {
-            error = "the option '" + key + "' in the database URL holds blanks, quotes or ';'";
+            error = libraryText("Database", "the option '%1' in the database URL holds blanks, quotes or ';'").arg(key);
             return false;
         }
         pg.options.emplace_back(key, value);
@@ -161,7 +163,7 @@ bool parseDatabaseUrl(const std::string& url, DatabaseTarget& t, std::string& er
         std::string path = url.substr(7);
         if (startsWith(path, "//")) path = path.substr(2); // sqlite:///abs/path
         if (path.empty()) {
-            error = "no file in the database URL (" + std::string(kUrlForms) + ")";
+            error = libraryText("Database", "no file in the database URL (%1)").arg(kUrlForms);
             return false;
         }
         t.sqlite = true;
@@ -171,9 +173,10 @@ bool parseDatabaseUrl(const std::string& url, DatabaseTarget& t, std::string& er
     if (startsWith(url, "postgresql://")) return parsePostgres(url, 13, t.postgres, error);
     if (startsWith(url, "postgres://")) return parsePostgres(url, 11, t.postgres, error);
     const size_t colon = url.find(':');
-    error = colon == std::string::npos || colon > 20
-                ? std::string("not a database URL; use ") + kUrlForms
-                : "unknown kind of database '" + url.substr(0, colon) + "'; use " + kUrlForms;
+    error =
+        colon == std::string::npos || colon > 20
+            ? libraryText("Database", "not a database URL; use %1").arg(kUrlForms)
+            : libraryText("Database", "unknown kind of database '%1'; use %2").arg(url.substr(0, colon)).arg(kUrlForms);
     return false;
 }
 

@@ -22,10 +22,10 @@ constexpr int kMaxDepth = 200;
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 std::string describe(int c) {
-    if (c < 0) return "the end of the file";
+    if (c < 0) return libraryText("DataFile", "the end of the file");
     if (c >= 0x21 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
     static const char* const hex = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[c >> 4] + hex[c & 15];
+    return libraryText("DataFile", "byte 0x%1").arg(std::string{hex[c >> 4], hex[c & 15]});
 }
 
 int hexValue(int c) {
@@ -54,24 +54,22 @@ void JsonRowReader::skipBlanks() {
 
 bool JsonRowReader::error(const std::string& message) {
     if (!m_in->readError().empty())
-        fail("cannot read " + m_name + ": " + m_in->readError());
+        fail(libraryText("DataFile", "cannot read %1: %2").arg(m_name).arg(m_in->readError()));
     else
         fail(m_name + ":" + std::to_string(m_line) + ": " + message);
     m_state = State::Done;
     return false;
 }
 
-bool JsonRowReader::unexpected(const char* expected) {
-    return badJson(std::string("expected ") + expected + ", found " + describe(peek()));
-}
+bool JsonRowReader::unexpected(LibraryText expected) { return error(expected.arg(describe(peek()))); }
 
 bool JsonRowReader::readRow(DataItemCollection& row) {
     if (m_state == State::Done) return false;
     if (m_state == State::Start) {
         m_in->skipByteOrderMark();
         skipBlanks();
-        if (peek() == '{') return error("expected an array of rows, found an object");
-        if (peek() != '[') return unexpected("an array of rows");
+        if (peek() == '{') return error(libraryText("DataFile", "expected an array of rows, found an object"));
+        if (peek() != '[') return unexpected(libraryText("DataFile", "bad JSON: expected an array of rows, found %1"));
         next();
         m_state = State::First;
     }
@@ -81,15 +79,16 @@ bool JsonRowReader::readRow(DataItemCollection& row) {
         return finish();
     }
     if (m_state == State::Later) {
-        if (peek() != ',') return unexpected("',' or ']' after a row");
+        if (peek() != ',')
+            return unexpected(libraryText("DataFile", "bad JSON: expected ',' or ']' after a row, found %1"));
         next();
         skipBlanks();
     }
     if (peek() != '{') {
         const int c = peek();
         if (c == '"' || c == '-' || isDigit(c) || c == '[' || c == 't' || c == 'f' || c == 'n')
-            return error("row " + std::to_string(m_row + 1) + " is not an object");
-        return unexpected("a row");
+            return error(libraryText("DataFile", "row %1 is not an object").arg(std::to_string(m_row + 1)));
+        return unexpected(libraryText("DataFile", "bad JSON: expected a row, found %1"));
     }
     ++m_row;
     if (!readObjectRow(row)) return false;
@@ -99,13 +98,15 @@ bool JsonRowReader::readRow(DataItemCollection& row) {
 
 bool JsonRowReader::finish() {
     skipBlanks();
-    if (peek() >= 0) return badJson("unexpected " + describe(peek()) + " after the rows");
+    if (peek() >= 0)
+        return error(libraryText("DataFile", "bad JSON: unexpected %1 after the rows").arg(describe(peek())));
     if (!m_in->readError().empty()) return error("");
     m_state = State::Done;
     return false;
 }
 
-template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, const char* where, Member&& member) {
+template <typename Member>
+bool JsonRowReader::readMembers(const LibraryText& keyExpected, const LibraryText& endExpected, Member&& member) {
     next(); // '{'
     skipBlanks();
     if (peek() == '}') {
@@ -115,11 +116,11 @@ template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, 
     std::string key;
     for (;;) {
         skipBlanks();
-        if (peek() != '"') return unexpected(keyWord);
+        if (peek() != '"') return unexpected(keyExpected);
         key.clear();
         if (!readString(key)) return false;
         skipBlanks();
-        if (peek() != ':') return unexpected("':' after a key");
+        if (peek() != ':') return unexpected(libraryText("DataFile", "bad JSON: expected ':' after a key, found %1"));
         next();
         skipBlanks();
         if (!member(key)) return false;
@@ -133,22 +134,26 @@ template <typename Member> bool JsonRowReader::readMembers(const char* keyWord, 
             next();
             return true;
         }
-        return unexpected(where);
+        return unexpected(endExpected);
     }
 }
 
 bool JsonRowReader::readObjectRow(DataItemCollection& row) {
     int64_t cells = 0;
     m_rowBytes = 0;
-    return readMembers("a column key", "',' or '}' in a row", [&](const std::string& key) {
-        if (++cells > kMaxColumns)
-            return error("row " + std::to_string(m_row) + " has more than " + std::to_string(kMaxColumns) + " cells");
-        Cell cell;
-        if (!readCell(cell)) return false;
-        auto added = AddCell(row, key, cell.caption, cell.backColor);
-        if (cell.object) added->TagObject()->SetValue(cell.value);
-        return true;
-    });
+    return readMembers(libraryText("DataFile", "bad JSON: expected a column key, found %1"),
+                       libraryText("DataFile", "bad JSON: expected ',' or '}' in a row, found %1"),
+                       [&](const std::string& key) {
+                           if (++cells > kMaxColumns)
+                               return error(libraryText("DataFile", "row %1 has more than %2 cells")
+                                                .arg(std::to_string(m_row))
+                                                .arg(std::to_string(kMaxColumns)));
+                           Cell cell;
+                           if (!readCell(cell)) return false;
+                           auto added = AddCell(row, key, cell.caption, cell.backColor);
+                           if (cell.object) added->TagObject()->SetValue(cell.value);
+                           return true;
+                       });
 }
 
 bool JsonRowReader::readCell(Cell& cell) {
@@ -158,12 +163,14 @@ bool JsonRowReader::readCell(Cell& cell) {
 
 bool JsonRowReader::readCellObject(Cell& cell) {
     cell.object = true;
-    return readMembers("a key", "',' or '}' in a cell", [&](const std::string& key) {
-        if (key == "caption") return readText(cell.caption);
-        if (key == "value") return readText(cell.value);
-        if (key == "backColor") return readBackColor(cell.backColor);
-        return skipValue(1);
-    });
+    return readMembers(libraryText("DataFile", "bad JSON: expected a key, found %1"),
+                       libraryText("DataFile", "bad JSON: expected ',' or '}' in a cell, found %1"),
+                       [&](const std::string& key) {
+                           if (key == "caption") return readText(cell.caption);
+                           if (key == "value") return readText(cell.value);
+                           if (key == "backColor") return readBackColor(cell.backColor);
+                           return skipValue(1);
+                       });
 }
 
 bool JsonRowReader::readText(std::string& text) {
@@ -181,7 +188,7 @@ bool JsonRowReader::readText(std::string& text) {
     }
     if (c == 't' || c == 'f' || c == 'n') return readLiteral(text);
     if (c == '[' || c == '{') return skipValue(1); // shows nothing
-    return unexpected("a value");
+    return unexpected(libraryText("DataFile", "bad JSON: expected a value, found %1"));
 }
 
 bool JsonRowReader::readBackColor(OleColor& color) {
@@ -207,8 +214,9 @@ bool JsonRowReader::readBackColor(OleColor& color) {
         }
         if (!ok) {
             m_line = line;
-            return error("bad backColor \"" + shownText(s) + "\" in row " + std::to_string(m_row) +
-                         " (a number or \"#RRGGBB\")");
+            return error(libraryText("DataFile", "bad backColor \"%1\" in row %2 (a number or \"#RRGGBB\")")
+                             .arg(shownText(s))
+                             .arg(std::to_string(m_row)));
         }
     } else if (c == '-' || isDigit(c)) {
         std::string digits;
@@ -219,7 +227,8 @@ bool JsonRowReader::readBackColor(OleColor& color) {
     }
     // A colour is a 32-bit value; negative numbers name it the signed way.
     if (v != std::floor(v) || v < -2147483648.0 || v > 4294967295.0)
-        return error("bad backColor in row " + std::to_string(m_row) + ": not a 32-bit colour value");
+        return error(
+            libraryText("DataFile", "bad backColor in row %1: not a 32-bit colour value").arg(std::to_string(m_row)));
     color = static_cast<OleColor>(static_cast<uint32_t>(static_cast<int64_t>(v)));
     return true;
 }
@@ -229,10 +238,12 @@ size_t JsonRowReader::room() const {
     return static_cast<size_t>(std::max<int64_t>(0, std::min(left, kMaxValueBytes)));
 }
 
-bool JsonRowReader::tooLong(const char* what) {
+bool JsonRowReader::tooLong(const LibraryText& what) {
     if (kMaxRowBytes - m_rowBytes < kMaxValueBytes)
-        return error("row " + std::to_string(m_row) + " is longer than " + byteCountText(kMaxRowBytes));
-    return error(std::string(what) + " is longer than " + byteCountText(kMaxValueBytes));
+        return error(libraryText("DataFile", "row %1 is longer than %2")
+                         .arg(std::to_string(m_row))
+                         .arg(byteCountText(kMaxRowBytes)));
+    return error(LibraryText(what).arg(byteCountText(kMaxValueBytes)));
 }
 
 bool JsonRowReader::readString(std::string& out) {
@@ -244,14 +255,15 @@ bool JsonRowReader::readString(std::string& out) {
         int c = next();
         if (c < 0) {
             m_line = opened;
-            return badJson("unterminated string");
+            return error(libraryText("DataFile", "bad JSON: unterminated string"));
         }
         if (c == '"') {
             m_rowBytes += static_cast<int64_t>(out.size() - start);
             return true;
         }
-        if (out.size() >= limit) return tooLong("a string");
-        if (c < 0x20) return badJson("control character " + describe(c) + " in a string");
+        if (out.size() >= limit) return tooLong(libraryText("DataFile", "a string is longer than %1"));
+        if (c < 0x20)
+            return error(libraryText("DataFile", "bad JSON: control character %1 in a string").arg(describe(c)));
         if (c == '\\') {
             c = next();
             switch (c) {
@@ -290,11 +302,12 @@ bool JsonRowReader::readString(std::string& out) {
                     return true;
                 };
                 uint32_t code;
-                if (!hex4(code)) return badJson("bad \\u escape in a string");
+                if (!hex4(code)) return error(libraryText("DataFile", "bad JSON: bad \\u escape in a string"));
                 if (code >= 0xD800 && code <= 0xDBFF && peek() == '\\') {
                     next();
                     uint32_t low;
-                    if (next() != 'u' || !hex4(low)) return badJson("bad \\u escape in a string");
+                    if (next() != 'u' || !hex4(low))
+                        return error(libraryText("DataFile", "bad JSON: bad \\u escape in a string"));
                     code = low >= 0xDC00 && low <= 0xDFFF ? 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
                 }
                 if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD; // a lone half of a pair
@@ -303,8 +316,9 @@ bool JsonRowReader::readString(std::string& out) {
             }
             default:
                 if (c > 0x20 && c < 0x7F)
-                    return badJson("bad escape \\" + std::string(1, static_cast<char>(c)) + " in a string");
-                return badJson("bad escape in a string");
+                    return error(libraryText("DataFile", "bad JSON: bad escape \\%1 in a string")
+                                     .arg(std::string(1, static_cast<char>(c))));
+                return error(libraryText("DataFile", "bad JSON: bad escape in a string"));
             }
             continue;
         }
@@ -321,7 +335,8 @@ bool JsonRowReader::readString(std::string& out) {
             ok = k >= 0x80 && k <= 0xBF;
             bytes[i] = static_cast<char>(k);
         }
-        if (!ok || !validUtf8Sequence(bytes, length)) return badJson("text that is not UTF-8 in a string");
+        if (!ok || !validUtf8Sequence(bytes, length))
+            return error(libraryText("DataFile", "bad JSON: text that is not UTF-8 in a string"));
         out.append(bytes, static_cast<size_t>(length));
     }
 }
@@ -346,27 +361,28 @@ bool JsonRowReader::readNumber(std::string& text, double& value) {
     if (peek() == '0')
         take();
     else if (!digits())
-        return unexpected("a digit");
+        return unexpected(libraryText("DataFile", "bad JSON: expected a digit, found %1"));
     if (peek() == '.') {
         take();
-        if (!digits()) return unexpected("a digit after '.'");
+        if (!digits()) return unexpected(libraryText("DataFile", "bad JSON: expected a digit after '.', found %1"));
     }
     if (peek() == 'e' || peek() == 'E') {
         take();
         if (peek() == '+' || peek() == '-') take();
-        if (!digits()) return unexpected("a digit in the exponent");
+        if (!digits())
+            return unexpected(libraryText("DataFile", "bad JSON: expected a digit in the exponent, found %1"));
     }
-    if (over) return tooLong("a number");
+    if (over) return tooLong(libraryText("DataFile", "a number is longer than %1"));
     m_rowBytes += static_cast<int64_t>(text.size());
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small to tell from zero is zero; too large is an error.
         const auto e = text.find_first_of("eE");
         if (e == std::string::npos || text[e + 1] != '-')
-            return badJson("number " + shownText(text) + " is out of range");
+            return error(libraryText("DataFile", "bad JSON: number %1 is out of range").arg(shownText(text)));
         value = 0;
     } else if (r.ec != std::errc()) {
-        return badJson("bad number " + shownText(text));
+        return error(libraryText("DataFile", "bad JSON: bad number %1").arg(shownText(text)));
     }
     return true;
 }
@@ -377,15 +393,16 @@ bool JsonRowReader::readLiteral(std::string& text) {
     for (const char* word : words) {
         if (word[0] != first) continue;
         for (const char* p = word; *p; ++p)
-            if (next() != *p) return badJson("unknown word (expected true, false or null)");
+            if (next() != *p)
+                return error(libraryText("DataFile", "bad JSON: unknown word (expected true, false or null)"));
         text = first == 'n' ? std::string() : std::string(word);
         return true;
     }
-    return unexpected("a value");
+    return unexpected(libraryText("DataFile", "bad JSON: expected a value, found %1"));
 }
 
 bool JsonRowReader::skipValue(int depth) {
-    if (depth > kMaxDepth) return badJson("values nested too deeply");
+    if (depth > kMaxDepth) return error(libraryText("DataFile", "bad JSON: values nested too deeply"));
     const int c = peek();
     std::string scratch;
     if (c == '"') return readString(scratch);
@@ -394,8 +411,11 @@ bool JsonRowReader::skipValue(int depth) {
         return readNumber(scratch, v);
     }
     if (c == 't' || c == 'f' || c == 'n') return readLiteral(scratch);
-    if (c != '[' && c != '{') return unexpected("a value");
-    if (c == '{') return readMembers("a key", "',' or '}'", [&](const std::string&) { return skipValue(depth + 1); });
+    if (c != '[' && c != '{') return unexpected(libraryText("DataFile", "bad JSON: expected a value, found %1"));
+    if (c == '{')
+        return readMembers(libraryText("DataFile", "bad JSON: expected a key, found %1"),
+                           libraryText("DataFile", "bad JSON: expected ',' or '}', found %1"),
+                           [&](const std::string&) { return skipValue(depth + 1); });
     next(); // '['
     skipBlanks();
     if (peek() == ']') {
@@ -415,7 +435,7 @@ bool JsonRowReader::skipValue(int depth) {
             next();
             return true;
         }
-        return unexpected("',' or ']'");
+        return unexpected(libraryText("DataFile", "bad JSON: expected ',' or ']', found %1"));
     }
 }
 

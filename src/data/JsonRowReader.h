@@ -5,6 +5,7 @@
 #include "data/ByteSource.h"
 #include "data/RowReader.h"
 #include "platform/Color.h"
+#include "platform/LibraryText.h"
 
 namespace quillstone {
 
@@ -31,11 +32,12 @@ private:
     int peek() { return m_in->peek(); }
     void skipBlanks();
     bool error(const std::string& message);
-    bool badJson(const std::string& message) { return error("bad JSON: " + message); }
-    bool unexpected(const char* expected);
+    // expected is a whole reason whose last argument is what was found instead.
+    bool unexpected(LibraryText expected);
     bool finish();
     // Walks the members of the object at hand, calling member(key) with the value next.
-    template <typename Member> bool readMembers(const char* keyWord, const char* where, Member&& member);
+    template <typename Member>
+    bool readMembers(const LibraryText& keyExpected, const LibraryText& endExpected, Member&& member);
     bool readObjectRow(DataItemCollection& row);
     bool readCell(Cell& cell);
     bool readCellObject(Cell& cell);
@@ -47,7 +49,7 @@ private:
     bool skipValue(int depth);
     // Bytes a string or number may still take in the row at hand (see DataLimits.h).
     size_t room() const;
-    bool tooLong(const char* what);
+    bool tooLong(const LibraryText& what);
 
     std::unique_ptr<ByteSource> m_in;
     std::string m_name;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "data/DataLimits.h"
+#include "platform/LibraryText.h"
 #include "platform/Utf8.h"
 
 namespace quillstone {
@@ -53,9 +54,10 @@ std::string passFileProblem(const PostgresTarget& target, bool& ignored) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return std::string();
     ignored = true;
-    if (!S_ISREG(st.st_mode)) return "the password file " + path + " is not a plain file";
+    if (!S_ISREG(st.st_mode)) return libraryText("Database", "the password file %1 is not a plain file").arg(path);
     if (st.st_mode & (S_IRWXG | S_IRWXO))
-        return "the password file " + path + " was not read: others may read it (chmod 600 it)";
+        return libraryText("Database", "the password file %1 was not read: others may read it (chmod 600 it)")
+            .arg(path);
     ignored = false;
     return std::string();
 }
@@ -153,10 +155,14 @@ public:
         values.push_back(nullptr);
         // expand_dbname 0: a database name is a name, never a connection string.
         m_connection = PQconnectdbParams(keys.data(), values.data(), 0);
-        if (!m_connection) return refuse("cannot connect: out of memory");
+        if (!m_connection) return refuse(libraryText("Database", "cannot connect: out of memory"));
         if (PQstatus(m_connection) != CONNECTION_OK)
-            return refuse("cannot connect: " + sql::oneLine(PQerrorMessage(m_connection)) +
-                          (passFile.empty() ? std::string() : " (" + passFile + ")"));
+            return refuse(
+                passFile.empty()
+                    ? libraryText("Database", "cannot connect: %1").arg(sql::oneLine(PQerrorMessage(m_connection)))
+                    : libraryText("Database", "cannot connect: %1 (%2)")
+                          .arg(sql::oneLine(PQerrorMessage(m_connection)))
+                          .arg(passFile));
         // The server's notices (a WARNING about a transaction, say) are not the program's lines.
         PQsetNoticeProcessor(
             m_connection, [](void*, const char*) {}, nullptr);
@@ -187,7 +193,7 @@ public:
             m_types.push_back(PQftype(described, i));
         }
         PQclear(described);
-        if (columns == 0) return refuse("the query returns no rows (a report reads a SELECT)");
+        if (columns == 0) return refuse(libraryText("Database", "the query returns no rows (a report reads a SELECT)"));
         if (columns > kMaxColumns) return refuse(sql::tooManyColumns(static_cast<size_t>(columns)));
 
         std::vector<const char*> parameters;

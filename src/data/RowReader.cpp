@@ -1,6 +1,7 @@
 #include "data/RowReader.h"
 
 #include "data/DataLimits.h"
+#include "platform/LibraryText.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -20,8 +21,10 @@ std::shared_ptr<DataItemCollection> RowReader::Next() {
     m_facts.AddRow(*row);
     // Rows that bring new keys (JSON rows may) cannot widen the data without end.
     if (m_facts.Columns().size() > static_cast<size_t>(kMaxColumns)) {
-        fail(m_source + ": the rows have more than " + std::to_string(kMaxColumns) + " different column keys (row " +
-             std::to_string(m_rowsRead) + ")");
+        fail(libraryText("DataFile", "%1: the rows have more than %2 different column keys (row %3)")
+                 .arg(m_source)
+                 .arg(std::to_string(kMaxColumns))
+                 .arg(std::to_string(m_rowsRead)));
         m_done = true;
         return nullptr;
     }

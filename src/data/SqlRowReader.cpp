@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/InputFile.h"
 #include "platform/KeyedList.h"
+#include "platform/LibraryText.h"
 #include "platform/ShownText.h"
 #include "render/DataItemCollection.h"
 
@@ -123,12 +124,15 @@ std::string oneLine(const std::string& text) {
     return shownText(QString::fromStdString(text).simplified().toStdString(), 300);
 }
 std::string valueTooLong(const std::string& column) {
-    return "a value in column \"" + shownText(column) + "\" is longer than " + byteCountText(kMaxValueBytes);
+    return libraryText("Database", "a value in column \"%1\" is longer than %2")
+        .arg(shownText(column))
+        .arg(byteCountText(kMaxValueBytes));
 }
-std::string rowTooLong() { return "a row is longer than " + byteCountText(kMaxRowBytes); }
+std::string rowTooLong() { return libraryText("Database", "a row is longer than %1").arg(byteCountText(kMaxRowBytes)); }
 std::string tooManyColumns(size_t count) {
-    return "the query returns " + std::to_string(count) + " columns; a report reads at most " +
-           std::to_string(kMaxColumns);
+    return libraryText("Database", "the query returns %1 columns; a report reads at most %2")
+        .arg(std::to_string(count))
+        .arg(std::to_string(kMaxColumns));
 }
 std::chrono::milliseconds timeLimit(std::chrono::milliseconds asked) {
     const std::chrono::milliseconds most = std::chrono::seconds(kMaxQuerySeconds);
@@ -138,7 +142,8 @@ std::string tooSlow(std::chrono::milliseconds limit) {
     const int64_t ms = limit.count();
     const std::string seconds =
         ms % 1000 == 0 ? std::to_string(ms / 1000) : QString::number(static_cast<double>(ms) / 1000.0).toStdString();
-    return "the query ran longer than " + seconds + (ms == 1000 ? " second" : " seconds") + " and was stopped";
+    return ms == 1000 ? libraryText("Database", "the query ran longer than %1 second and was stopped").arg(seconds)
+                      : libraryText("Database", "the query ran longer than %1 seconds and was stopped").arg(seconds);
 }
 std::string doubleText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
@@ -162,8 +167,8 @@ void SqlRowReader::open(const DataQuery& q) {
 
     if (t.sqlite) {
         const QFileInfo info(QString::fromStdString(t.file));
-        if (!info.exists()) return fail("no such file: " + t.file);
-        if (!info.isFile()) return fail(t.file + " is not a database file");
+        if (!info.exists()) return fail(libraryText("Database", "no such file: %1").arg(t.file));
+        if (!info.isFile()) return fail(libraryText("Database", "%1 is not a database file").arg(t.file));
     }
 
     // Every parameter the query names needs a value, and every value a parameter.
@@ -173,15 +178,17 @@ void SqlRowReader::open(const DataQuery& q) {
         const std::string name = startsWith(given, ":") ? given.substr(1) : given;
         bool known = false;
         for (const auto& k : names) known = known || k == name;
-        if (!known) return fail(where + ": the query has no parameter :" + name);
+        if (!known) return fail(libraryText("Database", "%1: the query has no parameter :%2").arg(where).arg(name));
         for (const auto& v : values)
-            if (v.first == name) return fail(where + ": the parameter :" + name + " is given twice");
+            if (v.first == name)
+                return fail(libraryText("Database", "%1: the parameter :%2 is given twice").arg(where).arg(name));
         values.emplace_back(name, value);
     }
     SqlStatement statement{q.Sql, {}, sql::timeLimit(q.TimeLimit)};
     for (const auto& k : names) {
         auto v = std::find_if(values.begin(), values.end(), [&](const auto& given) { return given.first == k; });
-        if (v == values.end()) return fail(where + ": no value for the parameter :" + k);
+        if (v == values.end())
+            return fail(libraryText("Database", "%1: no value for the parameter :%2").arg(where).arg(k));
         statement.parameters.push_back(*v); // in the order the query names them
     }
 
@@ -198,7 +205,9 @@ void SqlRowReader::open(const DataQuery& q) {
     std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
     for (const std::string& key : m_connection->cursor->columns()) {
         if (!seen.insert(key).second) {
-            fail(where + ": the query returns two columns named \"" + shownText(key) + "\"; name one of them with AS");
+            fail(libraryText("Database", "%1: the query returns two columns named \"%2\"; name one of them with AS")
+                     .arg(where)
+                     .arg(shownText(key)));
             m_connection->cursor.reset();
             return;
         }

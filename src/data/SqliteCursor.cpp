@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "data/DataLimits.h"
+#include "platform/LibraryText.h"
 #include "platform/Utf8.h"
 
 namespace quillstone {
@@ -49,8 +50,10 @@ OpenMode openMode(const std::string& path, std::string& why) {
     const int64_t walBytes = fileSize(path + "-wal");
     if (walBytes >= 0 && fileSize(path + "-shm") >= 0) return OpenMode::ReadOnly;
     if (walBytes <= 0) return OpenMode::Immutable;
-    why = path + "-wal holds changes that are not in the database file yet, and reading them would make " + path +
-          "-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in";
+    why = libraryText("Database", "%1-wal holds changes that are not in the database file yet, and reading them would "
+                                  "make %1-shm beside it; open the database once with the program that writes it "
+                                  "(or sqlite3) to fold them in")
+              .arg(path);
     return OpenMode::Refused;
 }
 
@@ -107,16 +110,24 @@ const char* actionName(int action) {
         return "ATTACH";
     case SQLITE_DETACH:
         return "DETACH";
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        return "a transaction";
     case SQLITE_REINDEX:
         return "REINDEX";
     case SQLITE_ANALYZE:
         return "ANALYZE";
     default:
-        return "a statement that is not a SELECT";
+        return nullptr;
     }
+}
+
+// Why the authorizer refused an action, as one whole sentence.
+std::string actionRefused(int action) {
+    if (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT)
+        return libraryText("Database", "the query would use a transaction; a report's query only reads");
+    const char* name = actionName(action);
+    if (!name)
+        return libraryText("Database",
+                           "the query would use a statement that is not a SELECT; a report's query only reads");
+    return libraryText("Database", "the query would use %1; a report's query only reads").arg(name);
 }
 
 bool isSchemaTable(const char* table) {
@@ -170,7 +181,7 @@ public:
         if (sqlite3_prepare_v2(m_db, statement.sql.c_str(), static_cast<int>(statement.sql.size()), &m_statement,
                                &tail) != SQLITE_OK)
             return driverError();
-        if (!m_statement) return refuse("the query is empty");
+        if (!m_statement) return refuse(libraryText("Database", "the query is empty"));
         // A second statement is refused before anything runs; blanks and comments after the
         // first one compile to nothing.
         if (tail && *tail) {
@@ -179,11 +190,13 @@ public:
             sqlite3_finalize(second);
             if (rc != SQLITE_OK && m_refused.empty()) return driverError();
             if (second || rc != SQLITE_OK)
-                return refuse("the query holds more than one statement; a report reads one SELECT");
+                return refuse(
+                    libraryText("Database", "the query holds more than one statement; a report reads one SELECT"));
         }
-        if (!sqlite3_stmt_readonly(m_statement)) return refuse("the query would write; a report's query only reads");
+        if (!sqlite3_stmt_readonly(m_statement))
+            return refuse(libraryText("Database", "the query would write; a report's query only reads"));
         const int columns = sqlite3_column_count(m_statement);
-        if (columns == 0) return refuse("the query returns no rows (a report reads a SELECT)");
+        if (columns == 0) return refuse(libraryText("Database", "the query returns no rows (a report reads a SELECT)"));
         if (columns > kMaxColumns) return refuse(sql::tooManyColumns(static_cast<size_t>(columns)));
         for (int i = 0; i < columns; ++i) {
             const char* name = sqlite3_column_name(m_statement, i);
@@ -241,11 +254,14 @@ private:
             return SQLITE_OK;
         case SQLITE_FUNCTION:
             if (!reachesFiles(second ? second : "")) return SQLITE_OK;
-            cursor->refused(std::string("the function ") + (second ? second : "") + "()");
+            cursor->refused(
+                libraryText("Database", "the query would use the function %1(); a report's query only reads")
+                    .arg(second ? second : ""));
             return SQLITE_DENY;
         case SQLITE_PRAGMA:
             if (describesSchema(first ? first : "")) return SQLITE_OK;
-            cursor->refused(std::string("PRAGMA ") + (first ? first : ""));
+            cursor->refused(libraryText("Database", "the query would use PRAGMA %1; a report's query only reads")
+                                .arg(first ? first : ""));
             return SQLITE_DENY;
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
@@ -254,10 +270,10 @@ private:
             // asked for next, is refused and names it. (A statement writing the schema table
             // itself is refused as one that writes.)
             if (isSchemaTable(first)) return SQLITE_OK;
-            cursor->refused(actionName(action));
+            cursor->refused(actionRefused(action));
             return SQLITE_DENY;
         default:
-            cursor->refused(actionName(action));
+            cursor->refused(actionRefused(action));
             return SQLITE_DENY;
         }
     }
@@ -269,8 +285,8 @@ private:
         return 1; // interrupts the statement
     }
 
-    void refused(const std::string& what) {
-        if (m_refused.empty()) m_refused = "the query would use " + what + "; a report's query only reads";
+    void refused(const std::string& why) {
+        if (m_refused.empty()) m_refused = why;
     }
 
     bool bind(const SqlStatement& statement) {
@@ -278,17 +294,18 @@ private:
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(m_statement, i);
             if (!name || name[0] != ':')
-                return refuse(std::string("the query has a parameter ") + (name ? name : "?") + " (name them :name)");
+                return refuse(
+                    libraryText("Database", "the query has a parameter %1 (name them :name)").arg(name ? name : "?"));
             const std::string key = name + 1;
             const std::string* value = nullptr;
             for (const auto& [given, v] : statement.parameters)
                 if (given == key) value = &v;
-            if (!value) return refuse("no value for the parameter " + std::string(name));
+            if (!value) return refuse(libraryText("Database", "no value for the parameter %1").arg(name));
             sqlite3_bind_text(m_statement, i, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
         }
         for (const auto& given : statement.parameters)
             if (sqlite3_bind_parameter_index(m_statement, (":" + given.first).c_str()) == 0)
-                return refuse("the query has no parameter :" + given.first);
+                return refuse(libraryText("Database", "the query has no parameter :%1").arg(given.first));
         return true;
     }
 

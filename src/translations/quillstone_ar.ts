@@ -21,6 +21,380 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>الجدولة</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>لا يوجد سطر عناوين يسمّي الأعمدة</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>العمود %1 بلا اسم في سطر العناوين</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>العمود &quot;%1&quot; مذكور مرتين في سطر العناوين</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>في سطر العناوين أكثر من %1 عمودًا</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>في الصف حقول أكثر من حقول سطر العناوين وعددها %1</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>الصف أطول من %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>أحد الحقول أطول من %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>حقل بين علامتي تنصيص لم يُغلق (تبدأ علامة التنصيص هنا)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>كان المتوقع بعد علامة التنصيص الختامية الفاصل %1 أو نهاية السطر</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>نص ليس بترميز UTF-8 (احفظ الملف بترميز UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>نهاية الملف</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>البايت 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>كان المتوقع مصفوفة من الصفوف، ووُجد كائن</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مصفوفة من الصفوف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;]&apos; بعد صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>الصف %1 ليس كائنًا</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON غير صالح: %1 غير متوقع بعد الصفوف</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;:&apos; بعد مفتاح، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مفتاح عمود، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos; في صف، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>في الصف %1 أكثر من %2 خلية</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع مفتاح، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos; في خلية، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع قيمة، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>قيمة backColor غير صالحة &quot;%1&quot; في الصف %2 (رقم أو &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>قيمة backColor غير صالحة في الصف %1: ليست قيمة لون من 32 بت</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>الصف %1 أطول من %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON غير صالح: سلسلة نصية لم تُغلق</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>إحدى السلاسل النصية أطول من %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON غير صالح: محرف تحكم %1 في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON غير صالح: تهريب \u غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON غير صالح: تهريب \%1 غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON غير صالح: تهريب غير صالح في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON غير صالح: نص ليس بترميز UTF-8 في سلسلة نصية</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم بعد &apos;.&apos;، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع رقم في الأس، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>أحد الأرقام أطول من %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON غير صالح: الرقم %1 خارج النطاق</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON غير صالح: رقم غير صالح %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON غير صالح: كلمة غير معروفة (المتوقع true أو false أو null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON غير صالح: القيم متداخلة بعمق زائد</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;}&apos;، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON غير صالح: كان المتوقع &apos;,&apos; أو &apos;]&apos;، ووُجد %1</translation>
+    </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>تعذّر تمييز نوع البيانات في %1 (استخدم ملف ‎.json أو ‎.csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>تنسيق بيانات غير معروف لـ %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>فاصل CSV فاصلة أو فاصلة منقوطة أو جدولة</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: في الصفوف أكثر من %2 مفتاح عمود مختلف (الصف %3)</translation>
+    </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>لا يحتوي التخطيط على عنصر صفحة</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>يحفظ التقرير ملف صفوف أو استعلام قاعدة بيانات، لا كليهما</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>ملف كلمات المرور %1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>لم يُقرأ ملف كلمات المرور %1: يستطيع آخرون قراءته (نفّذ chmod 600 عليه)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>تعذّر الاتصال: نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>تعذّر الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>تعذّر الاتصال: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>لا يعيد الاستعلام أي صفوف (يقرأ التقرير استعلام SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>يحتوي %1-wal على تغييرات لم تدخل ملف قاعدة البيانات بعد، وقراءتها ستُنشئ %1-shm بجانبه؛ افتح قاعدة البيانات مرة واحدة بالبرنامج الذي يكتبها (أو sqlite3) لدمجها</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام معاملة؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام عبارة ليست SELECT؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام %1؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>الاستعلام فارغ</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>يحتوي الاستعلام على أكثر من عبارة؛ يقرأ التقرير عبارة SELECT واحدة</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>سيكتب الاستعلام؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام الدالة %1()؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>سيستخدم الاستعلام PRAGMA %1؛ استعلام التقرير للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>في الاستعلام معامل %1 (سمِّ المعاملات بالشكل :name)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>لا قيمة للمعامل %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>لا يوجد في الاستعلام معامل :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>قيمة في العمود &quot;%1&quot; أطول من %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>أحد الصفوف أطول من %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>يعيد الاستعلام %1 عمودًا؛ يقرأ التقرير %2 عمودًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>استغرق الاستعلام أكثر من %1 ثانية فأوقف</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>استغرق الاستعلام أكثر من %1 ثانية فأوقف</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>لا يوجد ملف: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ليس ملف قاعدة بيانات</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: لا يوجد في الاستعلام معامل :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: المعامل :%2 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: لا قيمة للمعامل :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: يعيد الاستعلام عمودين باسم &quot;%2&quot;؛ سمِّ أحدهما باستخدام AS</translation>
+    </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>مضيف غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>منفذ غير صالح &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>اسم قاعدة بيانات غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>اسم مستخدم غير صالح في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>خيار غير صالح &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>خيار غير معروف &apos;%1&apos; في عنوان URL لقاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>الخيار &apos;%1&apos; في عنوان URL لقاعدة البيانات يحتوي على مسافات أو علامات تنصيص أو &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>لا يوجد ملف في عنوان URL لقاعدة البيانات (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>ليس عنوان URL لقاعدة بيانات؛ استخدم %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>نوع قاعدة بيانات غير معروف &apos;%1&apos;؛ استخدم %2</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -21,6 +21,380 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>keine Kopfzeile, die die Spalten benennt</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>Spalte %1 hat in der Kopfzeile keinen Namen</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>Spalte „%1“ kommt in der Kopfzeile zweimal vor</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>die Kopfzeile hat mehr als %1 Spalten</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>die Zeile hat mehr Felder als die %1 der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>die Zeile ist länger als %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>ein Feld ist länger als %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>nicht geschlossenes Feld in Anführungszeichen (das Anführungszeichen öffnet hier)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>nach einem schließenden Anführungszeichen wird das Trennzeichen %1 oder das Zeilenende erwartet</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>Text, der nicht UTF-8 ist (speichern Sie die Datei als UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>das Dateiende</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>ein Array von Zeilen erwartet, aber ein Objekt gefunden</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>ungültiges JSON: ein Array von Zeilen erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;]&apos; nach einer Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>Zeile %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>ungültiges JSON: eine Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>ungültiges JSON: unerwartet nach den Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>ungültiges JSON: &apos;:&apos; nach einem Schlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>ungültiges JSON: ein Spaltenschlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; in einer Zeile erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>Zeile %1 hat mehr als %2 Zellen</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>ungültiges JSON: ein Schlüssel erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; in einer Zelle erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>ungültiges JSON: ein Wert erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>ungültige backColor „%1“ in Zeile %2 (eine Zahl oder &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>ungültige backColor in Zeile %1: kein 32-Bit-Farbwert</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>Zeile %1 ist länger als %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>ungültiges JSON: nicht geschlossene Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>eine Zeichenkette ist länger als %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>ungültiges JSON: Steuerzeichen %1 in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>ungültiges JSON: ungültige \u-Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>ungültiges JSON: ungültige Escape-Sequenz \%1 in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>ungültiges JSON: ungültige Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>ungültiges JSON: Text, der nicht UTF-8 ist, in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer nach &apos;.&apos; erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>ungültiges JSON: eine Ziffer im Exponenten erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>eine Zahl ist länger als %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>ungültiges JSON: die Zahl %1 liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>ungültiges JSON: ungültige Zahl %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>ungültiges JSON: unbekanntes Wort (erwartet: true, false oder null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>ungültiges JSON: Werte zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;}&apos; erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>ungültiges JSON: &apos;,&apos; oder &apos;]&apos; erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>die Art der Daten in %1 ist nicht zu erkennen (verwenden Sie eine .json- oder .csv-Datei)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>unbekanntes Datenformat für %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>das CSV-Trennzeichen ist ein Komma, ein Semikolon oder ein Tabulator</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: die Zeilen haben mehr als %2 verschiedene Spaltenschlüssel (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>das Layout hat kein Seitenelement</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>ein Bericht hält eine Zeilendatei oder eine Datenbankabfrage, nicht beides</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>die Passwortdatei %1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>die Passwortdatei %1 wurde nicht gelesen: andere dürfen sie lesen (chmod 600 darauf anwenden)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>keine Verbindung möglich: kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>keine Verbindung möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>keine Verbindung möglich: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>die Abfrage liefert keine Zeilen (ein Bericht liest ein SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal enthält Änderungen, die noch nicht in der Datenbankdatei stehen, und sie zu lesen würde daneben %1-shm anlegen; öffnen Sie die Datenbank einmal mit dem Programm, das sie schreibt (oder sqlite3), um sie einzuarbeiten</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde eine Transaktion verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde eine Anweisung verwenden, die kein SELECT ist; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde %1 verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>die Abfrage ist leer</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>die Abfrage enthält mehr als eine Anweisung; ein Bericht liest ein einziges SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde schreiben; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>die Abfrage würde die Funktion %1() verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>die Abfrage würde PRAGMA %1 verwenden; die Abfrage eines Berichts liest nur</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>die Abfrage hat einen Parameter %1 (benennen Sie Parameter als :name)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>kein Wert für den Parameter %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>die Abfrage hat keinen Parameter :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>ein Wert in Spalte „%1“ ist länger als %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>eine Zeile ist länger als %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>die Abfrage liefert %1 Spalten; ein Bericht liest höchstens %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>die Abfrage lief länger als %1 Sekunde und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>die Abfrage lief länger als %1 Sekunden und wurde angehalten</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ist keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: die Abfrage hat keinen Parameter :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: der Parameter :%2 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: kein Wert für den Parameter :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: die Abfrage liefert zwei Spalten namens „%2“; benennen Sie eine davon mit AS</translation>
+    </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>ungültiger Host in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>ungültiger Port &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>ungültiger Datenbankname in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>ungültiger Benutzername in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>ungültige Option &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>unbekannte Option &apos;%1&apos; in der Datenbank-URL</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>die Option &apos;%1&apos; in der Datenbank-URL enthält Leerzeichen, Anführungszeichen oder &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>keine Datei in der Datenbank-URL (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>keine Datenbank-URL; verwenden Sie %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>unbekannte Art von Datenbank &apos;%1&apos;; verwenden Sie %2</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

@@ -21,6 +21,380 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>no hay una línea de encabezado que nombre las columnas</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>la columna %1 no tiene nombre en el encabezado</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>la columna «%1» aparece dos veces en el encabezado</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>el encabezado tiene más de %1 columnas</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>la fila tiene más campos que los %1 del encabezado</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>la fila ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>un campo ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>campo entre comillas sin cerrar (la comilla se abre aquí)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>se esperaba el separador %1 o el final de la línea tras una comilla de cierre</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>texto que no está en UTF-8 (guarde el archivo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>el final del archivo</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>el byte 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>se esperaba una matriz de filas y se encontró un objeto</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON no válido: se esperaba una matriz de filas, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;]&apos; después de una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>la fila %1 no es un objeto</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON no válido: se esperaba una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON no válido: %1 inesperado después de las filas</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;:&apos; después de una clave, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON no válido: se esperaba una clave de columna, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos; en una fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>la fila %1 tiene más de %2 celdas</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON no válido: se esperaba una clave, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos; en una celda, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON no válido: se esperaba un valor, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>backColor «%1» no válido en la fila %2 (un número o &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>backColor no válido en la fila %1: no es un valor de color de 32 bits</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>la fila %1 ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON no válido: cadena sin cerrar</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>una cadena ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON no válido: carácter de control %1 en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON no válido: escape \u no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON no válido: escape \%1 no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON no válido: escape no válido en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON no válido: texto que no está en UTF-8 en una cadena</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito después de &apos;.&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON no válido: se esperaba un dígito en el exponente, se encontró %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>un número ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON no válido: el número %1 está fuera de rango</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON no válido: número no válido %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON no válido: palabra desconocida (se esperaba true, false o null)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON no válido: valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;}&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON no válido: se esperaba &apos;,&apos; o &apos;]&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>no se reconoce el tipo de datos de %1 (use un archivo .json o .csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>formato de datos desconocido para %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>el separador CSV es una coma, un punto y coma o un tabulador</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1: las filas tienen más de %2 claves de columna distintas (fila %3)</translation>
+    </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>el diseño no tiene elemento de página</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>un informe guarda un archivo de filas o una consulta de base de datos, no ambos</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>el archivo de contraseñas %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>el archivo de contraseñas %1 no se leyó: otros pueden leerlo (aplique chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>no se puede conectar: memoria agotada</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>no se puede conectar: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>no se puede conectar: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>la consulta no devuelve filas (un informe lee un SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal contiene cambios que aún no están en el archivo de la base de datos, y leerlos crearía %1-shm a su lado; abra la base de datos una vez con el programa que la escribe (o sqlite3) para incorporarlos</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>la consulta usaría una transacción; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>la consulta usaría una instrucción que no es un SELECT; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>la consulta usaría %1; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>la consulta está vacía</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>la consulta contiene más de una instrucción; un informe lee un único SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>la consulta escribiría; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>la consulta usaría la función %1(); la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>la consulta usaría PRAGMA %1; la consulta de un informe solo lee</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>la consulta tiene un parámetro %1 (nómbrelos :nombre)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>no hay valor para el parámetro %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>la consulta no tiene el parámetro :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>un valor de la columna «%1» ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>una fila ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>la consulta devuelve %1 columnas; un informe lee como máximo %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>la consulta duró más de %1 segundo y se detuvo</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>la consulta duró más de %1 segundos y se detuvo</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>no existe el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 no es un archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1: la consulta no tiene el parámetro :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1: el parámetro :%2 se da dos veces</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1: no hay valor para el parámetro :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1: la consulta devuelve dos columnas llamadas «%2»; cambie el nombre de una de ellas con AS</translation>
+    </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>host no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>puerto &apos;%1&apos; no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>nombre de base de datos no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>nombre de usuario no válido en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>opción &apos;%1&apos; no válida en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>opción &apos;%1&apos; desconocida en la URL de la base de datos</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>la opción &apos;%1&apos; de la URL de la base de datos contiene espacios, comillas o &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>no hay archivo en la URL de la base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>no es una URL de base de datos; use %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>tipo de base de datos &apos;%1&apos; desconocido; use %2</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

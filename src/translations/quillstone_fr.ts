@@ -21,6 +21,380 @@
     </message>
 </context>
 <context>
+    <name>DataFile</name>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no header line naming the columns</source>
+        <translation>aucune ligne d&apos;en-tête ne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>column %1 has no name in the header</source>
+        <translation>la colonne %1 n&apos;a pas de nom dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; appears twice in the header</source>
+        <translation>la colonne « %1 » apparaît deux fois dans l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the header has more than %1 columns</source>
+        <translation>l&apos;en-tête a plus de %1 colonnes</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header&apos;s %1</source>
+        <translation>la ligne a plus de champs que les %1 de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>la ligne dépasse %1</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1</source>
+        <translation>un champ dépasse %1</translation>
+    </message>
+    <message>
+        <source>unterminated quoted field (the quote opens here)</source>
+        <translation>champ entre guillemets non fermé (le guillemet s&apos;ouvre ici)</translation>
+    </message>
+    <message>
+        <source>expected the separator %1 or the end of the line after a closing quote</source>
+        <translation>le séparateur %1 ou la fin de la ligne est attendu après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 (save the file as UTF-8)</source>
+        <translation>texte qui n&apos;est pas en UTF-8 (enregistrez le fichier en UTF-8)</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>la fin du fichier</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>l&apos;octet 0x%1</translation>
+    </message>
+    <message>
+        <source>expected an array of rows, found an object</source>
+        <translation>un tableau de lignes est attendu, un objet a été trouvé</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected an array of rows, found %1</source>
+        <translation>JSON invalide : un tableau de lignes attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos; after a row, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;]&apos; après une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>row %1 is not an object</source>
+        <translation>la ligne %1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a row, found %1</source>
+        <translation>JSON invalide : une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unexpected %1 after the rows</source>
+        <translation>JSON invalide : %1 inattendu après les lignes</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;:&apos; after a key, found %1</source>
+        <translation>JSON invalide : &apos;:&apos; après une clé attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a column key, found %1</source>
+        <translation>JSON invalide : une clé de colonne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a row, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; dans une ligne attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 cells</source>
+        <translation>la ligne %1 a plus de %2 cellules</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a key, found %1</source>
+        <translation>JSON invalide : une clé attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos; in a cell, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; dans une cellule attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a value, found %1</source>
+        <translation>JSON invalide : une valeur attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad backColor &quot;%1&quot; in row %2 (a number or &quot;#RRGGBB&quot;)</source>
+        <translation>backColor « %1 » invalide à la ligne %2 (un nombre ou &quot;#RRGGBB&quot;)</translation>
+    </message>
+    <message>
+        <source>bad backColor in row %1: not a 32-bit colour value</source>
+        <translation>backColor invalide à la ligne %1 : pas une valeur de couleur sur 32 bits</translation>
+    </message>
+    <message>
+        <source>row %1 is longer than %2</source>
+        <translation>la ligne %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>bad JSON: unterminated string</source>
+        <translation>JSON invalide : chaîne non fermée</translation>
+    </message>
+    <message>
+        <source>a string is longer than %1</source>
+        <translation>une chaîne dépasse %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: control character %1 in a string</source>
+        <translation>JSON invalide : caractère de contrôle %1 dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad \u escape in a string</source>
+        <translation>JSON invalide : échappement \u invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape \%1 in a string</source>
+        <translation>JSON invalide : échappement \%1 invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad escape in a string</source>
+        <translation>JSON invalide : échappement invalide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: text that is not UTF-8 in a string</source>
+        <translation>JSON invalide : texte qui n&apos;est pas en UTF-8 dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit, found %1</source>
+        <translation>JSON invalide : un chiffre attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit after &apos;.&apos;, found %1</source>
+        <translation>JSON invalide : un chiffre après &apos;.&apos; attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected a digit in the exponent, found %1</source>
+        <translation>JSON invalide : un chiffre dans l&apos;exposant attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>a number is longer than %1</source>
+        <translation>un nombre dépasse %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: number %1 is out of range</source>
+        <translation>JSON invalide : le nombre %1 est hors limites</translation>
+    </message>
+    <message>
+        <source>bad JSON: bad number %1</source>
+        <translation>JSON invalide : nombre invalide %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: unknown word (expected true, false or null)</source>
+        <translation>JSON invalide : mot inconnu (true, false ou null attendu)</translation>
+    </message>
+    <message>
+        <source>bad JSON: values nested too deeply</source>
+        <translation>JSON invalide : valeurs imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;}&apos;, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;}&apos; attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: expected &apos;,&apos; or &apos;]&apos;, found %1</source>
+        <translation>JSON invalide : &apos;,&apos; ou &apos;]&apos; attendu, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>cannot tell the kind of data in %1 (use a .json or .csv file)</source>
+        <translation>impossible de reconnaître le type de données de %1 (utilisez un fichier .json ou .csv)</translation>
+    </message>
+    <message>
+        <source>unknown data format for %1</source>
+        <translation>format de données inconnu pour %1</translation>
+    </message>
+    <message>
+        <source>the CSV separator is a comma, a semicolon or a tab</source>
+        <translation>le séparateur CSV est une virgule, un point-virgule ou une tabulation</translation>
+    </message>
+    <message>
+        <source>%1: the rows have more than %2 different column keys (row %3)</source>
+        <translation>%1 : les lignes ont plus de %2 clés de colonne différentes (ligne %3)</translation>
+    </message>
+    <message>
+        <source>the layout has no page element</source>
+        <translation>la mise en page n&apos;a pas d&apos;élément de page</translation>
+    </message>
+    <message>
+        <source>a report keeps a rows file or a database query, not both</source>
+        <translation>un rapport garde un fichier de lignes ou une requête de base de données, pas les deux</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>the password file %1 is not a plain file</source>
+        <translation>le fichier de mots de passe %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read: others may read it (chmod 600 it)</source>
+        <translation>le fichier de mots de passe %1 n&apos;a pas été lu : d&apos;autres peuvent le lire (faites chmod 600)</translation>
+    </message>
+    <message>
+        <source>cannot connect: out of memory</source>
+        <translation>connexion impossible : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1 (%2)</source>
+        <translation>connexion impossible : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the query returns no rows (a report reads a SELECT)</source>
+        <translation>la requête ne renvoie aucune ligne (un rapport lit un SELECT)</translation>
+    </message>
+    <message>
+        <source>%1-wal holds changes that are not in the database file yet, and reading them would make %1-shm beside it; open the database once with the program that writes it (or sqlite3) to fold them in</source>
+        <translation>%1-wal contient des modifications qui ne sont pas encore dans le fichier de la base, et les lire créerait %1-shm à côté ; ouvrez la base une fois avec le programme qui l&apos;écrit (ou sqlite3) pour les y intégrer</translation>
+    </message>
+    <message>
+        <source>the query would use a transaction; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait une transaction ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use a statement that is not a SELECT; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait une instruction qui n&apos;est pas un SELECT ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use %1; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait %1 ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>la requête est vide</translation>
+    </message>
+    <message>
+        <source>the query holds more than one statement; a report reads one SELECT</source>
+        <translation>la requête contient plus d&apos;une instruction ; un rapport lit un seul SELECT</translation>
+    </message>
+    <message>
+        <source>the query would write; a report&apos;s query only reads</source>
+        <translation>la requête écrirait ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use the function %1(); a report&apos;s query only reads</source>
+        <translation>la requête utiliserait la fonction %1() ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query would use PRAGMA %1; a report&apos;s query only reads</source>
+        <translation>la requête utiliserait PRAGMA %1 ; la requête d&apos;un rapport ne fait que lire</translation>
+    </message>
+    <message>
+        <source>the query has a parameter %1 (name them :name)</source>
+        <translation>la requête a un paramètre %1 (nommez-les :nom)</translation>
+    </message>
+    <message>
+        <source>no value for the parameter %1</source>
+        <translation>aucune valeur pour le paramètre %1</translation>
+    </message>
+    <message>
+        <source>the query has no parameter :%1</source>
+        <translation>la requête n&apos;a pas de paramètre :%1</translation>
+    </message>
+    <message>
+        <source>a value in column &quot;%1&quot; is longer than %2</source>
+        <translation>une valeur de la colonne « %1 » dépasse %2</translation>
+    </message>
+    <message>
+        <source>a row is longer than %1</source>
+        <translation>une ligne dépasse %1</translation>
+    </message>
+    <message>
+        <source>the query returns %1 columns; a report reads at most %2</source>
+        <translation>la requête renvoie %1 colonnes ; un rapport en lit au plus %2</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 second and was stopped</source>
+        <translation>la requête a duré plus de %1 seconde et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the query ran longer than %1 seconds and was stopped</source>
+        <translation>la requête a duré plus de %1 secondes et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 n&apos;est pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <source>%1: the query has no parameter :%2</source>
+        <translation>%1 : la requête n&apos;a pas de paramètre :%2</translation>
+    </message>
+    <message>
+        <source>%1: the parameter :%2 is given twice</source>
+        <translation>%1 : le paramètre :%2 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1: no value for the parameter :%2</source>
+        <translation>%1 : aucune valeur pour le paramètre :%2</translation>
+    </message>
+    <message>
+        <source>%1: the query returns two columns named &quot;%2&quot;; name one of them with AS</source>
+        <translation>%1 : la requête renvoie deux colonnes nommées « %2 » ; renommez l&apos;une d&apos;elles avec AS</translation>
+    </message>
+    <message>
+        <source>bad host in the database URL</source>
+        <translation>hôte invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad port &apos;%1&apos; in the database URL</source>
+        <translation>port &apos;%1&apos; invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad database name in the database URL</source>
+        <translation>nom de base invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad user name in the database URL</source>
+        <translation>nom d&apos;utilisateur invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>bad option &apos;%1&apos; in the database URL</source>
+        <translation>option &apos;%1&apos; invalide dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; in the database URL</source>
+        <translation>option &apos;%1&apos; inconnue dans l&apos;URL de la base de données</translation>
+    </message>
+    <message>
+        <source>the option &apos;%1&apos; in the database URL holds blanks, quotes or &apos;;&apos;</source>
+        <translation>l&apos;option &apos;%1&apos; de l&apos;URL de la base de données contient des espaces, des guillemets ou &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>no file in the database URL (%1)</source>
+        <translation>aucun fichier dans l&apos;URL de la base de données (%1)</translation>
+    </message>
+    <message>
+        <source>not a database URL; use %1</source>
+        <translation>ce n&apos;est pas une URL de base de données ; utilisez %1</translation>
+    </message>
+    <message>
+        <source>unknown kind of database &apos;%1&apos;; use %2</source>
+        <translation>type de base de données &apos;%1&apos; inconnu ; utilisez %2</translation>
+    </message>
+</context>
+<context>
     <name>ElementPainters</name>
     <message>
         <source>barcode of column %1 is not drawn: %2</source>

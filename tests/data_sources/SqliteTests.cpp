@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <map>
 
@@ -344,4 +347,26 @@ TEST(SqlPlaceholders, FoundOutsideQuotesCommentsAndCasts) {
         {"SELECT ':' || :x", {"x"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SqlRowReader::placeholders(c.sql), c.names) << c.sql;
+}
+
+// Refusals follow the translator the host installed; SQLite's own message passes through as it is.
+TEST_F(SqliteQuery, RefusalsFollowTheInstalledCatalogue) {
+    const auto reason = [](const std::string& sql) { return DataSource::LoadQuery(query(sql)).Error(); };
+    const std::string refusedEnglish = reason("DELETE FROM sales");
+    const std::string driverEnglish = reason("SELECT FROM WHERE");
+    EXPECT_NE(refusedEnglish.find(": the query would use DELETE; a report's query only reads"), std::string::npos)
+        << refusedEnglish;
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), "quillstone", "_", QS_BINARY_DIR "/translations"));
+    QCoreApplication::installTranslator(&german);
+    const std::string refusedGerman = reason("DELETE FROM sales");
+    const std::string driverGerman = reason("SELECT FROM WHERE");
+    QCoreApplication::removeTranslator(&german);
+
+    const std::string place = refusedEnglish.substr(0, refusedEnglish.find(": the query"));
+    EXPECT_EQ(refusedGerman, place + ": die Abfrage würde DELETE verwenden; die Abfrage eines Berichts liest nur");
+    EXPECT_FALSE(driverEnglish.empty());
+    EXPECT_EQ(driverGerman, driverEnglish);
+    EXPECT_EQ(reason("DELETE FROM sales"), refusedEnglish);
 }

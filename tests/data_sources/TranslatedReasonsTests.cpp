@@ -1,0 +1,61 @@
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include "DataTestSupport.h"
+
+using namespace quillstone;
+using namespace quillstone::test;
+
+namespace {
+struct Case {
+    const char* name;
+    const char* bytes;
+    const char* english;
+    const char* german;
+};
+
+std::string reason(const Case& c) {
+    const DataTable table = DataSource::OpenBytes(c.bytes, c.name)->ReadAll();
+    EXPECT_FALSE(table.Ok());
+    return table.Error();
+}
+} // namespace
+
+// The readers' reasons follow the translator the host installed; the place in the file and the
+// names and values quoted from it stay as they are.
+TEST(TranslatedReasons, FollowTheInstalledCatalogue) {
+    const Case cases[] = {
+        {"rows.xml", "<rows/>", "cannot tell the kind of data in rows.xml (use a .json or .csv file)",
+         "die Art der Daten in rows.xml ist nicht zu erkennen (verwenden Sie eine .json- oder .csv-Datei)"},
+        {"rows.json", "{\"A\": 1}", "rows.json:1: expected an array of rows, found an object",
+         "rows.json:1: ein Array von Zeilen erwartet, aber ein Objekt gefunden"},
+        {"rows.json", "[{\"A\": 1}",
+         "rows.json:1: bad JSON: expected ',' or ']' after a row, found the end of the file",
+         "rows.json:1: ungültiges JSON: ',' oder ']' nach einer Zeile erwartet, gefunden: das Dateiende"},
+        {"rows.json", "[\n{\"A\": 1},\n[1]\n]", "rows.json:3: row 2 is not an object",
+         "rows.json:3: Zeile 2 ist kein Objekt"},
+        {"rows.json", "[{\"A\": \"\\x\"}]", "rows.json:1: bad JSON: bad escape \\x in a string",
+         "rows.json:1: ungültiges JSON: ungültige Escape-Sequenz \\x in einer Zeichenkette"},
+        {"rows.csv", "", "rows.csv:1: no header line naming the columns",
+         "rows.csv:1: keine Kopfzeile, die die Spalten benennt"},
+        {"rows.csv", "A,B\n1,2,3\n", "rows.csv:2: the row has more fields than the header's 2",
+         "rows.csv:2: die Zeile hat mehr Felder als die 2 der Kopfzeile"},
+        {"rows.csv", "A,%1\n1,\"2\"x\n",
+         "rows.csv:2: expected the separator ',' or the end of the line after a closing quote",
+         "rows.csv:2: nach einem schließenden Anführungszeichen wird das Trennzeichen ',' oder das Zeilenende "
+         "erwartet"},
+        {"rows.csv", "A,a\n", "rows.csv:1: column \"a\" appears twice in the header",
+         "rows.csv:1: Spalte „a“ kommt in der Kopfzeile zweimal vor"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reason(c), c.english) << c.bytes;
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), "quillstone", "_", QS_BINARY_DIR "/translations"));
+    QCoreApplication::installTranslator(&german);
+    for (const auto& c : cases) EXPECT_EQ(reason(c), c.german) << c.bytes;
+    QCoreApplication::removeTranslator(&german);
+
+    for (const auto& c : cases) EXPECT_EQ(reason(c), c.english) << "after the catalogue is gone: " << c.bytes;
+}

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>BarCode</name>
+    <message>
+        <source>%1 cannot encode the character &apos;%2&apos;</source>
+        <translation>لا يستطيع %1 ترميز المحرف «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot encode the caption</source>
+        <translation>لا يستطيع %1 ترميز التسمية</translation>
+    </message>
+    <message>
+        <source>the barcode would be larger than the picture limit</source>
+        <translation>سيتجاوز الرمز الشريطي الحجم الأقصى للصورة</translation>
+    </message>
+    <message>
+        <source>nothing to encode</source>
+        <translation>لا يوجد ما يُرمَّز</translation>
+    </message>
+    <message>
+        <source>unknown barcode type %1</source>
+        <translation>نوع الرمز الشريطي %1 غير معروف</translation>
+    </message>
+    <message>
+        <source>no canvas to draw on</source>
+        <translation>لا توجد مساحة يُرسم عليها</translation>
+    </message>
+    <message>
+        <source>out of memory for the barcode picture</source>
+        <translation>الذاكرة لا تكفي لصورة الرمز الشريطي</translation>
+    </message>
+    <message>
+        <source>the data cannot be encoded</source>
+        <translation>يتعذّر ترميز البيانات</translation>
+    </message>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>يقبل رمز EAN-13 اثني عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</translation>
+    </message>
+    <message>
+        <source>UPC-A takes 11 digits, or 12 with the check digit</source>
+        <translation>يقبل رمز UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</translation>
+    </message>
+    <message>
+        <source>error-correction level %1: %2 takes 1 to %3 (0 for its default)</source>
+        <translation>مستوى تصحيح الأخطاء %1: يقبل %2 من 1 إلى %3 (و0 لمستواه الافتراضي)</translation>
+    </message>
+    <message>
+        <source>the data is too long for %1</source>
+        <translation>البيانات أطول مما يتسع له %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>tab</source>
@@ -393,6 +448,10 @@
         <source>unknown kind of database &apos;%1&apos;; use %2</source>
         <translation>نوع قاعدة بيانات غير معروف &apos;%1&apos;؛ استخدم %2</translation>
     </message>
+    <message>
+        <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
+        <translation>لا توضع كلمة المرور في عنوان URL لقاعدة البيانات: عيّن PGPASSWORD أو استخدم ملف كلمات مرور (~/.pgpass أو PGPASSFILE)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -544,6 +603,40 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 لا يحتوي على تخطيط</translation>
+    </message>
+</context>
+<context>
+    <name>RowGroups</name>
+    <message>
+        <source>the rows could not be counted: %1</source>
+        <translation>تعذّر عدّ الصفوف: %1</translation>
+    </message>
+    <message>
+        <source>the rows could not be read: %1</source>
+        <translation>تعذّرت قراءة الصفوف: %1</translation>
+    </message>
+    <message>
+        <source>the rows ended after %1 of %2</source>
+        <translation>انتهت الصفوف بعد %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpooledRows</name>
+    <message>
+        <source>cannot keep the rows of %1 in a temporary file: %2</source>
+        <translation>تعذّر حفظ صفوف %1 في ملف مؤقت: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file for the rows of %1 in %2: %3</source>
+        <translation>تعذّر إنشاء ملف مؤقت لصفوف %1 في %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot read back the rows of %1: %2</source>
+        <translation>تعذّرت إعادة قراءة صفوف %1: %2</translation>
+    </message>
+    <message>
+        <source>the kept rows of %1 are damaged</source>
+        <translation>الصفوف المحفوظة من %1 تالفة</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "model/Vocabulary.h"
 #include "platform/CodePage.h"
+#include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "render/DataItemCollection.h"
 
@@ -242,7 +243,10 @@ bool TableRowStream::next(std::shared_ptr<DataItemCollection>& row) {
         }
         if (m_chunk.empty()) {
             const std::string why = m_source->Error();
-            m_error = why.empty() ? "the row source gave no rows from row " + std::to_string(m_next + 1) : why;
+            m_error = why.empty() ? libraryText("TableExport", "the row source gave no rows from row %1")
+                                        .arg(std::to_string(m_next + 1))
+                                        .str()
+                                  : why;
             return false;
         }
     }

@@ -289,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>يحفظ التقرير ملف صفوف أو استعلام قاعدة بيانات، لا كليهما</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>خطأ في القراءة</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -536,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>تعذّر استبدال %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -637,6 +652,33 @@
     <message>
         <source>the kept rows of %1 are damaged</source>
         <translation>الصفوف المحفوظة من %1 تالفة</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>لا يحتوي التخطيط على حقل بيانات فيه عمود مرتبط بالبيانات</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>لم يُعطِ مصدر الصفوف أي صفوف بدءًا من الصف %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>تعذّر إنشاء جدول البيانات</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>تعذّر إنشاء الملف: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>تعذّرت الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>أُوقف</translation>
     </message>
 </context>
 </TS>

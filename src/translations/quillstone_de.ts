@@ -289,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>ein Bericht hält eine Zeilendatei oder eine Datenbankabfrage, nicht beides</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -536,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -637,6 +652,33 @@
     <message>
         <source>the kept rows of %1 are damaged</source>
         <translation>die abgelegten Zeilen von %1 sind beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>das Layout hat keinen Datenbereich mit einer Spalte, die an die Daten gebunden ist</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>die Zeilenquelle lieferte ab Zeile %1 keine Zeilen</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>die Tabellenkalkulationsdatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>die Datei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>un informe guarda un archivo de filas o una consulta de base de datos, no ambos</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>error de lectura</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -536,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -637,6 +652,33 @@
     <message>
         <source>the kept rows of %1 are damaged</source>
         <translation>las filas guardadas de %1 están dañadas</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>el diseño no tiene un área de datos con una columna vinculada a los datos</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>el origen de filas no entregó ninguna fila a partir de la fila %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>no se puede crear la hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>no se puede crear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>un rapport garde un fichier de lignes ou une requête de base de données, pas les deux</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -536,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -637,6 +652,33 @@
     <message>
         <source>the kept rows of %1 are damaged</source>
         <translation>les lignes conservées de %1 sont endommagées</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>la mise en page n&apos;a pas de zone de données avec une colonne liée aux données</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>la source de lignes n&apos;a fourni aucune ligne à partir de la ligne %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>impossible de créer le classeur</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>impossible de créer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
     </message>
 </context>
 </TS>

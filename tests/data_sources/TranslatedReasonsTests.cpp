@@ -11,6 +11,7 @@
 #include "data/DatabaseUrl.h"
 #include "data/RowGroups.h"
 #include "model/DocumentCommands.h"
+#include "output/TableExport.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -100,6 +101,15 @@ std::string groupsCutShort() {
     return groups.Error();
 }
 
+std::string copyWithoutColumns() {
+    TableExportJob job;
+    job.FileName = "/nowhere/rows.xlsx";
+    job.Elements = newLayout();
+    std::string error;
+    EXPECT_FALSE(exportTable(job, error));
+    return error;
+}
+
 std::string barcodeReason(int32_t type, const std::string& caption) {
     BarCode code;
     code.SetBarCodeType(type);
@@ -113,7 +123,7 @@ std::string barcodeReason(int32_t type, const std::string& caption) {
 
 // Reasons beyond the readers' follow the catalogue too; the password advice is still the English
 // text that callers compare with while no catalogue is installed.
-TEST(TranslatedReasons, PasswordAdviceRowGroupsAndBarcodes) {
+TEST(TranslatedReasons, PasswordAdviceRowGroupsBarcodesAndCopies) {
     const struct {
         const char* what;
         std::function<std::string()> reason;
@@ -133,6 +143,9 @@ TEST(TranslatedReasons, PasswordAdviceRowGroupsAndBarcodes) {
          "EAN-13 nimmt 12 Ziffern auf, oder 13 mit der Prüfziffer"},
         {"an unknown kind", [] { return barcodeReason(99, "1"); }, "unknown barcode type 99",
          "unbekannte Strichcodeart 99"},
+        {"a spreadsheet copy without columns", copyWithoutColumns,
+         "the layout has no data field with a column bound to the data",
+         "das Layout hat keinen Datenbereich mit einer Spalte, die an die Daten gebunden ist"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.reason(), c.english) << c.what;
 

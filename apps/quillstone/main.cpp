@@ -31,10 +31,21 @@ bool writesManifest(int argc, char** argv) {
     return false;
 }
 
+// The C locale asks for the untranslated texts, and then LANGUAGE counts for nothing, as with other
+// command-line programs: `LC_ALL=C quillstone ...` speaks English in any session.
+bool asksForTheCLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
 // The library's reasons and notes in the user's language, chosen as command-line programs choose
 // it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the program's own lines and its JSON stay as they are.
 // The catalogue beside an installed program, else the build tree's.
 void speakTheUsersLanguage(QTranslator& translator) {
+    if (asksForTheCLocale()) return;
     const QString folders[] = {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/quillstone/translations")),
         QStringLiteral(QS_TRANSLATIONS_DIR)};

@@ -53,6 +53,8 @@ TEST(ProgramLanguage, ReasonsFollowTheUsersLanguage) {
         {{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, render, german},
         {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, render, english},
         {{"LANG=de_DE.UTF-8", "LANGUAGE=fr"}, render, french},
+        {{"LANGUAGE=de", "LC_ALL=C"}, render, english}, // the C locale wants no translation
+        {{"LANGUAGE=de"}, render, english},
         {{"LANG=de_DE.UTF-8"}, burst, english},
     };
     for (const auto& c : cases) {

@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>the kept rows of %1 are damaged</source>
-        <translation>الصفوف المحفوظة من %1 تالفة</translation>
+        <translation>صفوف %1 المحفوظة تالفة</translation>
     </message>
 </context>
 <context>

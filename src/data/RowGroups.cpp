@@ -83,6 +83,7 @@ bool RowGroups::fillChunk() {
             m_error = why.empty() ? libraryText("RowGroups", "the rows ended after %1 of %2")
                                         .arg(std::to_string(m_next))
                                         .arg(std::to_string(m_rows))
+                                        .str()
                                   : why;
         }
     }

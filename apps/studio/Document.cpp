@@ -136,6 +136,11 @@ QString layoutFingerprint(const Quillstone& q) {
     return text;
 }
 
+bool sameConnection(const DataConnection& a, const DataConnection& b) {
+    return a.File == b.File && a.Separator == b.Separator && a.Url == b.Url && a.Query == b.Query &&
+           a.Parameters == b.Parameters;
+}
+
 void startNewLayout(Quillstone& q) {
     auto page = q.EditItem("MAINLAYOUT");
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{{"WIDTH", "794"},

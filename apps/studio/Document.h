@@ -44,6 +44,10 @@ private:
 // A text that changes whenever the layout changes: every element's key and properties in order.
 QString layoutFingerprint(const Quillstone& q);
 
+// Whether two connections name the same rows: the same file read with the same separator, or the
+// same query with the same parameters.
+bool sameConnection(const DataConnection& a, const DataConnection& b);
+
 // The layout of a new document: an empty A4 portrait page with 10 mm margins whose pictures are
 // kept in the report file.
 void startNewLayout(Quillstone& q);

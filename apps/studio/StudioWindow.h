@@ -88,6 +88,8 @@ public:
     // The control that shows, exports and prints a copy of the layout filled with the rows.
     Quillstone& previewControl() const { return *m_previewControl; }
     const QString& currentFile() const { return m_file; }
+    // The layout changed since it was saved or opened, or, for a document that has a file, the
+    // connection to its rows did (saving would keep the new one in the file).
     bool isDirty() const;
     const DataRows& data() const { return m_data; }
     PropertyPanel& properties() const { return *m_properties; }
@@ -144,6 +146,8 @@ private:
     void resetTools();
     void resetDocument();
     void documentLoaded(const QString& file);
+    // The layout and the connection as they stand are what the file holds.
+    void markSaved();
     // The data connection the opened layout keeps, taken out of its page's properties.
     DataConnection takeDataConnection();
     // Fills the opened report with the rows it keeps a connection to (asking before running a
@@ -218,7 +222,8 @@ private:
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
     DataRows m_data;
-    DataConnection m_connection; // where m_data came from, kept with the report when it is saved
+    DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
+    DataConnection m_savedConnection; // the connection as the report was last saved or opened
     ColumnFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;

@@ -91,7 +91,6 @@ void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.Clear(true);
     preview.SetElementItems(copyLayout(design, ColumnPlace::InRow));
     copyPictures(design, preview);
-    preview.SetZooming(design.Zooming());
     preview.SetBackColor(design.BackColor());
     preview.SetPrintingMode(design.PrintingMode());
     preview.SetReportFile(design.ReportFile());

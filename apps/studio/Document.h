@@ -21,7 +21,7 @@ ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to);
 void copyPictures(const Quillstone& from, Quillstone& to);
 
 // Makes preview a copy of design, its columns in their rows, ready to preview with its rows. The
-// zoom, colours and printing mode follow design's.
+// colours and printing mode follow design's; the zoom stays preview's own.
 void preparePreview(const Quillstone& design, Quillstone& preview);
 
 // Columns travel with their data field, and so do the group bands of the field the rows fill

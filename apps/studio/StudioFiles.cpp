@@ -165,6 +165,8 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
     if (isPreview()) setPreview(false);
     m_settings.saveWindow(*this);
     m_settings.writeControl(*m_control);
+    m_settings.setValue("View/fitPage", fitsPage(false) ? "1" : "0");
+    m_settings.setValue("View/fitPreview", fitsPage(true) ? "1" : "0");
     m_settings.sync();
     event->accept();
 }

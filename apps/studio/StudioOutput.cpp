@@ -16,6 +16,7 @@
 
 #include "Document.h"
 #include "OutlinePanel.h"
+#include "PageFit.h"
 #include "PropertyPanel.h"
 #include "StudioWindow.h"
 
@@ -54,11 +55,13 @@ void StudioWindow::setPreview(bool preview) {
         preparePreviewControl();
         setBusy(false, QString());
         m_stack->setCurrentWidget(m_previewControl);
+        m_previewFit->refit();                          // its own zoom: fitted to its view unless the author zoomed it
         m_previewControl->ReportPreview1()->setFocus(); // the reading keys scroll the page shown
     } else {
         m_stack->setCurrentWidget(m_control);
         releasePreviewControl(); // its rows and copies wait for the next preview
         m_control->Refresh();
+        m_designFit->refit();
     }
     action(preview ? "view-preview" : "view-design")->setChecked(true);
     m_pageBar->setVisible(preview);

@@ -34,6 +34,7 @@ namespace quillstone::studio {
 
 class DataPanel;
 class OutlinePanel;
+class PageFit;
 class PropertyPanel;
 
 // Quillstone Studio's main window: the designer control in the middle (with a page bar while it
@@ -103,6 +104,8 @@ public:
     QLabel* pointerLabel() const { return m_pointerLabel; }
     QLabel* sizeLabel() const { return m_sizeLabel; }
     QLabel* zoomLabel() const { return m_zoomLabel; }
+    // Whether Fit page is on (the page follows the view's size) in the design, or the preview.
+    bool fitsPage(bool preview) const;
     StudioSettings& settings() { return m_settings; }
 
 protected:
@@ -170,7 +173,9 @@ private:
 
     // ---- designing (StudioDesign.cpp) ----
     void updateZoomLabel();
+    // Fits the page shown to the view, and keeps it fitted until the author zooms by hand.
     void fitPage();
+    PageFit& fitOf(const Quillstone& control) const;
     void setZoom(int level);
     void align(int type);
     void selectAll();
@@ -197,6 +202,8 @@ private:
     QStackedWidget* m_stack = nullptr;
     Quillstone* m_control = nullptr;
     Quillstone* m_previewControl = nullptr;
+    PageFit* m_designFit = nullptr;
+    PageFit* m_previewFit = nullptr;
     Toolbox* m_toolbox = nullptr;
     PropertyPanel* m_properties = nullptr;
     OutlinePanel* m_outline = nullptr;

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -170,6 +171,17 @@ private:
     // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
     // window from taking other commands meanwhile.
     void setBusy(bool busy, const QString& what, bool cancellable = false);
+    // A file or print job made from the preview's copy of the report.
+    struct OutputJob {
+        QString busy;       // what the progress bar says while it runs
+        QString cancelled;  // what the status bar says when the person cancelled it
+        QString errorTitle; // the title of the message that says why it failed
+        // Makes the output: true with what the status bar says then, or false with why not.
+        std::function<bool(QString& done, QString& failure)> run;
+    };
+    // Runs the job on the preview's copy (made for it, and let go after, when no preview is on
+    // screen) with the window busy and Cancel offered, then says how it went. True when done.
+    bool runOutput(const OutputJob& job);
 
     // ---- designing (StudioDesign.cpp) ----
     void updateZoomLabel();

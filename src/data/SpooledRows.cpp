@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
@@ -93,7 +94,17 @@ private:
     bool m_bad = false;
 };
 
+// Rows kept to be filled again: a page's worth and more, never a whole export's chunk of them.
+constexpr size_t kLentKept = 1024;
+
 } // namespace
+
+struct SpooledRows::ReadCell {
+    size_t key = 0;
+    uint64_t flags = 0;
+    std::string value, tag, caption, itemValue;
+    OleColor fore = 0, back = 0;
+};
 
 SpooledRows::SpooledRows(RowReader& reader, std::function<bool(const std::string&)> KeepColumn)
     : m_keep(std::move(KeepColumn)), m_source(reader.Source()) {
@@ -198,8 +209,65 @@ bool SpooledRows::spool(RowReader& reader) {
     return flush();
 }
 
+// A row handed out before gets this row's cells when it has the same columns in the same order
+// and no one else holds a cell of it: its strings keep their storage, so reading a page back
+// costs no allocation once the first page was read. False leaves the row as it was.
+bool SpooledRows::refill(DataItemCollection& row, size_t cells) const {
+    static const std::string kNoKey;
+    if (static_cast<size_t>(row.Count()) != cells) return false;
+    size_t c = 0;
+    for (const auto& cell : row) {
+        const ReadCell& in = m_cells[c++];
+        if (!cell || cell.use_count() != 1 || cell->Key() != (in.key < m_keys.size() ? m_keys[in.key] : kNoKey))
+            return false;
+    }
+    c = 0;
+    for (const auto& cell : row) {
+        const ReadCell& in = m_cells[c++];
+        cell->SetValue(in.value);
+        cell->SetTag(in.tag);
+        if (!(in.flags & kHasItem)) {
+            cell->SetTagObject(nullptr);
+            continue;
+        }
+        std::shared_ptr<DataItem> item = cell->TagObject();
+        // Held elsewhere too (a page's cells keep their items until the next page): a new one.
+        if (!item || item.use_count() != 2) item = std::make_shared<DataItem>();
+        item->SetForeColor(in.fore);
+        item->SetBackColor(in.back);
+        item->SetCaption(in.flags & kCaptionIsValue ? in.value : in.caption);
+        item->SetValue(in.flags & kItemValueIsValue ? in.value : in.itemValue);
+        cell->SetTagObject(std::move(item));
+    }
+    return true;
+}
+
+void SpooledRows::build(DataItemCollection& row, size_t cells) const {
+    static const std::string kNoKey;
+    for (size_t c = 0; c < cells; ++c) {
+        const ReadCell& in = m_cells[c];
+        auto cell = row.Add(in.key < m_keys.size() ? m_keys[in.key] : kNoKey, in.value);
+        if (in.flags & kHasTag) cell->SetTag(in.tag);
+        if (in.flags & kHasItem) {
+            auto item = std::make_shared<DataItem>();
+            item->SetForeColor(in.fore);
+            item->SetBackColor(in.back);
+            item->SetCaption(in.flags & kCaptionIsValue ? in.value : in.caption);
+            item->SetValue(in.flags & kItemValueIsValue ? in.value : in.itemValue);
+            cell->SetTagObject(std::move(item));
+        }
+    }
+}
+
 std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First, int32_t Count) {
     std::vector<std::shared_ptr<DataItemCollection>> rows;
+    // The rows of the last call that only this source still holds are filled again. The fence
+    // orders what their last holder did with them before what is written into them here.
+    std::vector<std::shared_ptr<DataItemCollection>> spare;
+    for (auto& row : m_lent)
+        if (row.use_count() == 1) spare.push_back(std::move(row));
+    m_lent.clear();
+    std::atomic_thread_fence(std::memory_order_acquire);
     if (!m_file || First < 0 || Count < 1 || First >= m_rows) return rows;
     const int64_t last = std::min<int64_t>(First + Count, m_rows) - 1;
     const size_t fromBlock = static_cast<size_t>(First / kBlock), toBlock = static_cast<size_t>(last / kBlock) + 1;
@@ -215,15 +283,12 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
     }
     Decoder in(bytes.data(), bytes.size());
     rows.reserve(static_cast<size_t>(last - First + 1));
-    std::string value;
     for (int64_t r = static_cast<int64_t>(fromBlock) * kBlock; r <= last && !in.bad(); ++r) {
         const uint64_t cells = in.number();
-        const bool wanted = r >= First;
-        auto row = wanted ? std::make_shared<DataItemCollection>() : nullptr;
-        for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
-            const uint64_t key = in.number();
-            const uint64_t flags = in.number();
-            if (!wanted) {
+        if (r < First) {
+            for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
+                in.number();
+                const uint64_t flags = in.number();
                 in.skipText();
                 if (flags & kHasTag) in.skipText();
                 if (flags & kHasItem) {
@@ -232,27 +297,45 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
                     if (!(flags & kCaptionIsValue)) in.skipText();
                     if (!(flags & kItemValueIsValue)) in.skipText();
                 }
-                continue;
             }
-            static const std::string kNoKey;
-            in.text(value);
-            auto cell = row->Add(key < m_keys.size() ? m_keys[key] : kNoKey, value);
-            if (flags & kHasTag) cell->SetTag(in.text());
-            if (flags & kHasItem) {
-                auto item = std::make_shared<DataItem>();
-                item->SetForeColor(static_cast<OleColor>(in.number()));
-                item->SetBackColor(static_cast<OleColor>(in.number()));
-                item->SetCaption(flags & kCaptionIsValue ? value : in.text());
-                item->SetValue(flags & kItemValueIsValue ? value : in.text());
-                cell->SetTagObject(std::move(item));
+            continue;
+        }
+        size_t read = 0;
+        for (; read < cells && !in.bad(); ++read) {
+            if (read == m_cells.size()) m_cells.emplace_back(); // grows only with cells actually read
+            ReadCell& cell = m_cells[read];
+            cell.key = static_cast<size_t>(in.number());
+            cell.flags = in.number();
+            in.text(cell.value);
+            if (cell.flags & kHasTag)
+                in.text(cell.tag);
+            else
+                cell.tag.clear();
+            if (cell.flags & kHasItem) {
+                cell.fore = static_cast<OleColor>(in.number());
+                cell.back = static_cast<OleColor>(in.number());
+                if (!(cell.flags & kCaptionIsValue)) in.text(cell.caption);
+                if (!(cell.flags & kItemValueIsValue)) in.text(cell.itemValue);
             }
         }
-        if (wanted) rows.push_back(std::move(row));
+        if (in.bad()) break;
+        std::shared_ptr<DataItemCollection> row;
+        while (!row && !spare.empty()) {
+            if (refill(*spare.back(), read)) row = std::move(spare.back());
+            spare.pop_back(); // a row of other columns is let go
+        }
+        if (!row) {
+            row = std::make_shared<DataItemCollection>();
+            build(*row, read);
+        }
+        rows.push_back(std::move(row));
     }
     if (in.bad()) {
         m_error = libraryText("SpooledRows", "the kept rows of %1 are damaged").arg(m_source);
         rows.clear();
+        return rows;
     }
+    if (rows.size() <= kLentKept) m_lent = rows;
     return rows;
 }
 

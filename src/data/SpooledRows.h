@@ -54,6 +54,9 @@ private:
     std::string reason(int error) const;
     // The position of a kept column's key, or kDropped; after the position hint, a hash look-up.
     size_t keyIndex(const std::string& key, size_t hint);
+    struct ReadCell;
+    bool refill(DataItemCollection& row, size_t cells) const;
+    void build(DataItemCollection& row, size_t cells) const;
 
     std::unique_ptr<QTemporaryFile> m_file;
     std::string m_buffer; // bytes not yet written while spooling
@@ -66,6 +69,10 @@ private:
     DataFacts m_facts;
     std::string m_source;
     std::string m_error;
+    // Reading back: the cells of the row being read, in strings used again from row to row, and
+    // the rows handed out by the last call, filled again once no one holds them any more.
+    std::vector<ReadCell> m_cells;
+    std::vector<std::shared_ptr<DataItemCollection>> m_lent;
 };
 
 } // namespace quillstone

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -131,6 +132,35 @@ bool needsMnemonics(const QString& text, int32_t flags) {
     return !(flags & st_NoPrefix) && text.contains(QLatin1Char('&'));
 }
 } // namespace
+
+// A face's raw font and the advances of the first 256 characters in it, each read from the face
+// when a text first needs it: a table look-up per character costs far less than asking the face
+// for the glyphs of every cell, and gives the very advances the face gives glyph by glyph.
+struct Surface::FaceAdvances {
+    QFont font;
+    QRawFont raw;
+    enum Known : uint8_t { Unknown, Read, Missing };
+    std::array<Known, 256> known{};
+    std::array<double, 256> advances{};
+
+    explicit FaceAdvances(const QFont& f) : font(f), raw(QRawFont::fromFont(f)) {}
+
+    // False when the face has no glyph for the character.
+    bool advance(char16_t c, double& out) {
+        if (known[c] == Unknown) {
+            const QChar ch(c);
+            quint32 glyph = 0;
+            int count = 1;
+            QPointF step;
+            const bool drawn = raw.glyphIndexesForChars(&ch, 1, &glyph, &count) && count == 1 && glyph != 0 &&
+                               raw.advancesForGlyphIndexes(&glyph, &step, 1);
+            known[c] = drawn ? Read : Missing;
+            advances[c] = drawn ? step.x() : 0;
+        }
+        out = advances[c];
+        return known[c] == Read;
+    }
+};
 
 Surface::Surface(QImage& image) : m_painter(std::make_unique<QPainter>()), m_image(&image) {
     m_font = QFont(QStringLiteral("Arial"));
@@ -270,7 +300,7 @@ void Surface::applyFont() const {
         m_painter->setFont(f);
     }
     m_metrics.reset();
-    m_raw.reset();
+    m_face = nullptr;
 }
 
 const QFontMetricsF& Surface::metrics() const {
@@ -326,14 +356,38 @@ int32_t Surface::MeasureText(const std::string& text, double width, int32_t flag
     return static_cast<int32_t>(std::ceil(r.height()));
 }
 
+Surface::FaceAdvances& Surface::currentFace() const {
+    if (m_face) return *m_face;
+    if (m_fontPending) applyFont();
+    const QFont& font = m_painter->font();
+    for (const auto& face : m_faces)
+        if (face->font == font) return *(m_face = face.get());
+    constexpr size_t kKept = 8;
+    if (m_faces.size() == kKept) m_faces.erase(m_faces.begin());
+    m_faces.push_back(std::make_unique<FaceAdvances>(font));
+    return *(m_face = m_faces.back().get());
+}
+
 double Surface::quickWidth(const QString& text) const {
-    if (!m_raw) m_raw = std::make_unique<QRawFont>(QRawFont::fromFont(m_painter->font()));
-    if (!m_raw->isValid()) return metrics().horizontalAdvance(text);
+    FaceAdvances& face = currentFace();
+    if (!face.raw.isValid()) return metrics().horizontalAdvance(text);
     double w = 0;
-    const auto glyphs = m_raw->glyphIndexesForString(text);
-    // A character the face lacks is drawn in another font: only a layout knows its width.
+    bool latin = true;
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) {
+            latin = false;
+            break;
+        }
+        double a = 0;
+        // A character the face lacks is drawn in another font: only a layout knows its width.
+        if (!face.advance(c.unicode(), a)) return -1;
+        w += a;
+    }
+    if (latin) return w;
+    w = 0;
+    const auto glyphs = face.raw.glyphIndexesForString(text);
     if (glyphs.contains(0u)) return -1;
-    for (const QPointF& a : m_raw->advancesForGlyphIndexes(glyphs)) w += a.x();
+    for (const QPointF& a : face.raw.advancesForGlyphIndexes(glyphs)) w += a.x();
     return w;
 }
 

@@ -123,6 +123,8 @@ private:
     void applyFont() const;
     const QFontMetricsF& metrics() const;
     double quickWidth(const QString& text) const;
+    struct FaceAdvances;
+    FaceAdvances& currentFace() const;
     // Right-to-left and complex-script text is laid out here, the same way for measuring and
     // drawing; the layout's lines are placed from the top of a box of this width.
     double layOut(QTextLayout& layout, double width, int32_t flags) const;
@@ -144,7 +146,10 @@ private:
     // Metrics of the applied font on this device, looked up once per font.
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable double m_lineHeight = 0, m_ascent = 0; // of m_metrics
-    mutable std::unique_ptr<QRawFont> m_raw;
+    // The faces applied on this surface, each with the advances of the characters measured in it,
+    // kept across font changes: a page switches between a few fonts element by element.
+    mutable std::vector<std::unique_ptr<FaceAdvances>> m_faces;
+    mutable FaceAdvances* m_face = nullptr; // of the applied font, found when a text needs it
     PdfActualText* m_marks = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "DataTestSupport.h"
@@ -81,6 +82,49 @@ TEST(SpooledRows, PagesReadBackAsTheReaderGaveThem) {
     }
     // Pages in any order, again and again.
     EXPECT_EQ(describe(rows.Rows(0, 150)), describe(table.Rows()));
+    EXPECT_TRUE(rows.Error().empty());
+}
+
+TEST(SpooledRows, RowsLetGoAreFilledAgainAndRowsHeldAreLeftAlone) {
+    const std::string json = jsonRows();
+    const DataTable table = DataSource::OpenBytes(json, "rows.json")->ReadAll();
+    ASSERT_TRUE(table.Ok()) << table.Error();
+    SpooledRows rows(*DataSource::OpenBytes(json, "rows.json"));
+    ASSERT_TRUE(rows.Ok()) << rows.Error();
+
+    // What a caller keeps of a page stays as it was when the next page is read: a row, a cell's
+    // item, and a row it changed before letting it go.
+    std::shared_ptr<DataItemCollection> heldRow;
+    std::shared_ptr<DataItem> heldItem;
+    std::vector<const DataItemCollection*> before;
+    {
+        const auto page = rows.Rows(0, 12);
+        ASSERT_EQ(page.size(), 12u);
+        for (const auto& row : page) before.push_back(row.get());
+        heldRow = page[0];
+        heldItem = page[4]->Item("name")->TagObject();
+        page[1]->Remove("name");
+        page[2]->Item("amount")->TagObject()->SetBackColor(0x0000FF);
+    }
+    const std::string heldText = describe(*heldRow);
+    EXPECT_EQ(heldText, describe(*table.Rows()[0]));
+    // Pages of rows of other columns (every fourth row has no name, others carry an item) in
+    // turn, let go after each: every row reads as the reader gave it.
+    for (const int64_t first : {40, 1, 0, 97, 2, 0}) {
+        SCOPED_TRACE(first);
+        const auto page = rows.Rows(first, 12);
+        EXPECT_EQ(describe(page), describe(table.Rows(), static_cast<size_t>(first), 12));
+        if (first == 40) {
+            // The rows let go were filled again rather than made anew.
+            const bool reused = std::any_of(page.begin(), page.end(), [&](const auto& row) {
+                return std::find(before.begin(), before.end(), row.get()) != before.end();
+            });
+            EXPECT_TRUE(reused);
+        }
+    }
+    EXPECT_EQ(describe(*heldRow), heldText);
+    EXPECT_EQ(heldItem->Caption(), "Zoë 4");
+    EXPECT_EQ(heldItem->Value(), "pic-4");
     EXPECT_TRUE(rows.Error().empty());
 }
 

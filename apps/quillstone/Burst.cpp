@@ -159,7 +159,8 @@ public:
             record.error = e.what();
             record.outputs.clear();
         }
-        if (m_worker.messages) record.notes = m_worker.messages->notes();
+        if (m_worker.messages)
+            for (const auto& note : m_worker.messages->allNotes()) record.addNote(note);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return record;
     }

@@ -1,5 +1,8 @@
 // quillstone: renders, exports, prints and describes report files from the command line.
+#include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +23,38 @@ bool needsTemporaryFolder(int argc, char** argv) {
     const std::string command = argv[1];
     return command != "printers" && command != "help" && command != "--help" && command != "-h";
 }
+// A run that keeps a manifest writes the library's reasons into it: they stay in English there,
+// whatever the language of the machine that ran the shard.
+bool writesManifest(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--manifest") return true;
+    return false;
+}
+
+// The C locale asks for the untranslated texts, and then LANGUAGE counts for nothing, as with other
+// command-line programs: `LC_ALL=C quillstone ...` speaks English in any session.
+bool asksForTheCLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
+// The library's reasons and notes in the user's language, chosen as command-line programs choose
+// it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); the program's own lines and its JSON stay as they are.
+// The catalogue beside an installed program, else the build tree's.
+void speakTheUsersLanguage(QTranslator& translator) {
+    if (asksForTheCLocale()) return;
+    const QString folders[] = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/quillstone/translations")),
+        QStringLiteral(QS_TRANSLATIONS_DIR)};
+    for (const QString& folder : folders)
+        if (translator.load(QLocale::system(), QStringLiteral("quillstone"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(&translator);
+            return;
+        }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +73,8 @@ int main(int argc, char** argv) {
     // without the widget machinery.
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quillstone"));
+    QTranslator translator;
+    if (!writesManifest(argc, argv)) speakTheUsersLanguage(translator);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return quillstone::cli::run(args);

@@ -28,6 +28,26 @@ template <typename Visit> void forEachColumn(const ElementCollectionPtr& element
                 visit(*field, *e);
 }
 
+// Calls visit(field, follower) for everything that travels with a data field: its columns, and
+// for the layout's first data field (the one the rows fill) its group bands and their members.
+template <typename Visit> void forEachFollower(const ElementCollectionPtr& elements, Visit visit) {
+    forEachColumn(elements, visit);
+    if (!elements) return;
+    ElementPtr field;
+    std::vector<ElementPtr> bands;
+    for (const auto& e : *elements) {
+        if (!field && kindOf(*e) == qsl_DataField) field = e;
+        if (isBandType(kindOf(*e))) bands.push_back(e);
+    }
+    if (!field) return;
+    for (const auto& band : bands) {
+        visit(*field, *band);
+        for (const auto& e : *elements)
+            if (e != band && !isBandType(kindOf(*e)) && sameKey(e->GetProperty("DATASOURCE"), band->Key()))
+                visit(*field, *e);
+    }
+}
+
 // A copy of the layout with the columns of data fields moved to the given place.
 ElementCollectionPtr copyElements(const ElementCollectionPtr& elements, ColumnPlace to) {
     auto copy = std::make_shared<ElementCollection>();
@@ -71,7 +91,6 @@ void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.Clear(true);
     preview.SetElementItems(copyLayout(design, ColumnPlace::InRow));
     copyPictures(design, preview);
-    preview.SetZooming(design.Zooming());
     preview.SetBackColor(design.BackColor());
     preview.SetPrintingMode(design.PrintingMode());
     preview.SetReportFile(design.ReportFile());
@@ -80,24 +99,24 @@ void preparePreview(const Quillstone& design, Quillstone& preview) {
 
 void ColumnFollower::remember(const Quillstone& q) {
     m_fields.clear();
-    m_columns.clear();
+    m_followers.clear();
     auto elements = q.GetElementItems();
     if (!elements) return;
     for (const auto& e : *elements)
         if (auto box = e->Box(); box && kindOf(*e) == qsl_DataField)
             m_fields[e->Key()] = {box->Left, box->Top, box->Right};
-    forEachColumn(q.GetElementItems(), [this](ElementClass&, ElementClass& column) {
-        if (auto box = column.Box()) m_columns[column.Key()] = {box->Left, box->Top};
+    forEachFollower(q.GetElementItems(), [this](ElementClass&, ElementClass& follower) {
+        if (auto box = follower.Box()) m_followers[follower.Key()] = {box->Left, box->Top};
     });
 }
 
 bool ColumnFollower::follow(Quillstone& q) {
     bool moved = false;
-    forEachColumn(q.GetElementItems(), [&](ElementClass& field, ElementClass& column) {
+    forEachFollower(q.GetElementItems(), [&](ElementClass& field, ElementClass& column) {
         auto f = m_fields.find(field.Key());
-        auto c = m_columns.find(column.Key());
+        auto c = m_followers.find(column.Key());
         const auto fieldBox = field.Box(), columnBox = column.Box();
-        if (f == m_fields.end() || c == m_columns.end() || !fieldBox || !columnBox) return;
+        if (f == m_fields.end() || c == m_followers.end() || !fieldBox || !columnBox) return;
         // The first row follows the field's top; columns move across only when the whole field
         // did (a resize from the left keeps them where they are).
         const int dy = fieldBox->Top - f->second.y1;
@@ -134,6 +153,11 @@ QString layoutFingerprint(const Quillstone& q) {
         text += QChar(0x1d);
     }
     return text;
+}
+
+bool sameConnection(const DataConnection& a, const DataConnection& b) {
+    return a.File == b.File && a.Separator == b.Separator && a.Url == b.Url && a.Query == b.Query &&
+           a.Parameters == b.Parameters;
 }
 
 void startNewLayout(Quillstone& q) {

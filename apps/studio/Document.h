@@ -21,11 +21,12 @@ ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to);
 void copyPictures(const Quillstone& from, Quillstone& to);
 
 // Makes preview a copy of design, its columns in their rows, ready to preview with its rows. The
-// zoom, colours and printing mode follow design's.
+// colours and printing mode follow design's; the zoom stays preview's own.
 void preparePreview(const Quillstone& design, Quillstone& preview);
 
-// Columns travel with their data field: after the field moved, columns that stayed behind are
-// moved by the same distance. Remembers where the fields and their columns are.
+// Columns travel with their data field, and so do the group bands of the field the rows fill
+// with their members: after the field moved, those that stayed behind are moved by the same
+// distance (within the gesture, so one undo step). Remembers where the fields and they are.
 class ColumnFollower {
 public:
     // Records the current places; call after loading or building a layout.
@@ -37,12 +38,16 @@ private:
     struct Place {
         int x1 = 0, y1 = 0, x2 = 0;
     };
-    std::map<std::string, Place> m_fields;                // data field key → its box
-    std::map<std::string, std::pair<int, int>> m_columns; // column key → its left and top
+    std::map<std::string, Place> m_fields;                  // data field key → its box
+    std::map<std::string, std::pair<int, int>> m_followers; // column, band or band member → left and top
 };
 
 // A text that changes whenever the layout changes: every element's key and properties in order.
 QString layoutFingerprint(const Quillstone& q);
+
+// Whether two connections name the same rows: the same file read with the same separator, or the
+// same query with the same parameters.
+bool sameConnection(const DataConnection& a, const DataConnection& b);
 
 // The layout of a new document: an empty A4 portrait page with 10 mm margins whose pictures are
 // kept in the report file.

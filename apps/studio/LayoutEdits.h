@@ -28,9 +28,13 @@ std::vector<std::string> elementsOffPage(const Quillstone& q);
 // The element has no area, or none of it lies on the page (as when it was drawn beside the page).
 bool holdsNothingOnPage(const Quillstone& q, const std::string& key);
 
-// Moves each element inside the page by the least distance (and shrinks one larger than the
-// page to its size). An element whose container (data field, summary, band) is among them moves
-// with its container, and then as little as it must to lie inside the page.
+// Moves each element inside the page (and shrinks one larger than the page to its size). Those
+// past the right or bottom edge come in within the page's margin, keeping their order: each ends
+// before the elements that lay after it across that edge (moved or not), so that none comes to
+// cover another; those past the left or top edge move by the least distance. A data field that
+// starts on the page keeps its top and takes fewer rows. An element whose container (data field,
+// summary, band) is among them moves with its container, and then as little as it must to lie
+// inside the page.
 void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys);
 
 // Renames an element; false (nothing changed) when the name is empty, holds < or >, is taken, or

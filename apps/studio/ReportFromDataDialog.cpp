@@ -80,6 +80,15 @@ ReportFromDataDialog::ReportFromDataDialog(const ListReportOptions& initial, QWi
     follow(m_groupBy.first->currentIndex());
     form->addRow(tr("Group by:"), m_groupBy.first);
     form->addRow(tr("Then by:"), m_groupBy.second);
+    // Groups break where the value changes, in the order the rows come: unsorted rows give a
+    // group for every run of a value.
+    auto* hint = new QLabel(tr("Groups start where a value changes from one row to the next: the rows must arrive "
+                               "sorted by these columns (in a query, ORDER BY them)."),
+                            this);
+    hint->setObjectName(QStringLiteral("group-by-hint"));
+    hint->setWordWrap(true);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    form->addRow(QString(), hint);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));

@@ -14,6 +14,7 @@
 #include "BurstExport.h"
 #include "Icons.h"
 #include "Languages.h"
+#include "PageFit.h"
 #include "StudioWindow.h"
 
 // The window's commands: its actions (one per command, named for tests and tool bars), the menus,
@@ -200,9 +201,11 @@ void StudioWindow::buildViewActions() {
                 shown().KeyPressZoom(false);
                 updateZoomLabel();
             });
-    connect(addAction("zoom-fit", tr("&Fit Page"), "fit-page", QKeySequence(tr("Ctrl+0"))), &QAction::triggered, this,
-            [this] { fitPage(); });
+    QAction* fit = addAction("zoom-fit", tr("&Fit Page"), "fit-page", QKeySequence(tr("Ctrl+0")));
+    fit->setCheckable(true); // a mode: the page stays fitted until a zoom by hand
+    connect(fit, &QAction::triggered, this, [this] { fitPage(); });
     m_zoomGroup = new QActionGroup(this);
+    m_zoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional); // none while fitted
     for (int level = 0; level <= 8; ++level) {
         QAction* a = addAction(QStringLiteral("zoom-%1").arg(kZoomPercent[level]),
                                QStringLiteral("%1 %").arg(kZoomPercent[level]), QString());
@@ -487,8 +490,14 @@ void StudioWindow::updateZoomLabel() {
     const int level = shown().Zooming();
     m_zoomLabel->setText(
         QStringLiteral("%1 %").arg(std::lround(shown().ZoomFactor() * 100))); // a fitted page between levels too
-    if (QAction* a = action(QStringLiteral("zoom-%1").arg(level >= 0 && level <= 8 ? kZoomPercent[level] : 100)))
+    const bool fitted = fitOf(shown()).isOn();
+    action("zoom-fit")->setChecked(fitted);
+    if (fitted) {
+        if (QAction* checked = m_zoomGroup->checkedAction()) checked->setChecked(false);
+    } else if (QAction* a =
+                   action(QStringLiteral("zoom-%1").arg(level >= 0 && level <= 8 ? kZoomPercent[level] : 100))) {
         a->setChecked(true);
+    }
 }
 
 } // namespace quillstone::studio

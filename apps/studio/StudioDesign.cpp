@@ -11,6 +11,7 @@
 #include "GroupBands.h"
 #include "LayoutEdits.h"
 #include "NewElements.h"
+#include "PageFit.h"
 #include "PropertyPanel.h"
 #include "StudioWindow.h"
 
@@ -367,8 +368,14 @@ void StudioWindow::setZoom(int level) {
 
 void StudioWindow::fitPage() {
     // The whole page, as large as the view allows: a factor between the fixed levels.
-    shown().SetZoomFactor(shown().FitPageFactor());
+    fitOf(shown()).setOn(true);
     updateZoomLabel();
 }
+
+PageFit& StudioWindow::fitOf(const Quillstone& control) const {
+    return &control == m_previewControl ? *m_previewFit : *m_designFit;
+}
+
+bool StudioWindow::fitsPage(bool preview) const { return (preview ? m_previewFit : m_designFit)->isOn(); }
 
 } // namespace quillstone::studio

@@ -17,7 +17,17 @@
 
 namespace quillstone::studio {
 
-bool StudioWindow::isDirty() const { return layoutFingerprint(*m_control) != m_savedLayout; }
+bool StudioWindow::isDirty() const {
+    if (layoutFingerprint(*m_control) != m_savedLayout) return true;
+    // An untitled document whose layout is untouched holds nothing to lose: rows loaded into it
+    // are the start of a report, not a change to one.
+    return !m_file.isEmpty() && !sameConnection(m_connection, m_savedConnection);
+}
+
+void StudioWindow::markSaved() {
+    m_savedLayout = layoutFingerprint(*m_control);
+    m_savedConnection = m_connection;
+}
 
 bool StudioWindow::maybeSave() {
     if (!isDirty()) return true;
@@ -51,7 +61,7 @@ void StudioWindow::resetDocument() {
 void StudioWindow::documentLoaded(const QString& file) {
     m_control->Refresh();
     m_follower.remember(*m_control);
-    m_savedLayout = layoutFingerprint(*m_control);
+    markSaved();
     m_shownKeys = {"-"}; // shows the (new) page's properties
     m_outline->update(*m_control, true);
     if (!file.isEmpty()) {
@@ -85,6 +95,10 @@ bool StudioWindow::openReport(const QString& path) {
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
     reloadKeptData(kept);
+    // The rows the report opened with (its own, or those the studio held for a report without a
+    // connection) are no change to it.
+    m_savedConnection = m_connection;
+    updateTitle();
     if (!note.isEmpty())
         showError(tr("Open"),
                   tr("“%1” is open without some of its pictures: %2.").arg(QFileInfo(path).fileName(), note));
@@ -123,7 +137,7 @@ bool StudioWindow::saveAs(const QString& chosen) {
     }
     m_file = QFileInfo(path).absoluteFilePath();
     m_fileIsReport = true;
-    m_savedLayout = layoutFingerprint(*m_control);
+    markSaved();
     m_settings.addRecentFile(m_file);
     m_settings.setLastFolder("report", QFileInfo(m_file).absolutePath());
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_file)), 5000);
@@ -151,6 +165,8 @@ void StudioWindow::closeEvent(QCloseEvent* event) {
     if (isPreview()) setPreview(false);
     m_settings.saveWindow(*this);
     m_settings.writeControl(*m_control);
+    m_settings.setValue("View/fitPage", fitsPage(false) ? "1" : "0");
+    m_settings.setValue("View/fitPreview", fitsPage(true) ? "1" : "0");
     m_settings.sync();
     event->accept();
 }
@@ -286,6 +302,7 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     m_control->Refresh();
     m_follower.remember(*m_control);
     m_savedLayout.clear(); // a new document with content: unsaved
+    m_savedConnection = m_connection;
     m_shownKeys = {"-"};
     m_outline->update(*m_control, true);
     sync();

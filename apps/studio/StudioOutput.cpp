@@ -16,6 +16,7 @@
 
 #include "Document.h"
 #include "OutlinePanel.h"
+#include "PageFit.h"
 #include "PropertyPanel.h"
 #include "StudioWindow.h"
 
@@ -54,11 +55,13 @@ void StudioWindow::setPreview(bool preview) {
         preparePreviewControl();
         setBusy(false, QString());
         m_stack->setCurrentWidget(m_previewControl);
+        m_previewFit->refit();                          // its own zoom: fitted to its view unless the author zoomed it
         m_previewControl->ReportPreview1()->setFocus(); // the reading keys scroll the page shown
     } else {
         m_stack->setCurrentWidget(m_control);
         releasePreviewControl(); // its rows and copies wait for the next preview
         m_control->Refresh();
+        m_designFit->refit();
     }
     action(preview ? "view-preview" : "view-design")->setChecked(true);
     m_pageBar->setVisible(preview);
@@ -137,92 +140,90 @@ bool StudioWindow::onPageDone(int page, int pages) {
     return m_cancelRequested;
 }
 
-bool StudioWindow::exportPdf(const QString& path) {
-    // From the preview's copy; without a preview on screen, from a copy made for the export.
+bool StudioWindow::runOutput(const OutputJob& job) {
+    // From the preview's copy; without a preview on screen, from a copy made for the job.
     const bool previewing = isPreview();
-    setBusy(true, tr("Writing the PDF"), true);
+    setBusy(true, job.busy, true);
     if (!previewing) preparePreviewControl();
-    const bool ok = m_previewControl->ExportPdf(QFileInfo(path).absoluteFilePath().toStdString());
+    QString done, failure;
+    const bool ok = job.run(done, failure);
     const bool cancelled = m_cancelRequested;
     if (!previewing) releasePreviewControl();
     setBusy(false, QString());
     if (cancelled) {
-        statusBar()->showMessage(tr("The PDF was not written: cancelled."), 5000);
+        statusBar()->showMessage(job.cancelled, 5000);
         return false;
     }
     if (!ok) {
-        showError(tr("Export PDF"), tr("“%1” could not be written: the folder is missing or cannot be written to, or "
-                                       "the disk is full.")
-                                        .arg(QDir::toNativeSeparators(path)));
+        showError(job.errorTitle, failure);
         return false;
     }
-    statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+    statusBar()->showMessage(done, 5000);
     return true;
+}
+
+bool StudioWindow::exportPdf(const QString& path) {
+    return runOutput({tr("Writing the PDF"), tr("The PDF was not written: cancelled."), tr("Export PDF"),
+                      [&](QString& done, QString& failure) {
+                          if (!m_previewControl->ExportPdf(QFileInfo(path).absoluteFilePath().toStdString())) {
+                              failure = tr("“%1” could not be written: the folder is missing or cannot be written "
+                                           "to, or the disk is full.")
+                                            .arg(QDir::toNativeSeparators(path));
+                              return false;
+                          }
+                          done = tr("Wrote %1").arg(QDir::toNativeSeparators(path));
+                          return true;
+                      }});
 }
 
 // The data field's rows, as the preview's copy of the report has them: XLSX, or CSV by the name.
 bool StudioWindow::exportTable(const QString& path) {
-    const bool previewing = isPreview();
-    setBusy(true, tr("Writing the rows"), true);
-    if (!previewing) preparePreviewControl();
-    const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
-    std::string error;
-    const bool csv = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
-    // The separator chosen for reading (Data ▸ CSV Separator), else a comma.
-    const QString chosen = m_settings.value("Data/separator");
-    const char separator = chosen == ";" ? ';' : chosen == "\t" ? '\t' : ',';
-    const bool ok =
-        csv ? m_previewControl->ExportCsv(target, separator, &error) : m_previewControl->ExportXlsx(target, &error);
-    const bool cancelled = m_cancelRequested;
-    if (!previewing) releasePreviewControl();
-    setBusy(false, QString());
-    if (cancelled) {
-        statusBar()->showMessage(tr("The rows were not written: cancelled."), 5000);
-        return false;
-    }
-    if (!ok) {
-        showError(
-            tr("Export spreadsheet"),
-            tr("“%1” could not be written: %2.").arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
-        return false;
-    }
-    statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
-    return true;
+    return runOutput({tr("Writing the rows"), tr("The rows were not written: cancelled."), tr("Export spreadsheet"),
+                      [&](QString& done, QString& failure) {
+                          const std::string target = QFileInfo(path).absoluteFilePath().toStdString();
+                          std::string error;
+                          const bool csv = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
+                          // The separator chosen for reading (Data ▸ CSV Separator), else a comma.
+                          const QString chosen = m_settings.value("Data/separator");
+                          const char separator = chosen == ";" ? ';' : chosen == "\t" ? '\t' : ',';
+                          if (!(csv ? m_previewControl->ExportCsv(target, separator, &error)
+                                    : m_previewControl->ExportXlsx(target, &error))) {
+                              failure = tr("“%1” could not be written: %2.")
+                                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(error));
+                              return false;
+                          }
+                          done = tr("Wrote %1").arg(QDir::toNativeSeparators(path));
+                          return true;
+                      }});
 }
 
 bool StudioWindow::print(const QString& printer, const PrintOptions& options) {
-    const bool previewing = isPreview();
-    setBusy(true, tr("Printing"), true);
-    if (!previewing) preparePreviewControl();
-    m_previewControl->SetReportFile(m_file.isEmpty() ? tr("Untitled report").toStdString()
-                                                     : QFileInfo(m_file).fileName().toStdString());
-    const bool ok = m_previewControl->PrintContent(printer.toStdString(), options);
-    const auto error = m_previewControl->getLastError();
-    const bool cancelled = m_cancelRequested;
-    const int reportPages = m_previewControl->MaxPages();
-    const auto printed = options.PrintedPages(reportPages);
-    const auto pages = std::count_if(printed.begin(), printed.end(), [](int32_t p) { return p >= 0; });
-    if (!previewing) releasePreviewControl();
-    setBusy(false, QString());
-    if (cancelled) {
-        statusBar()->showMessage(tr("Printing cancelled."), 5000);
-        return false;
-    }
-    if (!ok && error && error->Number() == qerr_InvalidCall) {
-        showError(tr("Print"),
-                  tr("Nothing was printed: the chosen pages are not in the report (pages 1 to %1).").arg(reportPages));
-        return false;
-    }
-    if (!ok) {
-        const QString document = m_file.isEmpty() ? tr("the report") : tr("“%1”").arg(QFileInfo(m_file).fileName());
-        showError(tr("Print"), tr("Printing %1 on “%2” failed (printer error %3): the printer could not be opened or "
-                                  "the print system refused the job.")
-                                   .arg(document, printer)
-                                   .arg(error ? error->Number() : 482));
-        return false;
-    }
-    statusBar()->showMessage(tr("Sent %1 pages to %2").arg(pages).arg(printer), 5000);
-    return true;
+    return runOutput(
+        {tr("Printing"), tr("Printing cancelled."), tr("Print"), [&](QString& done, QString& failure) {
+             m_previewControl->SetReportFile(m_file.isEmpty() ? tr("Untitled report").toStdString()
+                                                              : QFileInfo(m_file).fileName().toStdString());
+             const bool ok = m_previewControl->PrintContent(printer.toStdString(), options);
+             const auto error = m_previewControl->getLastError();
+             const int reportPages = m_previewControl->MaxPages();
+             if (!ok && error && error->Number() == qerr_InvalidCall) {
+                 failure = tr("Nothing was printed: the chosen pages are not in the report (pages 1 to %1).")
+                               .arg(reportPages);
+                 return false;
+             }
+             if (!ok) {
+                 const QString document =
+                     m_file.isEmpty() ? tr("the report") : tr("“%1”").arg(QFileInfo(m_file).fileName());
+                 failure = tr("Printing %1 on “%2” failed (printer error %3): the printer could not be opened or "
+                              "the print system refused the job.")
+                               .arg(document, printer)
+                               .arg(error ? error->Number() : 482);
+                 return false;
+             }
+             const auto printed = options.PrintedPages(reportPages);
+             const auto pages = std::count_if(printed.begin(), printed.end(), [](int32_t p) { return p >= 0; });
+             done = tr("Sent %1 pages to %2").arg(pages).arg(printer);
+             return true;
+         }});
 }
 
 // The page viewer scrolls with the wheel and leaves Ctrl + wheel to the window: a zoom level per

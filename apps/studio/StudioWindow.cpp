@@ -20,6 +20,7 @@
 #include "Icons.h"
 #include "NewElements.h"
 #include "OutlinePanel.h"
+#include "PageFit.h"
 #include "PropertyPanel.h"
 
 // The window itself: its parts put together, the controls' signals taken in, and the docks, title
@@ -56,6 +57,11 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_previewControl->setObjectName("preview");
     m_stack->addWidget(m_control);
     m_stack->addWidget(m_previewControl);
+    // Each view fits its own page: the preview's picture scales its padding, the design's does not.
+    m_designFit = new PageFit(
+        *m_control, [this] { updateZoomLabel(); }, this);
+    m_previewFit = new PageFit(
+        *m_previewControl, [this] { updateZoomLabel(); }, this);
     layout->addWidget(m_stack, 1);
     setCentralWidget(centre);
 
@@ -236,6 +242,7 @@ void StudioWindow::sync() {
         m_sizeLabel->setText(keys.size() > 1 ? tr("%1 selected").arg(keys.size()) : size);
     } while (m_syncAgain);
     m_syncing = false;
+    if (!isPreview()) m_designFit->refit(); // a turned or resized page is fitted again
     updateTitle();
     updateActions();
     updatePageBar();
@@ -252,8 +259,15 @@ void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_started) return;
     m_started = true;
-    // Once laid out, the page is shown whole unless a zoom was chosen before.
-    if (!m_settings.raw().contains("Control/Zooming")) QTimer::singleShot(0, this, [this] { fitPage(); });
+    // Once laid out, the page is shown whole unless a zoom was chosen by hand before; the preview
+    // shows its page whole unless the author zoomed it.
+    const auto fits = [this](const char* key, bool byDefault) {
+        const QString kept = m_settings.value(key);
+        return kept.isEmpty() ? byDefault : kept == "1";
+    };
+    m_previewFit->setOn(fits("View/fitPreview", true));
+    if (fits("View/fitPage", !m_settings.raw().contains("Control/Zooming")))
+        QTimer::singleShot(0, this, [this] { fitPage(); });
 }
 
 } // namespace quillstone::studio

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ namespace quillstone::studio {
 
 class DataPanel;
 class OutlinePanel;
+class PageFit;
 class PropertyPanel;
 
 // Quillstone Studio's main window: the designer control in the middle (with a page bar while it
@@ -88,6 +90,8 @@ public:
     // The control that shows, exports and prints a copy of the layout filled with the rows.
     Quillstone& previewControl() const { return *m_previewControl; }
     const QString& currentFile() const { return m_file; }
+    // The layout changed since it was saved or opened, or, for a document that has a file, the
+    // connection to its rows did (saving would keep the new one in the file).
     bool isDirty() const;
     const DataRows& data() const { return m_data; }
     PropertyPanel& properties() const { return *m_properties; }
@@ -101,6 +105,8 @@ public:
     QLabel* pointerLabel() const { return m_pointerLabel; }
     QLabel* sizeLabel() const { return m_sizeLabel; }
     QLabel* zoomLabel() const { return m_zoomLabel; }
+    // Whether Fit page is on (the page follows the view's size) in the design, or the preview.
+    bool fitsPage(bool preview) const;
     StudioSettings& settings() { return m_settings; }
 
 protected:
@@ -144,6 +150,8 @@ private:
     void resetTools();
     void resetDocument();
     void documentLoaded(const QString& file);
+    // The layout and the connection as they stand are what the file holds.
+    void markSaved();
     // The data connection the opened layout keeps, taken out of its page's properties.
     DataConnection takeDataConnection();
     // Fills the opened report with the rows it keeps a connection to (asking before running a
@@ -163,10 +171,23 @@ private:
     // Shows the progress bar (with a Cancel button when the work can stop) and keeps the
     // window from taking other commands meanwhile.
     void setBusy(bool busy, const QString& what, bool cancellable = false);
+    // A file or print job made from the preview's copy of the report.
+    struct OutputJob {
+        QString busy;       // what the progress bar says while it runs
+        QString cancelled;  // what the status bar says when the person cancelled it
+        QString errorTitle; // the title of the message that says why it failed
+        // Makes the output: true with what the status bar says then, or false with why not.
+        std::function<bool(QString& done, QString& failure)> run;
+    };
+    // Runs the job on the preview's copy (made for it, and let go after, when no preview is on
+    // screen) with the window busy and Cancel offered, then says how it went. True when done.
+    bool runOutput(const OutputJob& job);
 
     // ---- designing (StudioDesign.cpp) ----
     void updateZoomLabel();
+    // Fits the page shown to the view, and keeps it fitted until the author zooms by hand.
     void fitPage();
+    PageFit& fitOf(const Quillstone& control) const;
     void setZoom(int level);
     void align(int type);
     void selectAll();
@@ -193,6 +214,8 @@ private:
     QStackedWidget* m_stack = nullptr;
     Quillstone* m_control = nullptr;
     Quillstone* m_previewControl = nullptr;
+    PageFit* m_designFit = nullptr;
+    PageFit* m_previewFit = nullptr;
     Toolbox* m_toolbox = nullptr;
     PropertyPanel* m_properties = nullptr;
     OutlinePanel* m_outline = nullptr;
@@ -218,7 +241,8 @@ private:
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
     DataRows m_data;
-    DataConnection m_connection; // where m_data came from, kept with the report when it is saved
+    DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
+    DataConnection m_savedConnection; // the connection as the report was last saved or opened
     ColumnFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "barcode/SymbolEncoder.h"
+#include "platform/LibraryText.h"
 #include "platform/Surface.h"
 
 namespace quillstone {
@@ -174,9 +175,9 @@ std::string classicReason(int32_t type, const std::string& caption) {
         const std::string probe = type == kInterleaved2of5 ? one + one : one;
         std::string pattern, text;
         if (!BarCode::Encode(type, probe, pattern, text))
-            return std::string(classicName(type)) + " cannot encode the character '" + one + "'";
+            return libraryText("BarCode", "%1 cannot encode the character '%2'").arg(classicName(type)).arg(one);
     }
-    return std::string(classicName(type)) + " cannot encode the caption";
+    return libraryText("BarCode", "%1 cannot encode the caption").arg(classicName(type));
 }
 
 } // namespace
@@ -207,7 +208,7 @@ bool BarCode::measureClassic(BarCodeShape& shape, std::string& pattern, std::str
     }
     const int64_t height = barHeight + static_cast<int64_t>(std::ceil(labelHeight));
     if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBarcodePixels) {
-        m_error = "the barcode would be larger than the picture limit";
+        m_error = libraryText("BarCode", "the barcode would be larger than the picture limit");
         return false;
     }
 
@@ -256,12 +257,12 @@ bool BarCode::measureSymbol(BarCodeShape& shape, std::string& text) {
 bool BarCode::layOut(BarCodeShape& shape, std::string& pattern, std::string& text) {
     m_error.clear();
     if (m_caption.empty()) {
-        m_error = "nothing to encode";
+        m_error = libraryText("BarCode", "nothing to encode");
         return false;
     }
     if (isSymbolType(m_barCodeType)) return measureSymbol(shape, text);
     if (m_barCodeType < kCode39 || m_barCodeType > kCodabar) {
-        m_error = "unknown barcode type " + std::to_string(m_barCodeType);
+        m_error = libraryText("BarCode", "unknown barcode type %1").arg(std::to_string(m_barCodeType));
         return false;
     }
     return measureClassic(shape, pattern, text);
@@ -274,7 +275,7 @@ bool BarCode::Measure(BarCodeShape& shape) {
 
 bool BarCode::Run() {
     if (!m_drawCanvas) {
-        m_error = "no canvas to draw on";
+        m_error = libraryText("BarCode", "no canvas to draw on");
         return false;
     }
     BarCodeShape shape;
@@ -282,7 +283,7 @@ bool BarCode::Run() {
     if (!layOut(shape, pattern, text)) return false;
     // Only a picture is bounded: the shape of a large symbol is drawn on paper as vectors.
     if (std::ceil(shape.Width) * std::ceil(shape.Height) > static_cast<double>(kMaxBarcodePixels)) {
-        m_error = "the barcode would be larger than the picture limit";
+        m_error = libraryText("BarCode", "the barcode would be larger than the picture limit");
         return false;
     }
     const int width = static_cast<int>(std::ceil(shape.Width)), height = static_cast<int>(std::ceil(shape.Height));
@@ -300,7 +301,7 @@ bool BarCode::Run() {
     // A canvas that cannot be allocated leaves the previous canvas and picture as they were.
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
-        m_error = "out of memory for the barcode picture";
+        m_error = libraryText("BarCode", "out of memory for the barcode picture");
         return false;
     }
     *m_drawCanvas = std::move(image);

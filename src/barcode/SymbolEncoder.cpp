@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/LibraryText.h"
+
 namespace quillstone {
 
 namespace {
@@ -61,28 +63,30 @@ std::string reasonOf(const char* errtxt) {
     const auto colon = t.find(": ");
     if (colon != std::string::npos && (t.rfind("Error ", 0) == 0 || t.rfind("Warning ", 0) == 0))
         t = t.substr(colon + 2);
-    return t.empty() ? std::string("the data cannot be encoded") : t;
+    return t.empty() ? libraryText("BarCode", "the data cannot be encoded").str() : t;
 }
 
 // Checks what the library would accept in another sense: EAN-13 and UPC-A take exactly their
 // digits with or without the check digit, not the shorter forms and add-ons it also knows.
 bool checkData(const SymbolRequest& r, std::string& error) {
     if (r.Data.empty()) {
-        error = "nothing to encode";
+        error = libraryText("BarCode", "nothing to encode");
         return false;
     }
     if (r.Type == sym_Ean13 && (!allDigits(r.Data) || (r.Data.size() != 12 && r.Data.size() != 13))) {
-        error = "EAN-13 takes 12 digits, or 13 with the check digit";
+        error = libraryText("BarCode", "EAN-13 takes 12 digits, or 13 with the check digit");
         return false;
     }
     if (r.Type == sym_UpcA && (!allDigits(r.Data) || (r.Data.size() != 11 && r.Data.size() != 12))) {
-        error = "UPC-A takes 11 digits, or 12 with the check digit";
+        error = libraryText("BarCode", "UPC-A takes 11 digits, or 12 with the check digit");
         return false;
     }
     const int32_t top = maxEcc(r.Type);
     if (top > 0 && (r.Ecc < 0 || r.Ecc > top)) {
-        error = "error-correction level " + std::to_string(r.Ecc) + ": " + symbolName(r.Type) + " takes 1 to " +
-                std::to_string(top) + " (0 for its default)";
+        error = libraryText("BarCode", "error-correction level %1: %2 takes 1 to %3 (0 for its default)")
+                    .arg(std::to_string(r.Ecc))
+                    .arg(symbolName(r.Type))
+                    .arg(std::to_string(top));
         return false;
     }
     return true;
@@ -118,17 +122,17 @@ std::string symbolName(int32_t type) {
 bool encodeSymbol(const SymbolRequest& r, BarCodeShape& shape, std::string& text, std::string& error) {
     error.clear();
     if (!isSymbolType(r.Type)) {
-        error = "unknown barcode type " + std::to_string(r.Type);
+        error = libraryText("BarCode", "unknown barcode type %1").arg(std::to_string(r.Type));
         return false;
     }
     if (!checkData(r, error)) return false;
     if (r.Data.size() > ZINT_MAX_DATA_LEN) {
-        error = "the data is too long for " + symbolName(r.Type);
+        error = libraryText("BarCode", "the data is too long for %1").arg(symbolName(r.Type));
         return false;
     }
     std::unique_ptr<zint_symbol, SymbolDeleter> s(ZBarcode_Create());
     if (!s) {
-        error = "out of memory";
+        error = libraryText("BarCode", "out of memory");
         return false;
     }
     s->symbology = zintSymbology(r.Type);

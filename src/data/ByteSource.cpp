@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/InputFile.h"
+#include "platform/LibraryText.h"
 
 namespace quillstone {
 
@@ -15,7 +16,7 @@ std::unique_ptr<ByteSource> ByteSource::openFile(const std::string& path, std::s
     if (!error.empty()) return nullptr;
     auto file = std::make_unique<QFile>(QString::fromStdString(path));
     if (!file->open(QIODevice::ReadOnly)) {
-        error = "cannot read " + path + ": " + file->errorString().toStdString();
+        error = libraryText("DataFile", "cannot read %1: %2").arg(path).arg(file->errorString().toStdString());
         return nullptr;
     }
     std::unique_ptr<ByteSource> source(new ByteSource());
@@ -38,7 +39,7 @@ bool ByteSource::refill() {
     const qint64 n = m_device->read(m_buffer.data(), kChunk);
     if (n < 0) {
         m_readError = m_device->errorString().toStdString();
-        if (m_readError.empty()) m_readError = "read error";
+        if (m_readError.empty()) m_readError = libraryText("DataFile", "read error");
         return false;
     }
     m_pos = 0;

@@ -87,7 +87,7 @@ bool DataConnection::Write(ElementCollection& Layout, const std::string& ReportF
     if (!page) return refuse(libraryText("DataFile", "the layout has no page element"));
     if (!File.empty() && !Url.empty())
         return refuse(libraryText("DataFile", "a report keeps a rows file or a database query, not both"));
-    if (databaseUrlHoldsPassword(Url)) return refuse(kDatabasePasswordAdvice);
+    if (databaseUrlHoldsPassword(Url)) return refuse(databasePasswordAdvice());
     std::string file = File;
     if (!file.empty() && !ReportFolder.empty() && QFileInfo(QString::fromStdString(file)).isAbsolute())
         file = QDir(QString::fromStdString(ReportFolder)).relativeFilePath(QString::fromStdString(file)).toStdString();

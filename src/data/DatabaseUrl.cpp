@@ -11,8 +11,11 @@
 
 namespace quillstone {
 
-const char* const kDatabasePasswordAdvice =
-    "a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)";
+const char* const kDatabasePasswordAdvice = QT_TRANSLATE_NOOP(
+    "Database",
+    "a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)");
+
+std::string databasePasswordAdvice() { return libraryText("Database", kDatabasePasswordAdvice); }
 
 namespace {
 
@@ -72,7 +75,7 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
     const std::string rest = url.substr(schemeLength);
     const Authority written = authorityOf(rest);
     if (userInfoHoldsColon(rest)) {
-        error = kDatabasePasswordAdvice;
+        error = databasePasswordAdvice();
         return false;
     }
     // A socket folder written as the host (%2F for '/') is no host name to URL rules: it is taken
@@ -98,7 +101,7 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
         return false;
     }
     if (!parsed.password().isNull()) {
-        error = kDatabasePasswordAdvice;
+        error = databasePasswordAdvice();
         return false;
     }
     if (parsed.hasFragment()) {
@@ -128,7 +131,7 @@ bool parsePostgres(const std::string& url, size_t schemeLength, PostgresTarget& 
         std::string key, value;
         const bool keyOk = decoded(eq < 0 ? pair : pair.left(eq), key);
         if (key == "password") {
-            error = kDatabasePasswordAdvice;
+            error = databasePasswordAdvice();
             return false;
         }
         if (eq < 0 || !keyOk || !decoded(pair.mid(eq + 1), value)) {

@@ -21,7 +21,9 @@ bool parseDatabaseUrl(const std::string& url, DatabaseTarget& target, std::strin
 // True when the URL carries a password, as USER:PASSWORD@ or as a password option.
 bool databaseUrlHoldsPassword(const std::string& url);
 
-// The reason given for a password in a database URL.
+// The reason given for a password in a database URL, as written (callers compare with it) and in
+// the reader's language (see LibraryText), as it is shown.
 extern const char* const kDatabasePasswordAdvice;
+std::string databasePasswordAdvice();
 
 } // namespace quillstone

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "data/DataFacts.h"
+#include "platform/LibraryText.h"
 #include "render/DataItemCollection.h"
 
 namespace quillstone {
@@ -56,7 +57,7 @@ RowGroups::RowGroups(RowSourcePtr Source, std::string Key,
     try {
         m_rows = std::max<int64_t>(0, m_shared->source->RowCount());
     } catch (const std::exception& e) {
-        m_error = std::string("the rows could not be counted: ") + e.what();
+        m_error = libraryText("RowGroups", "the rows could not be counted: %1").arg(e.what());
     }
 }
 
@@ -73,14 +74,17 @@ bool RowGroups::fillChunk() {
         try {
             m_chunk = m_shared->source->Rows(m_next, count);
         } catch (const std::exception& e) {
-            m_error = std::string("the rows could not be read: ") + e.what();
+            m_error = libraryText("RowGroups", "the rows could not be read: %1").arg(e.what());
         }
         if (m_error.empty() && m_chunk.empty()) {
             // A source that hands over fewer rows than it counted has failed or shrunk: the
             // groups end there rather than being cut at an unknown place.
             const std::string why = m_shared->source->Error();
-            m_error =
-                why.empty() ? "the rows ended after " + std::to_string(m_next) + " of " + std::to_string(m_rows) : why;
+            m_error = why.empty() ? libraryText("RowGroups", "the rows ended after %1 of %2")
+                                        .arg(std::to_string(m_next))
+                                        .arg(std::to_string(m_rows))
+                                        .str()
+                                  : why;
         }
     }
     m_next += static_cast<int64_t>(m_chunk.size());

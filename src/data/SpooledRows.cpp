@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "data/RowReader.h"
+#include "platform/LibraryText.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
 
@@ -130,7 +131,9 @@ bool SpooledRows::flush() {
     errno = 0;
     if (m_file->write(m_buffer.data(), static_cast<qint64>(m_buffer.size())) != static_cast<qint64>(m_buffer.size()) ||
         !m_file->flush()) {
-        m_error = "cannot keep the rows of " + m_source + " in a temporary file: " + reason(errno);
+        m_error = libraryText("SpooledRows", "cannot keep the rows of %1 in a temporary file: %2")
+                      .arg(m_source)
+                      .arg(reason(errno));
         return false;
     }
     m_size += m_buffer.size();
@@ -142,8 +145,10 @@ bool SpooledRows::spool(RowReader& reader) {
     m_file = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath("quillstone-rows-XXXXXX"));
     errno = 0;
     if (!m_file->open()) {
-        m_error = "cannot make a temporary file for the rows of " + m_source + " in " + QDir::tempPath().toStdString() +
-                  ": " + reason(errno);
+        m_error = libraryText("SpooledRows", "cannot make a temporary file for the rows of %1 in %2: %3")
+                      .arg(m_source)
+                      .arg(QDir::tempPath().toStdString())
+                      .arg(reason(errno));
         return false;
     }
     std::vector<size_t> columns;
@@ -203,7 +208,9 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
     std::string bytes(static_cast<size_t>(to - from), '\0');
     if (!m_file->seek(static_cast<qint64>(from)) ||
         m_file->read(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        m_error = "cannot read back the rows of " + m_source + ": " + m_file->errorString().toStdString();
+        m_error = libraryText("SpooledRows", "cannot read back the rows of %1: %2")
+                      .arg(m_source)
+                      .arg(m_file->errorString().toStdString());
         return rows;
     }
     Decoder in(bytes.data(), bytes.size());
@@ -243,7 +250,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
         if (wanted) rows.push_back(std::move(row));
     }
     if (in.bad()) {
-        m_error = "the kept rows of " + m_source + " are damaged";
+        m_error = libraryText("SpooledRows", "the kept rows of %1 are damaged").arg(m_source);
         rows.clear();
     }
     return rows;

@@ -132,6 +132,7 @@ BandCells::BandCells(const std::vector<ElementPtr>& members, const std::vector<T
         m.Format.FormatType = e->GetInt("FORMATTYPE", 0);
         m.Format.CustomFormat = e->GetProperty("CUSTOMFORMAT");
         m.Format.Code = e->Type() == qsl_barcode;
+        m.Format.Formatter = columns.front().Formatter; // the layout's locale, the same for every column
         m.Format.Case = e->GetInt("UPPERCASE", 0) == 1 ? 1 : e->GetInt("LOWERCASE", 0) == 1 ? 2 : 0;
         const double left = e->GetDouble("X1", 0), right = e->GetDouble("X2", 0);
         const int32_t alignment = e->GetInt("ALIGNMENT", 0);

@@ -2,6 +2,7 @@
 
 #include "output/GroupedRows.h"
 #include "output/TableWriters.h"
+#include "platform/LibraryText.h"
 #include "platform/ReplacedFile.h"
 
 namespace quillstone {
@@ -10,7 +11,7 @@ bool exportTable(const TableExportJob& job, std::string& error) {
     error.clear();
     const std::vector<TableColumn> columns = job.Elements ? tableColumns(*job.Elements) : std::vector<TableColumn>{};
     if (columns.empty()) {
-        error = "the layout has no data field with a column bound to the data";
+        error = libraryText("TableExport", "the layout has no data field with a column bound to the data");
         return false;
     }
     ReplacedFile file(job.FileName);

@@ -8,6 +8,7 @@
 
 #include "model/Vocabulary.h"
 #include "platform/CodePage.h"
+#include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "render/DataItemCollection.h"
 
@@ -91,7 +92,17 @@ bool isoDateTime(const std::string& s, bool timeColumn, TableCell& cell, bool& h
 
 } // namespace
 
+std::shared_ptr<const ValueFormatter> tableFormatter(const ElementCollection& elements) {
+    const std::string locale = ValueFormatter::LayoutLocale(elements);
+    return locale.empty() ? nullptr : std::make_shared<const ValueFormatter>(locale);
+}
+
 std::string tableNumberFormat(const TableColumn& c, int writtenDecimals) {
+    if (c.Formatter && (c.FormatType == kNumber || c.FormatType == kCurrency || c.FormatType == kCustom)) {
+        // Any number gives the pattern's format; a custom date pattern gives none.
+        const TypedValue typed = c.Formatter->Typed("0", c.FormatType, c.CustomFormat);
+        if (typed.Kind == TypedValue::Kinds::Number) return typed.NumberFormat;
+    }
     switch (c.FormatType) {
     case kNumber:
         return "#,##0.00";
@@ -126,6 +137,7 @@ std::vector<TableColumn> tableColumns(const ElementCollection& elements) {
         }
     std::vector<std::pair<double, TableColumn>> found;
     if (field.empty()) return {};
+    const auto formatter = tableFormatter(elements);
     for (const auto& e : elements) {
         const int32_t type = e->Type();
         // The row copies of a preview are no members of the layout.
@@ -141,6 +153,7 @@ std::vector<TableColumn> tableColumns(const ElementCollection& elements) {
         c.FormatType = e->GetInt("FORMATTYPE", 0);
         c.CustomFormat = e->GetProperty("CUSTOMFORMAT");
         c.Code = type == qsl_barcode;
+        c.Formatter = formatter;
         c.Case = e->GetInt("UPPERCASE", 0) == 1 ? 1 : e->GetInt("LOWERCASE", 0) == 1 ? 2 : 0;
         const double left = e->GetDouble("X1", 0), right = e->GetDouble("X2", 0);
         c.Left = left;
@@ -157,13 +170,21 @@ TableCell typedCell(const TableColumn& column, const std::string& value, const T
     TableCell cell;
     if (value.empty()) return cell; // no data is an empty cell, whatever a format would make of it
     if (!column.Code) {
-        const bool dateColumn = column.FormatType == kDate || column.FormatType == kTime;
+        // With a locale, the member's date or time pattern (also a custom one) gives the format.
+        std::string localFormat;
+        if (column.Formatter && column.FormatType != 0) {
+            const TypedValue typed = column.Formatter->Typed(value, column.FormatType, column.CustomFormat);
+            if (typed.Kind == TypedValue::Kinds::DateTime) localFormat = typed.NumberFormat;
+        }
+        const bool dateColumn = column.FormatType == kDate || column.FormatType == kTime || !localFormat.empty();
         bool hasDate = false, hasTime = false;
         if ((column.FormatType == 0 || dateColumn) &&
-            isoDateTime(value, column.FormatType == kTime, cell, hasDate, hasTime)) {
+            isoDateTime(value, column.FormatType == kTime || !localFormat.empty(), cell, hasDate, hasTime)) {
             cell.Kind = tc_Date;
             cell.Text = value;
-            if (column.FormatType == kDate)
+            if (!localFormat.empty())
+                cell.NumberFormat = localFormat;
+            else if (column.FormatType == kDate)
                 cell.NumberFormat = "yyyy-mm-dd";
             else if (column.FormatType == kTime || !hasDate)
                 cell.NumberFormat = "hh:mm:ss";
@@ -222,7 +243,10 @@ bool TableRowStream::next(std::shared_ptr<DataItemCollection>& row) {
         }
         if (m_chunk.empty()) {
             const std::string why = m_source->Error();
-            m_error = why.empty() ? "the row source gave no rows from row " + std::to_string(m_next + 1) : why;
+            m_error = why.empty() ? libraryText("TableExport", "the row source gave no rows from row %1")
+                                        .arg(std::to_string(m_next + 1))
+                                        .str()
+                                  : why;
             return false;
         }
     }

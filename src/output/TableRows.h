@@ -7,6 +7,7 @@
 
 #include "model/ElementCollection.h"
 #include "render/RowSource.h"
+#include "text/ValueFormatter.h"
 
 namespace quillstone {
 
@@ -24,7 +25,14 @@ struct TableColumn {
     int32_t Case = 0;         // 1 "UPPERCASE", 2 "LOWERCASE"
     double Left = 0;          // the member's box on the page, in layout units
     double Width = 0;
+    // The layout's "LOCALE" formatter when it names one: the cells then take the number and date
+    // formats of the member's pattern as the report shows it ("dd.MM.yyyy", "0.0%", "EUR" in
+    // de_DE). Null: the formats a layout without a locale always had.
+    std::shared_ptr<const ValueFormatter> Formatter;
 };
+
+// The formatter of the layout's "LOCALE"; null when it names none.
+std::shared_ptr<const ValueFormatter> tableFormatter(const ElementCollection& elements);
 
 // The columns of the layout's data field, left to right as the report shows them (members at the
 // same left edge in the layout's order). Empty when the layout has no data field or it shows no

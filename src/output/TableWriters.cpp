@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 
 namespace quillstone {
@@ -64,7 +65,7 @@ bool XlsxTableWriter::Begin(const std::vector<TableColumn>& columns) {
     options.use_zip64 = LXW_TRUE; // a million rows make a sheet larger than 4 GiB unpacked
     m_book = workbook_new_opt(m_path.c_str(), &options);
     if (!m_book) {
-        m_error = "cannot create the spreadsheet";
+        m_error = libraryText("TableExport", "cannot create the spreadsheet");
         return false;
     }
     lxw_doc_properties properties{};
@@ -165,7 +166,7 @@ void CsvTableWriter::field(const std::string& text, bool first) {
 bool CsvTableWriter::Begin(const std::vector<TableColumn>& columns) {
     m_file = std::fopen(m_path.c_str(), "wb");
     if (!m_file) {
-        m_error = std::string("cannot create the file: ") + std::strerror(errno);
+        m_error = libraryText("TableExport", "cannot create the file: %1").arg(std::strerror(errno));
         return false;
     }
     m_line.clear();
@@ -178,7 +179,7 @@ bool CsvTableWriter::Write(const TableRow& row) {
     if (!m_file) return false;
     if (m_line.size() > 64 * 1024) {
         if (std::fwrite(m_line.data(), 1, m_line.size(), m_file) != m_line.size()) {
-            m_error = std::string("cannot write: ") + std::strerror(errno);
+            m_error = libraryText("TableExport", "cannot write: %1").arg(std::strerror(errno));
             return false;
         }
         m_line.clear();
@@ -194,7 +195,7 @@ bool CsvTableWriter::Finish() {
     m_line.clear();
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
-    if (!ok && m_error.empty()) m_error = std::string("cannot write: ") + std::strerror(errno);
+    if (!ok && m_error.empty()) m_error = libraryText("TableExport", "cannot write: %1").arg(std::strerror(errno));
     return ok;
 }
 
@@ -216,7 +217,7 @@ bool writeTable(const std::vector<TableColumn>& columns, TableRowWalk& walk, Tab
         }
         ++written;
         if (progress && written % kProgressEvery == 0 && !progress(walk.Done(), walk.Count())) {
-            error = "stopped";
+            error = libraryText("TableExport", "stopped");
             return false;
         }
     }

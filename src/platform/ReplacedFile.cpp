@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/LibraryText.h"
+
 namespace quillstone {
 
 ReplacedFile::ReplacedFile(const std::string& target) : m_target(target) {
@@ -14,7 +16,9 @@ ReplacedFile::ReplacedFile(const std::string& target) : m_target(target) {
     QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
     file.setAutoRemove(false);
     if (!file.open()) {
-        m_error = "cannot write in " + info.absolutePath().toStdString() + ": " + file.errorString().toStdString();
+        m_error = libraryText("ReplacedFile", "cannot write in %1: %2")
+                      .arg(info.absolutePath().toStdString())
+                      .arg(file.errorString().toStdString());
         return;
     }
     m_temporary = file.fileName().toStdString();
@@ -33,7 +37,7 @@ bool ReplacedFile::Commit() {
     if (QFileInfo::exists(target)) permissions = QFile::permissions(target);
     QFile::setPermissions(temporary, permissions);
     if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        m_error = "cannot replace " + m_target + ": " + std::strerror(errno);
+        m_error = libraryText("ReplacedFile", "cannot replace %1: %2").arg(m_target).arg(std::strerror(errno));
         return false;
     }
     m_temporary.clear();

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>BarCode</name>
+    <message>
+        <source>%1 cannot encode the character &apos;%2&apos;</source>
+        <translation>لا يستطيع %1 ترميز المحرف «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot encode the caption</source>
+        <translation>لا يستطيع %1 ترميز التسمية</translation>
+    </message>
+    <message>
+        <source>the barcode would be larger than the picture limit</source>
+        <translation>سيتجاوز الرمز الشريطي الحجم الأقصى للصورة</translation>
+    </message>
+    <message>
+        <source>nothing to encode</source>
+        <translation>لا يوجد ما يُرمَّز</translation>
+    </message>
+    <message>
+        <source>unknown barcode type %1</source>
+        <translation>نوع الرمز الشريطي %1 غير معروف</translation>
+    </message>
+    <message>
+        <source>no canvas to draw on</source>
+        <translation>لا توجد مساحة يُرسم عليها</translation>
+    </message>
+    <message>
+        <source>out of memory for the barcode picture</source>
+        <translation>الذاكرة لا تكفي لصورة الرمز الشريطي</translation>
+    </message>
+    <message>
+        <source>the data cannot be encoded</source>
+        <translation>يتعذّر ترميز البيانات</translation>
+    </message>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>يقبل رمز EAN-13 اثني عشر رقمًا، أو ثلاثة عشر مع رقم التحقق</translation>
+    </message>
+    <message>
+        <source>UPC-A takes 11 digits, or 12 with the check digit</source>
+        <translation>يقبل رمز UPC-A أحد عشر رقمًا، أو اثني عشر مع رقم التحقق</translation>
+    </message>
+    <message>
+        <source>error-correction level %1: %2 takes 1 to %3 (0 for its default)</source>
+        <translation>مستوى تصحيح الأخطاء %1: يقبل %2 من 1 إلى %3 (و0 لمستواه الافتراضي)</translation>
+    </message>
+    <message>
+        <source>the data is too long for %1</source>
+        <translation>البيانات أطول مما يتسع له %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>tab</source>
@@ -234,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>يحفظ التقرير ملف صفوف أو استعلام قاعدة بيانات، لا كليهما</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>خطأ في القراءة</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -393,6 +452,10 @@
         <source>unknown kind of database &apos;%1&apos;; use %2</source>
         <translation>نوع قاعدة بيانات غير معروف &apos;%1&apos;؛ استخدم %2</translation>
     </message>
+    <message>
+        <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
+        <translation>لا توضع كلمة المرور في عنوان URL لقاعدة البيانات: عيّن PGPASSWORD أو استخدم ملف كلمات مرور (~/.pgpass أو PGPASSFILE)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -477,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>تعذّر استبدال %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -544,6 +618,67 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 لا يحتوي على تخطيط</translation>
+    </message>
+</context>
+<context>
+    <name>RowGroups</name>
+    <message>
+        <source>the rows could not be counted: %1</source>
+        <translation>تعذّر عدّ الصفوف: %1</translation>
+    </message>
+    <message>
+        <source>the rows could not be read: %1</source>
+        <translation>تعذّرت قراءة الصفوف: %1</translation>
+    </message>
+    <message>
+        <source>the rows ended after %1 of %2</source>
+        <translation>انتهت الصفوف بعد %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpooledRows</name>
+    <message>
+        <source>cannot keep the rows of %1 in a temporary file: %2</source>
+        <translation>تعذّر حفظ صفوف %1 في ملف مؤقت: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file for the rows of %1 in %2: %3</source>
+        <translation>تعذّر إنشاء ملف مؤقت لصفوف %1 في %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot read back the rows of %1: %2</source>
+        <translation>تعذّرت إعادة قراءة صفوف %1: %2</translation>
+    </message>
+    <message>
+        <source>the kept rows of %1 are damaged</source>
+        <translation>صفوف %1 المحفوظة تالفة</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>لا يحتوي التخطيط على حقل بيانات فيه عمود مرتبط بالبيانات</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>لم يُعطِ مصدر الصفوف أي صفوف بدءًا من الصف %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>تعذّر إنشاء جدول البيانات</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>تعذّر إنشاء الملف: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>تعذّرت الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>أُوقف</translation>
     </message>
 </context>
 </TS>

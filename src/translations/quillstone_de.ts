@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>BarCode</name>
+    <message>
+        <source>%1 cannot encode the character &apos;%2&apos;</source>
+        <translation>%1 kann das Zeichen „%2“ nicht codieren</translation>
+    </message>
+    <message>
+        <source>%1 cannot encode the caption</source>
+        <translation>%1 kann die Beschriftung nicht codieren</translation>
+    </message>
+    <message>
+        <source>the barcode would be larger than the picture limit</source>
+        <translation>der Strichcode wäre größer, als ein Bild sein darf</translation>
+    </message>
+    <message>
+        <source>nothing to encode</source>
+        <translation>nichts zu codieren</translation>
+    </message>
+    <message>
+        <source>unknown barcode type %1</source>
+        <translation>unbekannte Strichcodeart %1</translation>
+    </message>
+    <message>
+        <source>no canvas to draw on</source>
+        <translation>keine Zeichenfläche, auf die gezeichnet werden kann</translation>
+    </message>
+    <message>
+        <source>out of memory for the barcode picture</source>
+        <translation>nicht genug Speicher für das Bild des Strichcodes</translation>
+    </message>
+    <message>
+        <source>the data cannot be encoded</source>
+        <translation>die Daten können nicht codiert werden</translation>
+    </message>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>EAN-13 nimmt 12 Ziffern auf, oder 13 mit der Prüfziffer</translation>
+    </message>
+    <message>
+        <source>UPC-A takes 11 digits, or 12 with the check digit</source>
+        <translation>UPC-A nimmt 11 Ziffern auf, oder 12 mit der Prüfziffer</translation>
+    </message>
+    <message>
+        <source>error-correction level %1: %2 takes 1 to %3 (0 for its default)</source>
+        <translation>Fehlerkorrekturstufe %1: %2 nimmt 1 bis %3 (0 für die Voreinstellung)</translation>
+    </message>
+    <message>
+        <source>the data is too long for %1</source>
+        <translation>die Daten sind zu lang für %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>tab</source>
@@ -234,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>ein Bericht hält eine Zeilendatei oder eine Datenbankabfrage, nicht beides</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -393,6 +452,10 @@
         <source>unknown kind of database &apos;%1&apos;; use %2</source>
         <translation>unbekannte Art von Datenbank &apos;%1&apos;; verwenden Sie %2</translation>
     </message>
+    <message>
+        <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
+        <translation>ein Passwort gehört nicht in die Datenbank-URL: setzen Sie PGPASSWORD oder verwenden Sie eine Passwortdatei (~/.pgpass, PGPASSFILE)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -477,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -544,6 +618,67 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 enthält kein Layout</translation>
+    </message>
+</context>
+<context>
+    <name>RowGroups</name>
+    <message>
+        <source>the rows could not be counted: %1</source>
+        <translation>die Zeilen konnten nicht gezählt werden: %1</translation>
+    </message>
+    <message>
+        <source>the rows could not be read: %1</source>
+        <translation>die Zeilen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the rows ended after %1 of %2</source>
+        <translation>die Zeilen endeten nach %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpooledRows</name>
+    <message>
+        <source>cannot keep the rows of %1 in a temporary file: %2</source>
+        <translation>die Zeilen von %1 können nicht in einer temporären Datei abgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file for the rows of %1 in %2: %3</source>
+        <translation>für die Zeilen von %1 kann in %2 keine temporäre Datei angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot read back the rows of %1: %2</source>
+        <translation>die Zeilen von %1 können nicht zurückgelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the kept rows of %1 are damaged</source>
+        <translation>die abgelegten Zeilen von %1 sind beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>das Layout hat keinen Datenbereich mit einer Spalte, die an die Daten gebunden ist</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>die Zeilenquelle lieferte ab Zeile %1 keine Zeilen</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>die Tabellenkalkulationsdatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>die Datei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>BarCode</name>
+    <message>
+        <source>%1 cannot encode the character &apos;%2&apos;</source>
+        <translation>%1 no puede codificar el carácter «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot encode the caption</source>
+        <translation>%1 no puede codificar el texto</translation>
+    </message>
+    <message>
+        <source>the barcode would be larger than the picture limit</source>
+        <translation>el código de barras superaría el tamaño máximo de una imagen</translation>
+    </message>
+    <message>
+        <source>nothing to encode</source>
+        <translation>nada que codificar</translation>
+    </message>
+    <message>
+        <source>unknown barcode type %1</source>
+        <translation>tipo de código de barras %1 desconocido</translation>
+    </message>
+    <message>
+        <source>no canvas to draw on</source>
+        <translation>no hay ningún lienzo en el que dibujar</translation>
+    </message>
+    <message>
+        <source>out of memory for the barcode picture</source>
+        <translation>memoria insuficiente para la imagen del código de barras</translation>
+    </message>
+    <message>
+        <source>the data cannot be encoded</source>
+        <translation>los datos no se pueden codificar</translation>
+    </message>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>EAN-13 admite 12 dígitos, o 13 con el dígito de control</translation>
+    </message>
+    <message>
+        <source>UPC-A takes 11 digits, or 12 with the check digit</source>
+        <translation>UPC-A admite 11 dígitos, o 12 con el dígito de control</translation>
+    </message>
+    <message>
+        <source>error-correction level %1: %2 takes 1 to %3 (0 for its default)</source>
+        <translation>nivel de corrección de errores %1: %2 admite de 1 a %3 (0 para su valor predeterminado)</translation>
+    </message>
+    <message>
+        <source>the data is too long for %1</source>
+        <translation>los datos son demasiado largos para %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>tab</source>
@@ -234,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>un informe guarda un archivo de filas o una consulta de base de datos, no ambos</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>error de lectura</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -393,6 +452,10 @@
         <source>unknown kind of database &apos;%1&apos;; use %2</source>
         <translation>tipo de base de datos &apos;%1&apos; desconocido; use %2</translation>
     </message>
+    <message>
+        <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
+        <translation>una contraseña no va en la URL de la base de datos: defina PGPASSWORD o use un archivo de contraseñas (~/.pgpass, PGPASSFILE)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -477,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -544,6 +618,67 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 no contiene ningún diseño</translation>
+    </message>
+</context>
+<context>
+    <name>RowGroups</name>
+    <message>
+        <source>the rows could not be counted: %1</source>
+        <translation>no se pudieron contar las filas: %1</translation>
+    </message>
+    <message>
+        <source>the rows could not be read: %1</source>
+        <translation>no se pudieron leer las filas: %1</translation>
+    </message>
+    <message>
+        <source>the rows ended after %1 of %2</source>
+        <translation>las filas terminaron después de %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpooledRows</name>
+    <message>
+        <source>cannot keep the rows of %1 in a temporary file: %2</source>
+        <translation>no se pueden guardar las filas de %1 en un archivo temporal: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file for the rows of %1 in %2: %3</source>
+        <translation>no se puede crear un archivo temporal para las filas de %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot read back the rows of %1: %2</source>
+        <translation>no se pueden volver a leer las filas de %1: %2</translation>
+    </message>
+    <message>
+        <source>the kept rows of %1 are damaged</source>
+        <translation>las filas guardadas de %1 están dañadas</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>el diseño no tiene un área de datos con una columna vinculada a los datos</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>el origen de filas no entregó ninguna fila a partir de la fila %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>no se puede crear la hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>no se puede crear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,61 @@
     </message>
 </context>
 <context>
+    <name>BarCode</name>
+    <message>
+        <source>%1 cannot encode the character &apos;%2&apos;</source>
+        <translation>%1 ne peut pas coder le caractère « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot encode the caption</source>
+        <translation>%1 ne peut pas coder le libellé</translation>
+    </message>
+    <message>
+        <source>the barcode would be larger than the picture limit</source>
+        <translation>le code-barres dépasserait la taille maximale d&apos;une image</translation>
+    </message>
+    <message>
+        <source>nothing to encode</source>
+        <translation>rien à coder</translation>
+    </message>
+    <message>
+        <source>unknown barcode type %1</source>
+        <translation>type de code-barres %1 inconnu</translation>
+    </message>
+    <message>
+        <source>no canvas to draw on</source>
+        <translation>aucune surface sur laquelle dessiner</translation>
+    </message>
+    <message>
+        <source>out of memory for the barcode picture</source>
+        <translation>mémoire insuffisante pour l&apos;image du code-barres</translation>
+    </message>
+    <message>
+        <source>the data cannot be encoded</source>
+        <translation>les données ne peuvent pas être codées</translation>
+    </message>
+    <message>
+        <source>EAN-13 takes 12 digits, or 13 with the check digit</source>
+        <translation>EAN-13 prend 12 chiffres, ou 13 avec le chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>UPC-A takes 11 digits, or 12 with the check digit</source>
+        <translation>UPC-A prend 11 chiffres, ou 12 avec le chiffre de contrôle</translation>
+    </message>
+    <message>
+        <source>error-correction level %1: %2 takes 1 to %3 (0 for its default)</source>
+        <translation>niveau de correction d&apos;erreurs %1 : %2 prend de 1 à %3 (0 pour sa valeur par défaut)</translation>
+    </message>
+    <message>
+        <source>the data is too long for %1</source>
+        <translation>les données sont trop longues pour %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>tab</source>
@@ -234,6 +289,10 @@
         <source>a report keeps a rows file or a database query, not both</source>
         <translation>un rapport garde un fichier de lignes ou une requête de base de données, pas les deux</translation>
     </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -393,6 +452,10 @@
         <source>unknown kind of database &apos;%1&apos;; use %2</source>
         <translation>type de base de données &apos;%1&apos; inconnu ; utilisez %2</translation>
     </message>
+    <message>
+        <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
+        <translation>un mot de passe ne se met pas dans l&apos;URL de la base de données : définissez PGPASSWORD ou utilisez un fichier de mots de passe (~/.pgpass, PGPASSFILE)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -477,6 +540,17 @@
     </message>
 </context>
 <context>
+    <name>ReplacedFile</name>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>stopped by the host</source>
@@ -544,6 +618,67 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 ne contient aucune mise en page</translation>
+    </message>
+</context>
+<context>
+    <name>RowGroups</name>
+    <message>
+        <source>the rows could not be counted: %1</source>
+        <translation>les lignes n&apos;ont pas pu être comptées : %1</translation>
+    </message>
+    <message>
+        <source>the rows could not be read: %1</source>
+        <translation>les lignes n&apos;ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>the rows ended after %1 of %2</source>
+        <translation>les lignes se sont arrêtées après %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpooledRows</name>
+    <message>
+        <source>cannot keep the rows of %1 in a temporary file: %2</source>
+        <translation>impossible de conserver les lignes de %1 dans un fichier temporaire : %2</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file for the rows of %1 in %2: %3</source>
+        <translation>impossible de créer un fichier temporaire pour les lignes de %1 dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>cannot read back the rows of %1: %2</source>
+        <translation>impossible de relire les lignes de %1 : %2</translation>
+    </message>
+    <message>
+        <source>the kept rows of %1 are damaged</source>
+        <translation>les lignes conservées de %1 sont endommagées</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>the layout has no data field with a column bound to the data</source>
+        <translation>la mise en page n&apos;a pas de zone de données avec une colonne liée aux données</translation>
+    </message>
+    <message>
+        <source>the row source gave no rows from row %1</source>
+        <translation>la source de lignes n&apos;a fourni aucune ligne à partir de la ligne %1</translation>
+    </message>
+    <message>
+        <source>cannot create the spreadsheet</source>
+        <translation>impossible de créer le classeur</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>impossible de créer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
     </message>
 </context>
 </TS>

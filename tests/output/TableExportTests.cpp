@@ -210,6 +210,43 @@ TEST(TableExport, ColumnsTypesAndFormatsInXlsxAndCsv) {
     EXPECT_TRUE(bytes.contains("\"GRÜSSE, \"\"QUOTED\"\"\nSECOND LINE\"")) << "quoted, quotes doubled";
 }
 
+// A layout with a locale gives its cells the formats of the members' patterns as the report shows
+// them; the values stay typed.
+TEST(TableExport, LayoutLocaleGivesThePatternsFormats) {
+    Quillstone q;
+    Formatting events;
+    q.SetEventSink(&events);
+    makeReport(q);
+    q.EditItem("MAINLAYOUT")->SetProperty("LOCALE", "de_DE");
+    q.EditItem("Shipped")->SetProperty("CUSTOMFORMAT", "dd.MM.yyyy");
+    q.EditItem("Amount")->SetProperty("CUSTOMFORMAT", "0.0%");
+    q.AddDataItems(rows());
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("orders.xlsx");
+    std::string error;
+    ASSERT_TRUE(q.ExportXlsx(xlsx.toStdString(), &error)) << error;
+    const QJsonObject sheet = python(kReadXlsx, {xlsx}).object()["sheets"].toArray()[0].toObject();
+    const struct {
+        int row, column;
+        QJsonValue value;
+        const char* type;
+        const char* format;
+    } expected[] = {
+        {1, 2, "2026-03-01T00:00:00", "date", "dd.mm.yyyy"},
+        {1, 3, "2026-03-01T14:30:05", "date", "yyyy-mm-dd hh:mm:ss"}, // no format of its own
+        {1, 4, 0.125, "number", "0.000"},
+        {1, 5, 72.8, "number", "#,##0.00\"\u00A0€\""},
+        {1, 6, 145.6, "number", "0.0%"},
+        {2, 2, "~soon", "text", "General"},
+    };
+    for (const auto& e : expected) {
+        const QJsonArray c = cell(sheet, e.row, e.column);
+        EXPECT_EQ(c[0], e.value) << e.row << "," << e.column;
+        EXPECT_EQ(c[1].toString(), e.type) << e.row << "," << e.column;
+        EXPECT_EQ(c[2].toString(), QString::fromUtf8(e.format)) << e.row << "," << e.column;
+    }
+}
+
 namespace {
 // Rows pulled a chunk at a time, as a spooled file or a database would give them.
 class CountingSource : public RowSource {

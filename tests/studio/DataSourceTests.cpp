@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <functional>
 
 #include "DataPanel.h"
 #include "StudioFixture.h"
@@ -177,4 +178,75 @@ TEST_F(Studio, AReportKeepsItsQueryAndAsksBeforeRunningIt) {
     ASSERT_EQ(window->data().rows().size(), 3u);
     ASSERT_TRUE(window->exportPdf(file("even.pdf")));
     EXPECT_TRUE(pdfText(file("even.pdf")).contains("12")) << "2 + 4 + 6";
+}
+
+// Other rows in an unchanged layout are a change to the report (saving keeps the new connection
+// in it): every way that replaces or closes the report asks first, and the title shows the mark.
+TEST_F(Studio, OtherRowsInAnOpenedReportAreAskedAboutBeforeTheyGo) {
+    write(file("a.csv"), "ITEM,AMOUNT\n1,10\n2,20\n");
+    write(file("b.csv"), "ITEM,AMOUNT\n3,30\n");
+    ASSERT_TRUE(window->loadData(file("a.csv")));
+    EXPECT_FALSE(window->isDirty()) << "rows loaded into an untouched new document are nothing to lose";
+    prompts->listReport = ListReportOptions{QStringLiteral("Orders"), 0, false};
+    window->action("file-report-from-data")->trigger();
+    ASSERT_TRUE(window->saveAs(file("orders.qsr")));
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"another rows file", [&] { ASSERT_TRUE(window->loadData(file("b.csv"))); }},
+        {"the same file with another separator",
+         [&] {
+             window->action("csv-semicolon")->trigger();
+             ASSERT_TRUE(window->loadData(file("a.csv")));
+             window->action("csv-auto")->trigger();
+         }},
+        {"rows cleared", [&] { window->clearData(); }},
+    };
+    struct Command {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const std::vector<Command> commands = {
+        {"new", [&] { return window->newDocument(); }},
+        {"open", [&] { return window->openReport(file("orders.qsr")); }},
+        {"new from data",
+         [&] {
+             return window->newReportFromData(ListReportOptions{QStringLiteral("Other"), 0, false});
+         }},
+        {"close", [&] { return window->close(); }},
+    };
+    for (const auto& change : changes)
+        for (const auto& command : commands) {
+            const std::string name = std::string(change.name) + ", " + command.name;
+            open();
+            ASSERT_TRUE(window->openReport(file("orders.qsr"))) << name;
+            ASSERT_EQ(window->data().rows().size(), 2u) << name;
+            EXPECT_FALSE(window->isDirty()) << name;
+            EXPECT_FALSE(window->isWindowModified()) << name;
+            change.make();
+            EXPECT_TRUE(window->isDirty()) << name;
+            EXPECT_TRUE(window->isWindowModified()) << name << ": the title's mark";
+            const QString before = layoutFingerprint(q());
+            prompts->questions.clear();
+            prompts->unsaved = {Prompts::Unsaved::Cancel};
+            EXPECT_FALSE(command.run()) << name;
+            EXPECT_EQ(prompts->questions.size(), 1u) << name;
+            EXPECT_EQ(layoutFingerprint(q()), before) << name << ": the report stays";
+            EXPECT_EQ(window->currentFile(), file("orders.qsr")) << name;
+        }
+
+    // The same rows file loaded again is no change; saving makes the new rows the report's own.
+    open();
+    ASSERT_TRUE(window->openReport(file("orders.qsr")));
+    ASSERT_TRUE(window->loadData(file("a.csv")));
+    EXPECT_FALSE(window->isDirty());
+    ASSERT_TRUE(window->loadData(file("b.csv")));
+    prompts->unsaved = {Prompts::Unsaved::Save};
+    ASSERT_TRUE(window->newDocument());
+    open();
+    ASSERT_TRUE(window->openReport(file("orders.qsr")));
+    EXPECT_EQ(window->data().rows().size(), 1u) << "saved when asked, with the rows of b.csv";
 }

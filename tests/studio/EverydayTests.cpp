@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <functional>
 #include <map>
 
 #include "LayoutEdits.h"
@@ -147,6 +148,83 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
     for (const auto& [key, offset] : offsets)
         EXPECT_EQ(q().EditItem(key)->Box()->Top - turned->Top, offset) << key << " stays in the first row";
     for (const std::string& key : elementsOffPage(q())) ADD_FAILURE() << key << " is still outside the page";
+}
+
+namespace {
+// The boxes of the elements that stand on the page by themselves (not members of a container).
+std::map<std::string, QRect> freeBoxes(const Quillstone& q) {
+    std::map<std::string, QRect> boxes;
+    for (const auto& e : *q.GetElementItems())
+        if (e->Key() != "MAINLAYOUT" && e->GetProperty("DATASOURCE").empty())
+            if (const auto b = e->Box())
+                boxes[e->Key()] = QRect(QPoint(b->Left, b->Top), QPoint(b->Right - 1, b->Bottom - 1));
+    return boxes;
+}
+} // namespace
+
+// Brought inside a turned page, the elements that lay one after another past its edge keep their
+// order inside the margin: the totals above the page footer, the rows above both, none over another.
+TEST_F(Studio, BringingElementsInsideATurnedPageLeavesNoneOverAnother) {
+    struct Turn {
+        const char* name;
+        std::function<void()> build;
+        const char* orientation;
+        std::vector<std::string> order; // along the edge they came in over, first to last
+        bool down;
+    };
+    const std::vector<Turn> turns = {
+        {"portrait report turned landscape",
+         [&] { ASSERT_TRUE(window->openReport(example("order-summary.qsl"))); },
+         "1",
+         {"Rows", "Totals", "PageNo"},
+         true},
+        {"landscape page turned portrait",
+         [&] {
+             window->applyProperty("ORIENTATION", "1");
+             draw(Tool::Text, 40, 100, 300, 130);
+             q().ElementRename(q().getActiveElementKey(), "Left");
+             draw(Tool::Text, 700, 100, 900, 130);
+             q().ElementRename(q().getActiveElementKey(), "Middle");
+             draw(Tool::Text, 904, 100, 1080, 130);
+             q().ElementRename(q().getActiveElementKey(), "Right");
+         },
+         "0",
+         {"Left", "Middle", "Right"},
+         false},
+    };
+    for (const auto& turn : turns) {
+        open();
+        turn.build();
+        window->selectElements({});
+        const auto before = freeBoxes(q());
+        prompts->answers = {true};
+        window->applyProperty("ORIENTATION", turn.orientation);
+        ASSERT_FALSE(prompts->questions.empty()) << turn.name;
+        for (const std::string& key : elementsOffPage(q())) ADD_FAILURE() << turn.name << ": " << key << " outside";
+        const auto after = freeBoxes(q());
+        for (const auto& [a, boxA] : after)
+            for (const auto& [b, boxB] : after)
+                if (a < b && !before.at(a).intersects(before.at(b)))
+                    EXPECT_FALSE(boxA.intersects(boxB)) << turn.name << ": " << a << " over " << b;
+        for (size_t i = 1; i < turn.order.size(); ++i) {
+            const QRect first = after.at(turn.order[i - 1]), next = after.at(turn.order[i]);
+            EXPECT_LT(turn.down ? first.bottom() : first.right(), turn.down ? next.top() : next.left())
+                << turn.name << ": " << turn.order[i - 1] << " before " << turn.order[i];
+        }
+        const QRect last = after.at(turn.order.back());
+        const auto page = q().EditItem("MAINLAYOUT");
+        EXPECT_EQ(turn.down ? last.bottom() + 1 : last.right() + 1,
+                  std::stoi(page->GetProperty(turn.down ? "HEIGHT" : "WIDTH")) - 38)
+            << turn.name << ": the last one inside the margin";
+        // Members came along with their containers: the columns in the data field's first row.
+        for (const auto& e : *q().GetElementItems()) {
+            const std::string container = e->GetProperty("DATASOURCE");
+            if (container.empty()) continue;
+            const QRect box(QPoint(e->X1(), e->Y1()), QPoint(e->X2() - 1, e->Y2() - 1));
+            EXPECT_TRUE(after.at(container).contains(box)) << turn.name << ": " << e->Key() << " in " << container;
+        }
+        EXPECT_EQ(after.begin()->second.top(), before.begin()->second.top()) << turn.name << ": what fitted stays";
+    }
 }
 
 TEST_F(Studio, DrawingOutsideThePageMakesNothing) {

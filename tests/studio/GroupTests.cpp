@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Document.h"
 #include "GroupBands.h"
@@ -205,6 +206,58 @@ TEST_F(Groups, NewReportFromDataGroupsByTwoColumns) {
     prompts->unsaved.push_back(Prompts::Unsaved::Discard);
     listReport();
     EXPECT_TRUE(bands().empty());
+}
+
+// Dragging the data field takes its columns, its group bands and the bands' members along, in
+// one undo step; a band dragged on its own leaves the field where it is.
+TEST_F(Groups, TheBandsTravelWithTheirDataField) {
+    listReport({"REGION", "CUSTOMER"});
+    const std::string field = q().getDataField();
+    std::map<std::string, QRect> before;
+    for (const auto& e : *q().GetElementItems())
+        if (const auto box = e->Box())
+            before[e->Key()] = QRect(QPoint(box->Left, box->Top), QPoint(box->Right, box->Bottom));
+    const QRect f = before.at(field);
+    // A point of the field's empty foot that no other element covers.
+    const QPoint grip(f.center().x(), f.bottom() - 6);
+    for (const auto& [key, box] : before)
+        if (key != field && key != "MAINLAYOUT") ASSERT_FALSE(box.contains(grip)) << key;
+    const QString start = layoutFingerprint(q());
+
+    drag(grip.x(), grip.y(), grip.x() + 30, grip.y() - 40);
+    const auto moved = [&](const std::string& key) {
+        const auto box = q().EditItem(key)->Box();
+        return QPoint(box->Left, box->Top) - before.at(key).topLeft();
+    };
+    const QPoint by = moved(field);
+    ASSERT_NE(by, QPoint(0, 0)) << "the field moved";
+    int followers = 0;
+    for (const auto& [key, box] : before) {
+        if (key == "MAINLAYOUT" || key == field) continue;
+        const std::string source = property(key, "DATASOURCE");
+        const bool travels = source == field || isBandType(elementKind(q(), key)) ||
+                             (!source.empty() && isBandType(elementKind(q(), source)));
+        EXPECT_EQ(moved(key), travels ? by : QPoint(0, 0)) << key;
+        followers += travels;
+    }
+    EXPECT_GT(followers, 10) << "columns, four bands and their members";
+
+    window->action("edit-undo")->trigger();
+    EXPECT_EQ(layoutFingerprint(q()), start) << "one step";
+
+    // A band dragged by itself takes its members, not the field.
+    const std::string band = bands().front();
+    window->selectElements({band}); // the field, active since its drag, would be grabbed first
+    const QRect b = before.at(band);
+    QPoint bandGrip(b.left() + b.width() * 3 / 4, b.center().y()); // away from the handles
+    for (const auto& [key, box] : before)
+        if (property(key, "DATASOURCE") == band && box.contains(bandGrip)) bandGrip.setX(box.left() - 3);
+    drag(bandGrip.x(), bandGrip.y(), bandGrip.x(), bandGrip.y() + 30);
+    const QPoint bandBy = moved(band);
+    ASSERT_NE(bandBy, QPoint(0, 0));
+    EXPECT_EQ(moved(field), QPoint(0, 0));
+    for (const auto& [key, box] : before)
+        if (property(key, "DATASOURCE") == band) EXPECT_EQ(moved(key), bandBy) << key;
 }
 
 // Each band property is a check box, a number or a column with a readable name, and each edit is

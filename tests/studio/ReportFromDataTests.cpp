@@ -2,6 +2,7 @@
 // the author's choices, and the dialog that collects them.
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -151,6 +152,10 @@ TEST_F(ReportRules, TheDialogStartsFromTheProposalAndGivesTheChoices) {
     dialog.findChild<QLineEdit*>()->setText("Lines");
     auto* groupBy = dialog.findChild<QComboBox*>("group-by-1");
     groupBy->setCurrentIndex(groupBy->findData("Year"));
+    // Under the choice, the condition groups depend on.
+    auto* hint = dialog.findChild<QLabel*>("group-by-hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains("sorted by these columns")) << hint->text().toStdString();
     const ListReportOptions o = dialog.options();
     EXPECT_EQ(o.title, "Lines");
     EXPECT_FALSE(o.columns.contains("ORDER_NO"));

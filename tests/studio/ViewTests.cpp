@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "LayoutEdits.h"
 #include "StudioFixture.h"
@@ -88,6 +89,82 @@ TEST_F(Studio, FitPageFitsThePageExactlyAndCentresIt) {
     EXPECT_LE(picture.height(), preview.height());
     EXPECT_TRUE(preview.width() - picture.width() <= 3 || preview.height() - picture.height() <= 3)
         << picture.width() << "x" << picture.height() << " in " << preview.width() << "x" << preview.height();
+}
+
+// Fit Page is a mode: the page stays fitted (and centred) when the window is resized or the page
+// turned, until the author zooms by hand. The preview fits its own page, whatever the design's
+// zoom, and keeps a zoom chosen in it.
+TEST_F(Studio, FitPageStaysUntilAZoomByHandInTheCanvasAndThePreview) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    ASSERT_TRUE(window->loadData(example("rows.json")));
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    const auto fitted = [&](Quillstone& c) { return c.ZoomFactor() == c.FitPageFactor(); };
+    const auto centred = [&] {
+        const auto page = q().EditItem("MAINLAYOUT");
+        const QPoint topLeft = q().LayoutToWidget(0, 0);
+        const QPoint bottomRight = q().LayoutToWidget(page->GetDouble("WIDTH", 0), page->GetDouble("HEIGHT", 0));
+        return std::abs(topLeft.x() - (q().width() - bottomRight.x())) <= 1 &&
+               std::abs(topLeft.y() - (q().height() - bottomRight.y())) <= 1;
+    };
+    ASSERT_FALSE(window->fitsPage(false)) << "the fixture zoomed to 50 % by hand";
+    window->action("zoom-fit")->trigger();
+    EXPECT_TRUE(window->fitsPage(false));
+    EXPECT_TRUE(window->action("zoom-fit")->isChecked());
+    EXPECT_EQ(window->action("zoom-50")->isChecked(), false) << "no level while fitted";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a smaller window", [&] { window->resize(1000, 700); }},
+        {"a larger window", [&] { window->resize(1500, 1100); }},
+        {"the page turned",
+         [&] {
+             prompts->answers = {true}; // what would lie outside it is brought inside
+             window->applyProperty("ORIENTATION", "1");
+         }},
+        {"and back", [&] { window->applyProperty("ORIENTATION", "0"); }},
+    };
+    for (const Change& c : changes) {
+        const double before = q().ZoomFactor();
+        c.make();
+        settle();
+        EXPECT_NE(q().ZoomFactor(), before) << c.what;
+        EXPECT_TRUE(fitted(q())) << c.what;
+        EXPECT_TRUE(centred()) << c.what;
+    }
+
+    // The preview fits its own page, though the design shows it at another size.
+    window->action("view-preview")->trigger();
+    settle();
+    Quillstone& preview = window->previewControl();
+    EXPECT_TRUE(fitted(preview));
+    EXPECT_TRUE(window->fitsPage(true));
+    window->resize(1200, 900);
+    settle();
+    EXPECT_TRUE(fitted(preview)) << "resized";
+
+    // A zoom by hand ends the mode there; the other view keeps its own.
+    window->action("zoom-200")->trigger();
+    EXPECT_FALSE(window->fitsPage(true));
+    EXPECT_FALSE(window->action("zoom-fit")->isChecked());
+    window->action("view-design")->trigger();
+    settle();
+    EXPECT_TRUE(window->fitsPage(false));
+    EXPECT_TRUE(fitted(q())) << "the design was fitted again for the window's new size";
+    EXPECT_TRUE(window->action("zoom-fit")->isChecked());
+    window->action("zoom-in")->trigger();
+    EXPECT_FALSE(window->fitsPage(false));
+    const double chosen = q().ZoomFactor();
+    window->resize(1000, 800);
+    settle();
+    EXPECT_EQ(q().ZoomFactor(), chosen) << "a zoom by hand stays";
+    window->action("view-preview")->trigger();
+    settle();
+    EXPECT_EQ(preview.Zooming(), qsl_200) << "the preview keeps the zoom chosen in it";
 }
 
 // The real query dialog: a query that fails leaves it open with the reason in it; the person

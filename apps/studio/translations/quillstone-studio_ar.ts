@@ -1085,6 +1085,10 @@ The … button lists every field.</source>
         <source>Create</source>
         <translation>إنشاء</translation>
     </message>
+    <message>
+        <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
+        <translation>تبدأ المجموعات حيث تتغير قيمة من صف إلى الصف التالي: يجب أن تصل الصفوف مرتبة حسب هذه الأعمدة (في الاستعلام، باستخدام ORDER BY).</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

@@ -1085,6 +1085,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <source>Create</source>
         <translation>Erstellen</translation>
     </message>
+    <message>
+        <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
+        <translation>Gruppen beginnen, wo sich ein Wert von einer Zeile zur nächsten ändert: Die Zeilen müssen nach diesen Spalten sortiert ankommen (in einer Abfrage mit ORDER BY).</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

@@ -1085,6 +1085,10 @@ El botón … enumera todos los campos.</translation>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
+    <message>
+        <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
+        <translation>Los grupos empiezan donde un valor cambia de una fila a la siguiente: las filas deben llegar ordenadas por estas columnas (en una consulta, con ORDER BY).</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

@@ -1085,6 +1085,10 @@ Le bouton … liste tous les champs.</translation>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
+    <message>
+        <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
+        <translation>Les groupes commencent là où une valeur change d&apos;une ligne à la suivante : les lignes doivent arriver triées selon ces colonnes (dans une requête, avec ORDER BY).</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

@@ -20,6 +20,30 @@ int64_t BurstRecord::bytes() const {
     return sum;
 }
 
+void BurstRecord::addNote(const LibraryNote& note) {
+    for (const auto& n : notes)
+        if (n.text == note.Text) return;
+    notes.push_back(BurstNote{noteKindName(note.Kind), note.Text});
+}
+
+std::string noteKindName(NoteKind kind) {
+    switch (kind) {
+    case qnote_PicturesOverBudget:
+        return "picturesOverBudget";
+    case qnote_RowsPerPageCut:
+        return "rowsPerPageCut";
+    case qnote_GroupBandLeftOut:
+        return "groupBandLeftOut";
+    case qnote_RowsCut:
+        return "rowsCut";
+    case qnote_BarcodeNotDrawn:
+        return "barcodeNotDrawn";
+    case qnote_PictureMissing:
+        return "pictureMissing";
+    }
+    return "note" + std::to_string(static_cast<int32_t>(kind)); // a kind newer than this program
+}
+
 std::string fileSha256(const std::string& path, int64_t* size) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -73,9 +97,13 @@ std::string BurstManifest::line(const BurstRecord& r) {
     o["bytes"] = static_cast<qint64>(r.bytes());
     o["seconds"] = std::round(r.seconds * 1e6) / 1e6;
     if (!r.notes.empty()) {
-        QJsonArray notes;
-        for (const auto& n : r.notes) notes.append(QString::fromStdString(n));
+        QJsonArray notes, kinds;
+        for (const auto& n : r.notes) {
+            notes.append(QString::fromStdString(n.text));
+            kinds.append(QString::fromStdString(n.kind));
+        }
         o["notes"] = notes;
+        o["noteKinds"] = kinds;
     }
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }

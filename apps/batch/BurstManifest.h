@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LibraryNote.h"
+
 namespace quillstone::cli {
 
 // One output file of a document, as the manifest records it.
@@ -14,6 +16,16 @@ struct BurstOutput {
     int64_t bytes = 0;
     std::string sha256; // lower-case hex
 };
+
+// A note of the library about a document (something it left out or cut): its kind, by a name that
+// stays the same in every language ("picturesOverBudget", ...), and its text in the reader's.
+struct BurstNote {
+    std::string kind;
+    std::string text;
+};
+
+// The manifest's name of a note kind.
+std::string noteKindName(NoteKind kind);
 
 // What became of one document of a batch.
 struct BurstRecord {
@@ -25,8 +37,10 @@ struct BurstRecord {
     int32_t pages = 0;
     int64_t rows = 0;
     double seconds = 0;
-    std::vector<std::string> notes; // what the library left out (pictures over budget, ...)
+    std::vector<BurstNote> notes; // what the library left out (pictures over budget, ...), each text once
     int64_t bytes() const;
+    // Adds the note unless a note of the same text is there already.
+    void addNote(const LibraryNote& note);
 };
 
 // The SHA-256 of a file's content in lower-case hex, and its size; empty when it cannot be read.
@@ -37,6 +51,7 @@ std::string fileSha256(const std::string& path, int64_t* size = nullptr);
 // every document it finished. Lines from several threads do not mix.
 //   {"key":"INV-1","index":0,"status":"ok","outputs":[{"file":"out/INV-1.pdf","bytes":1234,
 //    "sha256":"..."}],"pages":1,"rows":7,"bytes":1234,"seconds":0.012}
+//   with notes: ...,"notes":["text",...],"noteKinds":["picturesOverBudget",...]} (the same order)
 //   {"key":"INV-2","index":1,"status":"failed","error":"cannot write ...","outputs":[],...}
 class BurstManifest {
 public:

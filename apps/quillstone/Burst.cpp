@@ -7,6 +7,7 @@
 #include "RunInputs.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -106,6 +107,38 @@ struct Totals {
     bool manifestFailed = false;
 };
 
+// Takes a writer's bytes into an output as they come, in large writes, and hashes them on the way,
+// so that the manifest's SHA-256 needs no second read of the file.
+class HashedOutput {
+public:
+    explicit HashedOutput(OutputFile& out) : m_out(out), m_hash(QCryptographicHash::Sha256) {
+        m_buffer.reserve(kChunk);
+    }
+    bool write(const char* data, size_t size) {
+        m_hash.addData(QByteArrayView(data, static_cast<qsizetype>(size)));
+        m_bytes += static_cast<int64_t>(size);
+        m_buffer.append(data, size);
+        return m_buffer.size() < kChunk || flush();
+    }
+    bool flush() {
+        if (m_buffer.empty() || !m_error.empty()) return m_error.empty();
+        const bool ok = m_out.write(m_buffer.data(), m_buffer.size(), m_error);
+        m_buffer.clear();
+        return ok;
+    }
+    // Why a write failed; empty while all is well.
+    const std::string& error() const { return m_error; }
+    BurstOutput output() const { return BurstOutput{m_out.target(), m_bytes, m_hash.result().toHex().toStdString()}; }
+
+private:
+    static constexpr size_t kChunk = 1 << 16;
+    OutputFile& m_out;
+    QCryptographicHash m_hash;
+    std::string m_buffer;
+    std::string m_error;
+    int64_t m_bytes = 0;
+};
+
 // Builds the outputs of one document and puts them in place together, or none of them.
 class DocumentRun {
 public:
@@ -126,7 +159,8 @@ public:
             record.error = e.what();
             record.outputs.clear();
         }
-        if (m_worker.messages) record.notes = m_worker.messages->notes();
+        if (m_worker.messages)
+            for (const auto& note : m_worker.messages->allNotes()) record.addNote(note);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return record;
     }
@@ -166,11 +200,15 @@ private:
         q.SetMessageHandler(m_worker.messages->handler());
         q.BeginDocument(job.group.Rows);
         std::vector<std::string> targets;
+        std::optional<BurstOutput> pdf; // the PDF's size and hash, known as it was written
         if (!m_settings.pdf.empty()) {
             const std::string target = burstTarget(m_settings.pdf, job.name);
-            OutputFile& out = open("--pdf", target);
-            if (!q.ExportPdf(out.path(), m_settings.pdfOptions)) throw BurstError(cannotWrite(target));
+            HashedOutput out(open("--pdf", target));
+            const bool written = q.ExportPdfTo([&out](const char* data, size_t size) { return out.write(data, size); },
+                                               m_settings.pdfOptions);
+            if (!(written && out.flush())) throw BurstError(out.error().empty() ? cannotWrite(target) : out.error());
             targets.push_back(target);
+            pdf = out.output();
         }
         if (!m_settings.png.empty()) {
             const std::string prefix = burstTarget(m_settings.png, job.name);
@@ -217,6 +255,10 @@ private:
         if (!OutputFile::commitAll(all, error)) throw BurstError(error);
         m_outputs.clear();
         for (const auto& target : targets) {
+            if (pdf && pdf->file == target) {
+                record.outputs.push_back(*pdf);
+                continue;
+            }
             BurstOutput out{target, 0, {}};
             out.sha256 = fileSha256(target, &out.bytes);
             record.outputs.push_back(std::move(out));

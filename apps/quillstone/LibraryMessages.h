@@ -23,6 +23,8 @@ public:
     std::string reasonSince(size_t mark) const;
     // Notes for what a successful run left out, one line each.
     std::vector<std::string> notes() const;
+    // Every note, in the order they came.
+    const std::vector<LibraryNote>& allNotes() const { return m_notes; }
     // The first note of that kind, or null.
     const LibraryNote* firstNote(NoteKind kind) const;
 

@@ -170,7 +170,11 @@ bool OutputFile::open(std::string& error) {
 }
 
 bool OutputFile::write(const QByteArray& bytes, std::string& error) {
-    if (m_fd >= 0 && writeAll(m_fd, bytes.constData(), static_cast<size_t>(bytes.size()))) return true;
+    return write(bytes.constData(), static_cast<size_t>(bytes.size()), error);
+}
+
+bool OutputFile::write(const char* data, size_t size, std::string& error) {
+    if (m_fd >= 0 && writeAll(m_fd, data, size)) return true;
     error = "cannot write " + m_target + ": " + std::strerror(m_fd < 0 ? EBADF : errno);
     return false;
 }

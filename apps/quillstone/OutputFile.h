@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
     bool open(std::string& error);
     // Writes bytes to the output; false with a one-line reason (a full disk, a file-size limit).
     bool write(const QByteArray& bytes, std::string& error);
+    bool write(const char* data, size_t size, std::string& error);
     // A stream on the output for a writer that writes as it goes; the caller closes it.
     std::FILE* stream(std::string& error);
 

@@ -129,9 +129,7 @@ void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup
     // A document without a picture it should show is not the document asked for.
     if (const LibraryNote* missing = heard.first(qnote_PictureMissing); why.isEmpty() && missing)
         why = QString::fromStdString(missing->Text);
-    for (const auto& note : heard.notes)
-        if (std::find(record.notes.begin(), record.notes.end(), note.Text) == record.notes.end())
-            record.notes.push_back(note.Text);
+    for (const auto& note : heard.notes) record.addNote(note);
     preview.SetMessageHandler(MessageHandler());
     for (const auto& [part, target] : parts) {
         if (why.isEmpty() && place(part, target, why)) {

@@ -337,6 +337,7 @@ void ReportDocument::BeginDocument(std::shared_ptr<RowSource> Rows) {
         d->elements = std::move(fresh);
     }
     SetRowSource(std::move(Rows));
+    d->renderEngine().setCopiesForRowsOnly();
     d->state = rs_Preview;
     d->stateApplied = true;
     // The pages are laid out now, so that MaxPages answers before anything is drawn.

@@ -150,7 +150,8 @@ public:
     // the first call (after a load), so nothing that one document grew or filled in reaches the
     // next; from the second call on, ElementItems() is a new collection of fresh copies. The
     // document is left in the preview state with its pages laid out (MaxPages); nothing is drawn
-    // until a page or an output is asked for.
+    // until a page or an output is asked for. Row copies are made only for the rows it has, not for
+    // every slot of a page.
     //
     //   RowGroups groups(DataSource::PullFile("invoices.csv"), "INVOICE");
     //   for (RowGroup group; groups.Next(group);) {
@@ -196,6 +197,11 @@ public:
     // is empty), PDF/A-1b and attached files. False, with nothing written, when the options have
     // a Problem().
     bool ExportPdf(const std::string& FileName, const PdfOptions& Options);
+    // The same PDF handed to Write as it is made, in pieces and in order, instead of into a file:
+    // for a host that places, hashes or sends the bytes itself (one file of a batch). Write returns
+    // false to stop (a full disk). False when the pages could not be drawn or Write stopped; what
+    // Write took then is no whole PDF.
+    bool ExportPdfTo(const std::function<bool(const char* Data, size_t Size)>& Write, const PdfOptions& Options);
     // Writes the rows of the data field as a spreadsheet (XLSX) or a CSV file (RFC 4180, UTF-8):
     // one column per member that shows a data column, left to right, headed by its "HEADER"
     // (else its "DATAKEY"); each row as the report shows it, but numbers as numbers and dates as

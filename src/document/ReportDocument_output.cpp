@@ -1,5 +1,6 @@
 // Drawing, page navigation and the page loop of a report document: printing, PDF files and the
 // page-item export.
+#include <QIODevice>
 #include <QSaveFile>
 #include <algorithm>
 #include <functional>
@@ -37,6 +38,26 @@ public:
 private:
     bool& m_lock;
     bool m_saved;
+};
+
+// Hands what the PDF writer writes to a host's callback; a refused piece fails every write after it.
+class CallbackDevice : public QIODevice {
+public:
+    explicit CallbackDevice(const std::function<bool(const char*, size_t)>& write) : m_write(write) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool refused() const { return m_refused; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        m_refused = m_refused || size < 0 || !m_write || !m_write(data, static_cast<size_t>(size));
+        return m_refused ? -1 : size;
+    }
+
+private:
+    const std::function<bool(const char*, size_t)>& m_write;
+    bool m_refused = false;
 };
 
 // The data set while one exists; navigation does nothing without it.
@@ -239,6 +260,27 @@ bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Op
     file.cancelWriting();
     d->reportPrinterError();
     d->fail(qerr_FileAccess, libraryText("ReportDocument", "cannot write %1: %2").arg(FileName).arg(reason));
+    return false;
+}
+
+bool ReportDocument::ExportPdfTo(const std::function<bool(const char* Data, size_t Size)>& Write,
+                                 const PdfOptions& Options) {
+    ReportDocumentPrivate::Call call(*d);
+    d->lastError.reset();
+    if (const std::string problem = Options.Problem(); !problem.empty()) {
+        d->fail(qerr_InvalidCall, problem);
+        return false;
+    }
+    CallbackDevice device(Write);
+    const bool ok = d->printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
+        PdfOptions options = pdfOptionsFor(page, Options);
+        if (options.Title.empty()) options.Title = "Report";
+        return PrintTarget::ForPdf(&device, paperCodeOf(page), orientationOf(page), options);
+    });
+    if (!device.refused()) return ok;
+    // The page loop has said so when it saw the failed write; the reason is the host's writer.
+    if (ok) d->reportPrinterError();
+    d->fail(qerr_Interrupted, libraryText("ReportDocument", "stopped by the host"));
     return false;
 }
 

@@ -79,12 +79,14 @@ void RenderEngine::setDataRows(std::vector<std::shared_ptr<DataItemCollection>> 
     m_rows = std::move(rows);
     m_source.reset();
     m_hasRows = true;
+    m_copiesForRowsOnly = false;
 }
 
 void RenderEngine::setRowSource(RowSourcePtr source) {
     m_rows.clear();
     m_source = std::move(source);
     m_hasRows = m_source != nullptr;
+    m_copiesForRowsOnly = false;
 }
 
 void RenderEngine::resetForPreview() {
@@ -212,8 +214,10 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
                 m_copies.assign(static_cast<size_t>(perPage) + 1, {});
                 int64_t running = top; // a row far down the page saturates rather than wraps
+                const int64_t copied =
+                    m_copiesForRowsOnly ? std::clamp<int64_t>(m_data->MaxFields(), 0, perPage) : perPage;
                 for (int32_t r = 1; r <= perPage; ++r) {
-                    for (size_t n = 0; n < m_members.size(); ++n) {
+                    for (size_t n = 0; r <= copied && n < m_members.size(); ++n) {
                         auto copy = cloneElement(*m_members[n], rowCopyKey(r, static_cast<int32_t>(n)));
                         copy->SetProperty("VISIBLE", "0");
                         copy->SetProperty("DATAFIELD", "1");

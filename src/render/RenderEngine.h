@@ -45,6 +45,9 @@ public:
     void setDataRows(std::vector<std::shared_ptr<DataItemCollection>> rows);
     // Rows pulled a page at a time for the next preview, instead of rows held whole.
     void setRowSource(RowSourcePtr source);
+    // A document of its own rows (ReportDocument::BeginDocument) gets row copies only for the slots
+    // its rows fill: the others stay hidden on every page it has. New rows end it.
+    void setCopiesForRowsOnly() { m_copiesForRowsOnly = true; }
     const RowSourcePtr& rowSource() const { return m_source; }
     const std::vector<std::shared_ptr<DataItemCollection>>& dataRows() const { return m_rows; }
     bool hasDataRows() const { return m_hasRows; }
@@ -172,6 +175,7 @@ private:
     int32_t m_pulledColumns = 0;
     std::vector<DataItemPtr> m_pulled;
     bool m_hasRows = false;
+    bool m_copiesForRowsOnly = false;
     DataMetricPtr m_data;
     bool m_dataBuilt = false;
     bool m_pageFilled = false;

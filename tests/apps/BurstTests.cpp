@@ -369,7 +369,14 @@ TEST(Burst, AMissingPictureFailsItsDocument) {
         EXPECT_EQ(lines.at(key)["status"], "failed") << key;
         EXPECT_TRUE(lines.at(key)["error"].toString().contains("picture nothere is missing")) << key;
         EXPECT_TRUE(lines.at(key)["outputs"].toArray().isEmpty()) << key;
+        // The note stays a text, and says its kind beside it, in the same order.
+        const QJsonArray notes = lines.at(key)["notes"].toArray();
+        ASSERT_EQ(notes.size(), 1) << key;
+        EXPECT_TRUE(notes[0].toString().contains("picture nothere is missing")) << key;
+        EXPECT_EQ(lines.at(key)["noteKinds"].toArray(), QJsonArray({"pictureMissing"})) << key;
     }
+    for (const char* key : {"A", "C", "E"})
+        EXPECT_FALSE(lines.at(key).contains("notes") || lines.at(key).contains("noteKinds")) << key;
     EXPECT_EQ(filesUnder(dir.filePath("out")), QStringList({"A.pdf", "C.pdf", "E.pdf"}));
 
     // One document of B's rows, not split: written, with a note.

@@ -79,6 +79,42 @@ TEST(ReportDocument, RendersWithoutAWidgetApplication) {
     EXPECT_TRUE(r.messages.empty()) << r.messages.front();
 }
 
+// A PDF handed to a writer in pieces is the PDF the file export writes; a writer that stops (a full
+// disk) fails the export, which says the host stopped it.
+TEST(ReportDocument, PdfThroughAWriterIsThePdfOfTheFile) {
+    QTemporaryDir dir;
+    ReportDocument report;
+    report.SetPictureFolder(kExample);
+    ASSERT_TRUE(report.LoadProjectFile(kExample + "/order-summary.qsl"));
+    report.AddDataItems(DataSource::LoadFile(kExample + "/rows.json"));
+    report.SetState(rs_Preview);
+    ASSERT_TRUE(report.ExportPdf(dir.filePath("file.pdf").toStdString()));
+    QByteArray bytes;
+    int pieces = 0;
+    ASSERT_TRUE(report.ExportPdfTo(
+        [&](const char* data, size_t size) {
+            bytes.append(data, static_cast<qsizetype>(size));
+            return ++pieces > 0;
+        },
+        PdfOptions()));
+    EXPECT_GT(pieces, 1);
+    QFile written(dir.filePath("writer.pdf"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(bytes);
+    written.close();
+    const QByteArray file = test::pdfWithoutDates(dir.filePath("file.pdf"));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(test::pdfWithoutDates(written.fileName()) == file);
+
+    size_t taken = 0;
+    EXPECT_FALSE(report.ExportPdfTo([&](const char*, size_t size) { return (taken += size) < 4096; }, PdfOptions()));
+    ASSERT_NE(report.getLastError(), nullptr);
+    EXPECT_EQ(report.getLastError()->Number(), qerr_Interrupted);
+    EXPECT_FALSE(report.ExportPdfTo(nullptr, PdfOptions()));
+    // The document draws on after a stopped export.
+    EXPECT_TRUE(report.ExportPdf(dir.filePath("again.pdf").toStdString()));
+}
+
 // Two documents drawn at the same time on two threads give what each gives alone: nothing of one
 // report (data set, fonts, pictures found by relative path, messages) reaches the other.
 TEST(ReportDocument, TwoThreadsRenderWhatOneThreadRenders) {

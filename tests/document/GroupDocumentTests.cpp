@@ -9,6 +9,8 @@
 #include "data/DataSource.h"
 #include "data/RowGroups.h"
 #include "document/ReportDocument.h"
+#include "model/ElementClass.h"
+#include "model/ElementCollection.h"
 #include "page/Page.h"
 #include "page/PageItem.h"
 #include "page/PageItems.h"
@@ -69,6 +71,13 @@ struct Document {
     std::string texts;
 };
 
+// The row copies the document's data field holds ("ITEM-slot-member").
+int rowCopies(const ReportDocument& report) {
+    int n = 0;
+    for (const auto& e : *report.ElementItems()) n += e->Key().rfind("ITEM-", 0) == 0;
+    return n;
+}
+
 // A report made the ordinary way, from a file holding only these rows.
 Document alone(const QString& csv) {
     ReportDocument report;
@@ -96,8 +105,10 @@ TEST(GroupDocuments, EachGroupIsTheReportItsRowsMakeAlone) {
     ASSERT_TRUE(loadExample(report));
     RowGroups groups(DataSource::PullFile(all.toStdString()), "INVOICE");
     std::vector<RowGroup> found;
+    std::map<int64_t, int> copies; // by rows
     for (RowGroup group; groups.Next(group);) {
         report.BeginDocument(group.Rows);
+        copies[group.Count] = rowCopies(report);
         const Document burst{report.MaxPages(), pageTexts(report.ExportItems())};
         const size_t i = found.size();
         ASSERT_LT(i, invoices.size());
@@ -117,6 +128,11 @@ TEST(GroupDocuments, EachGroupIsTheReportItsRowsMakeAlone) {
         EXPECT_EQ(found[i].Count, invoices[i].rows);
         first += invoices[i].rows;
     }
+    // Row copies are made for the rows a document has, up to a page's 35 slots, not for every slot.
+    ASSERT_GT(copies[1], 0);
+    EXPECT_EQ(copies[2], 2 * copies[1]);
+    EXPECT_EQ(copies[35], 35 * copies[1]);
+    EXPECT_EQ(copies[80], copies[35]);
     // B's three pages count themselves; its total is its own 80 rows'.
     report.BeginDocument(found[1].Rows);
     const std::string b = pageTexts(report.ExportItems());

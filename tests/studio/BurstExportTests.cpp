@@ -143,6 +143,7 @@ TEST_F(Studio, ExportOneFilePerValueFailsADocumentWithAMissingPicture) {
     EXPECT_EQ(lines[1]["status"].toString(), "failed");
     EXPECT_TRUE(lines[1]["error"].toString().contains("picture nothere is missing"))
         << lines[1]["error"].toString().toStdString();
+    EXPECT_EQ(lines[1]["noteKinds"].toArray(), QJsonArray({"pictureMissing"})); // as the program's lines
     EXPECT_FALSE(QFile::exists(file("out/B.pdf")));
     EXPECT_TRUE(QFile::exists(file("out/A.pdf")));
     EXPECT_TRUE(QFile::exists(file("out/C.pdf")));

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "data/RowReader.h"
+#include "platform/KeyedList.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
 
@@ -194,6 +195,20 @@ bool SpooledRows::spool(RowReader& reader) {
 }
 
 std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First, int32_t Count) {
+    return read(First, Count, nullptr);
+}
+
+std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::PartialRows(int64_t First, int32_t Count,
+                                                                          const std::vector<std::string>& Keys) {
+    std::vector<bool> kept(m_keys.size(), false);
+    for (size_t k = 0; k < m_keys.size(); ++k)
+        kept[k] = std::any_of(Keys.begin(), Keys.end(),
+                              [&](const std::string& key) { return NoCaseEqual{}(key, m_keys[k]); });
+    return read(First, Count, &kept);
+}
+
+std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First, int32_t Count,
+                                                                   const std::vector<bool>* kept) {
     std::vector<std::shared_ptr<DataItemCollection>> rows;
     if (!m_file || First < 0 || Count < 1 || First >= m_rows) return rows;
     const int64_t last = std::min<int64_t>(First + Count, m_rows) - 1;
@@ -216,7 +231,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
         for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
             const uint64_t key = in.number();
             const uint64_t flags = in.number();
-            if (!wanted) {
+            if (!wanted || (kept && (key >= kept->size() || !(*kept)[key]))) {
                 in.skipText();
                 if (flags & kHasTag) in.skipText();
                 if (flags & kHasItem) {

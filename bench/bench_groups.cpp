@@ -41,6 +41,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 #include "quillstone.h"
@@ -209,17 +210,35 @@ public:
     GeneratedRows(Variant v, int64_t rows) : m_variant(v), m_rows(rows) {}
     int64_t RowCount() override { return m_rows; }
     std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override {
+        return make(First, Count, nullptr);
+    }
+    // Only the columns asked for, as a host that reads its rows column by column would hand them.
+    std::vector<std::shared_ptr<DataItemCollection>> PartialRows(int64_t First, int32_t Count,
+                                                                 const std::vector<std::string>& Keys) override {
+        return make(First, Count, &Keys);
+    }
+
+private:
+    std::vector<std::shared_ptr<DataItemCollection>> make(int64_t First, int32_t Count,
+                                                          const std::vector<std::string>* keys) const {
+        const auto wanted = [keys](const char* key) {
+            return !keys || std::any_of(keys->begin(), keys->end(),
+                                        [key](const std::string& k) { return strcasecmp(k.c_str(), key) == 0; });
+        };
+        const bool withRegion = wanted("REGION");
+        bool with[kColumns];
+        for (int c = 0; c < kColumns; ++c) with[c] = wanted(kKeys[c]);
         std::vector<std::shared_ptr<DataItemCollection>> out;
         for (int64_t r = First; r < First + Count && r < m_rows; ++r) {
             auto row = std::make_shared<DataItemCollection>();
-            AddCell(*row, "REGION", region(static_cast<int>(r)));
-            for (int c = 0; c < kColumns; ++c) AddCell(*row, kKeys[c], cellText(m_variant, static_cast<int>(r), c));
+            if (withRegion) AddCell(*row, "REGION", region(static_cast<int>(r)));
+            for (int c = 0; c < kColumns; ++c)
+                if (with[c]) AddCell(*row, kKeys[c], cellText(m_variant, static_cast<int>(r), c));
             out.push_back(std::move(row));
         }
         return out;
     }
 
-private:
     Variant m_variant;
     int64_t m_rows;
 };

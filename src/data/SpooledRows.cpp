@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "data/RowReader.h"
+#include "platform/KeyedList.h"
 #include "platform/LibraryText.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
@@ -260,6 +261,20 @@ void SpooledRows::build(DataItemCollection& row, size_t cells) const {
 }
 
 std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First, int32_t Count) {
+    return read(First, Count, nullptr);
+}
+
+std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::PartialRows(int64_t First, int32_t Count,
+                                                                          const std::vector<std::string>& Keys) {
+    std::vector<bool> kept(m_keys.size(), false);
+    for (size_t k = 0; k < m_keys.size(); ++k)
+        kept[k] = std::any_of(Keys.begin(), Keys.end(),
+                              [&](const std::string& key) { return NoCaseEqual{}(key, m_keys[k]); });
+    return read(First, Count, &kept);
+}
+
+std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First, int32_t Count,
+                                                                   const std::vector<bool>* kept) {
     std::vector<std::shared_ptr<DataItemCollection>> rows;
     // The rows of the last call that only this source still holds are filled again. The fence
     // orders what their last holder did with them before what is written into them here.
@@ -301,11 +316,25 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::Rows(int64_t First
             continue;
         }
         size_t read = 0;
-        for (; read < cells && !in.bad(); ++read) {
+        for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
+            const size_t key = static_cast<size_t>(in.number());
+            const uint64_t flags = in.number();
+            if (kept && (key >= kept->size() || !(*kept)[key])) {
+                // A column the caller did not ask for.
+                in.skipText();
+                if (flags & kHasTag) in.skipText();
+                if (flags & kHasItem) {
+                    in.number();
+                    in.number();
+                    if (!(flags & kCaptionIsValue)) in.skipText();
+                    if (!(flags & kItemValueIsValue)) in.skipText();
+                }
+                continue;
+            }
             if (read == m_cells.size()) m_cells.emplace_back(); // grows only with cells actually read
-            ReadCell& cell = m_cells[read];
-            cell.key = static_cast<size_t>(in.number());
-            cell.flags = in.number();
+            ReadCell& cell = m_cells[read++];
+            cell.key = key;
+            cell.flags = flags;
             in.text(cell.value);
             if (cell.flags & kHasTag)
                 in.text(cell.tag);

@@ -46,9 +46,14 @@ public:
 
     int64_t RowCount() override { return m_rows; }
     std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) override;
+    // Only the cells of Keys are made; the others are skipped as they are read.
+    std::vector<std::shared_ptr<DataItemCollection>> PartialRows(int64_t First, int32_t Count,
+                                                                 const std::vector<std::string>& Keys) override;
     std::vector<std::pair<std::string, std::string>> SystemTexts() override { return m_facts.SystemTexts(); }
 
 private:
+    // The rows; with kept, only the cells of the kept columns' positions.
+    std::vector<std::shared_ptr<DataItemCollection>> read(int64_t First, int32_t Count, const std::vector<bool>* kept);
     bool spool(RowReader& reader);
     bool flush();
     std::string reason(int error) const;

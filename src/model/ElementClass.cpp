@@ -38,7 +38,33 @@ std::string ElementClass::Key() const {
     return name.empty() ? m_key : name;
 }
 
-int32_t ElementClass::geometry(const char* name) const {
+namespace {
+constexpr const char* kCoordinateNames[] = {"X1", "Y1", "X2", "Y2"};
+} // namespace
+
+void ElementClass::parseCoordinate(CoordinateText& t) {
+    t.Text = t.Property ? t.Property->Value() : std::string();
+    t.Value = 0;
+    t.Numeric = true;
+    t.Canonical = false;
+    if (t.Text.empty()) return; // absent or empty reads as 0
+    double v;
+    t.Numeric = parseNumber(t.Text, v) && roundToInt32(v, t.Value);
+    if (!t.Numeric) t.Value = 0;
+    t.Canonical = t.Numeric && t.Text == std::to_string(t.Value);
+}
+
+void ElementClass::readCoordinates() const {
+    for (size_t i = 0; i < std::size(kCoordinateNames); ++i) {
+        CoordinateText& t = m_coordinates[i];
+        t.Property = m_properties ? m_properties->FindShared(kCoordinateNames[i]) : nullptr;
+        parseCoordinate(t);
+    }
+    m_coordinateRevision = m_properties ? m_properties->revision() : 0;
+}
+
+int32_t ElementClass::geometry(Coordinate c) const {
+    const char* const name = kCoordinateNames[c];
     const PropertyClass* p = m_properties ? m_properties->Find(name) : nullptr;
     if (!p || p->Value().empty()) return 0;
     double v;
@@ -49,53 +75,61 @@ int32_t ElementClass::geometry(const char* name) const {
 }
 
 bool ElementClass::readBox(qRect& box) const {
-    qRect r;
-    int32_t* const targets[] = {&r.Left, &r.Top, &r.Right, &r.Bottom};
-    const char* const names[] = {"X1", "Y1", "X2", "Y2"};
-    for (int i = 0; i < 4; ++i) {
-        const PropertyClass* p = m_properties ? m_properties->Find(names[i]) : nullptr;
-        if (!p || p->Value().empty()) continue; // absent reads as 0
-        double v;
-        if (!parseNumber(p->Value(), v) || !roundToInt32(v, *targets[i])) return false;
-    }
-    box = r;
+    // Read afresh (the drawing pass does so once per run): a move trusts what was read here.
+    readCoordinates();
+    for (const CoordinateText& t : m_coordinates)
+        if (!t.Numeric) return false;
+    box = qRect{m_coordinates[kX1].Value, m_coordinates[kY1].Value, m_coordinates[kX2].Value, m_coordinates[kY2].Value};
     return true;
 }
 
-void ElementClass::setGeometry(const char* name, int32_t v) {
+void ElementClass::setGeometry(Coordinate c, int32_t v) {
     if (!m_properties) m_properties = std::make_shared<PropCollClass>();
-    PropertyClass* p = m_properties->Find(name);
-    double old;
-    int32_t was;
-    if (p && parseNumber(p->Value(), old) && roundToInt32(old, was)) {
+    if (m_properties->revision() != m_coordinateRevision) readCoordinates();
+    CoordinateText& t = m_coordinates[c];
+    // A text rewritten through a list handed out earlier keeps the revision: compared, not parsed.
+    if (t.Property && t.Property->Value() != t.Text) parseCoordinate(t);
+    if (t.Property && !t.Text.empty() && t.Numeric) {
         // A coordinate that stays a number moves the element without changing its settings: the
         // drawing pass's snapshot takes the new coordinate and is not read again (row copies move
         // on every page).
-        if (was != v || p->Value() != std::to_string(v)) p->SetValue(std::to_string(v));
-        storeCached(name, v);
+        if (t.Value != v || !t.Canonical) {
+            t.Text = std::to_string(v);
+            t.Property->SetValue(t.Text);
+            t.Value = v;
+            t.Canonical = true;
+        }
+        storeCached(c, v);
         if (m_snapshot) {
-            const std::string_view n(name);
-            int32_t& field = n == "X1"   ? m_snapshot->X1
-                             : n == "X2" ? m_snapshot->X2
-                             : n == "Y1" ? m_snapshot->Y1
-                                         : m_snapshot->Y2;
-            field = v;
+            int32_t* const fields[] = {&m_snapshot->X1, &m_snapshot->Y1, &m_snapshot->X2, &m_snapshot->Y2};
+            *fields[c] = v;
         }
         return;
     }
-    m_properties->SetProperty(name, std::to_string(v));
-    storeCached(name, v);
+    m_properties->SetProperty(kCoordinateNames[c], std::to_string(v));
+    storeCached(c, v);
+}
+
+void ElementClass::storeCached(Coordinate c, int32_t v) {
+    switch (c) {
+    case kX1:
+        m_x1 = m_bounds.Left = v;
+        break;
+    case kY1:
+        m_y1 = m_bounds.Top = v;
+        break;
+    case kX2:
+        m_x2 = m_bounds.Right = v;
+        break;
+    case kY2:
+        m_y2 = m_bounds.Bottom = v;
+        break;
+    }
 }
 
 void ElementClass::storeCached(const std::string& name, int32_t v) {
-    if (name == "X1")
-        m_x1 = m_bounds.Left = v;
-    else if (name == "X2")
-        m_x2 = m_bounds.Right = v;
-    else if (name == "Y1")
-        m_y1 = m_bounds.Top = v;
-    else if (name == "Y2")
-        m_y2 = m_bounds.Bottom = v;
+    for (size_t i = 0; i < std::size(kCoordinateNames); ++i)
+        if (name == kCoordinateNames[i]) storeCached(static_cast<Coordinate>(i), v);
 }
 
 void ElementClass::assignProperties(const std::vector<std::pair<std::string, std::string>>& properties) {

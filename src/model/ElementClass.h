@@ -41,14 +41,14 @@ public:
     std::string Key() const;
 
     // Geometry, read from the bag; a non-numeric value throws quillstone::Error (13).
-    int32_t Y2() const { return geometry("Y2"); }
-    int32_t Y1() const { return geometry("Y1"); }
-    int32_t X2() const { return geometry("X2"); }
-    int32_t X1() const { return geometry("X1"); }
-    void SetY2(int32_t v) { setGeometry("Y2", v); }
-    void SetY1(int32_t v) { setGeometry("Y1", v); }
-    void SetX2(int32_t v) { setGeometry("X2", v); }
-    void SetX1(int32_t v) { setGeometry("X1", v); }
+    int32_t Y2() const { return geometry(kY2); }
+    int32_t Y1() const { return geometry(kY1); }
+    int32_t X2() const { return geometry(kX2); }
+    int32_t X1() const { return geometry(kX1); }
+    void SetY2(int32_t v) { setGeometry(kY2, v); }
+    void SetY1(int32_t v) { setGeometry(kY1, v); }
+    void SetX2(int32_t v) { setGeometry(kX2, v); }
+    void SetX1(int32_t v) { setGeometry(kX1, v); }
     // The box X1, Y1, X2, Y2 without throwing: false, and box untouched, when a coordinate is not
     // a number.
     bool readBox(qRect& box) const;
@@ -117,9 +117,23 @@ public:
     void setCellText(CellKey Key, const std::string& Value);
 
 private:
-    int32_t geometry(const char* name) const;
-    void setGeometry(const char* name, int32_t v);
+    // The coordinates by number, in the order of their names in kCoordinateNames.
+    enum Coordinate : uint8_t { kX1, kY1, kX2, kY2 };
+    // A coordinate as its text stood when it was last read or written: its property, and its
+    // number, so that moving an element neither looks a name up nor parses a text.
+    struct CoordinateText {
+        std::shared_ptr<PropertyClass> Property; // null: absent
+        std::string Text;                        // the property's text as read or written
+        int32_t Value = 0;                       // an absent or empty coordinate reads as 0
+        bool Numeric = true;                     // false: the text is not a number in range
+        bool Canonical = false;                  // Text is exactly std::to_string(Value)
+    };
+    static void parseCoordinate(CoordinateText& t);
+    void readCoordinates() const;
+    int32_t geometry(Coordinate c) const;
+    void setGeometry(Coordinate c, int32_t v);
     void storeCached(const std::string& name, int32_t v);
+    void storeCached(Coordinate c, int32_t v);
     void alignSummaryField(const std::string& dataSource);
 
     int32_t m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
@@ -138,6 +152,11 @@ private:
     // out of the bag through its live list stays valid until the next look-up.
     mutable std::shared_ptr<PropertyClass> m_cells[5];
     mutable uint64_t m_cellRevision = 0;
+    // The coordinates as found at m_coordinateRevision, and read again by every readBox: a
+    // coordinate written through SetX1 and friends keeps the revision, any other change of the
+    // bag's names or settings reads them again.
+    mutable CoordinateText m_coordinates[4];
+    mutable uint64_t m_coordinateRevision = 0;
     mutable uint64_t m_snapshotRevision = 0;
     mutable uint64_t m_snapshotGeneration = 0;
 };

@@ -7,14 +7,24 @@
 
 namespace quillstone {
 
-void ColumnTally::Add(const std::string& text) {
-    if (text.empty()) return;
-    ++m_count;
+ColumnTally::Cell ColumnTally::Cell::of(const std::string& text) {
+    Cell cell;
+    if (text.empty()) return cell;
+    cell.Empty = false;
     double v;
-    if (!parseNumber(text, v) || !std::isfinite(v)) {
+    cell.Number = parseNumber(text, v) && std::isfinite(v);
+    if (cell.Number) cell.Value = v;
+    return cell;
+}
+
+void ColumnTally::Add(const Cell& cell) {
+    if (cell.Empty) return;
+    ++m_count;
+    if (!cell.Number) {
         m_numeric = false;
         return;
     }
+    const double v = cell.Value;
     if (m_numbers == 0 || v < m_min) m_min = v;
     if (m_numbers == 0 || v > m_max) m_max = v;
     ++m_numbers;

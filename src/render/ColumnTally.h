@@ -18,9 +18,18 @@ namespace quillstone {
 /// \endcode
 class QS_EXPORT ColumnTally {
 public:
+    // One cell text as a tally reads it, so that the tallies of several groups read it once.
+    struct Cell {
+        bool Empty = true;   // counts nothing
+        bool Number = false; // a finite number: Value
+        double Value = 0;
+        static Cell of(const std::string& text);
+    };
+
     // Counts one cell text: an empty text counts nothing, any other one counts, and a text that is
     // not a finite number makes the column not numeric.
-    void Add(const std::string& text);
+    void Add(const std::string& text) { Add(Cell::of(text)); }
+    void Add(const Cell& cell);
 
     int64_t Count() const { return m_count; }     // cells that are not empty
     bool Numeric() const { return m_numeric; }    // every cell that is not empty holds a number

@@ -107,10 +107,26 @@ void FlowLayout::paginate(int32_t rowSlots, int32_t summaryHeight) {
     const int32_t rowCopies = static_cast<int32_t>(m_members.size()) + (m_plan.AlternateColor.empty() ? 0 : 1);
     m_paginator = std::make_unique<Paginator>(m_plan, m_rowSlots, summaryHeight, rowCopies, std::move(bandCopies));
     m_rows->setWindow(kPaginationWindow);
+    m_rows->setKeys(passKeys());
     m_paginator->paginate(*m_rows, m_growth);
-    // From now on a page's rows, with the row before them whose footer may open the page.
+    // From now on a page's whole rows, with the row before them whose footer may open the page.
     m_rows->release();
+    m_rows->setKeys({});
     m_rows->setWindow(m_rowSlots + 2);
+}
+
+std::vector<std::string> FlowLayout::passKeys() const {
+    // A growing column is measured with its cell's display text: whole rows then.
+    if (!m_plan.Growing.empty()) return {};
+    std::vector<std::string> keys;
+    const auto add = [&](const std::string& key) {
+        if (std::none_of(keys.begin(), keys.end(), [&](const std::string& k) { return NoCaseEqual{}(k, key); }))
+            keys.push_back(key);
+    };
+    for (const GroupSpec& group : m_plan.Groups) add(group.Key);
+    for (const std::string& key : m_plan.GroupTallyKeys) add(key);
+    for (const std::string& key : m_plan.PageTallyKeys) add(key);
+    return keys;
 }
 
 std::vector<LibraryNote> FlowLayout::notes(const std::string& dataField) const {

@@ -76,6 +76,9 @@ public:
     const FieldValues* fieldsFor(const ElementClass& e) const;
 
 private:
+    // The columns the pagination pass reads of each row; empty: whole rows.
+    std::vector<std::string> passKeys() const;
+
     struct RowSlot {
         std::vector<ElementPtr> Cells; // by member index; null where the member shows no column
         ElementPtr Background;

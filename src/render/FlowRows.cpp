@@ -33,7 +33,7 @@ const DataItemCollection* FlowRows::fetch(int64_t i, int32_t count) {
     w.Used = ++m_clock;
     const int32_t n = static_cast<int32_t>(std::min<int64_t>(count, m_count - i));
     try {
-        w.Rows = m_source->Rows(i, n);
+        w.Rows = m_keys.empty() ? m_source->Rows(i, n) : m_source->PartialRows(i, n, m_keys);
     } catch (const std::exception&) {
         // A source that cannot hand its rows over leaves them empty.
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/DataItemCollection.h"
@@ -23,6 +24,9 @@ public:
     bool pulled() const { return m_source != nullptr; }
     // How many rows one request to the source asks for.
     void setWindow(int32_t rows) { m_window = rows > 0 ? rows : 1; }
+    // Only the cells of keys are read from rows pulled from now on (RowSource::PartialRows); none:
+    // whole rows. Rows already read stay as they are: release() them first.
+    void setKeys(std::vector<std::string> keys) { m_keys = std::move(keys); }
     // Row i (0-based); null when it is out of range or the source could not hand it over.
     const DataItemCollection* row(int64_t i);
     // Row i alone: a single row out of the way of the current window costs one row, not a window.
@@ -42,6 +46,7 @@ private:
     RowSourcePtr m_source;
     int64_t m_count = 0;
     int32_t m_window = 256;
+    std::vector<std::string> m_keys; // empty: whole rows
     Window m_windows[3];
     uint64_t m_clock = 0;
 };

@@ -17,8 +17,15 @@ const std::string& cellText(const DataItemCollection* row, const std::string& ke
     return cell ? cell->Value() : kEmpty; // the row keeps the cell alive
 }
 
-void tallyRow(std::vector<ColumnTally>& tallies, const std::vector<std::string>& keys, const DataItemCollection* row) {
-    for (size_t k = 0; k < keys.size(); ++k) tallies[k].Add(cellText(row, keys[k]));
+// The row's cells of keys, each read once however many tallies take it.
+void readCells(std::vector<ColumnTally::Cell>& cells, const std::vector<std::string>& keys,
+               const DataItemCollection* row) {
+    cells.resize(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) cells[k] = ColumnTally::Cell::of(cellText(row, keys[k]));
+}
+
+void tallyRow(std::vector<ColumnTally>& tallies, const std::vector<ColumnTally::Cell>& cells) {
+    for (size_t k = 0; k < cells.size(); ++k) tallies[k].Add(cells[k]);
 }
 
 } // namespace
@@ -43,6 +50,7 @@ struct Paginator::Pass {
     // The last row measured, so that keeping a header with its first row measures the row once.
     int64_t MeasuredRow = -1;
     int32_t MeasuredHeight = 0;
+    std::vector<ColumnTally::Cell> Cells; // the row being placed, read for its tallies
 };
 
 Paginator::Paginator(const FlowPlan& plan, int32_t rowSlots, int32_t summaryHeight, int32_t rowCopies,
@@ -205,13 +213,16 @@ void Paginator::placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) c
     ++pass.Rows;
     pass.Copies += m_rowCopies;
     ++s.InGroup;
-    tallyRow(s.Running, m_plan.PageTallyKeys, r);
-    if (pass.Out) {
-        tallyRow(pass.Out->PageTotals, m_plan.PageTallyKeys, r);
-        pass.Out->Blocks.push_back(b);
+    if (!m_plan.PageTallyKeys.empty()) {
+        readCells(pass.Cells, m_plan.PageTallyKeys, r);
+        tallyRow(s.Running, pass.Cells);
+        if (pass.Out) tallyRow(pass.Out->PageTotals, pass.Cells);
     }
-    if (pass.Paginating && !m_plan.GroupTallyKeys.empty())
-        for (auto& open : *pass.Open) tallyRow(open, m_plan.GroupTallyKeys, r);
+    if (pass.Out) pass.Out->Blocks.push_back(b);
+    if (pass.Paginating && !m_plan.GroupTallyKeys.empty()) {
+        readCells(pass.Cells, m_plan.GroupTallyKeys, r);
+        for (auto& open : *pass.Open) tallyRow(open, pass.Cells);
+    }
 }
 
 bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const {

@@ -40,6 +40,15 @@ public:
     // The rows First .. First + Count - 1 (0-based), in order: the rows of one page. Fewer rows
     // than asked leave the rest of the page empty.
     virtual std::vector<std::shared_ptr<DataItemCollection>> Rows(int64_t First, int32_t Count) = 0;
+    // The same rows, of which only the cells of Keys (matched without regard to case) are read: a
+    // source may leave the other cells out, which makes laying out the page breaks of a grouped
+    // report cheaper (it reads the group keys and the totalled columns of every row). By default
+    // the whole rows, Rows(First, Count).
+    virtual std::vector<std::shared_ptr<DataItemCollection>> PartialRows(int64_t First, int32_t Count,
+                                                                         const std::vector<std::string>& Keys) {
+        (void)Keys;
+        return Rows(First, Count);
+    }
     // Facts of the columns as the report's system texts ("[SUM:AMOUNT]" and its value), when the
     // source knows them; none by default.
     virtual std::vector<std::pair<std::string, std::string>> SystemTexts() { return {}; }

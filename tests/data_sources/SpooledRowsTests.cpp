@@ -83,6 +83,23 @@ TEST(SpooledRows, PagesReadBackAsTheReaderGaveThem) {
     // Pages in any order, again and again.
     EXPECT_EQ(describe(rows.Rows(0, 150)), describe(table.Rows()));
     EXPECT_TRUE(rows.Error().empty());
+
+    // Rows of a few columns: the cells of the keys asked for (in any letter case), as read first.
+    std::vector<std::shared_ptr<DataItemCollection>> expected;
+    for (const auto& whole : table.Rows()) {
+        auto row = std::make_shared<DataItemCollection>();
+        for (const auto& cell : *whole)
+            if (cell->Key() == "name" || cell->Key() == "n") {
+                auto copy = row->Add(cell->Key(), cell->Value());
+                copy->SetTag(cell->Tag());
+                copy->SetTagObject(cell->TagObject());
+            }
+        expected.push_back(row);
+    }
+    const auto partial = rows.PartialRows(60, 80, {"NAME", "n", "absent"});
+    ASSERT_EQ(partial.size(), 80u);
+    EXPECT_EQ(describe(partial), describe(expected, 60, 80));
+    EXPECT_EQ(describe(rows.Rows(0, 150)), describe(table.Rows())) << "whole rows after partial ones";
 }
 
 TEST(SpooledRows, RowsLetGoAreFilledAgainAndRowsHeldAreLeftAlone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ElementCollection.h"
+#include "model/ElementSnapshot.h"
 #include "model/HashTable.h"
 #include "platform/Error.h"
 
@@ -52,6 +53,54 @@ TEST(ElementClass, NonNumericGeometry) {
     EXPECT_EQ(box->Top, 0) << "an absent coordinate reads as 0";
     EXPECT_EQ(box->Right, 2);
     EXPECT_EQ(box->Bottom, 40);
+}
+
+TEST(ElementClass, AMoveWritesTheCoordinateTextsThatEveryReaderSees) {
+    ElementClass e("E");
+    e.SetProperty("Y1", "10.0");
+    e.SetY2(20);
+    EXPECT_EQ(e.Y1(), 10);
+    // A move leaves the bag's settings as they were: no other setting is read again.
+    const uint64_t revision = e.Properties()->revision();
+    e.SetY1(10); // the same number, written as the element writes numbers
+    EXPECT_EQ(e.GetProperty("Y1"), "10");
+    e.SetY1(35);
+    e.SetY2(-4);
+    EXPECT_EQ(e.Properties()->revision(), revision);
+    EXPECT_EQ(e.GetProperty("Y1"), "35");
+    EXPECT_EQ(e.GetProperties()->GetProperty("Y2"), "-4");
+    EXPECT_EQ(e.Y1(), 35);
+    EXPECT_EQ(e.Box()->Bottom, -4);
+    EXPECT_EQ(e.Bounds().Top, 35);
+    EXPECT_EQ(e.snapshot().Y1, 35);
+
+    // Texts changed any other way are read again: through the bag, its live list, a whole state.
+    e.SetProperty("y1", "12");
+    EXPECT_EQ(e.Y1(), 12);
+    auto items = e.Properties()->GetItems();
+    items->Item("Y2")->SetValue("50");
+    EXPECT_EQ(e.Y2(), 50);
+    e.SetY2(51);
+    EXPECT_EQ(items->Item("Y2")->Value(), "51");
+    items->Item("Y2")->SetValue("60"); // behind the element's back: the revision stays
+    e.SetY2(51);
+    EXPECT_EQ(e.GetProperty("Y2"), "51");
+    EXPECT_EQ(e.Y2(), 51);
+    e.SetProperty("Y1", "abc");
+    EXPECT_THROW(e.Y1(), Error);
+    EXPECT_FALSE(e.Box().has_value());
+    e.SetY1(8); // a coordinate that was no number becomes one
+    EXPECT_EQ(e.GetProperty("Y1"), "8");
+    EXPECT_EQ(e.Y1(), 8);
+    e.assignProperties({{"Y1", "7"}, {"X2", "9"}});
+    EXPECT_EQ(e.Y1(), 7);
+    EXPECT_EQ(e.Y2(), 0) << "an absent coordinate reads as 0";
+    e.SetY2(70);
+    EXPECT_EQ(e.GetProperty("Y2"), "70");
+    e.Clear();
+    EXPECT_EQ(e.Y1(), 0);
+    e.SetX1(3);
+    EXPECT_EQ(e.GetProperty("X1"), "3");
 }
 
 TEST(ElementClass, KeyFallsBackToCreationKey) {

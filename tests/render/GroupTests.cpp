@@ -2,6 +2,7 @@
 // laid out ahead, with headers where groups start and footers where they end.
 #include "RenderFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -54,6 +55,28 @@ public:
 
 private:
     std::vector<std::shared_ptr<DataItemCollection>> m_rows;
+};
+
+// Pulled rows of which a partial request hands over only the cells asked for; remembers the keys.
+class ColumnRows : public PulledRows {
+public:
+    using PulledRows::PulledRows;
+    std::vector<std::shared_ptr<DataItemCollection>> PartialRows(int64_t First, int32_t Count,
+                                                                 const std::vector<std::string>& Keys) override {
+        asked = Keys;
+        ++partial;
+        std::vector<std::shared_ptr<DataItemCollection>> out;
+        for (const auto& whole : Rows(First, Count)) {
+            auto row = std::make_shared<DataItemCollection>();
+            for (const auto& cell : *whole)
+                if (std::find(Keys.begin(), Keys.end(), cell->Key()) != Keys.end())
+                    AddCell(*row, cell->Key(), cell->Value());
+            out.push_back(row);
+        }
+        return out;
+    }
+    std::vector<std::string> asked;
+    int partial = 0;
 };
 
 // The data field "DF" of the report fixture (area y 100..200, rows 10 high, so 10 rows a page) with
@@ -117,6 +140,18 @@ public:
             for (const auto& [at, caption] : items) texts.push_back(caption);
             out.push_back(texts);
         }
+        return out;
+    }
+    // Every exported item with its page, kind, caption, place and fill, one line each.
+    std::string exportedItems() {
+        std::string out;
+        auto pages = q.ExportItems();
+        if (!pages) return out;
+        for (const auto& page : *pages)
+            for (const auto& item : *page->SubPages())
+                out += page->Key() + " " + std::to_string(item->ItemType()) + " " + item->TextElements()->Caption() +
+                       " " + std::to_string(item->Y1()) + " " + std::to_string(item->Y2()) + " " +
+                       std::to_string(item->RectItem()->FillRect()) + "\n";
         return out;
     }
     static std::vector<std::string> numbers(int first, int last) {
@@ -424,16 +459,7 @@ TEST_F(Groups, PulledRowsAndHeldRowsGiveTheSamePageItems) {
     std::vector<std::shared_ptr<DataItemCollection>> held;
     for (const auto& l : ls) held.push_back(row(l));
 
-    auto describe = [&] {
-        std::string out;
-        auto pages = q.ExportItems();
-        for (const auto& page : *pages)
-            for (const auto& item : *page->SubPages())
-                out += page->Key() + " " + std::to_string(item->ItemType()) + " " + item->TextElements()->Caption() +
-                       " " + std::to_string(item->Y1()) + " " + std::to_string(item->Y2()) + " " +
-                       std::to_string(item->RectItem()->FillRect()) + "\n";
-        return out;
-    };
+    auto describe = [&] { return exportedItems(); };
     q.AddDataItems(held);
     preview();
     const int32_t pages = q.MaxPages();
@@ -458,6 +484,48 @@ TEST_F(Groups, PulledRowsAndHeldRowsGiveTheSamePageItems) {
     EXPECT_EQ(second->GetProperty("BACKCOLOR"), "15790320");
     EXPECT_EQ(second->Y1(), q.EditItem("ITEM-2-0")->Y1());
     EXPECT_EQ(second->Y2(), q.EditItem("ITEM-2-0")->Y2());
+}
+
+TEST_F(Groups, PagesAreLaidOutFromTheColumnsTheyNeedAndDrawnFromWholeRows) {
+    band("RH", qsl_GroupHeader, 1, "REGION", 20)->SetProperty("REPEATHEADER", "1");
+    bandText("RH", "RHText", "", "REGION");
+    band("CF", qsl_GroupFooter, 2, "CUSTOMER", 10);
+    bandText("CF", "CFText", "[SUM:AMOUNT] [COUNT:AMOUNT]");
+    bandText("CF", "CFLast", "", "DESC", 150); // the group's last row, a column the pass does not read
+    text("Carried", 0, 230, 100, 245, "[RUNSUM:AMOUNT] [PAGESUM:AMOUNT]");
+    member("D", "DESC", 100, 300);
+    std::vector<Line> ls = lines("A", 13) + lines("B", 30, 50) + lines("C", 2, 90);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        ls[i].Customer = ls[i].Region + std::to_string(i / 7);
+        ls[i].Desc = "d" + std::to_string(i);
+    }
+    std::vector<std::shared_ptr<DataItemCollection>> held;
+    for (const auto& l : ls) held.push_back(row(l));
+
+    auto whole = std::make_shared<PulledRows>(held);
+    q.SetRowSource(whole);
+    preview();
+    const int32_t pages = q.MaxPages();
+    const std::string fromWhole = exportedItems();
+    q.SetState(rs_Design);
+    auto columns = std::make_shared<ColumnRows>(held);
+    q.SetRowSource(columns);
+    preview();
+    EXPECT_EQ(q.MaxPages(), pages);
+    EXPECT_EQ(exportedItems(), fromWhole);
+    EXPECT_GT(pages, 3);
+    EXPECT_GT(columns->partial, 0);
+    std::vector<std::string> asked = columns->asked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (T{"AMOUNT", "CUSTOMER", "REGION"}));
+
+    // A growing column is measured from its row's cell: the pass then reads whole rows.
+    q.SetState(rs_Design);
+    q.EditItem("D")->SetProperty("CANGROW", "1");
+    auto growing = std::make_shared<ColumnRows>(held);
+    q.SetRowSource(growing);
+    preview();
+    EXPECT_EQ(growing->partial, 0);
 }
 
 TEST_F(Groups, RowsHandedOverWhilePreviewingWaitForTheNextPreview) {

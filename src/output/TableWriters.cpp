@@ -41,9 +41,9 @@ XlsxTableWriter::~XlsxTableWriter() {
     if (m_book) workbook_close(m_book);
 }
 
-bool XlsxTableWriter::check(int error, const char* what) {
+bool XlsxTableWriter::check(int error, LibraryText reason) {
     if (error == LXW_NO_ERROR) return true;
-    if (m_error.empty()) m_error = std::string(what) + ": " + lxw_strerror(static_cast<lxw_error>(error));
+    if (m_error.empty()) m_error = reason.arg(lxw_strerror(static_cast<lxw_error>(error)));
     return false;
 }
 
@@ -73,7 +73,9 @@ bool XlsxTableWriter::Begin(const std::vector<TableColumn>& columns) {
     properties.author = m_info.Author.empty() ? nullptr : const_cast<char*>(m_info.Author.c_str());
     properties.subject = m_info.Subject.empty() ? nullptr : const_cast<char*>(m_info.Subject.c_str());
     properties.keywords = m_info.Keywords.empty() ? nullptr : const_cast<char*>(m_info.Keywords.c_str());
-    if (!check(workbook_set_properties(m_book, &properties), "the workbook's properties")) return false;
+    if (!check(workbook_set_properties(m_book, &properties),
+               libraryText("TableExport", "the workbook's properties: %1")))
+        return false;
     return startSheet();
 }
 
@@ -82,20 +84,20 @@ bool XlsxTableWriter::startSheet() {
     const std::string name = m_sheets == 1 ? "Report" : "Report (" + std::to_string(m_sheets) + ")";
     m_sheet = workbook_add_worksheet(m_book, name.c_str());
     if (!m_sheet) {
-        m_error = "cannot add the sheet " + name;
+        m_error = libraryText("TableExport", "cannot add the sheet %1").arg(name);
         return false;
     }
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (!check(worksheet_set_column(m_sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                         columnWidth(m_columns[c]), nullptr),
-                   "a column width"))
+                   libraryText("TableExport", "a column width: %1")))
             return false;
     worksheet_freeze_panes(m_sheet, 1, 0);
     if (m_summaryAbove) worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
     lxw_format* bold = format(std::string(), true);
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (!check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), m_columns[c].Header.c_str(), bold),
-                   "the header row"))
+                   libraryText("TableExport", "the header row: %1")))
             return false;
     m_row = 1;
     return true;
@@ -110,7 +112,8 @@ bool XlsxTableWriter::Write(const TableRow& row) {
         // In constant-memory mode a row's options come before its cells.
         lxw_row_col_options options{};
         options.level = static_cast<uint8_t>(std::min(row.Level, 7));
-        if (!check(worksheet_set_row_opt(m_sheet, r, LXW_DEF_ROW_HEIGHT, nullptr, &options), "an outline level"))
+        if (!check(worksheet_set_row_opt(m_sheet, r, LXW_DEF_ROW_HEIGHT, nullptr, &options),
+                   libraryText("TableExport", "an outline level: %1")))
             return false;
     }
     for (size_t c = 0; c < row.Cells.size() && c < m_columns.size(); ++c) {
@@ -128,7 +131,7 @@ bool XlsxTableWriter::Write(const TableRow& row) {
         } else if (f) {
             error = worksheet_write_blank(m_sheet, r, col, f);
         }
-        if (!check(error, "a cell")) return false;
+        if (!check(error, libraryText("TableExport", "a cell: %1"))) return false;
     }
     return true;
 }
@@ -137,7 +140,7 @@ bool XlsxTableWriter::Finish() {
     if (!m_book) return false;
     lxw_workbook* book = m_book;
     m_book = nullptr;
-    return check(workbook_close(book), "the spreadsheet") && m_error.empty();
+    return check(workbook_close(book), libraryText("TableExport", "the spreadsheet: %1")) && m_error.empty();
 }
 
 // ---------------------------------------------------------------- CSV

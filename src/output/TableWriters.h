@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/TableRows.h"
+#include "platform/LibraryText.h"
 #include "platform/PdfOptions.h"
 
 struct lxw_workbook;
@@ -51,7 +52,7 @@ public:
 private:
     bool startSheet();
     lxw_format* format(const std::string& numberFormat, bool bold);
-    bool check(int error, const char* what);
+    bool check(int error, LibraryText reason);
 
     std::string m_path;
     PdfOptions m_info;

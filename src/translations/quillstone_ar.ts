@@ -680,5 +680,33 @@
         <source>stopped</source>
         <translation>أُوقف</translation>
     </message>
+    <message>
+        <source>the workbook&apos;s properties: %1</source>
+        <translation>خصائص المصنف: %1</translation>
+    </message>
+    <message>
+        <source>cannot add the sheet %1</source>
+        <translation>تعذّرت إضافة الورقة %1</translation>
+    </message>
+    <message>
+        <source>a column width: %1</source>
+        <translation>عرض عمود: %1</translation>
+    </message>
+    <message>
+        <source>the header row: %1</source>
+        <translation>صف العناوين: %1</translation>
+    </message>
+    <message>
+        <source>an outline level: %1</source>
+        <translation>مستوى تجميع: %1</translation>
+    </message>
+    <message>
+        <source>a cell: %1</source>
+        <translation>خلية: %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet: %1</source>
+        <translation>جدول البيانات: %1</translation>
+    </message>
 </context>
 </TS>

@@ -680,5 +680,33 @@
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>the workbook&apos;s properties: %1</source>
+        <translation>die Eigenschaften der Arbeitsmappe: %1</translation>
+    </message>
+    <message>
+        <source>cannot add the sheet %1</source>
+        <translation>das Blatt %1 kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>a column width: %1</source>
+        <translation>eine Spaltenbreite: %1</translation>
+    </message>
+    <message>
+        <source>the header row: %1</source>
+        <translation>die Kopfzeile: %1</translation>
+    </message>
+    <message>
+        <source>an outline level: %1</source>
+        <translation>eine Gliederungsebene: %1</translation>
+    </message>
+    <message>
+        <source>a cell: %1</source>
+        <translation>eine Zelle: %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet: %1</source>
+        <translation>die Tabellendatei: %1</translation>
+    </message>
 </context>
 </TS>

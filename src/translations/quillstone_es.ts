@@ -680,5 +680,33 @@
         <source>stopped</source>
         <translation>detenido</translation>
     </message>
+    <message>
+        <source>the workbook&apos;s properties: %1</source>
+        <translation>las propiedades del libro: %1</translation>
+    </message>
+    <message>
+        <source>cannot add the sheet %1</source>
+        <translation>no se puede añadir la hoja %1</translation>
+    </message>
+    <message>
+        <source>a column width: %1</source>
+        <translation>un ancho de columna: %1</translation>
+    </message>
+    <message>
+        <source>the header row: %1</source>
+        <translation>la fila de encabezado: %1</translation>
+    </message>
+    <message>
+        <source>an outline level: %1</source>
+        <translation>un nivel de esquema: %1</translation>
+    </message>
+    <message>
+        <source>a cell: %1</source>
+        <translation>una celda: %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet: %1</source>
+        <translation>la hoja de cálculo: %1</translation>
+    </message>
 </context>
 </TS>

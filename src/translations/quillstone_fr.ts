@@ -680,5 +680,33 @@
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
+    <message>
+        <source>the workbook&apos;s properties: %1</source>
+        <translation>les propriétés du classeur : %1</translation>
+    </message>
+    <message>
+        <source>cannot add the sheet %1</source>
+        <translation>impossible d&apos;ajouter la feuille %1</translation>
+    </message>
+    <message>
+        <source>a column width: %1</source>
+        <translation>une largeur de colonne : %1</translation>
+    </message>
+    <message>
+        <source>the header row: %1</source>
+        <translation>la ligne d&apos;en-tête : %1</translation>
+    </message>
+    <message>
+        <source>an outline level: %1</source>
+        <translation>un niveau de plan : %1</translation>
+    </message>
+    <message>
+        <source>a cell: %1</source>
+        <translation>une cellule : %1</translation>
+    </message>
+    <message>
+        <source>the spreadsheet: %1</source>
+        <translation>le classeur : %1</translation>
+    </message>
 </context>
 </TS>

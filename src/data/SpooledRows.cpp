@@ -98,6 +98,18 @@ private:
 // Rows kept to be filled again: a page's worth and more, never a whole export's chunk of them.
 constexpr size_t kLentKept = 1024;
 
+// Passes over the rest of a cell (after its key and flags) without keeping it.
+void skipCell(Decoder& in, uint64_t flags) {
+    in.skipText();
+    if (flags & kHasTag) in.skipText();
+    if (flags & kHasItem) {
+        in.number();
+        in.number();
+        if (!(flags & kCaptionIsValue)) in.skipText();
+        if (!(flags & kItemValueIsValue)) in.skipText();
+    }
+}
+
 } // namespace
 
 struct SpooledRows::ReadCell {
@@ -303,15 +315,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
         if (r < First) {
             for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
                 in.number();
-                const uint64_t flags = in.number();
-                in.skipText();
-                if (flags & kHasTag) in.skipText();
-                if (flags & kHasItem) {
-                    in.number();
-                    in.number();
-                    if (!(flags & kCaptionIsValue)) in.skipText();
-                    if (!(flags & kItemValueIsValue)) in.skipText();
-                }
+                skipCell(in, in.number());
             }
             continue;
         }
@@ -320,15 +324,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
             const size_t key = static_cast<size_t>(in.number());
             const uint64_t flags = in.number();
             if (kept && (key >= kept->size() || !(*kept)[key])) {
-                // A column the caller did not ask for.
-                in.skipText();
-                if (flags & kHasTag) in.skipText();
-                if (flags & kHasItem) {
-                    in.number();
-                    in.number();
-                    if (!(flags & kCaptionIsValue)) in.skipText();
-                    if (!(flags & kItemValueIsValue)) in.skipText();
-                }
+                skipCell(in, flags); // a column the caller did not ask for
                 continue;
             }
             if (read == m_cells.size()) m_cells.emplace_back(); // grows only with cells actually read

@@ -27,6 +27,13 @@ int32_t paperCodeOf(const ElementPtr& page) {
 }
 int32_t orientationOf(const ElementPtr& page) { return page && page->GetInt("ORIENTATION", 0) != 0 ? 2 : 1; }
 
+// A PDF of the page element's paper and document information onto a device; untitled, "Report".
+std::unique_ptr<PrintTarget> pdfTarget(QIODevice* device, const ElementPtr& page, const PdfOptions& given) {
+    PdfOptions options = pdfOptionsFor(page, given);
+    if (options.Title.empty()) options.Title = "Report";
+    return PrintTarget::ForPdf(device, paperCodeOf(page), orientationOf(page), options);
+}
+
 // Lifts the update lock while printing and restores it however printing ends.
 class UnlockScope {
 public:
@@ -240,10 +247,7 @@ bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Op
     QSaveFile file(QString::fromStdString(FileName));
     const bool opened = file.open(QIODevice::WriteOnly);
     const bool ok = d->printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
-        if (!opened) return nullptr;
-        PdfOptions options = pdfOptionsFor(page, Options);
-        if (options.Title.empty()) options.Title = "Report";
-        return PrintTarget::ForPdf(&file, paperCodeOf(page), orientationOf(page), options);
+        return opened ? pdfTarget(&file, page, Options) : nullptr;
     });
     if (!ok) {
         file.cancelWriting();
@@ -272,11 +276,7 @@ bool ReportDocument::ExportPdfTo(const std::function<bool(const char* Data, size
         return false;
     }
     CallbackDevice device(Write);
-    const bool ok = d->printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
-        PdfOptions options = pdfOptionsFor(page, Options);
-        if (options.Title.empty()) options.Title = "Report";
-        return PrintTarget::ForPdf(&device, paperCodeOf(page), orientationOf(page), options);
-    });
+    const bool ok = d->printPages([&](const ElementPtr& page) { return pdfTarget(&device, page, Options); });
     if (!device.refused()) return ok;
     // The page loop has said so when it saw the failed write; the reason is the host's writer.
     if (ok) d->reportPrinterError();

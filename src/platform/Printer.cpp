@@ -14,6 +14,8 @@
 namespace quillstone {
 
 namespace {
+// The resolution a PDF page's pixels stand for: barcode modules are whole pixels of it.
+constexpr int kPdfGridDpi = 1200;
 bool pageSizeFor(int32_t code, QPageSize& out) {
     switch (code) {
     case 9:
@@ -110,11 +112,14 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
         w.addFileAttachment(QString::fromStdString(a.Name),
                             QByteArray(a.Data.data(), static_cast<qsizetype>(a.Data.size())),
                             QString::fromStdString(a.MimeType));
-    w.setResolution(1200);
+    // One device pixel is one layout pixel: the painter needs no scale, so the writer puts each
+    // text on the page without a matrix of its own. Sizes and barcode modules keep the
+    // 1200-dpi grid of the surface.
+    w.setResolution(96);
     QPageSize size(QPageSize::A4);
     pageSizeFor(paperCode, size);
     w.setPageLayout(QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)));
-    t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w));
+    t->m_surface = std::make_unique<Surface>(static_cast<QPagedPaintDevice&>(w), kPdfGridDpi);
     if (!t->m_surface->IsActive()) return nullptr;
     t->m_surface->SetActualText(t->m_marks.get());
     return t;

@@ -173,14 +173,18 @@ Surface::Surface(QImage& image) : m_painter(std::make_unique<QPainter>()), m_ima
     }
 }
 
-Surface::Surface(QPagedPaintDevice& device) : m_painter(std::make_unique<QPainter>()), m_paged(&device) {
+Surface::Surface(QPagedPaintDevice& device, int gridDpi)
+    : m_painter(std::make_unique<QPainter>()), m_paged(&device), m_gridDpi(gridDpi) {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10);
     m_painter->begin(&device);
     if (m_painter->isActive()) {
         // One unit is a layout pixel (1/96 inch) on every page device.
         m_scale = device.logicalDpiX() / 96.0;
-        m_painter->scale(m_scale, device.logicalDpiY() / 96.0);
+        m_gridScale = gridDpi > 0 ? gridDpi / 96.0 : m_scale;
+        // A painter with no scale lets the PDF writer draw each text without a matrix of its own.
+        if (device.logicalDpiX() != 96 || device.logicalDpiY() != 96)
+            m_painter->scale(m_scale, device.logicalDpiY() / 96.0);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -193,12 +197,18 @@ bool Surface::IsActive() const { return m_painter && m_painter->isActive(); }
 
 int32_t Surface::Width() const {
     if (m_image) return m_image->width();
+    if (m_paged && m_gridDpi > 0)
+        return static_cast<int32_t>(
+            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).width() / m_gridScale));
     if (m_paged) return static_cast<int32_t>(std::lround(m_paged->width() / m_scale));
     return 0;
 }
 
 int32_t Surface::Height() const {
     if (m_image) return m_image->height();
+    if (m_paged && m_gridDpi > 0)
+        return static_cast<int32_t>(
+            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).height() / m_gridScale));
     if (m_paged) return static_cast<int32_t>(std::lround(m_paged->height() / (m_paged->logicalDpiY() / 96.0)));
     return 0;
 }

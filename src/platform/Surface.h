@@ -42,8 +42,11 @@ class Surface {
 public:
     // Draws on the image; the image must outlive the surface.
     explicit Surface(QImage& image);
-    // Draws on a printer or PDF writer page; NewPage() moves to the next page.
-    explicit Surface(QPagedPaintDevice& device);
+    // Draws on a printer or PDF writer page; NewPage() moves to the next page. gridDpi, when
+    // given, is the resolution the output's pixels stand for (barcode modules and the drawable
+    // size in whole pixels of it) on a device whose own resolution is only its unit: a PDF
+    // writer at 96 dpi draws layout pixels with no painter scale yet keeps a 1200-dpi grid.
+    explicit Surface(QPagedPaintDevice& device, int gridDpi = 0);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -53,8 +56,8 @@ public:
     // Size of the drawable area in units.
     int32_t Width() const;
     int32_t Height() const;
-    // Device pixels per unit (1 on images).
-    double DeviceScale() const { return m_scale; }
+    // Output pixels per unit (1 on images): the device's pixels, or those of the grid.
+    double DeviceScale() const { return m_gridScale; }
 
     // ---- pen, colours ----
     void SetDrawWidth(int32_t width); // pen width in units, at least 1
@@ -134,7 +137,9 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
     QPagedPaintDevice* m_paged = nullptr;
-    double m_scale = 1.0;
+    double m_scale = 1.0;     // the painter's scale: device pixels per unit
+    double m_gridScale = 1.0; // output pixels per unit
+    int m_gridDpi = 0;
     int32_t m_drawWidth = 1;
     int32_t m_drawStyle = 0;
     OleColor m_foreColor = 0;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "support/TestSupport.h"
 
@@ -95,6 +97,51 @@ TEST(Surface, PageDeviceUsesLayoutPixels) {
     Surface raster(img);
     raster.SetFont("Arial", 12);
     EXPECT_NEAR(s.TextWidth("Measure me"), raster.TextWidth("Measure me"), 1.5);
+}
+
+// The PDF target draws layout pixels on a writer whose pixel is a layout pixel, so the painter
+// needs no scale; its sizes and barcode grid stay those of a 1200-dpi page, and every word lands
+// where drawing through a painter scaled to a 1200-dpi writer puts it.
+TEST(Surface, PdfTargetKeepsThePlacesOfAScaledPage) {
+    const auto draw = [](Surface& s) {
+        s.SetFont("DejaVu Sans", 9);
+        s.DrawText("Left words", QRectF(40, 40, 300, 20), st_Left, 0);
+        s.DrawText("1,234.50", QRectF(40, 60, 300, 20), st_Right, 0);
+        s.DrawText("centred", QRectF(40, 80, 300, 20), st_Center, 0);
+        s.DrawText("a longer text that wraps inside its narrow box", QRectF(40, 100, 90, 80), st_WordBreak, 0);
+        s.SetFont("DejaVu Serif", 14, true);
+        s.DrawText("Heading", QRectF(400, 700, 300, 30), st_Left, 0);
+    };
+    QTemporaryDir dir;
+    const QString scaled = dir.filePath("scaled.pdf"), target = dir.filePath("target.pdf");
+    {
+        QPdfWriter pdf(scaled);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        Surface s(pdf);
+        ASSERT_DOUBLE_EQ(s.DeviceScale(), 12.5);
+        EXPECT_EQ(s.Width(), 793);
+        EXPECT_EQ(s.Height(), 1123);
+        draw(s);
+    }
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        auto t = PrintTarget::ForPdf(&file, 9, 1, std::string("places"));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->surface().Width(), 793);
+        EXPECT_EQ(t->surface().Height(), 1123);
+        EXPECT_DOUBLE_EQ(t->surface().DeviceScale(), 12.5);
+        draw(t->surface());
+        ASSERT_TRUE(t->Finish());
+    }
+    const auto words = [](const QString& pdf) {
+        QString boxes = test::runProgram("pdftotext", {"-bbox", pdf, "-"});
+        return boxes.mid(boxes.indexOf(QLatin1String("<page")));
+    };
+    const QString placed = words(scaled);
+    EXPECT_TRUE(placed.contains(QLatin1String(">Heading<")));
+    EXPECT_EQ(words(target), placed);
 }
 
 // Installing the fonts for the world's scripts must not change the face of a report whose layout

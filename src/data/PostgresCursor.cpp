@@ -11,8 +11,10 @@
 #include <QTime>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <limits>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,48 @@
 namespace quillstone {
 
 namespace {
+
+const char* const kClientLibrary = "libpq.so.5";
+
+#define QS_PQ_FUNCTIONS(F)                                                                                             \
+    F(PQclear)                                                                                                         \
+    F(PQconnectdbParams) F(PQdescribePrepared) F(PQerrorMessage) F(PQexec) F(PQfinish) F(PQfname) F(PQfreemem)         \
+        F(PQftype) F(PQgetResult) F(PQgetisnull) F(PQgetlength) F(PQgetvalue) F(PQnfields) F(PQprepare)                \
+            F(PQresultErrorField) F(PQresultStatus) F(PQsendQueryPrepared) F(PQsetNoticeProcessor)                     \
+                F(PQsetSingleRowMode) F(PQstatus) F(PQunescapeBytea)
+
+// The client library is loaded when the first query of a PostgreSQL server opens: a run that
+// reads no server does not load it, nor the libraries it brings (TLS, Kerberos, LDAP), at start.
+struct PostgresClient {
+#define QS_PQ_FUNCTION(name) decltype(&::name) name = nullptr;
+    QS_PQ_FUNCTIONS(QS_PQ_FUNCTION)
+#undef QS_PQ_FUNCTION
+};
+
+PostgresClient g_client;
+std::string g_loadFailure; // the loader's reason when the library or a function of it is missing
+
+// Empty when the client library is loaded, else why not.
+std::string loadClient() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* library = dlopen(kClientLibrary, RTLD_NOW | RTLD_LOCAL);
+        const char* reason = library ? nullptr : dlerror();
+#define QS_PQ_FUNCTION(name)                                                                                           \
+    if (library && !reason && !(g_client.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name))))           \
+        reason = dlerror();
+        QS_PQ_FUNCTIONS(QS_PQ_FUNCTION)
+#undef QS_PQ_FUNCTION
+        if (reason) g_loadFailure = reason;
+    });
+    if (g_loadFailure.empty()) return std::string();
+    return libraryText("Database", "cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)")
+        .arg(kClientLibrary)
+        .arg(g_loadFailure);
+}
+
+// The loaded library; only once a cursor has opened with it.
+const PostgresClient& pq() { return g_client; }
 
 // Type numbers of the server's built-in types.
 constexpr Oid kBool = 16, kBytea = 17, kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTime = 1083, kTimeTz = 1266,
@@ -63,10 +107,10 @@ std::string passFileProblem(const PostgresTarget& target, bool& ignored) {
 }
 
 std::string resultMessage(const PGresult* result, PGconn* connection) {
-    const char* severity = result ? PQresultErrorField(result, PG_DIAG_SEVERITY) : nullptr;
-    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* severity = result ? pq().PQresultErrorField(result, PG_DIAG_SEVERITY) : nullptr;
+    const char* primary = result ? pq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     if (primary) return sql::oneLine(std::string(severity ? severity : "ERROR") + ": " + primary);
-    return sql::oneLine(PQerrorMessage(connection));
+    return sql::oneLine(pq().PQerrorMessage(connection));
 }
 
 std::string isoDateTime(const QDateTime& t) {
@@ -116,9 +160,9 @@ std::string cellText(Oid type, const char* value, int length) {
     }
     case kBytea: {
         size_t size = 0;
-        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &size);
+        unsigned char* bytes = pq().PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &size);
         std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
-        PQfreemem(bytes);
+        pq().PQfreemem(bytes);
         return isValidUtf8(text) ? text : std::string();
     }
     default: {
@@ -131,10 +175,11 @@ std::string cellText(Oid type, const char* value, int length) {
 class PostgresCursor final : public SqlCursor {
 public:
     ~PostgresCursor() override {
-        if (m_connection) PQfinish(m_connection);
+        if (m_connection) pq().PQfinish(m_connection);
     }
 
     bool open(const PostgresTarget& target, const SqlStatement& statement) {
+        if (const std::string problem = loadClient(); !problem.empty()) return refuse(problem);
         bool passFileIgnored = false;
         const std::string passFile = passFileProblem(target, passFileIgnored);
         std::vector<std::pair<std::string, std::string>> settings;
@@ -154,17 +199,17 @@ public:
         keys.push_back(nullptr);
         values.push_back(nullptr);
         // expand_dbname 0: a database name is a name, never a connection string.
-        m_connection = PQconnectdbParams(keys.data(), values.data(), 0);
+        m_connection = pq().PQconnectdbParams(keys.data(), values.data(), 0);
         if (!m_connection) return refuse(libraryText("Database", "cannot connect: out of memory"));
-        if (PQstatus(m_connection) != CONNECTION_OK)
+        if (pq().PQstatus(m_connection) != CONNECTION_OK)
             return refuse(
                 passFile.empty()
-                    ? libraryText("Database", "cannot connect: %1").arg(sql::oneLine(PQerrorMessage(m_connection)))
+                    ? libraryText("Database", "cannot connect: %1").arg(sql::oneLine(pq().PQerrorMessage(m_connection)))
                     : libraryText("Database", "cannot connect: %1 (%2)")
-                          .arg(sql::oneLine(PQerrorMessage(m_connection)))
+                          .arg(sql::oneLine(pq().PQerrorMessage(m_connection)))
                           .arg(passFile));
         // The server's notices (a WARNING about a transaction, say) are not the program's lines.
-        PQsetNoticeProcessor(
+        pq().PQsetNoticeProcessor(
             m_connection, [](void*, const char*) {}, nullptr);
 
         // The session only reads, whatever the statement does; dates come in ISO form and
@@ -174,50 +219,50 @@ public:
                      std::to_string(m_limit.count()) + "ms'; SET DateStyle = ISO; SET extra_float_digits = 3"))
             return false;
 
-        PGresult* prepared =
-            PQprepare(m_connection, "", statement.sql.c_str(), static_cast<int>(statement.parameters.size()), nullptr);
-        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        PGresult* prepared = pq().PQprepare(m_connection, "", statement.sql.c_str(),
+                                            static_cast<int>(statement.parameters.size()), nullptr);
+        const bool ok = pq().PQresultStatus(prepared) == PGRES_COMMAND_OK;
         if (!ok) refuse(resultMessage(prepared, m_connection));
-        PQclear(prepared);
+        pq().PQclear(prepared);
         if (!ok) return false;
 
-        PGresult* described = PQdescribePrepared(m_connection, "");
-        if (PQresultStatus(described) != PGRES_COMMAND_OK) {
+        PGresult* described = pq().PQdescribePrepared(m_connection, "");
+        if (pq().PQresultStatus(described) != PGRES_COMMAND_OK) {
             refuse(resultMessage(described, m_connection));
-            PQclear(described);
+            pq().PQclear(described);
             return false;
         }
-        const int columns = PQnfields(described);
+        const int columns = pq().PQnfields(described);
         for (int i = 0; i < columns && i <= kMaxColumns; ++i) {
-            m_columns.emplace_back(PQfname(described, i));
-            m_types.push_back(PQftype(described, i));
+            m_columns.emplace_back(pq().PQfname(described, i));
+            m_types.push_back(pq().PQftype(described, i));
         }
-        PQclear(described);
+        pq().PQclear(described);
         if (columns == 0) return refuse(libraryText("Database", "the query returns no rows (a report reads a SELECT)"));
         if (columns > kMaxColumns) return refuse(sql::tooManyColumns(static_cast<size_t>(columns)));
 
         std::vector<const char*> parameters;
         for (const auto& p : statement.parameters) parameters.push_back(p.second.c_str());
-        if (!PQsendQueryPrepared(m_connection, "", static_cast<int>(parameters.size()), parameters.data(), nullptr,
-                                 nullptr, 0))
-            return refuse(sql::oneLine(PQerrorMessage(m_connection)));
+        if (!pq().PQsendQueryPrepared(m_connection, "", static_cast<int>(parameters.size()), parameters.data(), nullptr,
+                                      nullptr, 0))
+            return refuse(sql::oneLine(pq().PQerrorMessage(m_connection)));
         // One row at a time: the rows of a large result are never held together.
-        PQsetSingleRowMode(m_connection);
+        pq().PQsetSingleRowMode(m_connection);
         return true;
     }
 
     bool next(std::vector<std::string>& cells) override {
         if (m_done) return false;
-        PGresult* result = PQgetResult(m_connection);
-        const ExecStatusType status = PQresultStatus(result);
+        PGresult* result = pq().PQgetResult(m_connection);
+        const ExecStatusType status = pq().PQresultStatus(result);
         if (status != PGRES_SINGLE_TUPLE) {
             m_done = true;
-            const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+            const char* state = result ? pq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
             if (state && std::strcmp(state, "57014") == 0) // cancelled: the statement timeout
                 refuse(sql::tooSlow(m_limit));
             else if (result && status != PGRES_TUPLES_OK)
                 refuse(resultMessage(result, m_connection));
-            PQclear(result);
+            pq().PQclear(result);
             return false;
         }
         cells.resize(m_columns.size());
@@ -225,29 +270,29 @@ public:
         bool ok = true;
         for (size_t i = 0; i < m_columns.size() && ok; ++i) {
             const int column = static_cast<int>(i);
-            if (PQgetisnull(result, 0, column)) {
+            if (pq().PQgetisnull(result, 0, column)) {
                 cells[i].clear();
                 continue;
             }
-            const int length = PQgetlength(result, 0, column);
+            const int length = pq().PQgetlength(result, 0, column);
             // A value arrives whole with its row; it is measured before it is copied.
             if (length > kMaxValueBytes)
                 ok = stop(sql::valueTooLong(m_columns[i]));
             else if ((rowBytes += length) > kMaxRowBytes)
                 ok = stop(sql::rowTooLong());
             else
-                cells[i] = cellText(m_types[i], PQgetvalue(result, 0, column), length);
+                cells[i] = cellText(m_types[i], pq().PQgetvalue(result, 0, column), length);
         }
-        PQclear(result);
+        pq().PQclear(result);
         return ok;
     }
 
 private:
     bool command(const std::string& text) {
-        PGresult* result = PQexec(m_connection, text.c_str());
-        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PGresult* result = pq().PQexec(m_connection, text.c_str());
+        const bool ok = pq().PQresultStatus(result) == PGRES_COMMAND_OK;
         if (!ok) refuse(resultMessage(result, m_connection));
-        PQclear(result);
+        pq().PQclear(result);
         return ok;
     }
     bool refuse(const std::string& why) {

@@ -456,6 +456,10 @@
         <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
         <translation>لا توضع كلمة المرور في عنوان URL لقاعدة البيانات: عيّن PGPASSWORD أو استخدم ملف كلمات مرور (~/.pgpass أو PGPASSFILE)</translation>
     </message>
+    <message>
+        <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
+        <translation>تعذّر الاتصال: لا يمكن تحميل مكتبة عميل PostgreSQL %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

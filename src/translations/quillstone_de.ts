@@ -456,6 +456,10 @@
         <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
         <translation>ein Passwort gehört nicht in die Datenbank-URL: setzen Sie PGPASSWORD oder verwenden Sie eine Passwortdatei (~/.pgpass, PGPASSFILE)</translation>
     </message>
+    <message>
+        <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
+        <translation>keine Verbindung möglich: die PostgreSQL-Clientbibliothek %1 kann nicht geladen werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

@@ -456,6 +456,10 @@
         <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
         <translation>una contraseña no va en la URL de la base de datos: defina PGPASSWORD o use un archivo de contraseñas (~/.pgpass, PGPASSFILE)</translation>
     </message>
+    <message>
+        <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
+        <translation>no se puede conectar: no se puede cargar la biblioteca cliente de PostgreSQL %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

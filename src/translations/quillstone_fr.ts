@@ -456,6 +456,10 @@
         <source>a password does not go into the database URL: set PGPASSWORD or use a password file (~/.pgpass, PGPASSFILE)</source>
         <translation>un mot de passe ne se met pas dans l&apos;URL de la base de données : définissez PGPASSWORD ou utilisez un fichier de mots de passe (~/.pgpass, PGPASSFILE)</translation>
     </message>
+    <message>
+        <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
+        <translation>connexion impossible : la bibliothèque cliente PostgreSQL %1 ne peut pas être chargée (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>

@@ -229,6 +229,33 @@ TEST(CommandLine, FeedsTheSampleFromJsonCsvAndSqlite) {
     EXPECT_EQ(texts[2].toStdString(), texts[0].toStdString());
 }
 
+// The PostgreSQL client library (and the TLS, Kerberos and LDAP libraries it brings) is loaded
+// by a run that asks a server, not by every run at start.
+TEST(CommandLine, OnlyARunThatAsksAServerLoadsItsClientLibrary) {
+    QTemporaryDir dir;
+    const auto loaded = [&](const QStringList& feed) {
+        const Result r = test::runProgramWhole(kProgram,
+                                               QStringList{"render", kExample + "order-summary.qsl"} + feed +
+                                                   QStringList{"--pdf", dir.filePath("o.pdf")},
+                                               120000, [](QProcess& p) {
+                                                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                                                   env.insert("LD_DEBUG", "files");
+                                                   p.setProcessEnvironment(env);
+                                               });
+        EXPECT_TRUE(r.err.contains("file=libQt6Gui.so.6")) << "the loader's trace is missing";
+        return std::make_pair(r, r.err.contains(QRegularExpression("file=libpq\\.so")));
+    };
+    const auto [fromJson, jsonLoads] = loaded({"--data", kExample + "rows.json"});
+    EXPECT_EQ(fromJson.code, 0);
+    EXPECT_FALSE(jsonLoads);
+    // No server listens in an empty folder: the run fails to connect, having loaded the library.
+    const auto [fromServer, serverLoads] =
+        loaded({"--db", "postgresql://me@/sales?host=" + dir.filePath("no-server"), "--sql", "SELECT 1"});
+    EXPECT_EQ(fromServer.code, 1);
+    EXPECT_TRUE(fromServer.err.contains("cannot connect")) << fromServer.err.right(400).toStdString();
+    EXPECT_TRUE(serverLoads);
+}
+
 // A report that keeps its data connection renders without --data or --db: a rows file found
 // beside it, or a query with its parameters (--param gives others); --data and --db still win.
 TEST(CommandLine, UsesTheDataTheReportKeepsUnlessDataIsGiven) {

@@ -29,12 +29,31 @@ namespace {
 
 const char* const kClientLibrary = "libpq.so.5";
 
-#define QS_PQ_FUNCTIONS(F)                                                                                             \
-    F(PQclear)                                                                                                         \
-    F(PQconnectdbParams) F(PQdescribePrepared) F(PQerrorMessage) F(PQexec) F(PQfinish) F(PQfname) F(PQfreemem)         \
-        F(PQftype) F(PQgetResult) F(PQgetisnull) F(PQgetlength) F(PQgetvalue) F(PQnfields) F(PQprepare)                \
-            F(PQresultErrorField) F(PQresultStatus) F(PQsendQueryPrepared) F(PQsetNoticeProcessor)                     \
-                F(PQsetSingleRowMode) F(PQstatus) F(PQunescapeBytea)
+// clang-format off
+#define QS_PQ_FUNCTIONS(F) \
+    F(PQclear) \
+    F(PQconnectdbParams) \
+    F(PQdescribePrepared) \
+    F(PQerrorMessage) \
+    F(PQexec) \
+    F(PQfinish) \
+    F(PQfname) \
+    F(PQfreemem) \
+    F(PQftype) \
+    F(PQgetResult) \
+    F(PQgetisnull) \
+    F(PQgetlength) \
+    F(PQgetvalue) \
+    F(PQnfields) \
+    F(PQprepare) \
+    F(PQresultErrorField) \
+    F(PQresultStatus) \
+    F(PQsendQueryPrepared) \
+    F(PQsetNoticeProcessor) \
+    F(PQsetSingleRowMode) \
+    F(PQstatus) \
+    F(PQunescapeBytea)
+// clang-format on
 
 // The client library is loaded when the first query of a PostgreSQL server opens: a run that
 // reads no server does not load it, nor the libraries it brings (TLS, Kerberos, LDAP), at start.

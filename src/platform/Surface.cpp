@@ -181,7 +181,6 @@ Surface::Surface(QPagedPaintDevice& device, int gridDpi)
     if (m_painter->isActive()) {
         // One unit is a layout pixel (1/96 inch) on every page device.
         m_scale = device.logicalDpiX() / 96.0;
-        m_gridScale = gridDpi > 0 ? gridDpi / 96.0 : m_scale;
         // A painter with no scale lets the PDF writer draw each text without a matrix of its own.
         if (device.logicalDpiX() != 96 || device.logicalDpiY() != 96)
             m_painter->scale(m_scale, device.logicalDpiY() / 96.0);
@@ -199,7 +198,7 @@ int32_t Surface::Width() const {
     if (m_image) return m_image->width();
     if (m_paged && m_gridDpi > 0)
         return static_cast<int32_t>(
-            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).width() / m_gridScale));
+            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).width() / DeviceScale()));
     if (m_paged) return static_cast<int32_t>(std::lround(m_paged->width() / m_scale));
     return 0;
 }
@@ -208,7 +207,7 @@ int32_t Surface::Height() const {
     if (m_image) return m_image->height();
     if (m_paged && m_gridDpi > 0)
         return static_cast<int32_t>(
-            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).height() / m_gridScale));
+            std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).height() / DeviceScale()));
     if (m_paged) return static_cast<int32_t>(std::lround(m_paged->height() / (m_paged->logicalDpiY() / 96.0)));
     return 0;
 }

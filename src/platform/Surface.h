@@ -57,7 +57,7 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     // Output pixels per unit (1 on images): the device's pixels, or those of the grid.
-    double DeviceScale() const { return m_gridScale; }
+    double DeviceScale() const { return m_gridDpi > 0 ? m_gridDpi / 96.0 : m_scale; }
 
     // ---- pen, colours ----
     void SetDrawWidth(int32_t width); // pen width in units, at least 1
@@ -137,9 +137,8 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
     QPagedPaintDevice* m_paged = nullptr;
-    double m_scale = 1.0;     // the painter's scale: device pixels per unit
-    double m_gridScale = 1.0; // output pixels per unit
-    int m_gridDpi = 0;
+    double m_scale = 1.0; // the painter's scale: device pixels per unit
+    int m_gridDpi = 0;    // 0: the device's own pixels are the output's
     int32_t m_drawWidth = 1;
     int32_t m_drawStyle = 0;
     OleColor m_foreColor = 0;

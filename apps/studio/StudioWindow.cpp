@@ -53,6 +53,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_control->setObjectName("designer");
     m_control->setFocusPolicy(Qt::StrongFocus); // clicks on the canvas bring keys (Escape) to it
     m_control->SetCentrePage(true);             // as the preview shows its page
+    m_control->SetClickSelectsAlone(true);      // a click selects what it hits; Shift adds
     m_previewControl = new Quillstone(m_stack);
     m_previewControl->setObjectName("preview");
     m_stack->addWidget(m_control);

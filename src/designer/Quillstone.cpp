@@ -622,6 +622,10 @@ void Quillstone::SetZoomFactor(double Factor) {
     d->layoutView();
 }
 
+bool Quillstone::ClickSelectsAlone() const { return d->m_clickSelectsAlone; }
+
+void Quillstone::SetClickSelectsAlone(bool Alone) { d->m_clickSelectsAlone = Alone; }
+
 bool Quillstone::CentrePage() const { return d->m_centrePage; }
 
 void Quillstone::SetCentrePage(bool Centre) {

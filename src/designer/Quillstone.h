@@ -185,6 +185,11 @@ public:
     std::shared_ptr<Error> getLastError() const;
 
     // ---- selection ----
+    // A plain click on an element that is not selected adds it when one element is selected and
+    // selects it alone when several are (false, the default). True makes every such click select
+    // the element alone, leaving adding to Shift. Not saved with the control's properties.
+    bool ClickSelectsAlone() const;
+    void SetClickSelectsAlone(bool Alone);
     bool SetSelection(const std::string& Key);
     bool RefreshSelection();
     void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);

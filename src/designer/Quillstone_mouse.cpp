@@ -167,8 +167,7 @@ bool QuillstonePrivate::startResize(canvas::Point p) {
 
 void QuillstonePrivate::startCreation(canvas::Point p) {
     GestureState& g = m_gesture;
-    const canvas::Size size = currentCanvasSize();
-    g.Start = g.Current = {std::clamp(snapped(p.X), 0, size.Width), std::clamp(snapped(p.Y), 0, size.Height)};
+    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
     g.Work.Left = g.Work.Right = g.Start.X;
     g.Work.Top = g.Work.Bottom = g.Start.Y;
     g.Work.Key.clear();
@@ -193,8 +192,9 @@ void QuillstonePrivate::startRubberBand(canvas::Point p) {
     q->update();
 }
 
-// A press on an element: a plain click selects it alone (or grabs the selection it belongs to),
-// Shift adds or removes it. The marks are drawn over the canvas, so nothing is rendered again.
+// A press on an element: a plain click grabs the selection it belongs to, or selects it (beside
+// a single selected element, alone after several), Shift adds or removes it. The marks are drawn
+// over the canvas, so nothing is rendered again.
 void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
     m_active = hit;
     q->update();
@@ -208,8 +208,9 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
         m_selection.Remove(key);
         if (m_selection.Count() == 1) q->ElementSetFocus(m_selection.Entries().front().Key);
     } else if (!shift) {
-        // A plain click makes the element the only one selected; adding is what Shift is for.
-        if (!m_selection.Empty()) m_selection.Clear();
+        // A plain click adds the element to one selected element and starts afresh after several,
+        // unless the host leaves adding to Shift.
+        if (m_selection.Count() > 1 || (m_clickSelectsAlone && !m_selection.Empty())) m_selection.Clear();
         m_selection.Add(*hit);
         raiseActivateAndFocus(key);
         startMove(hit, p);
@@ -241,17 +242,13 @@ canvas::Point QuillstonePrivate::moveDisplacement() const {
     return canvas::keepOnPage(d, boxes, canvas::canvasSize(*elements(), 1.0));
 }
 
-// The box a resize gives on release: only the edges that the handle moves change, and they stay
-// on the page.
+// The box a resize gives on release: only the edges that the handle moves change.
 qRect QuillstonePrivate::resizeResult() const {
     const GestureState& g = m_gesture;
     qRect box;
     const ElementPtr e = elements() ? elements()->Item(g.Work.Key) : nullptr;
     if (!e || !e->readBox(box)) return box;
-    const canvas::Size page = canvas::canvasSize(*elements(), 1.0);
-    const int32_t x = std::clamp(g.Work.toLayout(g.Current.X), 0, page.Width);
-    const int32_t y = std::clamp(g.Work.toLayout(g.Current.Y), 0, page.Height);
-    return canvas::resizedBox(box, g.Handle, x, y);
+    return canvas::resizedBox(box, g.Handle, g.Work.toLayout(g.Current.X), g.Work.toLayout(g.Current.Y));
 }
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
@@ -284,16 +281,11 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
         d->m_autoScrollTimer->start();
 }
 
-// The snapped canvas point of the gesture for the pointer at the widget point; an edge being
-// drawn stays on the page.
+// The snapped canvas point of the gesture for the pointer at the widget point: never left of or
+// above the page, and as far right and down as the pointer goes.
 canvas::Point QuillstonePrivate::gesturePoint(const QPoint& wp) const {
     const canvas::Point p = canvasPoint(wp);
-    canvas::Point s{snapped(p.X), snapped(p.Y)};
-    if (m_gesture.Gesture == gk_Create || m_gesture.Gesture == gk_Resize) {
-        const canvas::Size size = currentCanvasSize();
-        s = {std::clamp(s.X, 0, size.Width), std::clamp(s.Y, 0, size.Height)};
-    }
-    return s;
+    return {snapped(p.X), snapped(p.Y)};
 }
 
 // One step of the left-button gesture with the pointer at the widget point.

@@ -299,8 +299,8 @@ TEST_F(ReportFileTest, BadInputs) {
     EXPECT_FALSE(q.LoadProjectFile(path("bad.FF")));
     EXPECT_TRUE(messages.empty());
 
-    // In a report file the same fault stops the loader, the message "err" is shown, and the
-    // elements read before it stay.
+    // In a report file the same fault shows the message "err" and the loader reads on: the elements
+    // before the bad block and after it stay, and the bad block's values go nowhere.
 
     Quillstone plain;
     plain.SetBuildCode("");

@@ -528,6 +528,24 @@ TEST_F(Groups, PagesAreLaidOutFromTheColumnsTheyNeedAndDrawnFromWholeRows) {
     EXPECT_EQ(growing->partial, 0);
 }
 
+// A total carried from page to page of a column that no footer totals is still read by the pass
+// that lays the pages out from partial rows: each page carries the sum of every row up to its end.
+TEST_F(Groups, CarriedTotalsOfAColumnNoFooterTotals) {
+    band("H", qsl_GroupHeader, 1, "REGION", 10);
+    bandText("H", "HText", "", "REGION");
+    text("Carried", 0, 230, 100, 245, "[RUNSUM:AMOUNT]");
+    std::vector<std::shared_ptr<DataItemCollection>> held;
+    for (const auto& l : lines("A", 12) + lines("B", 12, 13)) held.push_back(row(l));
+    auto columns = std::make_shared<ColumnRows>(held);
+    q.SetRowSource(columns);
+    preview();
+    EXPECT_GT(columns->partial, 0);
+    // Ten lines a page, a header where each region starts: 1-9, 10-12 and 13-18, 19-24.
+    std::vector<std::string> carried;
+    for (const auto& texts : pageTexts()) carried.push_back(texts.size() > 1 ? texts[texts.size() - 2] : "");
+    EXPECT_EQ(carried, (T{"45", "171", "300"}));
+}
+
 TEST_F(Groups, RowsHandedOverWhilePreviewingWaitForTheNextPreview) {
     band("H", qsl_GroupHeader, 1, "REGION", 10);
     bandText("H", "HText", "", "REGION");

@@ -141,7 +141,8 @@ TEST_F(Studio, TheOutlineAndTheCanvasSelectTogether) {
     const std::string b = draw(Tool::Box, 40, 100, 300, 130);
     QTreeWidget* tree = window->outline().tree();
 
-    click(100, 50); // canvas → outline
+    click(100, 50); // canvas → outline; in the studio a click selects what it hits alone
+    EXPECT_EQ(selected(), std::vector<std::string>{a});
     ASSERT_EQ(tree->selectedItems().size(), 1);
     EXPECT_EQ(tree->selectedItems().front()->text(0).toStdString(), a);
 

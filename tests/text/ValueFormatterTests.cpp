@@ -157,6 +157,8 @@ TEST(ValueFormatter, TypedValuesForSpreadsheets) {
         {"currency before", "en_US", 2, "USD", "7", TypedValue::Kinds::Number, 7, "$#,##0.00"},
         {"currency after", "de_DE", 2, "", "7", TypedValue::Kinds::Number, 7, "#,##0.00\"\u00A0€\""},
         {"currency without decimals", "ja_JP", 2, "", "7", TypedValue::Kinds::Number, 7, "\"￥\"#,##0"},
+        {"a currency pattern with the locale's sign", "de_DE", 2, "#,##0.00 ¤", "7", TypedValue::Kinds::Number, 7,
+         "#,##0.00 \"€\""},
         {"date", "de_DE", 3, "dd.MM.yyyy", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "dd.mm.yyyy"},
         {"month names", "fr_FR", 3, "d MMMM yyyy", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "d mmmm yyyy"},
         {"date and time", "de_DE", 3, "dd.MM.yyyy HH:mm", "2026-12-13T18:00:00", TypedValue::Kinds::DateTime, 46369.75,

@@ -396,8 +396,13 @@ TEST(Burst, ManifestNoteKindsFollowTheOrderOfTheNotes) {
     r.addNote({qnote_PictureMissing, "logo", "picture logo is missing"});
     r.addNote({qnote_BarcodeNotDrawn, "Code", "barcode not drawn"});
     const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(cli::BurstManifest::line(r))).object();
-    EXPECT_EQ(line["notes"].toArray(), QJsonArray({"rows cut", "picture logo is missing", "barcode not drawn"}));
-    EXPECT_EQ(line["noteKinds"].toArray(), QJsonArray({"rowsCut", "pictureMissing", "barcodeNotDrawn"}));
+    const auto texts = [&](const char* name) {
+        std::vector<std::string> out;
+        for (const auto& value : line[name].toArray()) out.push_back(value.toString().toStdString());
+        return out;
+    };
+    EXPECT_EQ(texts("notes"), (std::vector<std::string>{"rows cut", "picture logo is missing", "barcode not drawn"}));
+    EXPECT_EQ(texts("noteKinds"), (std::vector<std::string>{"rowsCut", "pictureMissing", "barcodeNotDrawn"}));
 }
 
 // Ctrl+C or SIGTERM stops after the document being written: every finished document has its file

@@ -171,6 +171,8 @@ public:
     std::string getSummaryField() const;
     ValueCollectionPtr getDataFieldMembers() const;
     std::string getAvailableName(qsComponent tComponent);
+    // Gives the element Key the key NewKey and points the elements that name Key as their
+    // DATASOURCE at it; false, and nothing changes, when no element has Key or NewKey is taken.
     bool ElementRename(const std::string& Key, const std::string& NewKey);
     bool ElementSetFocus(const std::string& Key);
     bool Create(qsComponent Draw);

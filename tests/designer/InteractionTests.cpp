@@ -370,7 +370,8 @@ TEST_F(Mouse, DrawingAndResizingPastThePageKeepTheDrawnBox) {
             drag(c.from.x(), c.from.y(), c.to.x(), c.to.y());
             const std::string key = c.create ? q.getActiveElementKey() : "A";
             EXPECT_EQ(boxOf(key), c.box);
-            const std::string said = c.create ? "Created " + key : "Moved A " + Recorder::box(10, 10, c.box[2], c.box[3]);
+            const std::string said =
+                c.create ? "Created " + key : "Moved A " + Recorder::box(10, 10, c.box[2], c.box[3]);
             EXPECT_EQ(events.log.back(), said);
         }
     }

@@ -259,24 +259,26 @@ void BandCells::fill(const BandValues& values, std::vector<TableCell>& cells) co
         }
         i = end;
     }
-    // The words of a total go into the nearest free cell to its left, else to its right; the
-    // group's value stands in its own column beside them. Without a free cell the total stays text.
+    // The words of a total go into the nearest free cell to its left, else to its right, and the
+    // group's value into its own column beside them. Without a free cell the total stays text.
     for (const Member& m : m_members) {
         if (m.Label.empty() || cells[m.Column].Kind != tc_Number) continue;
-        if (m_groupColumn >= 0 && cells[static_cast<size_t>(m_groupColumn)].Text.empty() &&
-            cells[static_cast<size_t>(m_groupColumn)].Kind == tc_Text && static_cast<size_t>(m_groupColumn) != m.Column)
-            cells[static_cast<size_t>(m_groupColumn)] =
-                typedCell(m_groupFormat, DataRowCells::shownValue(values.Row, m_groupFormat.Key), m_shown);
-        const auto freeCell = [&](size_t c) { return cells[c].Kind == tc_Text && cells[c].Text.empty(); };
+        const auto freeCell = [&](size_t c) {
+            return static_cast<int32_t>(c) != m_groupColumn && cells[c].Kind == tc_Text && cells[c].Text.empty();
+        };
         std::optional<size_t> at;
         for (size_t c = m.Column; c-- > 0 && !at;)
             if (freeCell(c)) at = c;
         for (size_t c = m.Column + 1; c < cells.size() && !at; ++c)
             if (freeCell(c)) at = c;
-        if (at)
-            cells[*at].Text = m.Label;
-        else
+        if (!at) {
             cells[m.Column] = typedCell(m.Format, expand(m.Caption, values), m_shown);
+            continue;
+        }
+        cells[*at].Text = m.Label;
+        TableCell& group = m_groupColumn >= 0 ? cells[static_cast<size_t>(m_groupColumn)] : cells[*at];
+        if (m_groupColumn >= 0 && group.Kind == tc_Text && group.Text.empty())
+            group = typedCell(m_groupFormat, DataRowCells::shownValue(values.Row, m_groupFormat.Key), m_shown);
     }
 }
 

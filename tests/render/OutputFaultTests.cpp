@@ -3,9 +3,11 @@
 #include "RenderFixture.h"
 
 #include <QTemporaryDir>
+#include <cctype>
 #include <functional>
 
 #include "data/DataCells.h"
+#include "output/ElementPainters.h"
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
@@ -129,7 +131,13 @@ TEST_F(OutputFaults, AValueFromTheDataIsTextWhateverItHoldsOnEveryPath) {
         EXPECT_EQ(shown, values);
         // Drawn as written: no "&" lost as a mnemonic marker, no field filled, nothing calculated.
         const std::string text = pdf();
-        for (const auto& v : values) EXPECT_NE(text.find(v), std::string::npos) << v << "\n" << text;
+        // (The PDF's reader may leave out the blanks of a line: they are not compared.)
+        const auto solid = [](std::string t) {
+            std::erase_if(t, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+            return t;
+        };
+        for (const auto& v : values) EXPECT_NE(solid(text).find(solid(v)), std::string::npos) << v << "\n" << text;
+        for (const auto& e : *q.ElementItems()) e->SetProperty("ONPRINTER", "0");
     }
 }
 
@@ -275,6 +283,7 @@ TEST_F(OutputFaults, ASummaryPageOfItsOwnIsNotCountedAsTheLastGroups) {
 }
 
 TEST_F(OutputFaults, AlternateRowFillsLieUnderTheLayout) {
+    QuillstoneInternals::renderEngine(q).SetPainter(std::make_shared<ElementPainters>());
     // A column rule listed before the data field, drawn over every row.
     auto rule = add("Rule", qsl_box, 200, 100, 202, 200);
     rule->SetProperty("USEBACKCOLOR", "1");

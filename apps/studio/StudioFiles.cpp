@@ -306,8 +306,7 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     m_shownKeys = {"-"};
     m_outline->update(*m_control, true);
     sync();
-    statusBar()->showMessage(tr("Laid out %1 columns. Preview (F5) shows them filled.").arg(columns),
-                             8000);
+    statusBar()->showMessage(tr("Laid out %1 columns. Preview (F5) shows them filled.").arg(columns), 8000);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "output/GroupedRows.h"
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "model/ElementCollection.h"
 #include "model/Vocabulary.h"

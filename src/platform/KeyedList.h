@@ -120,9 +120,9 @@ public:
     int32_t Insert(int32_t position, const std::vector<std::pair<std::string, Ptr>>& items) {
         std::vector<Entry> added;
         for (const auto& [key, item] : items) {
-            const bool known = !key.empty() && (IndexOf(key) || std::any_of(added.begin(), added.end(), [&](const Entry& e) {
-                                                    return NoCaseEqual{}(e.key, key);
-                                                }));
+            const bool known = !key.empty() &&
+                               (IndexOf(key) || std::any_of(added.begin(), added.end(),
+                                                            [&](const Entry& e) { return NoCaseEqual{}(e.key, key); }));
             if (!known) added.push_back(Entry{key, item});
         }
         const size_t at = std::clamp<size_t>(position < 1 ? 0 : static_cast<size_t>(position) - 1, 0, m_entries.size());

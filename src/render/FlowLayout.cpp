@@ -440,8 +440,9 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
                 } else if (isText(type)) {
                     // A value shows as it stands, whatever it holds.
                     member->setCaptionKind(CaptionKind::Value);
-                    member->setCellText(CellKey::Caption,
-                                        item ? item->Caption() : cell ? cell->Value() : std::string());
+                    member->setCellText(CellKey::Caption, item   ? item->Caption()
+                                                          : cell ? cell->Value()
+                                                                 : std::string());
                 }
             }
             member->setCellText(CellKey::Visible, "1");

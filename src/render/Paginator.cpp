@@ -364,8 +364,7 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
             if (pass.Rows >= m_rowSlots) return true;
             if (pass.Placed && pass.Copies + m_rowCopies > kMaxCopiesPerPage) return true;
             const bool resumed = !s.Resume.empty();
-            const int32_t full =
-                resumed ? restHeight(s, rows, split, pass) : rowHeight(s.Row, rows, growth, pass);
+            const int32_t full = resumed ? restHeight(s, rows, split, pass) : rowHeight(s.Row, rows, growth, pass);
             RowPart part;
             // A part of the row stays when the row does not fit; the rest continues on the next page.
             const bool splits = (!pass.Paginating || !fits(full)) && splitHere(s, rows, split, pass, part);

@@ -1,6 +1,7 @@
 #include "text/TextFit.h"
 
 #include <QImage>
+#include <mutex>
 
 #include "model/ElementClass.h"
 #include "page/DrawRecord.h"
@@ -16,21 +17,26 @@ TextFit measure(const ElementClass& element, const std::string* text) {
     qRect box;
     if (!element.readBox(box) || element.Type() != qsl_text) return fit;
     fit.Height = box.Bottom - box.Top;
-    auto copy = cloneElement(element, element.Key());
+    // The element itself is read (measuring changes nothing in it); a text of the caller's goes
+    // into a copy.
+    ElementPtr measured(ElementPtr(), const_cast<ElementClass*>(&element));
     if (text) {
-        copy->SetProperty("CAPTION", *text);
-        copy->setCaptionKind(CaptionKind::Shown);
+        measured = cloneElement(element, element.Key());
+        measured->SetProperty("CAPTION", *text);
+        measured->setCaptionKind(CaptionKind::Shown);
     }
-    QImage image(1, 1, QImage::Format_RGB32);
-    Surface surface(image);
+    // One measuring surface for the process: the canvas asks for every text on every redraw.
+    static std::mutex mutex;
+    static QImage* image = new QImage(1, 1, QImage::Format_RGB32);
+    static Surface* surface = new Surface(*image);
+    const std::lock_guard<std::mutex> lock(mutex);
     clsText engine;
     engine.SetIsVirtualMode(true);
-    const ElementSnapshot& settings = copy->snapshot();
     DrawRecord record;
-    record.Element = copy;
-    record.Snapshot = &settings;
+    record.Element = measured;
+    record.Snapshot = &measured->snapshot();
     record.State = text ? rs_Preview : rs_Design;
-    record.Canvas = &surface;
+    record.Canvas = surface;
     record.Left = box.Left;
     record.Top = box.Top;
     record.Right = box.Right;

@@ -146,10 +146,10 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
     EXPECT_EQ(keys.count("Escape"), 1);
     press(Qt::Key_A);
     // Escape held with any modifier is still Escape.
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                             Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
-                                             Qt::KeyboardModifiers(Qt::MetaModifier),
-                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)})
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)})
         press(Qt::Key_Escape, mods);
     EXPECT_EQ(keys.count("Escape"), 6);
     q.SetUserMode(false);

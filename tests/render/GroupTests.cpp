@@ -533,7 +533,7 @@ TEST_F(SplitRows, PartsFollowTheRulesOfThePage) {
     struct Case {
         const char* why;
         std::function<void(SplitRows&)> layout;
-        int longRow;  // 0-based, of 6 rows
+        int longRow; // 0-based, of 6 rows
         int words;
         std::function<void(SplitRows&, const PageTexts&)> check;
     };

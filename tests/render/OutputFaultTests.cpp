@@ -67,7 +67,10 @@ public:
         for (const auto& e : *q.ElementItems()) e->SetProperty("ONPRINTER", "1");
         QTemporaryDir dir;
         const QString file = dir.filePath("out.pdf");
-        if (!q.ExportPdf(file.toStdString())) { ADD_FAILURE() << "no pdf"; return {}; }
+        if (!q.ExportPdf(file.toStdString())) {
+            ADD_FAILURE() << "no pdf";
+            return {};
+        }
         return pdfText(file).toStdString();
     }
 };
@@ -127,7 +130,8 @@ TEST_F(OutputFaults, AValueFromTheDataIsTextWhateverItHoldsOnEveryPath) {
         const auto pages = pageTexts();
         ASSERT_EQ(pages.size(), 1u);
         T shown;
-        for (const auto& t : pages[0]) shown.push_back(t.size() > 1 && t.front() == '<' ? t.substr(1, t.size() - 2) : t);
+        for (const auto& t : pages[0])
+            shown.push_back(t.size() > 1 && t.front() == '<' ? t.substr(1, t.size() - 2) : t);
         EXPECT_EQ(shown, values);
         // Drawn as written: no "&" lost as a mnemonic marker, no field filled, nothing calculated.
         const std::string text = pdf();
@@ -180,9 +184,13 @@ TEST_F(OutputFaults, ABandCutAtTheDataAreasEdgeIsSaidOnce) {
         T notes;
     };
     const Case cases[] = {
-        {"a header taller than the data area", 120, 0,
+        {"a header taller than the data area",
+         120,
+         0,
          {"group band H1 does not fit in the data area of DF and is cut at its bottom edge"}},
-        {"a header that fits an empty page but not under the repeated header", 30, 80,
+        {"a header that fits an empty page but not under the repeated header",
+         30,
+         80,
          {"group band H2 does not fit in the data area of DF and is cut at its bottom edge"}},
         {"headers that fit say nothing", 30, 20, {}},
     };

@@ -344,7 +344,9 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
                         needed += m_plan.Bands[static_cast<size_t>(inner)].Height;
                         newPage = newPage || m_plan.Bands[static_cast<size_t>(inner)].NewPage;
                     }
-                    needed += rowHeight(s.Row, rows, growth, pass);
+                    // A row that may continue on the next page needs room for its first lines only.
+                    const int32_t row = rowHeight(s.Row, rows, growth, pass);
+                    needed += m_plan.SplitRows && !m_plan.Growing.empty() ? std::min(row, m_plan.RowHeight) : row;
                 }
                 if (newPage && pass.Content) return true;
                 if (pass.Placed && (!fits(needed) || pass.Copies + copies > kMaxCopiesPerPage)) return true;

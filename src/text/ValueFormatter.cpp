@@ -354,7 +354,8 @@ std::string neutralFormat(const QLocale& en, const std::string& value, int32_t t
     // that rounds to zero has no sign.
     const QString rounded = fixedDecimal(digits, decimals);
     const bool zero = rounded.count(u'0') + rounded.count(u'.') == rounded.size();
-    std::string text = (digits.Negative && !zero ? "-" : "") + localeFixed(digits, decimals, true, en).toStdString();
+    std::string text = digits.Negative && !zero ? "-" : "";
+    text += localeFixed(digits, decimals, true, en).toStdString();
     if (type == kCurrency && !custom.empty()) text = custom + " " + text;
     return text;
 }

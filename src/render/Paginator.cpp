@@ -344,9 +344,11 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
                         needed += m_plan.Bands[static_cast<size_t>(inner)].Height;
                         newPage = newPage || m_plan.Bands[static_cast<size_t>(inner)].NewPage;
                     }
-                    // A row that may continue on the next page needs room for its first lines only.
+                    // A row taller than a page under these headers continues on the next page
+                    // anyway: the header needs room for its first lines only.
                     const int32_t row = rowHeight(s.Row, rows, growth, pass);
-                    needed += m_plan.SplitRows && !m_plan.Growing.empty() ? std::min(row, m_plan.RowHeight) : row;
+                    const bool continues = m_plan.SplitRows && !m_plan.Growing.empty() && row > area - needed;
+                    needed += continues ? std::min(row, m_plan.RowHeight) : row;
                 }
                 if (newPage && pass.Content) return true;
                 if (pass.Placed && (!fits(needed) || pass.Copies + copies > kMaxCopiesPerPage)) return true;

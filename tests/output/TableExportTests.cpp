@@ -600,7 +600,7 @@ TEST(TableExport, ASubtotalWithWordsIsANumberWithItsLabelBeside) {
 
     const QJsonObject sheet = python(kReadXlsx, {xlsx}).object()["sheets"].toArray()[0].toObject();
     ASSERT_EQ(sheet["rows"].toArray().size(), 7);
-    const auto text = [&](int r, int c) { return cell(sheet, r, c)[0]; };
+    const auto text = [&](int r, int c) -> QJsonValue { return cell(sheet, r, c)[0]; };
     // The footer of North: its value, the words, the number in AMOUNT as the column shows numbers.
     EXPECT_EQ(text(3, 0), "North");
     EXPECT_EQ(text(3, 1), "Subtotal");

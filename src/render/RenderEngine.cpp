@@ -678,8 +678,10 @@ void RenderEngine::paintElement(DrawRecord& record) {
         if (record.State == rs_Design) painter.BoxFill(record);
         textEngine().DrawElement(record);
         // Text cut by its box is said once per element of the layout, at 100 % (the screen's
-        // other sizes round fonts to whole points).
-        if (record.State == rs_Preview && record.Scale == 1.0 && textEngine().TextCut()) noteCutText(e);
+        // other sizes round fonts to whole points). A growing column is cut only with its row,
+        // which has a note of its own.
+        if (record.State == rs_Preview && record.Scale == 1.0 && s.CanGrow != 1 && textEngine().TextCut())
+            noteCutText(e);
         break;
     case qsl_Image:
         painter.BoxFill(record);

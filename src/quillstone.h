@@ -62,4 +62,5 @@
 #include "render/RenderLimits.h"
 #include "render/RowSource.h"
 #include "settings/XML_Settings.h"
+#include "text/TextFit.h"
 #include "text/ValueFormatter.h"

@@ -139,11 +139,16 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     constexpr int kWidth = 100, kGap = 4;
     std::vector<std::pair<int, int>> spans;
     int lastRight = box->Left - kGap;
+    const int rowHeight = rowHeightOf(*f, 1);
+    // In line with the columns there are (those of the rightmost); the first as a drawn one sits.
+    int top = box->Top + 2, bottom = box->Top + rowHeight - 2;
+    if (bottom - top < 4) top = box->Top, bottom = box->Top + rowHeight;
     if (auto members = q.getDataFieldMembers())
         for (const auto& m : *members)
             if (auto e = q.EditItem(m->Key()))
                 if (const auto own = e->Box()) {
                     spans.emplace_back(own->Left, own->Right);
+                    if (own->Right >= lastRight && e->Type() == qsl_text) top = own->Top, bottom = own->Bottom;
                     lastRight = std::max(lastRight, own->Right);
                 }
     const auto takenAt = [&spans](int from) {
@@ -158,7 +163,6 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
         if (x + kWidth > pageWidth) return {ColumnAdded::Problem::NoRoom, {}};
         f->SetX2(x + kWidth);
     }
-    const int rowHeight = rowHeightOf(*f, 1);
     std::string name = "Col";
     for (QChar c : dataKey)
         if (c.isLetterOrNumber() && c.toLatin1()) name += c.toLatin1();
@@ -169,8 +173,8 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     e->SetProperty("TYPE", "1");
     e->SetX1(x);
     e->SetX2(x + kWidth);
-    e->SetY1(box->Top); // the row's full height, as a drawn column snaps to it
-    e->SetY2(box->Top + rowHeight);
+    e->SetY1(top);
+    e->SetY2(bottom);
     const std::string shown = dataKey.toStdString();
     for (const auto& [property, value] :
          std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},

@@ -205,7 +205,7 @@ QString reportFileName(const QString& title) {
     return name.left(120) + QStringLiteral(".qsr");
 }
 
-void buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
+size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
     startNewLayout(q);
     const PaperSize paper = paperSize(options.paper, options.landscape);
     auto page = q.EditItem("MAINLAYOUT");
@@ -213,6 +213,8 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     page->SetProperty("ORIENTATION", options.landscape ? "1" : "0");
     page->SetProperty("WIDTH", std::to_string(paper.width));
     page->SetProperty("HEIGHT", std::to_string(paper.height));
+    // The title asked for is the document's too: a PDF's title says what the report is.
+    if (!options.title.trimmed().isEmpty()) page->SetProperty("DOCTITLE", options.title.trimmed().toStdString());
     const int left = kMargin, right = paper.width - kMargin, bottom = paper.height - kMargin;
 
     addText(q, "Title", left, kMargin, right, kMargin + 34, options.title, 18, true)
@@ -331,6 +333,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
                           QCoreApplication::translate("ReportFromData", "Page [PAGE] / [MAXPAGES]"), 9, false);
     footer->SetProperty("ALIGNMENT", "1");
     footer->SetProperty("FONTCOLOR", "8421504");
+    return count;
 }
 
 } // namespace quillstone::studio

@@ -233,7 +233,7 @@ void StudioWindow::selectElements(const std::vector<std::string>& keys) {
     sync();
 }
 
-void StudioWindow::explainPlacement(const std::vector<std::string>& keys) {
+void StudioWindow::explainPlacement(const std::vector<std::string>& keys, bool chosen) {
     const std::string why =
         keys.size() == 1 && m_control->ShowWarning() ? m_control->PlacementProblem(keys.front()) : std::string();
     if (why.empty()) {
@@ -243,8 +243,11 @@ void StudioWindow::explainPlacement(const std::vector<std::string>& keys) {
         m_placementMessage.clear();
         return;
     }
-    m_placementMessage =
+    const QString message =
         tr("“%1” is outlined in red: %2.").arg(QString::fromStdString(keys.front()), QString::fromStdString(why));
+    // The same explanation of the same element is said once.
+    if (!chosen && message == m_placementMessage) return;
+    m_placementMessage = message;
     statusBar()->showMessage(m_placementMessage, 10000);
 }
 

@@ -224,13 +224,15 @@ void StudioWindow::sync() {
         m_properties->setDataKeys(dataKeys);
         m_properties->setFieldSources(fieldSources(*m_control, m_data));
         if (design) m_outline->update(*m_control); // the preview's row copies are no elements of the design
-        if (keys != m_shownKeys) {
+        const bool chosen = keys != m_shownKeys;
+        if (chosen) {
             m_shownKeys = keys;
             m_properties->showElements(*m_control, keys);
-            explainPlacement(keys);
         } else {
             m_properties->refreshValues();
         }
+        // An edit can make a placement wrong (a larger font) or right again.
+        explainPlacement(keys, chosen);
         m_outline->select(keys);
         // The size of the selection.
         QString size;

@@ -200,7 +200,8 @@ private:
     void setImage(const std::string& key, const QString& path);
     void offerToBringInside(const std::vector<std::string>& offBefore);
     // Says in the status bar why the one selected element is outlined in red.
-    void explainPlacement(const std::vector<std::string>& keys);
+    // chosen: the selection is new; otherwise an explanation already given is not given again.
+    void explainPlacement(const std::vector<std::string>& keys, bool chosen);
 
     // ---- keeping the window in step (StudioWindow.cpp) ----
     void sync();

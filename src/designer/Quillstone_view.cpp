@@ -19,6 +19,7 @@
 #include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
 #include "render/Placement.h"
+#include "text/TextFit.h"
 
 namespace quillstone {
 
@@ -145,6 +146,13 @@ std::string Quillstone::PlacementProblem(const std::string& Key) const {
     case Misplacement::OutsideContainer:
         return libraryText("Quillstone", "it is not wholly inside '%1', to which it belongs")
             .arg(e->GetProperty("DATASOURCE"));
+    case Misplacement::TextCut: {
+        const TextFit fit = MeasureTextFit(*e);
+        return libraryText("Quillstone", "its text needs a box %1 high but the box is %2 high, so the text is cut; "
+                                         "make the box taller or the font smaller")
+            .arg(std::to_string(fit.Needed))
+            .arg(std::to_string(fit.Height));
+    }
     case Misplacement::None:
         break;
     }

@@ -3,6 +3,7 @@
 #include "model/SummaryLayout.h"
 #include "model/Vocabulary.h"
 #include "platform/Numbers.h"
+#include "text/TextFit.h"
 
 namespace quillstone {
 
@@ -32,7 +33,12 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
     const int32_t t = scaled(main->GetDouble("MARGINTOP", 0), scale);
     const int32_t r = scaled(main->GetDouble("WIDTH", 0) - main->GetDouble("MARGINRIGHT", 0), scale);
     const int32_t b = scaled(main->GetDouble("HEIGHT", 0) - main->GetDouble("MARGINBOTTOM", 0), scale);
-    return left < l || top < t || right > r || bottom > b ? Misplacement::OutsideMargins : Misplacement::None;
+    if (left < l || top < t || right > r || bottom > b) return Misplacement::OutsideMargins;
+    // Text that grows takes the height it needs; any other is cut at its box's edge.
+    if (e.Type() == qsl_text && e.GetInt("AUTOSIZE", 0) != 1 && e.GetInt("CANGROW", 0) != 1 &&
+        !MeasureTextFit(e).Fits())
+        return Misplacement::TextCut;
+    return Misplacement::None;
 }
 
 } // namespace quillstone

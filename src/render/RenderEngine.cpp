@@ -102,6 +102,7 @@ void RenderEngine::resetForPreview() {
     m_pullSource.reset();
     m_flow.reset();
     m_preparedPage = QSize();
+    m_cutTexts.clear();
 }
 
 void RenderEngine::release() {
@@ -676,6 +677,11 @@ void RenderEngine::paintElement(DrawRecord& record) {
     case qsl_text:
         if (record.State == rs_Design) painter.BoxFill(record);
         textEngine().DrawElement(record);
+        // Text cut by its box is said once per element of the layout, at 100 % (the screen's
+        // other sizes round fonts to whole points). A growing column is cut only with its row,
+        // which has a note of its own.
+        if (record.State == rs_Preview && record.Scale == 1.0 && s.CanGrow != 1 && textEngine().TextCut())
+            noteCutText(e);
         break;
     case qsl_Image:
         painter.BoxFill(record);
@@ -697,6 +703,25 @@ void RenderEngine::paintElement(DrawRecord& record) {
         break;
     }
     if (!record.Export) painter.Borders(record);
+}
+
+void RenderEngine::noteCutText(const ElementClass& e) {
+    // The element of the layout a copy stands for: a row member, a band member or the summary's.
+    std::string key = e.Key();
+    if (e.DesignMark2() != 0) {
+        if (key.rfind(kRowPrefix, 0) == 0) {
+            const size_t dash = key.rfind('-');
+            const int32_t n = textToInt(key.substr(dash + 1), -1);
+            if (n >= 0 && static_cast<size_t>(n) < m_members.size()) key = m_members[static_cast<size_t>(n)]->Key();
+        } else if (key.rfind(kSummaryPrefix, 0) == 0) {
+            key = key.substr(std::char_traits<char>::length(kSummaryPrefix));
+        } else if (key.rfind("_BAND", 0) == 0 && key.find('-') != std::string::npos) {
+            key = key.substr(key.find('-') + 1);
+        }
+    }
+    if (!m_cutTexts.insert(key).second) return;
+    showNote({qnote_TextCut, key,
+              libraryText("RenderEngine", "the text of %1 is taller than its box and is cut at its edge").arg(key)});
 }
 
 bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,

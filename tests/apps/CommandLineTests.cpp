@@ -391,7 +391,7 @@ TEST(CommandLine, GroupedReportNotesWhatItLeavesOut) {
     const QString layout =
         "<ELEMENTS>\n\n" + element("<NAME>MAINLAYOUT</NAME>\n<WIDTH>400</WIDTH>\n<HEIGHT>300</HEIGHT>\n") +
         element("<NAME>DF</NAME>\n<X1>0</X1>\n<Y1>100</Y1>\n<X2>400</X2>\n<Y2>200</Y2>\n<TYPE>4</TYPE>\n"
-                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<ONPRINTER>1</ONPRINTER>\n") +
+                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<CANSPLIT>0</CANSPLIT>\n<ONPRINTER>1</ONPRINTER>\n") +
         element(
             "<NAME>Text</NAME>\n<X1>0</X1>\n<Y1>0</Y1>\n<X2>60</X2>\n<Y2>20</Y2>\n<TYPE>1</TYPE>\n"
             "<DATASOURCE>DF</DATASOURCE>\n<DATAKEY>TEXT</DATAKEY>\n<CANGROW>1</CANGROW>\n<ONPRINTER>1</ONPRINTER>\n") +

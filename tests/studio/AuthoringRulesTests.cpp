@@ -96,15 +96,15 @@ TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoFreeRoomOfTheDataFieldOrSaysWhyNo
     const ColumnAdded first = addDataColumn(q, data, "Item");
     ASSERT_EQ(first.problem, ColumnAdded::Problem::None);
     EXPECT_EQ(first.key, "ColItem");
-    EXPECT_EQ(box(first.key), (std::array{40, 300, 140, 320})) << "the row's full height, as drawn ones";
+    EXPECT_EQ(box(first.key), (std::array{40, 302, 140, 318})) << "inside the first row, as the wizard places one";
     EXPECT_EQ(property(first.key, "DATAKEY"), "Item");
     EXPECT_EQ(property(first.key, "DATASOURCE"), "Rows");
     const ColumnAdded second = addDataColumn(q, data, "Amount", QPointF(100, 310));
-    EXPECT_EQ(box(second.key), (std::array{144, 300, 244, 320})) << "dropped on a column: after the last one";
+    EXPECT_EQ(box(second.key), (std::array{144, 302, 244, 318})) << "dropped on a column: after the last one";
     EXPECT_EQ(property(second.key, "ALIGNMENT"), "2");
     const ColumnAdded again = addDataColumn(q, data, "Item", QPointF(350.4, 310));
     EXPECT_EQ(again.key, "ColItem2") << "a free key";
-    EXPECT_EQ(box(again.key), (std::array{350, 300, 450, 320})) << "where it was dropped";
+    EXPECT_EQ(box(again.key), (std::array{350, 302, 450, 318})) << "where it was dropped";
     EXPECT_EQ(box("Rows"), (std::array{40, 300, 450, 500})) << "the field widened for it";
     for (int i = 0; i < 3; ++i) addDataColumn(q, data, "Code");
     const ColumnAdded full = addDataColumn(q, data, "Code");

@@ -212,7 +212,9 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     EXPECT_EQ(property(dropped, "DATASOURCE"), field);
     EXPECT_EQ(property(dropped, "DATAKEY"), "PRICE");
     EXPECT_EQ(property(dropped, "X1"), "300");
-    EXPECT_EQ(property(dropped, "Y1"), "150") << "in the field's first row, its full height as drawn ones";
+    EXPECT_EQ(property(dropped, "Y1"), "152") << "in the field's first row, inside it as the wizard's columns";
+    EXPECT_EQ(property(dropped, "Y1"), property(column, "Y1")) << "in line with the column there is";
+    EXPECT_EQ(property(dropped, "Y2"), property(column, "Y2"));
     window->action("edit-undo")->trigger();
     EXPECT_FALSE(q().ElementExist(dropped)) << "the drop is one step";
     EXPECT_TRUE(q().ElementExist(column));

@@ -60,6 +60,21 @@ TEST_F(Studio, AMisplacedElementSaysWhyItIsFramedInRed) {
     EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
 }
 
+TEST_F(Studio, ATextTallerThanItsBoxSaysWhyItIsFramedInRed) {
+    const std::string key = draw(Tool::Text, 200, 200, 500, 234);
+    ASSERT_FALSE(key.empty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
+    window->applyProperty("FONTSIZE", "26");
+    window->applyProperty("BOLD", "1");
+    QCoreApplication::processEvents();
+    const QString message = window->statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains("outlined in red") && message.contains("cut")) << message.toStdString();
+    window->applyProperty("FONTSIZE", "12");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
+}
+
 TEST_F(Studio, FitPageFitsThePageExactlyAndCentresIt) {
     ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
     ASSERT_TRUE(window->loadData(example("rows.json")));

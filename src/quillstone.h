@@ -59,6 +59,7 @@
 #include "render/ColumnTally.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
+#include "render/DetailSource.h"
 #include "render/RenderLimits.h"
 #include "render/RowSource.h"
 #include "settings/XML_Settings.h"

@@ -34,6 +34,7 @@ class QuillstonePrivate;
 class QuillstoneRelay;
 class ReportPreview;
 class RowSource;
+class DetailSource;
 
 /// The designer control. A host places it on a window, builds or loads a layout, hands it data
 /// rows and previews, prints, exports and saves the report. The report itself is a ReportDocument
@@ -267,6 +268,13 @@ public:
     // (see RowSource). Its system texts replace those of the table or source handed over before.
     // Rows handed over with AddDataItems later replace the source.
     void SetRowSource(std::shared_ptr<RowSource> Source);
+    // Named sets beside the report's rows, for a detail field's "DETAILSET"; see
+    // ReportDocument::AddDataSet.
+    void AddDataSet(const std::string& Name, std::shared_ptr<RowSource> Rows);
+    void AddDataSet(const std::string& Name, const DataTable& Table);
+    void AddDataSet(const std::string& Name, std::shared_ptr<DetailSource> Lines);
+    std::vector<std::string> DataSetNames() const;
+    void ClearDataSets();
     int32_t CurrentPage() const;
     int32_t MaxPages() const;
     std::shared_ptr<Pages> ExportItems();

@@ -175,7 +175,12 @@ std::vector<std::string> FlowLayout::passKeys() const {
     for (const GroupSpec& group : m_plan.Groups) add(group.Key);
     for (const std::string& key : m_plan.GroupTallyKeys) add(key);
     for (const std::string& key : m_plan.PageTallyKeys) add(key);
-    if (m_plan.hasDetail()) add(m_plan.Detail.MasterKey.empty() ? m_plan.Detail.Set : m_plan.Detail.MasterKey);
+    // The master row's column that holds its lines, or that links them (which one feeds them
+    // depends on the sets the report has).
+    if (m_plan.hasDetail()) {
+        add(m_plan.Detail.Set);
+        if (!m_plan.Detail.MasterKey.empty()) add(m_plan.Detail.MasterKey);
+    }
     return keys;
 }
 

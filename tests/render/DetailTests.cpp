@@ -71,6 +71,8 @@ public:
         d->SetProperty("DATASOURCE", "DF");
         d->SetProperty("DATAFIELDHEIGHT", "10");
         d->SetProperty("DETAILSET", "lines");
+        // One layout for every feeding kind: the link counts only for a set read in step.
+        d->SetProperty("DETAILLINK", "ORDER=ORDER");
         lineMember("LI", "ITEM", 0, 100);
         lineMember("LA", "AMOUNT", 200, 300);
         auto h = band("DH", qsl_GroupHeader, 10, "Item");
@@ -186,13 +188,12 @@ TEST_F(Detail, EachFeedingKindPrintsTheSameLines) {
          }},
         {"a second set read in step with the master rows by ORDER",
          [](Detail& t) {
-             t.control().EditItem("D")->SetProperty("DETAILLINK", "ORDER=ORDER");
              t.masters(kOrders);
              t.control().AddDataSet("lines", linesTable(kOrders));
          }},
         {"a second set whose lines of a master that does not exist (O0, O25) are passed over",
          [](Detail& t) {
-             t.control().EditItem("D")->SetProperty("DETAILLINK", "ORDER");
+             t.control().EditItem("D")->SetProperty("DETAILLINK", "ORDER"); // the same name on both sides
              t.masters(kOrders);
              std::vector<Order> stray = {
                  {"O0", "", {{"x", 100}}}, kOrders[0], kOrders[1], {"O25", "", {{"y", 100}, {"z", 100}}}, kOrders[2]};
@@ -208,7 +209,6 @@ TEST_F(Detail, EachFeedingKindPrintsTheSameLines) {
         SCOPED_TRACE(c.why);
         q.SetState(rs_Design);
         q.ClearDataSets();
-        q.EditItem("D")->SetProperty("DETAILLINK", "");
         c.feed(*this);
         q.SetState(rs_Preview);
         EXPECT_EQ(pageTexts(), kOrderPages);
@@ -374,3 +374,4 @@ TEST_F(Detail, TailMembersFollowTheLines) {
 }
 
 } // namespace
+

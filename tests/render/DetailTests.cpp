@@ -374,4 +374,3 @@ TEST_F(Detail, TailMembersFollowTheLines) {
 }
 
 } // namespace
-

@@ -220,8 +220,8 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
     ElementCollectionPtr layout = newLayout();
     for (const char* key : {"A", "B", "C", "D"}) add(layout, key, 1, 0, 0, 10, 10);
     Selection s;
-    for (const char* key : {"A", "B", "C", "D"}) ASSERT_TRUE(s.Add(*layout->Item(key)));
-    EXPECT_FALSE(s.Add(*layout->Item("b"))) << "already selected, letter case aside";
+    for (const char* key : {"A", "B", "C", "D"}) ASSERT_TRUE(s.Add(*layout, *layout->Item(key)));
+    EXPECT_FALSE(s.Add(*layout, *layout->Item("b"))) << "already selected, letter case aside";
     EXPECT_TRUE(s.Contains("c"));
 
     // A host renames an entry in place, as the designer does when an element is renamed.
@@ -229,14 +229,14 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
     EXPECT_FALSE(s.Contains("B"));
     EXPECT_TRUE(s.Contains("RENAMED"));
     auto renamed = add(layout, "Renamed", 1, 0, 0, 10, 10);
-    EXPECT_FALSE(s.Add(*renamed));
-    EXPECT_TRUE(s.Add(*layout->Item("B"))) << "the old name is free again";
+    EXPECT_FALSE(s.Add(*layout, *renamed));
+    EXPECT_TRUE(s.Add(*layout, *layout->Item("B"))) << "the old name is free again";
 
     // Removing one entry moves the later ones up; each is still found where it is.
     ASSERT_TRUE(s.Remove("a"));
     EXPECT_FALSE(s.Remove("A"));
     layout->Item("D")->SetX2(99);
-    s.Update(*layout->Item("D"));
+    s.Update(*layout, *layout->Item("D"));
     std::vector<std::string> keys;
     for (const auto& e : s.Entries()) keys.push_back(e.Key);
     EXPECT_EQ(keys, (std::vector<std::string>{"Renamed", "C", "D", "B"}));
@@ -245,7 +245,7 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
 
     s.Clear();
     EXPECT_FALSE(s.Contains("C"));
-    EXPECT_TRUE(s.Add(*layout->Item("C")));
+    EXPECT_TRUE(s.Add(*layout, *layout->Item("C")));
 }
 
 TEST(SelectionTest, OnlyEqualBoxesAreDuplicates) {
@@ -254,7 +254,7 @@ TEST(SelectionTest, OnlyEqualBoxesAreDuplicates) {
     add(layout, "B", 1, 12, 3, 40, 50); // the same digits in another split
     add(layout, "C", 1, 1, 23, 40, 50);
     Selection s;
-    for (const char* key : {"A", "B", "C"}) s.Add(*layout->Item(key));
+    for (const char* key : {"A", "B", "C"}) s.Add(*layout, *layout->Item(key));
     s.MarkDuplicates();
     EXPECT_FALSE(s.Entries()[0].SkipMarks);
     EXPECT_FALSE(s.Entries()[1].SkipMarks) << "B has a box of its own";

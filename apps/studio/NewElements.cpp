@@ -63,11 +63,11 @@ void bindColumn(Quillstone& q, ElementClass& e, const qRect& drawn, const DataRo
     const int rowHeight = rowHeightOf(*f, 4);
     int top = std::max(drawn.Top, field->Top), bottom = std::min(drawn.Bottom, field->Top + rowHeight);
     if (bottom - top < 4 || top >= field->Top + rowHeight) top = field->Top + 2, bottom = field->Top + rowHeight - 2;
-    e.SetY1(top);
-    e.SetY2(bottom);
-    e.SetX1(std::clamp(drawn.Left, field->Left, field->Right));
-    e.SetX2(std::clamp(drawn.Right, field->Left, field->Right));
+    // A member of the data field: placed in its first row, on the page where it was drawn.
     e.SetProperty("DATASOURCE", fieldKey);
+    SetPageBox(*q.GetElementItems(), e,
+               {std::clamp(drawn.Left, field->Left, field->Right), top,
+                std::clamp(drawn.Right, field->Left, field->Right), bottom});
     std::vector<std::string> used;
     if (auto members = q.getDataFieldMembers())
         for (const auto& m : *members)
@@ -169,7 +169,7 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     e->SetProperty("TYPE", "1");
     e->SetX1(x);
     e->SetX2(x + kWidth);
-    e->SetY1(box->Top); // the row's full height, as a drawn column snaps to it
+    e->SetY1(box->Top);
     e->SetY2(box->Top + rowHeight);
     const std::string shown = dataKey.toStdString();
     for (const auto& [property, value] :
@@ -181,6 +181,8 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
                                                                     {"DATAKEY", shown},
                                                                     {"ALIGNMENT", data.isNumeric(shown) ? "2" : "3"}})
         e->SetProperty(property, value);
+    // The first row's full height, as a drawn column snaps to it.
+    SetPageBox(*q.GetElementItems(), *e, {x, box->Top, x + kWidth, box->Top + rowHeight});
     return {ColumnAdded::Problem::None, k};
 }
 

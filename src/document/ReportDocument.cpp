@@ -301,7 +301,7 @@ bool ReportDocument::LoadLayoutText(const std::string& Text) {
     d->pristineLayout.clear();
     ReportDocumentPrivate::Call call(*d);
     ReportFileStore store = d->fileStore();
-    const bool ok = store.readLayoutText(Text, libraryText("ReportDocument", "the layout text"));
+    const bool ok = store.readLayoutText(Text, std::string());
     d->recordResult(store);
     return ok;
 }

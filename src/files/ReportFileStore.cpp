@@ -319,9 +319,12 @@ bool ReportFileStore::readLayoutText(const std::string& text, const std::string&
     m_problemCode = 0;
     if (!applyLayoutText(text, true))
         setProblem(qerr_BadFileFormat,
-                   libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(name));
+                   name.empty()
+                       ? libraryText("ReportFile", "part of the layout text could not be read")
+                       : libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(name));
     else if (!m_sawElements)
-        setProblem(qerr_BadFileFormat, libraryText("ReportFile", "%1 holds no layout").arg(name));
+        setProblem(qerr_BadFileFormat, name.empty() ? libraryText("ReportFile", "the text holds no layout")
+                                                    : libraryText("ReportFile", "%1 holds no layout").arg(name));
     return m_problem.empty();
 }
 

@@ -47,7 +47,7 @@ public:
     // Reads a bare layout text file; picture paths are opened as they stand. False when a block
     // cannot be applied (the elements read stay) or the text holds no layout.
     bool readLayoutFile(const std::string& path);
-    // The same for a layout text given whole; name says where it came from in the reason.
+    // The same for a layout text given whole; name, when not empty, says where it came from.
     bool readLayoutText(const std::string& text, const std::string& name);
     // Applies a layout text: each CONTROL block's "NAME" selects (and creates) the element that
     // the following values go to. False when a block has values before any name; that block is

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "quillstone.h"
 #include "support/TestSupport.h"
@@ -222,22 +223,25 @@ TEST(ExamplesInTheControl, AColumnDraggedTenUnitsMovesTenUnitsInTheOutput) {
 
         const std::vector<Item> after = previewItems(q, rows);
         ASSERT_EQ(after.size(), before.size());
+        // The quantity column's texts stand under its heading "Qty", as wide as it.
+        const auto heading =
+            std::find_if(before.begin(), before.end(), [](const Item& i) { return i.caption == "Qty"; });
+        ASSERT_NE(heading, before.end());
         int moved = 0;
         for (size_t i = 0; i < before.size(); ++i) {
             Item expected = before[i];
-            // The quantity column's texts: in the rows, from 430 to 500 across.
-            const auto near = [](float a, float units) { return std::abs(a - units * 25.4f / 96) < 0.02f; };
-            const bool qty = expected.kind == PageItem::Text && near(expected.x1, 430) && near(expected.x2, 500) &&
-                             expected.y1 > 156 * 25.4f / 96;
+            const bool qty = expected.kind == PageItem::Text && expected.x1 == heading->x1 &&
+                             expected.x2 == heading->x2 && expected.y1 > heading->y2;
             if (qty) {
                 ++moved;
                 expected.x1 += by.x() * mm / 10, expected.x2 += by.x() * mm / 10;
                 expected.y1 += by.y() * mm / 10, expected.y2 += by.y() * mm / 10;
             }
-            EXPECT_NEAR(after[i].x1, expected.x1, 0.011f) << after[i];
-            EXPECT_NEAR(after[i].y1, expected.y1, 0.011f) << after[i];
-            EXPECT_NEAR(after[i].x2, expected.x2, 0.011f) << after[i];
-            EXPECT_NEAR(after[i].y2, expected.y2, 0.011f) << after[i];
+            // Page items are in hundredths of a millimetre; a layout unit is about a quarter of one.
+            EXPECT_NEAR(after[i].x1, expected.x1, 0.02f) << after[i];
+            EXPECT_NEAR(after[i].y1, expected.y1, 0.02f) << after[i];
+            EXPECT_NEAR(after[i].x2, expected.x2, 0.02f) << after[i];
+            EXPECT_NEAR(after[i].y2, expected.y2, 0.02f) << after[i];
             EXPECT_EQ(after[i].caption, expected.caption);
         }
         EXPECT_GT(moved, 90) << "the quantity of every row";

@@ -175,13 +175,15 @@ TEST(LayoutClipboardTest, PastedElementsGetFreeNamesTheirOwnDataFieldAndAnOffset
     EXPECT_EQ(pasted[1].value("DATASOURCE"), "Data3") << "a pasted column belongs to the pasted field";
     EXPECT_EQ(pasted[2].Key, "Note");
     EXPECT_EQ(pasted[2].value("DATASOURCE"), "Data3");
+    EXPECT_EQ(pasted[0].value("Y2"), "210");
     EXPECT_EQ(pasted[1].value("X1"), "20");
-    EXPECT_EQ(pasted[1].value("Y2"), "130");
+    EXPECT_EQ(pasted[1].value("Y2"), "120") << "down with its field's rows, the same place in them";
 
     // A column pasted alone stays with the field it came from.
     const auto alone = clipboard::prepare(layout.get(), clipboard::parse(clipboard::copyText(*layout, {"Col1"})), 5);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].value("DATASOURCE"), "Data");
+    EXPECT_EQ(alone[0].value("Y2"), "125") << "down by the offset in its row";
 }
 
 TEST(LayoutClipboardTest, AClipboardTextLargerThanALayoutFileGivesNothing) {

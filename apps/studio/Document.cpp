@@ -86,22 +86,22 @@ void BandFollower::remember(const Quillstone& q) {
 
 bool BandFollower::follow(Quillstone& q) {
     bool moved = false;
-    forEachFollower(q.GetElementItems(), [&](ElementClass& field, ElementClass& band) {
+    forEachFollower(q.GetElementItems(), [&](ElementClass& field, ElementClass& follower) {
         auto f = m_fields.find(field.Key());
-        auto b = m_followers.find(band.Key());
-        const auto fieldBox = field.Box(), bandBox = band.Box();
-        if (f == m_fields.end() || b == m_followers.end() || !fieldBox || !bandBox) return;
-        // The bands follow the field's top, as its first row does; they move across only when the
-        // whole field did (a resize from the left keeps them where they are).
+        auto b = m_followers.find(follower.Key());
+        const auto fieldBox = field.Box(), followerBox = follower.Box();
+        if (f == m_fields.end() || b == m_followers.end() || !fieldBox || !followerBox) return;
+        // Bands and their members follow the field's top, as its first row does; they move across
+        // only when the whole field did (a resize from the left keeps them where they are).
         const int dy = fieldBox->Top - f->second.y1;
         const int dxLeft = fieldBox->Left - f->second.x1;
         const int dx = dxLeft == fieldBox->Right - f->second.x2 ? dxLeft : 0;
-        const bool stayed = bandBox->Left == b->second.first && bandBox->Top == b->second.second;
+        const bool stayed = followerBox->Left == b->second.first && followerBox->Top == b->second.second;
         if ((dx != 0 || dy != 0) && stayed) {
-            band.SetX1(bandBox->Left + dx);
-            band.SetX2(bandBox->Right + dx);
-            band.SetY1(bandBox->Top + dy);
-            band.SetY2(bandBox->Bottom + dy);
+            follower.SetX1(followerBox->Left + dx);
+            follower.SetX2(followerBox->Right + dx);
+            follower.SetY1(followerBox->Top + dy);
+            follower.SetY2(followerBox->Bottom + dy);
             moved = true;
         }
     });

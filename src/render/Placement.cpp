@@ -1,5 +1,6 @@
 #include "render/Placement.h"
 
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "model/Vocabulary.h"
 #include "platform/Numbers.h"
@@ -17,13 +18,12 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
     // A band flows with the rows wherever it is drawn; its members belong inside it.
     if (!source.empty() && !isBandType(e.Type())) {
         if (auto container = elements.Item(source)) {
+            // A column stands in the first row of its data field (PageBox), which it must fill no
+            // more than; any other member stands inside its container's whole box.
             const bool whole = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type());
-            const int32_t l = scaled(container->X1(), scale);
-            const int32_t t = scaled(container->Y1(), scale);
-            const int32_t r = scaled(container->X2(), scale);
-            const int32_t b =
-                whole ? scaled(container->Y2(), scale) : scaled(container->Y1() + dataRowHeight(*container), scale);
-            if (left < l || top < t || right > r || bottom > b)
+            const std::optional<qRect> box = whole ? container->Box() : FirstRowBox(*container);
+            if (box && (left < scaled(box->Left, scale) || top < scaled(box->Top, scale) ||
+                        right > scaled(box->Right, scale) || bottom > scaled(box->Bottom, scale)))
                 return whole ? Misplacement::OutsideContainer : Misplacement::OutsideRow;
         }
     }

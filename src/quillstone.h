@@ -26,6 +26,7 @@
 #include "files/InternalImage.h"
 #include "model/ElementClass.h"
 #include "model/ElementCollection.h"
+#include "model/PagePlacement.h"
 #include "model/PropCollClass.h"
 #include "model/PropertyClass.h"
 #include "model/ValueCollection.h"

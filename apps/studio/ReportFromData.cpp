@@ -301,11 +301,12 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
         auto header = addText(q, elementKey(q, "Head", key), x1 + inset, headerTop + 3, x2 - inset, headerBottom - 3,
                               name, 10, true);
         header->SetProperty("ALIGNMENT", align);
-        // Columns sit in the first row while designing; the studio turns them into row offsets
-        // for files and the preview.
-        auto column = addText(q, elementKey(q, "Col", key), x1 + inset, fieldTop + 2, x2 - inset,
-                              fieldTop + kRowHeight - 2, QString(), 10, false);
+        // In the data field's first row.
+        const qRect inRow{x1 + inset, fieldTop + 2, x2 - inset, fieldTop + kRowHeight - 2};
+        auto column = addText(q, elementKey(q, "Col", key), inRow.Left, inRow.Top, inRow.Right, inRow.Bottom, QString(),
+                              10, false);
         column->SetProperty("DATASOURCE", field->Key());
+        SetPageBox(*q.GetElementItems(), *column, inRow);
         column->SetProperty("DATAKEY", key);
         column->SetProperty("ALIGNMENT", align);
         if (money[c]) moneyFormat(column);

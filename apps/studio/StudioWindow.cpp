@@ -176,7 +176,7 @@ void StudioWindow::showError(const QString& title, const QString& text) {
 void StudioWindow::onSelectionChanged() { requestSync(); }
 
 void StudioWindow::onLayoutChanged() {
-    // Columns follow their data field at once, within the gesture that moved it.
+    // Group bands follow their data field at once, within the gesture that moved it.
     if (!isPreview() && !m_following) {
         m_following = true;
         if (m_follower.follow(*m_control)) QTimer::singleShot(0, m_control, [c = m_control] { c->Refresh(); });

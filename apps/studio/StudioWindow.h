@@ -244,7 +244,7 @@ private:
     DataRows m_data;
     DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
     DataConnection m_savedConnection; // the connection as the report was last saved or opened
-    ColumnFollower m_follower;
+    BandFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     bool m_syncing = false;

@@ -226,9 +226,10 @@ public:
     // first; the view reaches elements that lie right of or below the page too. Nothing happens
     // for an unknown key.
     void EnsureVisible(const std::string& Key);
-    // Why the design canvas outlines the element in red (ShowWarning): it lies not wholly inside
-    // the page margins, or not inside the first row of its data field or inside its summary or
-    // band; empty when it breaks no rule, is hidden, or is unknown. In the library's language.
+    // Why the design canvas outlines the element in red (ShowWarning): where it stands on the page
+    // (PageBox) it lies not wholly inside the page margins, or, a column, not inside the first row
+    // of its data field, or not inside its summary or band; empty when it breaks no rule, is
+    // hidden, or is unknown. In the library's language.
     std::string PlacementProblem(const std::string& Key) const;
     void Alignment(AlignTypes Align);
     std::shared_ptr<Picture> ExtractCanvasAsPicture();
@@ -249,6 +250,9 @@ public:
     PasteRefusal PasteRefusalReason() const;
 
     // ---- report files and pictures ----
+    // Each returns false exactly when it records a reason in getLastError(): a file that is no
+    // report, a layout saved with another BuildCode, a layout text with a block that cannot be
+    // applied (the elements read before and after it stay) or with no layout at all.
     bool BuildFile(const std::string& OutName);
     bool InitialiseReportFile();
     bool LoadProjectFile(const std::string& FileName);

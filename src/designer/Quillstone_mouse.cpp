@@ -14,6 +14,7 @@
 #include "designer/ViewScroll.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -85,11 +86,12 @@ void QuillstonePrivate::raiseMoving(const std::string& key, bool single) {
     m_events.ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
 }
 
+// The box the element got, where it stands on the page.
 void QuillstonePrivate::raiseMoved(const ElementPtr& e) {
-    qRect box;
-    if (!e || !e->readBox(box)) return;
+    auto box = e && elements() ? PageBox(*elements(), *e) : std::nullopt;
+    if (!box) return;
     std::string key = e->Key();
-    m_events.ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
+    m_events.ElementMoved(key, box->Left, box->Top, box->Right, box->Bottom);
 }
 
 void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
@@ -97,8 +99,8 @@ void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
     // The host may have changed a selected element since it was selected: a move starts from
     // where the elements are now.
     for (const std::string& key : selectedKeys())
-        if (auto e = elements()->Item(key)) m_selection.Update(*e);
-    g.Work.SetRectToCtrl(*hit);
+        if (auto e = elements()->Item(key)) m_selection.Update(*elements(), *e);
+    g.Work.SetRectToCtrl(*elements(), *hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
     g.Origin = {g.Work.Left, g.Work.Top};
@@ -148,12 +150,12 @@ bool QuillstonePrivate::startResize(canvas::Point p) {
     if (!e || e->GetInt("HIDDEN", 0) == 1) return false;
     GestureState& g = m_gesture;
     CRect r = g.Work;
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(*elements(), *e);
     const int32_t handle = canvas::handleAt(r, p.X, p.Y);
     if (handle < 0) return false;
     m_active = e;
     if (isLocked(e)) return true; // a locked element's handles do nothing
-    m_selection.Update(*e);
+    m_selection.Update(*elements(), *e);
     g.Work = r;
     g.Work.Key = e->Key();
     g.Work.InUse = true;
@@ -211,11 +213,11 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
         // A plain click adds the element to one selected element and starts afresh after several,
         // unless the host leaves adding to Shift.
         if (m_selection.Count() > 1 || (m_clickSelectsAlone && !m_selection.Empty())) m_selection.Clear();
-        m_selection.Add(*hit);
+        m_selection.Add(*elements(), *hit);
         raiseActivateAndFocus(key);
         startMove(hit, p);
     } else {
-        m_selection.Add(*hit);
+        m_selection.Add(*elements(), *hit);
         if (m_selection.Count() == 1) {
             raiseActivateAndFocus(key);
             startMove(hit, p);
@@ -245,10 +247,10 @@ canvas::Point QuillstonePrivate::moveDisplacement() const {
 // The box a resize gives on release: only the edges that the handle moves change.
 qRect QuillstonePrivate::resizeResult() const {
     const GestureState& g = m_gesture;
-    qRect box;
     const ElementPtr e = elements() ? elements()->Item(g.Work.Key) : nullptr;
-    if (!e || !e->readBox(box)) return box;
-    return canvas::resizedBox(box, g.Handle, g.Work.toLayout(g.Current.X), g.Work.toLayout(g.Current.Y));
+    const auto box = e ? PageBox(*elements(), *e) : std::nullopt;
+    if (!box) return qRect{};
+    return canvas::resizedBox(*box, g.Handle, g.Work.toLayout(g.Current.X), g.Work.toLayout(g.Current.Y));
 }
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
@@ -395,7 +397,7 @@ void QuillstonePrivate::rightClick(const QPoint& wp) {
     const ElementPtr hit = elements() ? canvas::hitTest(*elements(), m_active, p.X, p.Y, f) : nullptr;
     if (hit && keys::selectable(*hit) && !m_selection.Contains(hit->Key())) {
         m_selection.Clear();
-        m_selection.Add(*hit);
+        m_selection.Add(*elements(), *hit);
         m_active = hit;
         raiseActivateAndFocus(hit->Key());
         q->update();
@@ -426,7 +428,7 @@ bool QuillstonePrivate::finishCreation() {
     e->SetY2(r.toLayout(r.Bottom));
     e->SetProperty("TYPE", std::to_string(static_cast<int32_t>(kind)));
     e->SetProperty("BGCOLOR", "16711680");
-    m_selection.Add(*e);
+    m_selection.Add(*elements(), *e);
     m_active = e;
     std::string created = e->Key();
     m_events.ElementCreated(created);
@@ -439,34 +441,34 @@ bool QuillstonePrivate::finishMove() {
     const canvas::Point d = moveDisplacement();
     if (d.X == 0 && d.Y == 0) return false;
     std::vector<ElementPtr> moved;
-    std::vector<std::pair<ElementPtr, qRect>> from;
+    std::vector<std::pair<ElementPtr, qRect>> from, to;
     for (auto& entry : m_selection.Entries()) {
         ElementPtr e = elements()->Item(entry.Key);
         if (!e || isLocked(e)) continue;
         from.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         entry.X1 += d.X, entry.X2 += d.X, entry.Y1 += d.Y, entry.Y2 += d.Y;
-        e->SetX1(entry.X1);
-        e->SetY1(entry.Y1);
-        e->SetX2(entry.X2);
-        e->SetY2(entry.Y2);
+        to.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         moved.push_back(e);
     }
-    for (const auto& member : moveBandMembers(*elements(), from)) moved.push_back(member);
+    SetPageBoxes(*elements(), to);
+    for (const auto& follower : moveFollowers(*elements(), from)) moved.push_back(follower);
     for (const auto& e : moved) raiseMoved(e);
     return !moved.empty();
 }
 
 bool QuillstonePrivate::finishResize() {
     const ElementPtr e = elements() ? elements()->Item(m_gesture.Work.Key) : nullptr;
-    qRect before;
-    if (!e || !e->readBox(before)) return false;
-    const qRect after = resizeResult();
-    // Edges the handle did not move keep their text as it was.
-    if (after.Left != before.Left) e->SetX1(after.Left);
-    if (after.Top != before.Top) e->SetY1(after.Top);
-    if (after.Right != before.Right) e->SetX2(after.Right);
-    if (after.Bottom != before.Bottom) e->SetY2(after.Bottom);
-    m_selection.Update(*e);
+    const auto page = e ? PageBox(*elements(), *e) : std::nullopt;
+    qRect stored;
+    if (!page || !e->readBox(stored)) return false;
+    const qRect before = *page, after = resizeResult();
+    // Edges the handle did not move keep their text as it was; the others move on the page by as
+    // much as the handle took them.
+    if (after.Left != before.Left) e->SetX1(stored.Left + after.Left - before.Left);
+    if (after.Top != before.Top) e->SetY1(stored.Top + after.Top - before.Top);
+    if (after.Right != before.Right) e->SetX2(stored.Right + after.Right - before.Right);
+    if (after.Bottom != before.Bottom) e->SetY2(stored.Bottom + after.Bottom - before.Bottom);
+    m_selection.Update(*elements(), *e);
     if (after.Left == before.Left && after.Top == before.Top && after.Right == before.Right &&
         after.Bottom == before.Bottom)
         return false;
@@ -485,8 +487,9 @@ void QuillstonePrivate::selectInBand(const CRect& bandIn) {
     const int32_t r = band.toLayout(band.Right), b = band.toLayout(band.Bottom);
     for (const auto& e : *elements()) {
         if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
-        qRect box; // geometry that is not a number is never in the band
-        if (e->readBox(box) && l <= box.Right && r >= box.Left && t <= box.Bottom && b >= box.Top) m_selection.Add(*e);
+        const auto box = PageBox(*elements(), *e); // geometry that is not a number is never in the band
+        if (box && l <= box->Right && r >= box->Left && t <= box->Bottom && b >= box->Top)
+            m_selection.Add(*elements(), *e);
     }
     m_selection.MarkDuplicates();
     if (m_selection.Count() == 1) {
@@ -511,7 +514,7 @@ void QuillstonePrivate::updateCursor(const QPoint& wp) {
         if (e && e->GetInt("HIDDEN", 0) != 1 && !isLocked(e)) {
             CRect r;
             r.LevelFactor = static_cast<float>(factor());
-            r.SetRectToCtrl(*e);
+            r.SetRectToCtrl(*elements(), *e);
             static const Qt::CursorShape kShapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                                       Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                                       Qt::SizeBDiagCursor, Qt::SizeHorCursor};

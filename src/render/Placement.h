@@ -16,7 +16,8 @@ enum class Misplacement {
     TextCut,          // a text that does not grow and is taller than its box (see MeasureTextFit)
 };
 
-// The rule that the element's box (canvas pixels at scale) breaks first, or None.
+// The rule that the element's box where it stands on the page (PageBox, in canvas pixels at
+// scale) breaks first, or None.
 Misplacement misplacement(const ElementCollection& elements, const ElementClass& e, int32_t left, int32_t top,
                           int32_t right, int32_t bottom, double scale);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "page/ElementPainter.h"
 #include "page/Pages.h"
@@ -205,12 +206,12 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 const int32_t perPage = rowSlots(key, areaHeight, rowH, m_members.size());
                 m_data->SetMaxFieldsPerPage(perPage);
                 m_data->SetDataSet(key);
-                std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
+                std::vector<qRect> stored; // each member's box, its Y1 and Y2 inside a row
                 for (const auto& m : m_members) {
                     m->SetProperty("VISIBLE", "0");
                     qRect box; // a member without numeric geometry sits at the row's top
                     if (!m->readBox(box)) box = qRect{};
-                    offsets.emplace_back(box.Top, box.Bottom);
+                    stored.push_back(box);
                 }
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
                 m_copies.assign(static_cast<size_t>(perPage) + 1, {});
@@ -222,8 +223,9 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                         auto copy = cloneElement(*m_members[n], rowCopyKey(r, static_cast<int32_t>(n)));
                         copy->SetProperty("VISIBLE", "0");
                         copy->SetProperty("DATAFIELD", "1");
-                        copy->SetY1(saturated(running + offsets[n].first));
-                        copy->SetY2(saturated(running + offsets[n].second));
+                        const qRect inRow = ColumnInRow(stored[n], saturated(running));
+                        copy->SetY1(inRow.Top);
+                        copy->SetY2(inRow.Bottom);
                         copy->SetProperty("LINE", std::to_string(r));
                         copy->SetDesignMark2(-1);
                         elements->AddElement(copy);
@@ -672,10 +674,15 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             }
             if (growOnly) continue;
             if (!s.BoxOk) continue; // an element whose geometry is not numeric is passed over
-            record.Left = scaled(s.X1, scale) + shiftX;
-            record.Top = scaled(s.Y1, scale) + shiftY;
-            record.Right = scaled(s.X2, scale) + shiftX;
-            record.Bottom = scaled(s.Y2, scale) + shiftY;
+            // While designing, a column stands in its data field's first row; in the preview the
+            // templates are hidden and their row copies stand in their rows.
+            qRect box{s.X1, s.Y1, s.X2, s.Y2};
+            if (!preview && !s.DataSource.empty())
+                if (const auto placed = PageBox(*elements, *e)) box = *placed;
+            record.Left = scaled(box.Left, scale) + shiftX;
+            record.Top = scaled(box.Top, scale) + shiftY;
+            record.Right = scaled(box.Right, scale) + shiftX;
+            record.Bottom = scaled(box.Bottom, scale) + shiftY;
             paintElement(record);
             if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {

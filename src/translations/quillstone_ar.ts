@@ -635,6 +635,14 @@
         <source>%1 holds no layout</source>
         <translation>%1 لا يحتوي على تخطيط</translation>
     </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>تعذّرت قراءة جزء من نص التخطيط</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>لا يحتوي النص على تخطيط</translation>
+    </message>
 </context>
 <context>
     <name>RowGroups</name>

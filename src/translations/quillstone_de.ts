@@ -635,6 +635,14 @@
         <source>%1 holds no layout</source>
         <translation>%1 enthält kein Layout</translation>
     </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>ein Teil des Layouttexts konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>der Text enthält kein Layout</translation>
+    </message>
 </context>
 <context>
     <name>RowGroups</name>

@@ -635,6 +635,14 @@
         <source>%1 holds no layout</source>
         <translation>%1 no contiene ningún diseño</translation>
     </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>no se pudo leer parte del texto del diseño</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>el texto no contiene ningún diseño</translation>
+    </message>
 </context>
 <context>
     <name>RowGroups</name>

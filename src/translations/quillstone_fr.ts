@@ -635,6 +635,14 @@
         <source>%1 holds no layout</source>
         <translation>%1 ne contient aucune mise en page</translation>
     </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>une partie du texte de mise en page n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>le texte ne contient aucune mise en page</translation>
+    </message>
 </context>
 <context>
     <name>RowGroups</name>

@@ -409,3 +409,43 @@ TEST_F(Mouse, NothingOutsideUserModeOrTheDesignState) {
     EXPECT_TRUE(selected().empty());
     EXPECT_TRUE(events.log.empty());
 }
+
+// A column's Y1 and Y2 count from the top of its data field's rows: the canvas shows, finds and
+// moves it in the field's first row, the warning judges it there, the events tell where it stands,
+// and a field moved as a whole takes its columns along (down by the rule, across by a write).
+TEST_F(Mouse, AColumnStandsAndMovesInItsDataFieldsFirstRow) {
+    auto field = test::addElement(q, "Rows", qsl_DataField, 100, 160, 290, 290);
+    field->SetProperty("DATAFIELDHEIGHT", "20");
+    const auto column = [&](const char* key, int x1, int y1, int x2, int y2) {
+        test::addElement(q, key, qsl_text, x1, y1, x2, y2)->SetProperty("DATASOURCE", "Rows");
+    };
+    column("Col", 110, 2, 150, 18);
+    column("Low", 160, 2, 200, 30);      // reaches into the second row
+    column("Paged", 210, 162, 250, 178); // page coordinates: 162 rows down
+    q.Refresh();
+    EXPECT_EQ(q.PlacementProblem("Col"), "");
+    EXPECT_NE(q.PlacementProblem("Low").find("first row"), std::string::npos) << q.PlacementProblem("Low");
+    EXPECT_NE(q.PlacementProblem("Paged"), "");
+
+    click(130, 170); // inside the first row, where the canvas shows Col
+    EXPECT_EQ(q.getActiveElementKey(), "Col");
+    events.log.clear();
+    drag(130, 170, 140, 175);
+    EXPECT_EQ(boxOf("Col"), (std::array{120, 7, 160, 23})) << "10 across and 5 down in its row";
+    EXPECT_EQ(events.log.back(), "Moved Col 120,167,160,183") << "where it stands on the page";
+
+    // The field dragged by its empty foot: the columns come along, though only the field is selected.
+    q.ClearSelection();
+    click(270, 280);
+    ASSERT_EQ(q.getActiveElementKey(), "Rows");
+    events.log.clear();
+    drag(270, 280, 250, 240);
+    EXPECT_EQ(boxOf("Rows"), (std::array{80, 120, 270, 250}));
+    EXPECT_EQ(boxOf("Col"), (std::array{100, 7, 140, 23})) << "across with the field; its row moved up";
+    EXPECT_TRUE(events.has("Moved Col 100,127,140,143")) << events.log.back();
+    // Widened from the left, the field leaves its columns where they stand.
+    click(250, 240);
+    drag(80, 185, 70, 185); // the left middle handle
+    EXPECT_EQ(boxOf("Rows"), (std::array{70, 120, 270, 250}));
+    EXPECT_EQ(boxOf("Col"), (std::array{100, 7, 140, 23}));
+}

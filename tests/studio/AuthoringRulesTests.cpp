@@ -30,8 +30,9 @@ protected:
         auto e = q.EditItem(key);
         return e ? e->GetProperty(name) : std::string("(no element)");
     }
+    // Where the element stands on the page: a column in its data field's first row.
     std::array<int, 4> box(const std::string& key) {
-        auto b = q.EditItem(key)->Box();
+        auto b = PageBox(*q.GetElementItems(), *q.EditItem(key));
         return b ? std::array{b->Left, b->Top, b->Right, b->Bottom} : std::array{0, 0, 0, 0};
     }
 };
@@ -73,6 +74,7 @@ TEST_F(AuthoringRules, ADrawnColumnMovesIntoTheFirstRowAndShowsTheNextUnusedKey)
     addElement(q, "Column", qsl_text, 20, 400, 160, 420);
     applyNewElementDefaults(q, "Column", qsl_text, true, data);
     EXPECT_EQ(box("Column"), (std::array{40, 302, 160, 322}));
+    EXPECT_EQ(property("Column", "Y1") + " " + property("Column", "Y2"), "2 22") << "stored within its row";
     EXPECT_EQ(property("Column", "DATASOURCE"), "Rows");
     EXPECT_EQ(property("Column", "DATAKEY"), "Item");
     EXPECT_EQ(property("Column", "CAPTION"), "Item");

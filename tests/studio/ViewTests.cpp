@@ -19,9 +19,9 @@ using namespace quillstone::studio;
 using namespace quillstone::studio::test;
 
 namespace {
-// The element's box shows whole on the canvas widget.
+// The element shows whole on the canvas widget, where it stands on the page.
 bool showsWhole(Quillstone& q, const std::string& key) {
-    const auto box = q.EditItem(key)->Box();
+    const auto box = PageBox(*q.GetElementItems(), *q.EditItem(key));
     return box && q.rect().contains(q.LayoutToWidget(box->Left, box->Top)) &&
            q.rect().contains(q.LayoutToWidget(box->Right, box->Bottom));
 }

@@ -252,6 +252,13 @@ void StudioWindow::buildDataActions() {
                     m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
                 if (!path.isEmpty()) loadData(path);
             });
+    connect(addAction("data-add-set", tr("&Add a Named Set…"), "data", QKeySequence(),
+                      tr("Read a second set of rows for a detail field's lines")),
+            &QAction::triggered, this, [this] {
+                const QString path =
+                    m_prompts->openFileName(this, tr("Add a named set"), startFolder("data"), tr(kDataFilter));
+                if (!path.isEmpty()) addDataSet(path);
+            });
     connect(addAction("data-query", tr("&Query a Database…"), "database", QKeySequence(),
                       tr("Read rows from an SQLite file or a PostgreSQL server")),
             &QAction::triggered, this, [this] { queryDatabase(); });
@@ -378,6 +385,7 @@ void StudioWindow::buildMenus() {
     QMenu* data = menuBar()->addMenu(tr("&Data"));
     data->addAction(action("data-open"));
     data->addAction(action("data-query"));
+    data->addAction(action("data-add-set"));
     QMenu* separator = data->addMenu(tr("CSV &Separator"));
     for (const char* name : {"csv-auto", "csv-semicolon", "csv-tab"}) separator->addAction(action(name));
     data->addAction(action("data-clear"));

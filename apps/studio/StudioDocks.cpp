@@ -60,6 +60,7 @@ void StudioWindow::buildDocks() {
     QDockWidget* data = dock("dock-data", tr("Data"), m_dataPanel, end);
     connect(m_dataPanel, &DataPanel::openRequested, action("data-open"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::queryRequested, action("data-query"), &QAction::trigger);
+    connect(m_dataPanel, &DataPanel::setRequested, action("data-add-set"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::clearRequested, this, [this] { clearData(); });
     connect(m_dataPanel, &DataPanel::reportRequested, action("file-report-from-data"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::columnChosen, this, [this](const QString& key) { addColumnFor(key); });

@@ -829,6 +829,30 @@ The … button lists every field.</source>
         <source>%1: text</source>
         <translation>%1: نص</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>إضافة مجموعة…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>قراءة مجموعة ثانية من الصفوف من ملف JSON أو CSV لبنود حقل التفاصيل</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: استعلام لكل صف رئيسي، من %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2 صفًا من %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: لم تُقرأ، من %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>المجموعات المسماة:</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1873,6 +1897,50 @@ Key (empty: plain text):</source>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>لم تتم طباعة شيء: الصفحات المختارة ليست في التقرير (الصفحات 1 إلى %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>إ&amp;ضافة مجموعة مسماة…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>قراءة مجموعة ثانية من الصفوف لبنود حقل التفاصيل</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>إضافة مجموعة مسماة</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>الاسم الذي يعطيه DETAILSET لحقل التفاصيل لهذه المجموعة (حروف وأرقام و_):</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>«%1» ليس اسمًا لمجموعة: استخدم الحروف والأرقام و_.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>ملف المجموعة %1 ‏%2 مفقود</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>تعذرت قراءة المجموعة %1: %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>يقرأ هذا التقرير المجموعة %1 من قاعدة بيانات. أتشغيل استعلامها الآن؟</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>لم يُشغَّل استعلام المجموعة %1</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>لم يُعطِ استعلام المجموعة %1 صفوفًا: %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>فُتح التقرير دون بعض مجموعاته: %1.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,30 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <source>%1: text</source>
         <translation>%1: Text</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>Datensatz hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>Einen zweiten Satz Zeilen aus einer JSON- oder CSV-Datei lesen, für die Positionen eines Detailfelds</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: eine Abfrage je Hauptzeile, aus %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2 Zeilen aus %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: nicht gelesen, aus %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>Benannte Datensätze:</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1873,6 +1897,50 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>Nichts wurde gedruckt: Die gewählten Seiten gibt es im Bericht nicht (Seiten 1 bis %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>Benannten Datensatz &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>Einen zweiten Satz Zeilen für die Positionen eines Detailfelds lesen</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>Benannten Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>Der Name, den das DETAILSET eines Detailfelds diesem Datensatz gibt (Buchstaben, Ziffern und _):</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>„%1“ ist kein Name für einen Datensatz: Buchstaben, Ziffern und _ verwenden.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>die Datei %2 des Datensatzes %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>der Datensatz %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>Dieser Bericht liest den Datensatz %1 aus einer Datenbank. Seine Abfrage jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>die Abfrage des Datensatzes %1 wurde nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>die Abfrage des Datensatzes %1 ergab keine Zeilen: %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>Der Bericht wurde ohne einige seiner Datensätze geöffnet: %1.</translation>
     </message>
 </context>
 <context>

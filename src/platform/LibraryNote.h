@@ -13,6 +13,11 @@ enum NoteKind : int32_t {
     qnote_RowsCut = 4,            // rows taller than the data area are cut at its bottom edge
     qnote_BarcodeNotDrawn = 5,    // a barcode's text cannot be held by its symbology
     qnote_PictureMissing = 6,     // an image on a page names a picture the document does not hold
+    qnote_CellCut = 7,            // a text longer than a spreadsheet cell holds is cut in the spreadsheet
+    qnote_TextNotUtf8 = 8,        // a text that is not UTF-8 shows U+FFFD for its bad bytes in the spreadsheet
+    qnote_NumberFormatCut = 9,    // a number format too long for the spreadsheet gives way to a plain one
+    qnote_PatternTooLong = 10,    // a format pattern past the length any real one has is not used
+    qnote_UnknownLocale = 11,     // the layout's LOCALE names no locale known here
 };
 
 /// A note of the library about a report it drew: something it left out or cut, which the page

@@ -53,9 +53,12 @@ std::string suffixOf(const std::string& value) {
 // "_". changed says whether the value had to be changed for that.
 std::string safeName(const std::string& value, bool& changed) {
     changed = false;
+    // A value longer than a name is cut, so marked: only its start is looked at.
+    const size_t end = std::min(value.size(), kMaxBurstName + 4);
+    if (end < value.size()) changed = true;
     std::string valid; // bytes that are not UTF-8 become "_"
-    valid.reserve(value.size());
-    for (size_t i = 0; i < value.size();) {
+    valid.reserve(end);
+    for (size_t i = 0; i < end;) {
         const size_t n = sequenceLength(value, i);
         if (n == 0) {
             valid += '_';
@@ -85,7 +88,7 @@ std::string safeName(const std::string& value, bool& changed) {
         keep = keep || (c == U' ' && !first && !last);
         keep = keep || (c == U'.' && !first && !last && name.back() != u'.');
         if (keep)
-            name += text.mid(i, units);
+            name.append(text.constData() + i, units);
         else
             name += u'_', changed = true;
         i += units;

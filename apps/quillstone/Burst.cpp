@@ -4,6 +4,7 @@
 #include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
+#include "RunCleanup.h"
 #include "RunInputs.h"
 
 #include <QBuffer>
@@ -181,11 +182,13 @@ public:
     // A group of the rows, in their order: whether its value came before, and whose files its
     // files would be. Called for every group of every shard.
     void see(int64_t index, const std::string& value) {
+        const std::string name = m_names.name(value);
+        const std::lock_guard<std::mutex> hold(m_lock); // the workers read what is seen here
         if (!m_seen.insert(keyDigest(value)).second) {
             m_repeated.insert(index);
             return; // it fails, and claims nothing
         }
-        const DocumentTargets targets = DocumentTargets::of(m_settings, m_names.name(value));
+        const DocumentTargets targets = DocumentTargets::of(m_settings, name);
         for (const auto& [option, target] : targets.fixed) {
             const auto [it, fresh] = m_owners.emplace(pathDigest(target), index);
             if (!fresh && m_clashes.count(index) == 0)
@@ -196,15 +199,21 @@ public:
                                                                           std::to_string(it->second) + " of this run"));
         }
     }
-    bool repeated(int64_t index) const { return m_repeated.count(index) > 0; }
+    bool repeated(int64_t index) const {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_repeated.count(index) > 0;
+    }
     // Why the group's files are not its own; empty when they are.
     std::string clash(int64_t index) const {
+        const std::lock_guard<std::mutex> hold(m_lock);
         auto it = m_clashes.find(index);
         return it == m_clashes.end() ? std::string() : it->second;
     }
     // The same for a file known only as it is written (a page picture): whose file it is.
     std::string claimedByOther(int64_t index, const std::string& target) const {
-        auto it = m_owners.find(pathDigest(target));
+        const KeyDigest path = pathDigest(target);
+        const std::lock_guard<std::mutex> hold(m_lock);
+        auto it = m_owners.find(path);
         if (it == m_owners.end() || it->second == index) return std::string();
         return "cannot write " + target + ": it is " +
                (it->second == kManifest ? std::string("the manifest of this run")
@@ -213,7 +222,8 @@ public:
 
 private:
     const BurstSettings& m_settings;
-    BurstNames m_names;
+    BurstNames m_names; // complete before the first group is seen
+    mutable std::mutex m_lock;
     KeyDigestSet m_seen;
     std::set<int64_t> m_repeated;
     std::unordered_map<KeyDigest, int64_t, KeyDigestHash> m_owners;
@@ -240,27 +250,42 @@ public:
         : m_settings(settings), m_hooks(hooks), m_worker(worker), m_plan(plan), m_placed(placed), m_manifest(manifest) {
     }
 
-    BurstRecord run(const Job& job) {
+    // Makes the document and hands its record to finish: a document's files go in place and its
+    // line is written together, so that a run ended by a signal never leaves one without the other.
+    void run(const Job& job, const std::function<void(const BurstRecord&)>& finish) {
         BurstRecord record;
         record.key = job.group.Value;
         record.index = job.group.Index;
         record.rows = job.group.Count;
         const auto start = std::chrono::steady_clock::now();
+        bool written = false;
         try {
             write(job, record);
-            record.ok = true;
+            written = true;
         } catch (const std::exception& e) {
-            record.ok = false;
-            record.error = e.what();
-            record.outputs.clear();
+            failed(record, e.what());
         }
         if (m_worker.messages)
             for (const auto& note : m_worker.messages->allNotes()) record.addNote(note);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return record;
+        if (!written) return finish(record);
+        const cleanup::Hold together;
+        try {
+            commit();
+            record.ok = true;
+        } catch (const std::exception& e) {
+            failed(record, e.what());
+        }
+        finish(record);
     }
 
 private:
+    static void failed(BurstRecord& record, const std::string& why) {
+        record.ok = false;
+        record.error = why;
+        record.outputs.clear();
+    }
+
     // A target of this document: in a folder the run was given, through no link (the name comes
     // from the data), never over an input of the run or another document's file.
     OutputFile& open(const char* option, const std::string& pattern, const std::string& target) {
@@ -312,8 +337,8 @@ private:
                 const bool xlsx = std::strcmp(option, "--xlsx") == 0;
                 OutputFile& out = open(option, xlsx ? m_settings.xlsx : m_settings.csv, target);
                 std::string error;
-                const bool ok =
-                    xlsx ? q.ExportXlsx(out.path(), &error) : q.ExportCsv(out.path(), m_settings.csvSeparator, &error);
+                const bool ok = xlsx ? q.ExportXlsx(out.path(), &error)
+                                     : q.ExportCsv(out.path(), m_settings.csvSeparator, &error, m_settings.csvRaw);
                 if (!ok) throw BurstError(cannotWrite(target, error));
             }
         }
@@ -353,7 +378,6 @@ private:
             if (written.sha256.empty()) throw BurstError(error.empty() ? cannotWrite(out->target()) : error);
             record.outputs.push_back(std::move(written));
         }
-        commit();
     }
 
     // Puts the files in place, all or none, unless one of them would replace the manifest, an
@@ -564,7 +588,7 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
                     queue.drop();
                     break;
                 }
-                finish(DocumentRun(settings, hooks, *w, plan, placed, manifest).run(job));
+                DocumentRun(settings, hooks, *w, plan, placed, manifest).run(job, finish);
             }
         });
 

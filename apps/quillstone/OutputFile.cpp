@@ -437,6 +437,7 @@ void OutputFile::takeBack() {
 }
 
 bool OutputFile::commitAll(const std::vector<OutputFile*>& outputs, std::string& error) {
+    const cleanup::Hold together; // a signal does not end the run half way
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (outputs[i]->place(error)) continue;
         for (size_t j = i; j-- > 0;) outputs[j]->takeBack();

@@ -115,6 +115,8 @@ public:
     const std::string& cellText(CellKey Key) const;
     int32_t cellInt(CellKey Key, int32_t fallback) const;
     void setCellText(CellKey Key, const std::string& Value);
+    // The same, sharing a long text with where it came from (a data cell) instead of copying it.
+    void setCellText(CellKey Key, const TextValue& Value);
 
 private:
     // The coordinates by number, in the order of their names in kCoordinateNames.

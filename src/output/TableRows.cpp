@@ -11,6 +11,7 @@
 #include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "render/DataItemCollection.h"
+#include "text/LayoutLocale.h"
 
 namespace quillstone {
 
@@ -89,7 +90,7 @@ bool isoDateTime(const std::string& s, bool timeColumn, TableCell& cell, bool& h
 } // namespace
 
 std::shared_ptr<const ValueFormatter> tableFormatter(const ElementCollection& elements) {
-    const std::string locale = ValueFormatter::LayoutLocale(elements);
+    const std::string locale = knownLayoutLocale(elements);
     return locale.empty() ? nullptr : std::make_shared<const ValueFormatter>(locale);
 }
 

@@ -99,7 +99,8 @@ public:
     // (word-wrapped when st_WordBreak is set).
     int32_t MeasureText(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
-    // Right-to-left text runs from the right; its alignment edge is the one the flags name.
+    // Right-to-left text runs from the right; its alignment edge is the one the flags name. Of a
+    // long text only what the rectangle can show is laid out (see shownPart).
     void DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
     // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
     // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
@@ -122,6 +123,7 @@ public:
     QPainter& painter();
 
 private:
+    QString shownPart(const std::string& text, const QRectF& rect, int32_t flags) const;
     void applyPen(OleColor color);
     void applyFont() const;
     const QFontMetricsF& metrics() const;

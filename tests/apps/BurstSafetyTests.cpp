@@ -169,10 +169,11 @@ TEST(BurstSafety, ManifestRecordsAreWholeLines) {
     const QStringList args = {"render",     kInvoice, "--data", rows,    "--split-by",
                               "INVOICE",    "--jobs", "1",      "--csv", dir.filePath("out/{KEY}.csv"),
                               "--manifest", m};
-    // The file-size limit stops the manifest in the middle of a line; the small outputs fit.
+    // The file-size limit stops the manifest in the middle of a line (twelve lines come to about
+    // 2,700 bytes); the rows kept aside and the small outputs fit.
     QProcess limited;
     limited.setChildProcessModifier([] {
-        const struct rlimit limit = {1500, 1500};
+        const struct rlimit limit = {2500, 2500};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     limited.start(kProgram, args);
@@ -337,4 +338,38 @@ TEST(BurstSafety, AFailureLineCutsItsKey) {
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("failed: the rows of this value come again")) << r.err.left(300).toStdString();
     EXPECT_LT(r.err.size(), 400) << "one short line";
+}
+
+// Memory does not grow with the number of distinct keys: of every value the run keeps a digest of
+// fixed size. Three times the keys (of 20 KB each, all seen by a shard that draws few of them) cost
+// about the same peak memory; both runs read the rows 512 at a time.
+TEST(BurstSafety, MemoryDoesNotGrowWithTheKeys) {
+    QTemporaryDir dir;
+    const QString layout = itemsOnlyLayout(dir.filePath("items.qsl"));
+    const auto peakKiB = [&](int keys) {
+        const QString rows = dir.filePath(QString("keys-%1.csv").arg(keys));
+        QFile f(rows);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("INVOICE,ITEM,AMOUNT\n");
+        const QByteArray stem(20000, 'K');
+        for (int i = 0; i < keys; ++i) f.write(stem + QByteArray::number(i) + ",Item,1.25\n");
+        f.close();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Freed memory held back by the sanitizer would hide what the run keeps.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+        p.setProcessEnvironment(env);
+        p.start("/usr/bin/time", {"-f", "peak %M", kProgram, "render", layout, "--data", rows, "--split-by", "INVOICE",
+                                  "--jobs", "1", "--shard", "0/100", "--csv", dir.filePath("out/{KEY}.csv")});
+        EXPECT_TRUE(p.waitForFinished(300000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        const qsizetype at = err.lastIndexOf("peak ");
+        return at < 0 ? -1 : err.mid(at + 5).trimmed().toLong();
+    };
+    const long few = peakKiB(600), many = peakKiB(1800);
+    ASSERT_GT(few, 0);
+    ASSERT_GT(many, 0);
+    // 1,200 more keys of 20 KB would be 24 MB kept; digests of them are a few hundred KB.
+    EXPECT_LT(many - few, 12 * 1024) << "600 keys: " << few << " KiB, 1800 keys: " << many << " KiB";
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
 #include <thread>
@@ -88,8 +89,10 @@ TEST(BurstSafety, LinksSwappedInWhileDocumentsAreWrittenAreNeverFollowed) {
                         dir.filePath("out/" + shape.swapped.arg(QString("K%1").arg(i, 2, 10, QChar('0')))));
                     ::unlink(spare.constData());
                     if (::symlink(link.constData(), spare.constData()) == 0 &&
-                        ::rename(spare.constData(), at.constData()) == 0)
+                        ::rename(spare.constData(), at.constData()) == 0) {
                         ++swaps;
+                        std::this_thread::sleep_for(std::chrono::microseconds(300)); // a window to meet
+                    }
                     ::unlink(at.constData()); // the link goes again (a real file or folder stays)
                 }
             }
@@ -139,6 +142,7 @@ TEST(BurstSafety, FoldersOfKeysAreMadeByTheRunAndNeverFollowed) {
 // does not make it done.
 TEST(BurstSafety, ResumeChecksEachKeysOwnFiles) {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
     const QString rows = writeInvoices(dir.filePath("rows.csv"), {{"AAA", 1}, {"BBB", 2}, {"CCC", 3}});
     const QString m = dir.filePath("m.jsonl");
     const QStringList args = {"render",     kInvoice,  "--data", rows,
@@ -164,6 +168,7 @@ TEST(BurstSafety, ResumeChecksEachKeysOwnFiles) {
 // back: the next record never lands on a fragment.
 TEST(BurstSafety, ManifestRecordsAreWholeLines) {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
     const QString rows = manyInvoices(dir.filePath("rows.csv"), 12);
     const QString m = dir.filePath("m.jsonl");
     const QStringList args = {"render",     kInvoice, "--data", rows,    "--split-by",
@@ -206,6 +211,7 @@ TEST(BurstSafety, ManifestRecordsAreWholeLines) {
 // one whose file is gone.
 TEST(BurstSafety, KeysThatAreNotUtf8AreRecordedWithTheirBytes) {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
     writeFile(dir.filePath("rows.sql"), "CREATE TABLE t (INVOICE TEXT, ITEM TEXT, AMOUNT REAL);\n"
                                         "INSERT INTO t VALUES (CAST(X'FFFE424144' AS TEXT), 'Item 1', 1.25);\n"
                                         "INSERT INTO t VALUES (CAST(X'FEFF424144' AS TEXT), 'Item 1', 2.25);\n"
@@ -274,6 +280,7 @@ TEST(BurstSafety, NoOutputReplacesTheManifestAnotherOutputOrAnInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
+        for (const char* folder : {"mo", "o"}) QDir(dir.path()).mkdir(folder);
         const QString rows = writeInvoices(dir.filePath("rows.csv"), c.invoices);
         const QByteArray rowsBefore = fileContent(rows);
         QStringList args = {"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--jobs", "1"};
@@ -303,6 +310,7 @@ TEST(BurstSafety, NoOutputReplacesTheManifestAnotherOutputOrAnInput) {
 // shard sees every value, so the shards give the names of the whole run.
 TEST(BurstSafety, ShardsNameDocumentsAsTheWholeRunDoes) {
     QTemporaryDir dir;
+    for (const char* folder : {"whole", "shards"}) QDir(dir.path()).mkdir(folder);
     const QString rows = writeInvoices(dir.filePath("rows.csv"),
                                        {{"North", 1}, {"ACME~ICCLDDKN", 1}, {"acme", 1}, {"Widget", 1}, {"WIDGET", 1}});
     const QStringList common = {"render", kInvoice, "--data", rows, "--split-by", "INVOICE", "--jobs", "1"};
@@ -330,6 +338,7 @@ TEST(BurstSafety, ShardsNameDocumentsAsTheWholeRunDoes) {
 // A failed document's line on standard error cuts its key as every echoed value is cut.
 TEST(BurstSafety, AFailureLineCutsItsKey) {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
     const std::string huge(1000000, 'K');
     const QString rows = writeInvoices(dir.filePath("rows.csv"), {{huge, 1}, {"B", 1}, {huge, 1}});
     const QString layout = itemsOnlyLayout(dir.filePath("items.qsl"));
@@ -345,6 +354,7 @@ TEST(BurstSafety, AFailureLineCutsItsKey) {
 // about the same peak memory; both runs read the rows 512 at a time.
 TEST(BurstSafety, MemoryDoesNotGrowWithTheKeys) {
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
     const QString layout = itemsOnlyLayout(dir.filePath("items.qsl"));
     const auto peakKiB = [&](int keys) {
         const QString rows = dir.filePath(QString("keys-%1.csv").arg(keys));

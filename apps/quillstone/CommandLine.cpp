@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -71,7 +72,7 @@ void throwIfStopped() {
 const char* const kUsage =
     "usage:\n"
     "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
-    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
+    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab] [--csv-raw]]\n"
     "  quillstone render REPORT DATA --split-by KEY [--pdf 'OUT/{KEY}.pdf' [PDF]] [--png 'OUT/{KEY}']\n"
     "                    [--json 'OUT/{KEY}.json'] [--xlsx ...] [--csv ...] [--shard I/N] [--jobs N]\n"
     "                    [--manifest FILE [--resume]]   (one document per run of equal KEY values)\n"
@@ -146,7 +147,8 @@ Options parse(const std::vector<std::string>& args) {
         {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
         {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
         {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
-        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false}};
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false},
+        {"--csv-raw", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -340,8 +342,19 @@ void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = Da
     addSetInputs(inputs, o, stored);
     for (const std::string& attached : o.attachments) inputs.add(attached);
     std::string clash;
-    for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
+    const char* const kOutputs[] = {"--pdf", "--json", "--xlsx", "--csv"};
+    for (const char* option : kOutputs)
         if (auto out = o.get(option); out && clash.empty()) clash = inputs.clash(option, *out);
+    // Nor may two outputs be one file: the second would replace the first.
+    const auto same = [](const std::string& a, const std::string& b) {
+        const QFileInfo x(QString::fromStdString(a)), y(QString::fromStdString(b));
+        return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath()) ||
+               (x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath());
+    };
+    for (size_t i = 0; i < std::size(kOutputs) && clash.empty(); ++i)
+        for (size_t j = i + 1; j < std::size(kOutputs) && clash.empty(); ++j)
+            if (auto a = o.get(kOutputs[i]), b = o.get(kOutputs[j]); a && b && same(*a, *b))
+                clash = std::string(kOutputs[i]) + " and " + kOutputs[j] + " name the same file";
     if (auto prefix = o.get("--png"); prefix && clash.empty()) clash = inputs.clashPages(*prefix);
     if (!clash.empty()) throw CliError(clash);
 }
@@ -606,8 +619,9 @@ void noteScreenOnly(const ReportDocument& q) {
                      count == 1 ? "s" : "");
 }
 
-// Attached files are read whole into the PDF; a file that large is a mistake, not an invoice.
-constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
+// Attached files are streamed into every PDF of the run; files that large together are a mistake,
+// not an invoice and its rows.
+constexpr int64_t kMaxAttachmentBytes = 256LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
     for (const char* name : {"--title", "--author", "--subject", "--keywords"})
@@ -628,16 +642,19 @@ PdfOptions pdfOptions(const Options& o) {
     options.PdfA = o.flags.count("--pdfa") > 0;
     if (options.PdfA && !o.attachments.empty())
         throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
+    int64_t total = 0;
     for (const std::string& path : o.attachments) {
         const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
         if (!problem.empty()) throw CliError("--attach: " + problem);
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) throw CliError("--attach: cannot read " + path);
-        const QByteArray bytes = file.readAll();
+        if ((total += file.size()) > kMaxAttachmentBytes)
+            throw CliError("--attach: the attached files come to more than 256 MiB together");
+        // The bytes are read as each PDF is written, a piece at a time.
         const QFileInfo info(file);
-        options.Attachments.push_back(
-            PdfOptions::Attachment{info.fileName().toStdString(), bytes.toStdString(),
-                                   QMimeDatabase().mimeTypeForFile(info).name().toStdString()});
+        options.Attachments.push_back(PdfOptions::Attachment{info.fileName().toStdString(), std::string(),
+                                                             QMimeDatabase().mimeTypeForFile(info).name().toStdString(),
+                                                             info.absoluteFilePath().toStdString()});
     }
     return options;
 }
@@ -658,7 +675,7 @@ void writeTables(ReportDocument& q, const Options& o, HostEvents& events,
         std::string error;
         const bool xlsx = std::string(flag) == "--xlsx";
         const bool ok = xlsx ? q.ExportXlsx(outputs.back()->path(), &error)
-                             : q.ExportCsv(outputs.back()->path(), separator, &error);
+                             : q.ExportCsv(outputs.back()->path(), separator, &error, o.flags.count("--csv-raw") > 0);
         throwIfStopped();
         if (!ok) throw CliError("cannot write " + *target + ": " + error);
         written.push_back(*target);
@@ -724,6 +741,7 @@ int render(const Options& o) {
 // render --split-by: one document per run of equal values of a column (Burst.h), each made as
 // render makes one report.
 int burst(const Options& o) {
+    cleanup::setStoppedLine("quillstone: stopped; run again with --resume to finish");
     BurstSettings settings =
         burstSettings([&o](const std::string& name) { return o.get(name); }, o.flags.count("--resume") > 0);
     settings.pdfOptions = pdfOptions(o);
@@ -735,6 +753,7 @@ int burst(const Options& o) {
     if (auto given = o.get("--csv-separator"); given && o.get("--csv"))
         if (!DataSource::ParseSeparator(*given, settings.csvSeparator))
             throw CliError("--csv-separator takes comma, semicolon or tab");
+    settings.csvRaw = o.flags.count("--csv-raw") > 0;
     RunInputs inputs;
     inputs.add(o.report);
     if (auto data = o.get("--data")) inputs.add(*data);
@@ -890,6 +909,7 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        if (o.flags.count("--csv-raw") && !o.get("--csv")) throw CliError("--csv-raw goes with --csv OUT.csv");
         if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;

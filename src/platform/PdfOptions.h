@@ -22,6 +22,9 @@ struct QS_EXPORT PdfOptions {
         std::string Name;     // the file name the reader shows
         std::string Data;     // the file's bytes
         std::string MimeType; // empty when unknown
+        // Where Data is empty: the file the bytes are read from as the PDF is written, a piece at a
+        // time, so that memory does not grow with the file's size.
+        std::string Path;
     };
     std::vector<Attachment> Attachments;
 

@@ -108,10 +108,7 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     w.setCreator(QString::fromStdString(options.Creator));
     // The writer's own XMP holds the title only; this one says everything the options say.
     w.setDocumentXmpMetadata(pdfXmpPacket(options, created, producerName()));
-    for (const auto& a : options.Attachments)
-        w.addFileAttachment(QString::fromStdString(a.Name),
-                            QByteArray(a.Data.data(), static_cast<qsizetype>(a.Data.size())),
-                            QString::fromStdString(a.MimeType));
+    // Attached files are not the writer's: they go into the update after its end, streamed.
     // One device pixel is one layout pixel: the painter needs no scale, so the writer puts each
     // text on the page without a matrix of its own. Sizes and barcode modules keep the
     // 1200-dpi grid of the surface.
@@ -142,15 +139,14 @@ bool PrintTarget::Finish() {
 }
 
 // The writer has written the whole file; its information dictionary is replaced by one that
-// says what the XMP packet says, in an incremental update after its end.
+// says what the XMP packet says, and the attached files are added, in an incremental update
+// after its end.
 bool PrintTarget::finishPdf() {
     if (m_marks && !m_marks->finish()) return false;
     if (m_pdfDevice->failed()) return false;
     const QDateTime created = QDateTime::fromSecsSinceEpoch(m_createdSeconds, Qt::UTC);
-    const QByteArray update =
-        pdfInfoUpdate(m_pdfDevice->tail(), m_pdfDevice->written(), m_pdfOptions, created, producerName());
-    if (update.isEmpty()) return false;
-    return m_pdfTarget->write(update) == update.size();
+    return writePdfUpdate(*m_pdfTarget, m_pdfDevice->tail(), m_pdfDevice->written(), m_pdfDevice->catalog(),
+                          m_pdfOptions, created, producerName(), m_pdfError);
 }
 
 } // namespace quillstone

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<PdfTailDevice> m_pdfDevice;
     QIODevice* m_pdfTarget = nullptr;
     PdfOptions m_pdfOptions;
+    std::string m_pdfError; // why the end of the PDF could not be written
     int64_t m_createdSeconds = 0;
     std::unique_ptr<PdfActualText> m_marks; // between the PDF writer and the tail device; outlives the writer
     std::unique_ptr<QPdfWriter> m_pdf;

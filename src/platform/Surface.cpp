@@ -361,7 +361,9 @@ void Surface::Print(const std::string& text) {
 int32_t Surface::MeasureText(const std::string& text, double width, int32_t flags) const {
     if (!m_painter->isActive()) return 0;
     const QFontMetricsF& fm = metrics();
-    const QString s = qstr(text);
+    // A long text is measured as far as a box of 16,384 units (a page of more than four metres)
+    // would show it: no row grows taller than that.
+    const QString s = shownPart(text, QRectF(0, 0, width, 16384), flags);
     if (needsOwnLayout(s)) {
         int underline = -1;
         QTextLayout layout(preparedText(s, flags, &underline), m_painter->font(), m_painter->device());
@@ -440,9 +442,39 @@ double Surface::quickWidth(const QString& text) const {
     return w;
 }
 
+// A long text shows in its box only what the box holds: as many lines as fit, each at most as many
+// characters as the box is wide in the narrowest characters of the font (an eighth of its
+// height), and a margin. The rest is never laid out or written, so a value of a megabyte in a
+// small box costs what the box shows. The part kept is the one the alignment shows: the start,
+// the end of left-to-right text aligned right, the middle of centred text.
+QString Surface::shownPart(const std::string& text, const QRectF& rect, int32_t flags) const {
+    constexpr size_t kLong = 1024;
+    if (text.size() <= kLong) return qstr(text);
+    const QFontMetricsF& fm = metrics();
+    const double lineHeight = std::max(1.0, fm.height());
+    const double narrowest = std::max(1.0, lineHeight / 8);
+    const double lines = std::floor(std::max(0.0, rect.height()) / lineHeight) + 2;
+    const double perLine = std::floor(std::max(0.0, rect.width()) / narrowest) + 2;
+    const auto keep = static_cast<qsizetype>(std::clamp(lines * perLine, double(kLong), 1e7));
+    QString s = qstr(text);
+    if (s.size() <= keep) return s;
+    const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+    const bool endShows = !(flags & st_WordBreak) && !multiLine && !s.isRightToLeft();
+    qsizetype from = 0;
+    if (endShows && (flags & st_Right))
+        from = s.size() - keep;
+    else if (endShows && (flags & st_Center))
+        from = (s.size() - keep) / 2;
+    // Not between the two halves of a character beyond the first 65,536.
+    if (from > 0 && s[from].isLowSurrogate()) ++from;
+    qsizetype count = keep;
+    if (from + count < s.size() && s[from + count].isLowSurrogate()) ++count;
+    return s.mid(from, count);
+}
+
 bool Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color) {
     if (!IsActive() || text.empty()) return true;
-    const QString s = qstr(text);
+    const QString s = shownPart(text, rect, flags);
     const QColor pen = toQColor(color);
     // Text takes only the pen's colour; a run of cells in one colour sets it once.
     if (m_painter->pen().style() != Qt::SolidLine || m_painter->pen().color() != pen) m_painter->setPen(pen);

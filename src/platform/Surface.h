@@ -107,8 +107,9 @@ public:
     };
     std::vector<TextLine> TextLines(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
-    // Right-to-left text runs from the right; its alignment edge is the one the flags name.
-    // False when the text is taller than the rectangle, which cuts it.
+    // Right-to-left text runs from the right; its alignment edge is the one the flags name. Of a
+    // long text only what the rectangle can show is laid out (see shownPart). False when the text
+    // is taller than the rectangle, which cuts it.
     bool DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
     // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
     // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
@@ -131,6 +132,7 @@ public:
     QPainter& painter();
 
 private:
+    QString shownPart(const std::string& text, const QRectF& rect, int32_t flags) const;
     void applyPen(OleColor color);
     void applyFont() const;
     const QFontMetricsF& metrics() const;

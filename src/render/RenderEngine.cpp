@@ -23,6 +23,7 @@
 #include "render/Placement.h"
 #include "render/RenderHost.h"
 #include "render/SummaryPlacement.h"
+#include "text/LayoutLocale.h"
 #include "text/clsText.h"
 
 namespace quillstone {
@@ -493,6 +494,7 @@ void RenderEngine::prepareData() {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements || m_host->state() != rs_Preview || m_dataBuilt) return;
     m_pageCount = 1;
+    knownLayoutLocale(*elements); // whoever formats the document hears of a LOCALE no locale answers to
     if (!m_data) {
         buildDataSet(elements);
         std::vector<ElementPtr> members;

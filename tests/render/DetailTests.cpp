@@ -11,6 +11,7 @@
 #include "data/DataCells.h"
 #include "data/DataSource.h"
 #include "data/DataTable.h"
+#include "model/PagePlacement.h"
 #include "page/Page.h"
 #include "page/PageItems.h"
 #include "page/Pages.h"
@@ -374,3 +375,29 @@ TEST_F(Detail, TailMembersFollowTheLines) {
 }
 
 } // namespace
+
+// While designing, the detail field stands in the data field's first row and its columns in its
+// first line, as the offsets they keep say; moving either on the page writes those offsets back.
+TEST_F(Detail, DesignPlacesTheDetailFieldInTheFirstRowAndItsColumnsInItsFirstLine) {
+    const auto& layout = *q.GetElementItems();
+    struct Case {
+        const char* key;
+        qRect onPage;
+    };
+    for (const Case& c :
+         {Case{"D", {0, 110, 400, 120}}, Case{"LI", {0, 110, 100, 120}}, Case{"ORD", {0, 100, 100, 110}}}) {
+        SCOPED_TRACE(c.key);
+        const std::optional<qRect> box = PageBox(layout, *q.EditItem(c.key));
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ((std::vector<int32_t>{box->Left, box->Top, box->Right, box->Bottom}),
+                  (std::vector<int32_t>{c.onPage.Left, c.onPage.Top, c.onPage.Right, c.onPage.Bottom}));
+        EXPECT_EQ(q.PlacementProblem(c.key), "");
+    }
+    // The field and its column dragged down by 5 together: the column keeps its place in the line.
+    SetPageBoxes(layout, {{q.EditItem("LI"), qRect{0, 115, 100, 125}}, {q.EditItem("D"), qRect{0, 115, 400, 125}}});
+    EXPECT_EQ(q.EditItem("D")->Y1(), 15);
+    EXPECT_EQ(q.EditItem("LI")->Y1(), 0);
+    // A column below the detail field's first line is said to be out of it.
+    SetPageBox(layout, *q.EditItem("LA"), qRect{200, 128, 300, 138});
+    EXPECT_NE(q.PlacementProblem("LA"), "");
+}

@@ -146,7 +146,7 @@ void StudioWindow::buildFileActions() {
                     showError(tr("New report from data"), tr("Load rows first (Data ▸ Open JSON/CSV…)."));
                     return;
                 }
-                if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data)))
+                if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data, m_sets)))
                     newReportFromData(*options);
             });
     connect(addAction("file-close", tr("&Close"), QString(), QKeySequence::Close, tr("Close the report")),

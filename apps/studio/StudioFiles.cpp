@@ -402,7 +402,7 @@ void StudioWindow::reloadKeptSets(const std::vector<DataConnection::Set>& kept) 
 bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
     resetDocument();
-    const size_t columns = buildListReport(*m_control, m_data, options);
+    const size_t columns = buildListReport(*m_control, m_data, options, m_sets);
     m_suggestedName = reportFileName(options.title);
     m_control->Refresh();
     m_follower.remember(*m_control);

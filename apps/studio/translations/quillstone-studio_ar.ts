@@ -1113,6 +1113,10 @@ The … button lists every field.</source>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>تبدأ المجموعات حيث تتغير قيمة من صف إلى الصف التالي: يجب أن تصل الصفوف مرتبة حسب هذه الأعمدة (في الاستعلام، باستخدام ORDER BY).</translation>
     </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>تحت كل صف، بنوده من المجموعة %1 (مرتبطة بـ %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

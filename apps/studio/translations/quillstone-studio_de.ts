@@ -1113,6 +1113,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Gruppen beginnen, wo sich ein Wert von einer Zeile zur nächsten ändert: Die Zeilen müssen nach diesen Spalten sortiert ankommen (in einer Abfrage mit ORDER BY).</translation>
     </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Unter jeder Zeile ihre Positionen aus dem Datensatz %1 (verknüpft über %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

@@ -1113,6 +1113,10 @@ El botón … enumera todos los campos.</translation>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Los grupos empiezan donde un valor cambia de una fila a la siguiente: las filas deben llegar ordenadas por estas columnas (en una consulta, con ORDER BY).</translation>
     </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Bajo cada fila, sus líneas del conjunto %1 (enlazadas por %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

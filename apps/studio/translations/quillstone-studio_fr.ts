@@ -1113,6 +1113,10 @@ Le bouton … liste tous les champs.</translation>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Les groupes commencent là où une valeur change d&apos;une ligne à la suivante : les lignes doivent arriver triées selon ces colonnes (dans une requête, avec ORDER BY).</translation>
     </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Sous chaque ligne, ses lignes du jeu %1 (liées par %2)</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::StudioWindow</name>

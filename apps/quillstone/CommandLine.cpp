@@ -108,11 +108,12 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
-        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false}};
+        {"--data", true},      {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
+        {"--pdf", true},       {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
+        {"--printer", true},   {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
+        {"--keywords", true},  {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
+        {"--split-by", true},  {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false},
+        {"--pdf-engine", true}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -417,7 +418,7 @@ void noteScreenOnly(const ReportDocument& q) {
 constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
-    for (const char* name : {"--title", "--author", "--subject", "--keywords"})
+    for (const char* name : {"--title", "--author", "--subject", "--keywords", "--pdf-engine"})
         if (o.get(name)) return true;
     return o.flags.count("--pdfa") || !o.attachments.empty();
 }
@@ -433,6 +434,12 @@ PdfOptions pdfOptions(const Options& o) {
     options.Subject = o.get("--subject").value_or("");
     options.Keywords = o.get("--keywords").value_or("");
     options.PdfA = o.flags.count("--pdfa") > 0;
+    if (auto engine = o.get("--pdf-engine")) {
+        if (*engine == "qt")
+            options.Engine = qpe_Qt;
+        else if (*engine != "own")
+            throw CliError("--pdf-engine takes own (the library's writer, the default) or qt (Qt's writer)");
+    }
     if (options.PdfA && !o.attachments.empty())
         throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
     for (const std::string& path : o.attachments) {

@@ -9,8 +9,18 @@
 namespace quillstone {
 
 // The XMP packet of a PDF: title, author, subject, keywords, the creating program and the
-// producer, the dates, and for PDF/A-1b the part and conformance it claims.
+// producer, the dates, and for PDF/A the part and conformance it claims.
 QByteArray pdfXmpPacket(const PdfOptions& options, const QDateTime& created, const QString& producer);
+
+// What a file of the library's own writer claims beside that: PDF/UA-1 for a tagged file, and the
+// Factur-X conformance level of an embedded e-invoice ("EN 16931"), with the extension schema
+// that PDF/A asks for it.
+struct PdfXmpClaims {
+    bool universalAccess = false;
+    std::string invoiceLevel;
+};
+QByteArray pdfXmpPacket(const PdfOptions& options, const QDateTime& created, const QString& producer,
+                        const PdfXmpClaims& claims);
 
 // Passes every byte on to the device it is given and keeps the last few kilobytes and the count:
 // what the incremental update of a finished PDF needs to know of it, on any device, also one that

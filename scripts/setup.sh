@@ -11,7 +11,7 @@ packages=(
   zlib1g-dev libharfbuzz-dev libdeflate-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format libqpdf-dev
   libzint-dev libxlsxwriter-dev
   zbar-tools zxing-cpp-tools poppler-utils qpdf mupdf-tools python3-pikepdf python3-openpyxl
   xvfb doxygen

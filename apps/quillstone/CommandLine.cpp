@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 #include <unordered_set>
@@ -82,7 +83,9 @@ const char* const kUsage =
     "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
     "PDF is any of\n"
     "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
-    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
+    "  --pdfa [1b|2b|3b] (PDF/A; alone 1b)  --attach FILE (repeatable; PDF/A only with 3b)\n"
+    "  --invoice-xml CII.xml (a Factur-X / ZUGFeRD e-invoice: PDF/A-3b)  --untagged (no structure)\n"
+    "  --pdf-engine own|qt (the library's PDF writer, the default, or Qt's)\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -108,12 +111,13 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},      {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
-        {"--pdf", true},       {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
-        {"--printer", true},   {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
-        {"--keywords", true},  {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
-        {"--split-by", true},  {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false},
-        {"--pdf-engine", true}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},          {"--sql", true},
+        {"--param", true},    {"--pdf", true},           {"--png", true},         {"--zoom", true},
+        {"--key", true},      {"--json", true},          {"--printer", true},     {"--wysiwyg", false},
+        {"--title", true},    {"--author", true},        {"--subject", true},     {"--keywords", true},
+        {"--pdfa", false},    {"--attach", true},        {"--xlsx", true},        {"--csv", true},
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},        {"--manifest", true},
+        {"--resume", false},  {"--pdf-engine", true},    {"--invoice-xml", true}, {"--untagged", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -132,6 +136,9 @@ Options parse(const std::vector<std::string>& args) {
                     o.values[a] = args[++i];
             } else {
                 o.flags[a] = true;
+                // "--pdfa" may name the part: 1b, 2b or 3b (alone it is 1b).
+                static const std::set<std::string> kParts = {"1b", "2b", "3b", "1B", "2B", "3B"};
+                if (a == "--pdfa" && i + 1 < args.size() && kParts.count(args[i + 1])) o.values[a] = args[++i];
             }
         } else if (o.report.empty()) {
             o.report = a;
@@ -277,6 +284,7 @@ void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = Da
     if (!stored.File.empty()) inputs.add(stored.File);
     if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
     for (const std::string& attached : o.attachments) inputs.add(attached);
+    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     std::string clash;
     for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
         if (auto out = o.get(option); out && clash.empty()) clash = inputs.clash(option, *out);
@@ -418,40 +426,55 @@ void noteScreenOnly(const ReportDocument& q) {
 constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
-    for (const char* name : {"--title", "--author", "--subject", "--keywords", "--pdf-engine"})
+    for (const char* name : {"--title", "--author", "--subject", "--keywords", "--pdf-engine", "--invoice-xml"})
         if (o.get(name)) return true;
-    return o.flags.count("--pdfa") || !o.attachments.empty();
+    return o.flags.count("--pdfa") || o.flags.count("--untagged") || !o.attachments.empty();
 }
 
-// The document information, archival form and attached files of --pdf: the options given, the
-// layout's DOCTITLE and the rest where they are not.
+// A file the PDF carries, read whole: it must be a regular file of a reasonable size.
+QByteArray readCarriedFile(const char* option, const std::string& path) {
+    const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
+    if (!problem.empty()) throw CliError(std::string(option) + ": " + problem);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw CliError(std::string(option) + ": cannot read " + path);
+    return file.readAll();
+}
+
+// The document information, archival form, attached files, e-invoice, structure and writer of
+// --pdf: the options given, the layout's DOCTITLE and the rest where they are not.
 PdfOptions pdfOptions(const Options& o) {
     if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
-        throw CliError("--title, --author, --subject, --keywords, --pdfa and --attach go with render --pdf");
+        throw CliError("--title, --author, --subject, --keywords, --pdfa, --attach, --invoice-xml, --untagged and "
+                       "--pdf-engine go with render --pdf");
     PdfOptions options;
     options.Title = o.get("--title").value_or("");
     options.Author = o.get("--author").value_or("");
     options.Subject = o.get("--subject").value_or("");
     options.Keywords = o.get("--keywords").value_or("");
-    options.PdfA = o.flags.count("--pdfa") > 0;
+    if (o.flags.count("--pdfa")) options.PdfA = o.get("--pdfa").value_or("1b")[0] - '0';
+    options.Tagged = !o.flags.count("--untagged");
     if (auto engine = o.get("--pdf-engine")) {
         if (*engine == "qt")
             options.Engine = qpe_Qt;
         else if (*engine != "own")
             throw CliError("--pdf-engine takes own (the library's writer, the default) or qt (Qt's writer)");
     }
-    if (options.PdfA && !o.attachments.empty())
-        throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
+    if (auto invoice = o.get("--invoice-xml")) {
+        options.InvoiceXml = readCarriedFile("--invoice-xml", *invoice).toStdString();
+        if (options.PdfA == 0) options.PdfA = 3;
+    }
     for (const std::string& path : o.attachments) {
-        const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
-        if (!problem.empty()) throw CliError("--attach: " + problem);
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly)) throw CliError("--attach: cannot read " + path);
-        const QByteArray bytes = file.readAll();
-        const QFileInfo info(file);
+        const QByteArray bytes = readCarriedFile("--attach", path);
+        const QFileInfo info(QString::fromStdString(path));
         options.Attachments.push_back(
             PdfOptions::Attachment{info.fileName().toStdString(), bytes.toStdString(),
                                    QMimeDatabase().mimeTypeForFile(info).name().toStdString()});
+    }
+    if (const std::string problem = options.Problem(); !problem.empty()) {
+        if (!o.attachments.empty() && options.PdfA != 3 && problem.find("attached") != std::string::npos)
+            throw CliError(std::string("--attach cannot go with --pdfa") + (options.PdfA == 1 ? "" : " 2b") + ": " +
+                           problem);
+        throw CliError(problem);
     }
     return options;
 }
@@ -554,6 +577,7 @@ int burst(const Options& o) {
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
     for (const std::string& attached : o.attachments) inputs.add(attached);
+    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     BurstHooks hooks;
     hooks.inputs = &inputs;
     hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {

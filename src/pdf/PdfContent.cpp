@@ -87,6 +87,11 @@ void PdfContent::write(const PageDrawing& page, PdfRef ref, PdfBytes& out) {
     out << "0.75 0 0 -0.75 0 " << PdfReal{page.paperPoints.height()} << " cm\n";
     if (m_structure) m_structure->beginPage(ref, out);
     for (const DrawnItem& item : page.items) {
+        if (m_structure && item.kind != DrawnItem::Role && item.kind != DrawnItem::ClipPop) {
+            // The marked-content sequence of what is drawn opens outside any text object.
+            if (!m_inText || item.kind != DrawnItem::Text) endText(out);
+            m_structure->mark(out);
+        }
         switch (item.kind) {
         case DrawnItem::Fill:
             endText(out);

@@ -204,18 +204,19 @@ hb_font_t* PdfFontFace::fontAt(int32_t size64) {
 }
 
 std::shared_ptr<const PdfShapedRun> PdfFontFace::shape(const QString& text, int32_t size64) {
-    QString key;
-    key.reserve(text.size() + 2);
-    key.append(QChar(static_cast<char16_t>(size64 & 0xFFFF))).append(QChar(static_cast<char16_t>(size64 >> 16)));
-    key.append(text);
     hb_font_t* font = nullptr;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_shaped.find(key);
-        if (it != m_shaped.end()) return it->second;
+        auto& shaped = m_shaped[size64];
+        auto it = shaped.find(text);
+        if (it != shaped.end()) return it->second;
         font = fontAt(size64);
     }
-    hb_buffer_t* buffer = hb_buffer_create();
+    // One buffer a thread, kept: shaping a cell allocates nothing but its result.
+    static thread_local std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> kept(hb_buffer_create(),
+                                                                                  hb_buffer_destroy);
+    hb_buffer_t* buffer = kept.get();
+    hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), static_cast<int>(text.size()), 0,
                         static_cast<int>(text.size()));
     hb_buffer_guess_segment_properties(buffer);
@@ -230,10 +231,10 @@ std::shared_ptr<const PdfShapedRun> PdfFontFace::shape(const QString& text, int3
     for (unsigned i = 0; i < count; ++i)
         run->glyphs[i] = PdfShapedGlyph{infos[i].codepoint, positions[i].x_advance, positions[i].x_offset,
                                         positions[i].y_offset, infos[i].cluster};
-    hb_buffer_destroy(buffer);
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_shaped.size() >= kShapedKept) m_shaped.clear();
-    return m_shaped.emplace(std::move(key), std::move(run)).first->second;
+    auto& shaped = m_shaped[size64];
+    if (shaped.size() >= kShapedKept) shaped.clear();
+    return shaped.emplace(text, std::move(run)).first->second;
 }
 
 std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector<uint32_t>& newGlyph) {

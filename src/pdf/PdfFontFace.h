@@ -87,7 +87,7 @@ private:
 
     std::mutex m_mutex; // guards what follows
     std::map<int32_t, hb_font_t*> m_sized;
-    std::unordered_map<QString, std::shared_ptr<const PdfShapedRun>> m_shaped;
+    std::map<int32_t, std::unordered_map<QString, std::shared_ptr<const PdfShapedRun>>> m_shaped; // by size
     hb_face_t* m_prepared = nullptr; // the face prepared for repeated subsetting
     int m_subsets = 0;
 };

@@ -125,7 +125,7 @@ const PdfImages::Placed& PdfImages::use(const Picture& picture, bool smooth) {
     if (it != m_placed.end()) return it->second;
     Placed placed;
     const QImage& image = picture.Image();
-    const bool interpolate = smooth && !m_flatten;
+    const bool interpolate = smooth && !m_archive;
     if (const auto& source = picture.SourceBytes()) {
         const std::string_view bytes(*source);
         PdfPngData png;

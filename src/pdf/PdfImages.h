@@ -40,8 +40,9 @@ bool pdfJpegData(std::string_view file, PdfJpegData& out);
 class PdfImages {
 public:
     // flatten: no transparency (PDF/A-1): a picture's transparent parts are drawn on white.
-    PdfImages(PdfFile& file, bool flatten, bool sixteenBits)
-        : m_file(file), m_flatten(flatten), m_sixteen(sixteenBits) {}
+    // archive: no smoothing asked of the reader (PDF/A). sixteenBits: 16-bit samples (PDF 1.5 on).
+    PdfImages(PdfFile& file, bool flatten, bool archive, bool sixteenBits)
+        : m_file(file), m_flatten(flatten), m_archive(archive), m_sixteen(sixteenBits) {}
 
     struct Placed {
         PdfRef ref;
@@ -55,7 +56,7 @@ private:
     PdfRef writePixels(const QImage& image, bool smooth);
 
     PdfFile& m_file;
-    bool m_flatten, m_sixteen;
+    bool m_flatten, m_archive, m_sixteen;
     std::unordered_map<qint64, Placed> m_placed; // by the pixels' cache key and smoothing
 };
 

@@ -37,8 +37,9 @@ void PdfStructure::beginPage(PdfRef page, PdfBytes& out) {
     m_items.clear();
     m_cells.clear();
     m_pageHasIds = false;
-    out << "/Artifact BMC\n";
-    m_open = true;
+    m_pending = DrawnRole();
+    m_open = false;
+    (void)out;
 }
 
 void PdfStructure::close(PdfBytes& out) {
@@ -48,7 +49,13 @@ void PdfStructure::close(PdfBytes& out) {
 
 void PdfStructure::role(const DrawnRole& role, PdfBytes& out) {
     close(out);
+    m_pending = role;
+}
+
+void PdfStructure::mark(PdfBytes& out) {
+    if (m_open) return;
     m_open = true;
+    const DrawnRole& role = m_pending;
     // A column heading repeated on a later page is page furniture: the table has its header row.
     const bool repeatedHeading = role.kind == DrawnRole::HeaderCell && m_headerDone;
     if (role.kind == DrawnRole::Artifact || repeatedHeading || (role.kind == DrawnRole::Figure && role.alt.empty())) {
@@ -93,7 +100,7 @@ void PdfStructure::writeElement(const Element& e, PdfRef parent, const std::stri
     PdfBytes o;
     o << "<</Type/StructElem/S" << PdfName{e.type} << "/P " << parent << "/Pg " << m_page << "/K";
     if (e.mcids.size() == 1) {
-        o << e.mcids.front();
+        o << ' ' << e.mcids.front();
     } else {
         o << '[';
         for (size_t i = 0; i < e.mcids.size(); ++i) o << (i ? " " : "") << e.mcids[i];

@@ -24,9 +24,11 @@ public:
     explicit PdfStructure(PdfFile& file);
 
     // The page's content starts (its object is `page`) and ends; role() switches what the items
-    // that follow are. Before the first role the page's items are artifacts.
+    // that follow are, and mark() comes before each item that draws: an element that draws
+    // nothing leaves no trace. Before the first role the page's items are artifacts.
     void beginPage(PdfRef page, PdfBytes& out);
     void role(const DrawnRole& role, PdfBytes& out);
+    void mark(PdfBytes& out);
     void endPage(PdfBytes& out);
     // The page dictionary's entries for the page just ended (/StructParents, /Tabs).
     std::string pageEntries() const;
@@ -51,6 +53,7 @@ private:
     PdfRef m_root, m_document, m_table, m_page;
     int32_t m_pageIndex = -1;
     bool m_open = false;
+    DrawnRole m_pending; // what the next items are
     // The page being written: its marked-content ids' owners, its own items and its cells.
     std::vector<PdfRef> m_owners;
     std::vector<Element> m_items, m_cells;

@@ -21,7 +21,8 @@ PdfWriter::PdfWriter(PdfFile::Output output, const PdfOptions& options, const st
       // Whole seconds: the dates of the information dictionary and of the XMP packet agree.
       m_created(QDateTime::fromSecsSinceEpoch(created.toSecsSinceEpoch(), Qt::UTC)),
       m_file(std::move(output), PdfFileSettings{pdfVersionFor(options), options.PdfA != 1, kPdfDeflateLevel}),
-      m_fonts(m_file), m_images(m_file, options.PdfA == 1, pdfVersionFor(options) >= 15), m_content(m_fonts, m_images) {
+      m_fonts(m_file), m_images(m_file, options.PdfA == 1, options.PdfA != 0, pdfVersionFor(options) >= 15),
+      m_content(m_fonts, m_images) {
     m_pageTree = m_file.allocate();
     if (m_options.Tagged) {
         m_structure = std::make_unique<PdfStructure>(m_file);

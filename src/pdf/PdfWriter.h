@@ -29,6 +29,7 @@ public:
 
     bool pageDrawn(PageDrawing& page) override;
     bool documentDone() override;
+    bool structured() const override { return m_structure != nullptr; }
     bool failed() const { return m_file.failed() || m_failed; }
     int32_t pages() const { return static_cast<int32_t>(m_pages.size()); }
 

@@ -41,7 +41,7 @@ struct QS_EXPORT PdfOptions {
     std::vector<Attachment> Attachments;
 
     // The writer of the file.
-    qPdfEngine Engine = qpe_Qt;
+    qPdfEngine Engine = qpe_Own;
     // A structure tree in reading order for screen readers (tagged PDF): the title a heading,
     // the data field a table, pictures and barcodes figures with their alternate text, page
     // furniture marked as such. The library's own writer only.

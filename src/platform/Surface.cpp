@@ -708,8 +708,10 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+bool Surface::RecordsStructure() const { return m_sink && m_sink->structured(); }
+
 void Surface::SetRole(DrawnRole role) {
-    if (m_sink && IsActive()) m_drawing->role(std::move(role));
+    if (RecordsStructure() && IsActive()) m_drawing->role(std::move(role));
 }
 
 // ---------------------------------------------------------------- recording texts

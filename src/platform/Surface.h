@@ -118,6 +118,8 @@ public:
     void SetActualText(PdfActualText* marks) { m_marks = marks; }
 
     // ---- structure (recording surfaces only; others ignore it) ----
+    // True when the pages are recorded for a writer that keeps the parts items play.
+    bool RecordsStructure() const;
     // Everything drawn from now on plays this part in the document, until the next role.
     void SetRole(DrawnRole role);
 

@@ -49,8 +49,8 @@ class Checker:
             self.fail("the catalog has no XMP metadata")
             return ""
         stream = pdf.Root.Metadata
-        if "/Filter" in stream:
-            self.fail("the XMP metadata stream is compressed")
+        if self.pdfa and "/Filter" in stream:
+            self.fail("the XMP metadata stream of an archival file is compressed")
         return stream.read_bytes().decode("utf-8", "replace")
 
     def check_fonts(self, pdf):

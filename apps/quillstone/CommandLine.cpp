@@ -84,8 +84,9 @@ const char* const kUsage =
     "PDF is any of\n"
     "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
     "  --pdfa [1b|2b|3b] (PDF/A; alone 1b)  --attach FILE (repeatable; PDF/A only with 3b)\n"
-    "  --invoice-xml CII.xml (a Factur-X / ZUGFeRD e-invoice: PDF/A-3b)  --untagged (no structure)\n"
-    "  --pdf-engine own|qt (the library's PDF writer, the default, or Qt's)\n"
+    "  --invoice-xml CII.xml (a Factur-X / ZUGFeRD e-invoice: PDF/A-3b)\n"
+    "  --tagged | --untagged (a structure for screen readers; alone: up to 50 pages)\n"
+    "  --pdf-engine own|qt (the library's PDF writer, the default, or Qt's)  --pdf-version 1.7|2.0\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -117,7 +118,8 @@ Options parse(const std::vector<std::string>& args) {
         {"--title", true},    {"--author", true},        {"--subject", true},     {"--keywords", true},
         {"--pdfa", false},    {"--attach", true},        {"--xlsx", true},        {"--csv", true},
         {"--split-by", true}, {"--shard", true},         {"--jobs", true},        {"--manifest", true},
-        {"--resume", false},  {"--pdf-engine", true},    {"--invoice-xml", true}, {"--untagged", false}};
+        {"--resume", false},  {"--pdf-engine", true},    {"--invoice-xml", true}, {"--untagged", false},
+        {"--tagged", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -426,9 +428,11 @@ void noteScreenOnly(const ReportDocument& q) {
 constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
-    for (const char* name : {"--title", "--author", "--subject", "--keywords", "--pdf-engine", "--invoice-xml"})
+    for (const char* name :
+         {"--title", "--author", "--subject", "--keywords", "--pdf-engine", "--invoice-xml", "--pdf-version"})
         if (o.get(name)) return true;
-    return o.flags.count("--pdfa") || o.flags.count("--untagged") || !o.attachments.empty();
+    return o.flags.count("--pdfa") || o.flags.count("--untagged") || o.flags.count("--tagged") ||
+           !o.attachments.empty();
 }
 
 // A file the PDF carries, read whole: it must be a regular file of a reasonable size.
@@ -444,20 +448,29 @@ QByteArray readCarriedFile(const char* option, const std::string& path) {
 // --pdf: the options given, the layout's DOCTITLE and the rest where they are not.
 PdfOptions pdfOptions(const Options& o) {
     if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
-        throw CliError("--title, --author, --subject, --keywords, --pdfa, --attach, --invoice-xml, --untagged and "
-                       "--pdf-engine go with render --pdf");
+        throw CliError("--title, --author, --subject, --keywords, --pdfa, --attach, --invoice-xml, --tagged, "
+                       "--untagged, --pdf-version and --pdf-engine go with render --pdf");
     PdfOptions options;
     options.Title = o.get("--title").value_or("");
     options.Author = o.get("--author").value_or("");
     options.Subject = o.get("--subject").value_or("");
     options.Keywords = o.get("--keywords").value_or("");
     if (o.flags.count("--pdfa")) options.PdfA = o.get("--pdfa").value_or("1b")[0] - '0';
-    options.Tagged = !o.flags.count("--untagged");
+    if (o.flags.count("--tagged") && o.flags.count("--untagged"))
+        throw CliError("--tagged and --untagged exclude each other");
+    if (o.flags.count("--tagged")) options.Tagging = qpt_On;
+    if (o.flags.count("--untagged")) options.Tagging = qpt_Off;
     if (auto engine = o.get("--pdf-engine")) {
         if (*engine == "qt")
             options.Engine = qpe_Qt;
         else if (*engine != "own")
             throw CliError("--pdf-engine takes own (the library's writer, the default) or qt (Qt's writer)");
+    }
+    if (auto version = o.get("--pdf-version")) {
+        if (*version == "2.0")
+            options.Version = 20;
+        else if (*version != "1.7")
+            throw CliError("--pdf-version takes 1.7 (the default) or 2.0");
     }
     if (auto invoice = o.get("--invoice-xml")) {
         options.InvoiceXml = readCarriedFile("--invoice-xml", *invoice).toStdString();

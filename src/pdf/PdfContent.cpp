@@ -33,6 +33,7 @@ void PdfContent::beginText(PdfBytes& out) {
     if (m_inText) return;
     out << "BT\n";
     m_inText = true;
+    m_lineSet = false; // every text object starts with its own matrix
 }
 
 void PdfContent::endText(PdfBytes& out) {
@@ -65,8 +66,9 @@ void PdfContent::strokeStyle(const DrawnItem& item, PdfBytes& out) {
         out << static_cast<int32_t>(cap) << " J\n";
     }
     const int dash = item.penStyle;
-    if (m_state.dash != dash || (dash != 0 && m_state.lineWidth != item.penWidth)) {
+    if (m_state.dash != dash || (dash != 0 && m_state.dashWidth != item.penWidth)) {
         m_state.dash = dash;
+        m_state.dashWidth = item.penWidth;
         const double w = item.penWidth;
         if (dash == 1)
             out << '[' << PdfReal{4 * w} << ' ' << PdfReal{2 * w} << "]0 d\n";
@@ -87,10 +89,16 @@ void PdfContent::write(const PageDrawing& page, PdfRef ref, PdfBytes& out) {
     out << "0.75 0 0 -0.75 0 " << PdfReal{page.paperPoints.height()} << " cm\n";
     if (m_structure) m_structure->beginPage(ref, out);
     for (const DrawnItem& item : page.items) {
-        if (m_structure && item.kind != DrawnItem::Role && item.kind != DrawnItem::ClipPop) {
-            // The marked-content sequence of what is drawn opens outside any text object.
-            if (!m_inText || item.kind != DrawnItem::Text) endText(out);
-            m_structure->mark(out);
+        if (m_structure && item.kind == DrawnItem::Text && !m_structure->open()) {
+            // A text opens its sequence inside the text object, which goes on over the next texts.
+            beginText(out);
+            m_structure->mark(out, true);
+        } else if (m_structure && item.kind != DrawnItem::Text && item.kind != DrawnItem::Role &&
+                   item.kind != DrawnItem::ClipPop) {
+            // Anything else is drawn outside text objects, and its sequence opens outside them.
+            if (m_structure->open() && m_structure->openedInText()) m_structure->split(out);
+            endText(out);
+            m_structure->mark(out, false);
         }
         switch (item.kind) {
         case DrawnItem::Fill:
@@ -135,12 +143,15 @@ void PdfContent::write(const PageDrawing& page, PdfRef ref, PdfBytes& out) {
             break;
         case DrawnItem::Role:
             if (m_structure) {
-                endText(out);
+                // A sequence that began inside the text object ends inside it; one that began
+                // outside ends after it.
+                if (!(m_structure->open() && m_structure->openedInText())) endText(out);
                 m_structure->role(page.roles[static_cast<size_t>(item.index)], out);
             }
             break;
         }
     }
+    if (m_structure && m_structure->open() && m_structure->openedInText()) m_structure->split(out);
     endText(out);
     while (!m_saved.empty()) {
         m_saved.pop_back();
@@ -196,6 +207,7 @@ void PdfContent::text(const DrawnText& t, PdfBytes& out) {
     }
     fillColor(t.color, out);
 
+    const auto size64 = static_cast<int32_t>(std::lround(size * 64));
     bool inArray = false, inString = false;
     double penX = 0, lineY = std::nan("");
     auto closeString = [&] {
@@ -210,8 +222,23 @@ void PdfContent::text(const DrawnText& t, PdfBytes& out) {
     auto glyphOut = [&](const Placed& p, const PdfUsedFont::Glyph& g) {
         if (!(std::fabs(p.y - lineY) <= 0.001)) {
             closeArray();
-            out << "1 0 0 -1 " << PdfReal{p.x} << ' ' << PdfReal{p.y} << " Tm\n";
-            penX = p.x;
+            // A new line: moved from the last line's start where the text object has one (the
+            // text space is upside down in the page's downward coordinates), placed otherwise.
+            // The line starts where the written (rounded) numbers put it, so that rounding never
+            // adds up over the lines of a page.
+            auto rounded = [](double v) { return std::round(v * 1000) / 1000; };
+            if (m_lineSet) {
+                const double dx = rounded(p.x - m_lineX), dy = rounded(m_lineY - p.y);
+                out << PdfReal{dx} << ' ' << PdfReal{dy} << " Td\n";
+                m_lineX += dx;
+                m_lineY -= dy;
+            } else {
+                m_lineX = rounded(p.x);
+                m_lineY = rounded(p.y);
+                out << "1 0 0 -1 " << PdfReal{m_lineX} << ' ' << PdfReal{m_lineY} << " Tm\n";
+                m_lineSet = true;
+            }
+            penX = m_lineX;
             lineY = p.y;
         }
         if (!inArray) {
@@ -260,7 +287,7 @@ void PdfContent::text(const DrawnText& t, PdfBytes& out) {
             }
         }
         const Placed& first = placed[static_cast<size_t>(group.firstGlyph)];
-        const PdfUsedFont::Glyph g = font->glyph(first.glyph);
+        const PdfUsedFont::Glyph g = font->glyph(first.glyph, size64);
         // One glyph for its characters extracts as them through the font's map, once the map says
         // so; anything else carries its characters beside the glyphs.
         if (group.glyphCount == 1 && (shows.empty() || font->names(g.slot, shows))) {
@@ -272,7 +299,7 @@ void PdfContent::text(const DrawnText& t, PdfBytes& out) {
             << ">>BDC\n";
         for (int32_t i = 0; i < group.glyphCount; ++i) {
             const Placed& p = placed[static_cast<size_t>(group.firstGlyph + i)];
-            glyphOut(p, font->glyph(p.glyph));
+            glyphOut(p, font->glyph(p.glyph, size64));
         }
         closeArray();
         out << "EMC\n";

@@ -35,7 +35,7 @@ public:
 private:
     struct State {
         QRgb fill = 0xFF000000, stroke = 0xFF000000;
-        double lineWidth = 1;
+        double lineWidth = 1, dashWidth = 1;
         int cap = 0, dash = 0;
         PdfUsedFont* font = nullptr;
         double fontSize = 0;
@@ -53,6 +53,9 @@ private:
     State m_state;
     std::vector<State> m_saved;
     bool m_inText = false;
+    // The start of the text object's current line (layout pixels), once a matrix placed one.
+    bool m_lineSet = false;
+    double m_lineX = 0, m_lineY = 0;
     std::vector<PdfUsedFont*> m_pageFonts; // in the order first drawn
     std::vector<std::pair<std::string, PdfRef>> m_pageImages;
     std::u16string m_scratch;

@@ -6,13 +6,14 @@ struct libdeflate_compressor;
 
 namespace quillstone {
 
-// The compression level of the PDF writer's streams, chosen by benchmark (bench_pdf): past it
-// files hardly shrink while the time grows fast.
-inline constexpr int kPdfDeflateLevel = 6;
+// The compression level of the PDF writer's streams, chosen by benchmark (bench_pdf): below it the
+// report's streams take 14 % more bytes (level 4), past it they shrink by 2 % for 30 % more time
+// (level 6) and then hardly at all while the time grows fast.
+inline constexpr int kPdfDeflateLevel = 5;
 
 // Compresses stream data in the zlib format that PDF's FlateDecode reads, with libdeflate: one
 // whole buffer at a time, which is what a page's content or a font file is. One per writer; not
-// shared between threads.
+// shared between threads (the compressor underneath is the thread's own, kept between files).
 class PdfDeflate {
 public:
     explicit PdfDeflate(int level = kPdfDeflateLevel);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <zlib.h>
+
 namespace quillstone {
 
 namespace {
@@ -15,7 +17,6 @@ constexpr size_t kPackedBytes = 64 * 1024;
 
 PdfFile::PdfFile(Output output, const PdfFileSettings& settings)
     : m_output(std::move(output)), m_settings(settings), m_deflate(settings.deflateLevel) {
-    m_entries.resize(1);
     m_buffer.reserve(kOutputChunk * 2);
     PdfBytes header;
     header << "%PDF-" << static_cast<int32_t>(m_settings.version / 10) << '.'
@@ -25,10 +26,7 @@ PdfFile::PdfFile(Output output, const PdfFileSettings& settings)
 
 PdfFile::~PdfFile() = default;
 
-PdfRef PdfFile::allocate() {
-    m_entries.emplace_back();
-    return PdfRef{static_cast<int32_t>(m_entries.size() - 1)};
-}
+PdfRef PdfFile::allocate() { return PdfRef{m_xref.add()}; }
 
 void PdfFile::send(std::string_view bytes) {
     m_buffer.append(bytes);
@@ -43,16 +41,14 @@ void PdfFile::flushOutput() {
 }
 
 void PdfFile::beginObject(PdfRef ref) {
-    Entry& e = m_entries[static_cast<size_t>(ref.number)];
-    e.kind = 1;
-    e.value = m_offset;
+    m_xref.set(ref.number, PdfXref::Entry{1, m_offset, 0});
     PdfBytes head;
     head << ref.number << " 0 obj\n";
     send(head.str());
 }
 
 void PdfFile::object(PdfRef ref, std::string_view body, bool packable) {
-    if (!ref || static_cast<size_t>(ref.number) >= m_entries.size()) return;
+    if (!ref || ref.number >= m_xref.size()) return;
     if (packable && m_settings.compact) {
         m_packed.emplace_back(ref.number, m_packedBodies.size());
         m_packedBodies.append(body);
@@ -74,7 +70,7 @@ void PdfFile::stream(PdfRef ref, std::string_view entries, std::string_view data
 }
 
 void PdfFile::encodedStream(PdfRef ref, std::string_view entries, std::string_view filter, std::string_view data) {
-    if (!ref || static_cast<size_t>(ref.number) >= m_entries.size()) return;
+    if (!ref || ref.number >= m_xref.size()) return;
     beginObject(ref);
     PdfBytes dict;
     dict << "<<" << entries << "/Length " << static_cast<int64_t>(data.size());
@@ -91,10 +87,7 @@ void PdfFile::flushObjectStream() {
     PdfBytes header;
     for (size_t i = 0; i < m_packed.size(); ++i) {
         header << m_packed[i].first << ' ' << static_cast<int64_t>(m_packed[i].second) << ' ';
-        Entry& e = m_entries[static_cast<size_t>(m_packed[i].first)];
-        e.kind = 2;
-        e.value = holder.number;
-        e.index = static_cast<uint32_t>(i);
+        m_xref.set(m_packed[i].first, PdfXref::Entry{2, holder.number, static_cast<uint32_t>(i)});
     }
     const size_t first = header.size();
     std::string data = std::move(header.str());
@@ -112,50 +105,81 @@ bool PdfFile::finish(PdfRef catalog, PdfRef info, std::string_view id) {
     const auto idHex = PdfHex{id};
     if (m_settings.compact) {
         const PdfRef xref = allocate();
-        m_entries[static_cast<size_t>(xref.number)] = Entry{1, m_offset, 0};
+        m_xref.set(xref.number, PdfXref::Entry{1, m_offset, 0});
         // Field widths: the type, the offset (or object stream) in as few bytes as the largest
         // needs, the index.
-        int64_t largest = 0;
-        uint32_t largestIndex = 0;
-        for (const Entry& e : m_entries) {
-            largest = std::max(largest, e.value);
-            largestIndex = std::max(largestIndex, e.index);
-        }
         int offsetBytes = 1;
-        while (offsetBytes < 8 && (largest >> (8 * offsetBytes)) != 0) ++offsetBytes;
-        const int indexBytes = largestIndex > 0xFFFF ? 4 : 2;
-        std::string rows;
-        rows.reserve(m_entries.size() * static_cast<size_t>(1 + offsetBytes + indexBytes));
+        while (offsetBytes < 8 && (m_xref.largestValue() >> (8 * offsetBytes)) != 0) ++offsetBytes;
+        const int indexBytes = m_xref.largestIndex() > 0xFFFF ? 4 : 2;
+        // A long tagged report has millions of objects: past a megabyte the rows go through
+        // zlib as they are read, so that only the compressed section is held.
+        const size_t rowBytes = static_cast<size_t>(1 + offsetBytes + indexBytes);
+        const bool streaming = static_cast<size_t>(m_xref.size()) * rowBytes > (1u << 20);
+        std::string rows, packed;
+        z_stream z{};
+        bool deflating = !streaming || deflateInit(&z, m_settings.deflateLevel) == Z_OK;
+        auto drain = [&](int flush) {
+            char chunk[16384];
+            do {
+                z.next_out = reinterpret_cast<Bytef*>(chunk);
+                z.avail_out = sizeof chunk;
+                if (::deflate(&z, flush) == Z_STREAM_ERROR) deflating = false;
+                packed.append(chunk, sizeof chunk - z.avail_out);
+            } while (z.avail_out == 0);
+        };
+        auto feed = [&](int flush) {
+            z.next_in = reinterpret_cast<Bytef*>(rows.data());
+            z.avail_in = static_cast<uInt>(rows.size());
+            if (deflating) drain(flush);
+            rows.clear();
+        };
         auto put = [&rows](uint64_t v, int bytes) {
             for (int b = bytes - 1; b >= 0; --b) rows.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
         };
-        for (size_t n = 0; n < m_entries.size(); ++n) {
-            const Entry& e = m_entries[n];
+        if (!streaming) rows.reserve(static_cast<size_t>(m_xref.size()) * rowBytes);
+        const bool read = m_xref.forEach([&](int32_t n, const PdfXref::Entry& e) {
             put(e.kind, 1);
             put(static_cast<uint64_t>(e.value), offsetBytes);
             put(n == 0 ? 0xFFFF : e.index, indexBytes);
+            if (streaming && rows.size() >= 65536) feed(Z_NO_FLUSH);
+        });
+        if (streaming) {
+            feed(Z_FINISH);
+            deflateEnd(&z);
+        } else {
+            packed.assign(m_deflate.compress(rows));
+            deflating = !packed.empty();
         }
-        trailer << "/Type/XRef/Size " << static_cast<int64_t>(m_entries.size()) << "/W[1 "
+        if (!deflating || !read) m_failed = true;
+        trailer << "/Type/XRef/Size " << static_cast<int64_t>(m_xref.size()) << "/W[1 "
                 << static_cast<int32_t>(offsetBytes) << ' ' << static_cast<int32_t>(indexBytes) << "]/Root " << catalog;
         if (info) trailer << "/Info " << info;
         trailer << "/ID[" << idHex << idHex << ']';
         const int64_t at = m_offset;
-        stream(xref, trailer.str(), rows);
+        encodedStream(xref, trailer.str(), "/FlateDecode", packed);
         PdfBytes end;
         end << "startxref\n" << at << "\n%%EOF\n";
         send(end.str());
     } else {
         const int64_t at = m_offset;
         PdfBytes table;
-        table << "xref\n0 " << static_cast<int64_t>(m_entries.size()) << "\n0000000000 65535 f\r\n";
+        table << "xref\n0 " << static_cast<int64_t>(m_xref.size()) << "\n";
         char row[21];
-        for (size_t n = 1; n < m_entries.size(); ++n) {
-            const Entry& e = m_entries[n];
+        const bool read = m_xref.forEach([&](int32_t n, const PdfXref::Entry& e) {
+            if (n == 0) {
+                table << "0000000000 65535 f\r\n";
+                return;
+            }
             std::snprintf(row, sizeof row, "%010lld %05d %c\r\n", static_cast<long long>(e.kind == 1 ? e.value : 0),
                           e.kind == 1 ? 0 : 65535, e.kind == 1 ? 'n' : 'f');
             table << std::string_view(row, 20);
-        }
-        table << "trailer\n<</Size " << static_cast<int64_t>(m_entries.size()) << "/Root " << catalog;
+            if (table.size() > 65536) {
+                send(table.str());
+                table.clear();
+            }
+        });
+        if (!read) m_failed = true;
+        table << "trailer\n<</Size " << static_cast<int64_t>(m_xref.size()) << "/Root " << catalog;
         if (info) table << "/Info " << info;
         table << "/ID[" << idHex << idHex << "]>>\nstartxref\n" << at << "\n%%EOF\n";
         send(table.str());

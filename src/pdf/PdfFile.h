@@ -7,6 +7,7 @@
 
 #include "pdf/PdfDeflate.h"
 #include "pdf/PdfSyntax.h"
+#include "pdf/PdfXref.h"
 
 namespace quillstone {
 
@@ -65,14 +66,7 @@ private:
     std::string m_buffer;
     int64_t m_offset = 0;
     bool m_failed = false;
-    // Per object: its offset, or for a packed object the object stream's number and its index
-    // there (kind 2); 0 for an object not written.
-    struct Entry {
-        uint8_t kind = 0;
-        int64_t value = 0;
-        uint32_t index = 0;
-    };
-    std::vector<Entry> m_entries; // by object number; 0 unused
+    PdfXref m_xref;
     // The object stream being filled: the objects' numbers and offsets, and their bodies.
     std::vector<std::pair<int32_t, size_t>> m_packed;
     std::string m_packedBodies;

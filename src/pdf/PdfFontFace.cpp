@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <hb.h>
@@ -17,10 +18,6 @@ namespace {
 constexpr const char* kTables[] = {"head", "hhea", "hmtx", "maxp", "cmap", "OS/2", "post", "name",
                                    "glyf", "loca", "CFF ", "cvt ", "fpgm", "prep", "gasp", "GSUB",
                                    "GPOS", "GDEF", "kern", "vhea", "vmtx", "VORG"};
-
-// Shaped texts kept per face before the cache starts again: bounded memory, and a report's
-// repeating texts (headings, names, page furniture) stay found.
-constexpr size_t kShapedKept = 64 * 1024;
 
 uint16_t be16(const QByteArray& t, int at) {
     if (at + 2 > t.size()) return 0;
@@ -91,6 +88,44 @@ hb_position_t sizedAdvance(hb_font_t*, void* data, hb_codepoint_t glyph, void*) 
                                                   : -((-scaled + sized->unitsPerEm - 1) / sized->unitsPerEm));
 }
 
+// The face's own file, where fontconfig (the font matching Qt asks) lists one whose header is the
+// face's: read in place, shared with every other reader of the file, rather than copied table by
+// table. False when there is none (a font that Qt was given from memory, another platform).
+bool faceFile(const QRawFont& font, const QByteArray& head, hb_blob_t*& blob, unsigned& index) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = font.familyName().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    bool found = false;
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+        FcChar8* file = nullptr;
+        int at = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &at);
+        hb_blob_t* candidate = hb_blob_create_from_file_or_fail(reinterpret_cast<const char*>(file));
+        if (!candidate) continue;
+        hb_face_t* face = hb_face_create(candidate, static_cast<unsigned>(at) & 0xFFFF);
+        hb_blob_t* table = hb_face_reference_table(face, HB_TAG('h', 'e', 'a', 'd'));
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(table, &length);
+        found = length > 0 && length == static_cast<unsigned>(head.size()) &&
+                std::memcmp(data, head.constData(), length) == 0;
+        hb_blob_destroy(table);
+        hb_face_destroy(face);
+        if (found) {
+            blob = candidate;
+            index = static_cast<unsigned>(at) & 0xFFFF;
+        } else {
+            hb_blob_destroy(candidate);
+        }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    return found;
+}
+
 std::mutex g_facesMutex;
 std::unordered_map<std::string, std::shared_ptr<PdfFontFace>>& faces() {
     static std::unordered_map<std::string, std::shared_ptr<PdfFontFace>> known;
@@ -128,28 +163,43 @@ PdfFontFace::~PdfFontFace() {
 }
 
 bool PdfFontFace::load(const QRawFont& font) {
-    std::vector<std::pair<std::string, QByteArray>> tables;
-    for (const char* tag : kTables) {
-        QByteArray data = font.fontTable(tag);
-        if (!data.isEmpty()) tables.emplace_back(tag, std::move(data));
+    unsigned index = 0;
+    if (faceFile(font, font.fontTable("head"), m_blob, index)) {
+        m_face = hb_face_create(m_blob, index);
+    } else {
+        // The face's tables, copied from the font system into a file of their own.
+        std::vector<std::pair<std::string, QByteArray>> tables;
+        for (const char* tag : kTables) {
+            QByteArray data = font.fontTable(tag);
+            if (!data.isEmpty()) tables.emplace_back(tag, std::move(data));
+        }
+        std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const bool cff = std::any_of(tables.begin(), tables.end(), [](const auto& t) { return t.first == "CFF "; });
+        m_file = sfntOf(tables, cff);
+        tables.clear();
+        m_blob = hb_blob_create(m_file.data(), static_cast<unsigned>(m_file.size()), HB_MEMORY_MODE_READONLY, nullptr,
+                                nullptr);
+        m_face = hb_face_create(m_blob, 0);
     }
-    auto has = [&tables](const char* tag) {
-        return std::any_of(tables.begin(), tables.end(), [tag](const auto& t) { return t.first == tag; });
+    // What the font descriptor needs, and what the face must have to be drawn from outlines.
+    auto table = [this](const char* tag) {
+        hb_blob_t* blob = hb_face_reference_table(m_face, hb_tag_from_string(tag, 4));
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(blob, &length);
+        QByteArray bytes(data, static_cast<qsizetype>(length));
+        hb_blob_destroy(blob);
+        return bytes;
+    };
+    const QByteArray head = table("head"), hhea = table("hhea"), os2 = table("OS/2"), post = table("post");
+    auto has = [this](const char* tag) {
+        hb_blob_t* blob = hb_face_reference_table(m_face, hb_tag_from_string(tag, 4));
+        const bool present = hb_blob_get_length(blob) > 0;
+        hb_blob_destroy(blob);
+        return present;
     };
     m_cff = has("CFF ");
-    if (!has("head") || !has("hhea") || !has("hmtx") || !has("maxp") || !(m_cff || (has("glyf") && has("loca"))))
+    if (head.isEmpty() || hhea.isEmpty() || !has("hmtx") || !has("maxp") || !(m_cff || (has("glyf") && has("loca"))))
         return false;
-    auto table = [&tables](const char* tag) -> const QByteArray& {
-        static const QByteArray none;
-        for (const auto& t : tables)
-            if (t.first == tag) return t.second;
-        return none;
-    };
-    std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const std::string file = sfntOf(tables, m_cff);
-    m_blob =
-        hb_blob_create(file.data(), static_cast<unsigned>(file.size()), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
-    m_face = hb_face_create(m_blob, 0);
     m_unitsPerEm = static_cast<int>(hb_face_get_upem(m_face));
     if (m_unitsPerEm <= 0) return false;
     m_glyphCount = hb_face_get_glyph_count(m_face);
@@ -163,20 +213,16 @@ bool PdfFontFace::load(const QRawFont& font) {
     m_postScriptName = pdfFontName(name[0] ? name : font.familyName().toStdString());
 
     auto per1000 = [this](int64_t units) { return static_cast<int32_t>(units * 1000 / m_unitsPerEm); };
-    const QByteArray& head = table("head");
     m_metrics.bbox[0] = per1000(sbe16(head, 36));
     m_metrics.bbox[1] = per1000(sbe16(head, 38));
     m_metrics.bbox[2] = per1000(sbe16(head, 40));
     m_metrics.bbox[3] = per1000(sbe16(head, 42));
-    const QByteArray& hhea = table("hhea");
     m_metrics.ascent = per1000(sbe16(hhea, 4));
     m_metrics.descent = per1000(sbe16(hhea, 6));
-    const QByteArray& os2 = table("OS/2");
     m_metrics.capHeight = be16(os2, 0) >= 2 && os2.size() >= 90 ? per1000(sbe16(os2, 88)) : m_metrics.ascent;
     const int weight = be16(os2, 4);
     m_metrics.stemV = weight >= 600 ? 140 : 80;
     m_metrics.serif = os2.size() > 32 && (static_cast<uint8_t>(os2[30]) >= 1 && static_cast<uint8_t>(os2[30]) <= 7);
-    const QByteArray& post = table("post");
     m_metrics.italicAngle = static_cast<int32_t>(be32(post, 4)) / 65536.0;
     m_metrics.fixedPitch = be32(post, 12) != 0;
     m_metrics.italic = m_metrics.italicAngle != 0 || (be16(head, 44) & 2) != 0;
@@ -204,18 +250,21 @@ hb_font_t* PdfFontFace::fontAt(int32_t size64) {
 }
 
 std::shared_ptr<const PdfShapedRun> PdfFontFace::shape(const QString& text, int32_t size64) {
+    // The texts shaped last, one a slot by their hash: a hit costs a hash and a comparison, a miss
+    // takes the slot. Headings, names and items that repeat are found again, in the next document
+    // of a run too; unique numbers pass through without filling a table.
+    const size_t slot = (qHash(text) ^ static_cast<size_t>(size64) * 0x9E3779B97F4A7C15ull) & (kShapedSlots - 1);
     hb_font_t* font = nullptr;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        auto& shaped = m_shaped[size64];
-        auto it = shaped.find(text);
-        if (it != shaped.end()) return it->second;
+        const Shaped& kept = m_shaped[slot];
+        if (kept.run && kept.size64 == size64 && kept.text == text) return kept.run;
         font = fontAt(size64);
     }
     // One buffer a thread, kept: shaping a cell allocates nothing but its result.
-    static thread_local std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> kept(hb_buffer_create(),
-                                                                                  hb_buffer_destroy);
-    hb_buffer_t* buffer = kept.get();
+    static thread_local std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffers(hb_buffer_create(),
+                                                                                     hb_buffer_destroy);
+    hb_buffer_t* buffer = buffers.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), static_cast<int>(text.size()), 0,
                         static_cast<int>(text.size()));
@@ -232,9 +281,11 @@ std::shared_ptr<const PdfShapedRun> PdfFontFace::shape(const QString& text, int3
         run->glyphs[i] = PdfShapedGlyph{infos[i].codepoint, positions[i].x_advance, positions[i].x_offset,
                                         positions[i].y_offset, infos[i].cluster};
     const std::lock_guard<std::mutex> lock(m_mutex);
-    auto& shaped = m_shaped[size64];
-    if (shaped.size() >= kShapedKept) shaped.clear();
-    return shaped.emplace(text, std::move(run)).first->second;
+    Shaped& kept = m_shaped[slot];
+    kept.text = text;
+    kept.size64 = size64;
+    kept.run = run;
+    return run;
 }
 
 std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector<uint32_t>& newGlyph) {
@@ -253,10 +304,12 @@ std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector
     // A PDF draws glyphs by index: layout tables and glyph names are not needed, and leaving out
     // the layout tables spares the subsetter their closure.
     hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-    for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "morx", "kerx", "name", "vhea",
-                            "vmtx", "VORG", "gasp", "DSIG"})
+    for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "morx", "kerx", "name",
+                            "vhea", "vmtx", "VORG", "gasp", "DSIG", "hdmx", "LTSH", "VDMX", "FFTM", "PCLT"})
         hb_set_add(drop, hb_tag_from_string(tag, 4));
-    unsigned flags = HB_SUBSET_FLAGS_DEFAULT;
+    // Without hinting instructions: readers draw PDF glyphs from their outlines at the output's
+    // resolution, and the instructions are a good part of a small document's bytes.
+    unsigned flags = HB_SUBSET_FLAGS_NO_HINTING;
     if (m_cff) flags |= HB_SUBSET_FLAGS_RETAIN_GIDS;
     hb_subset_input_set_flags(input, flags);
     hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(source, input);

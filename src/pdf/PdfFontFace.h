@@ -63,7 +63,8 @@ public:
 
     // The text shaped at a size (in 1/64 pixel, as the font system sizes faces) with the face's
     // default features. Advances are those the font system gives the glyphs at that size, so
-    // that glyphs land where Qt places them. Kept for the next document that shows the same text.
+    // that glyphs land where Qt places them. The texts shaped last are kept, for the pages and the
+    // documents of a run that show them again.
     std::shared_ptr<const PdfShapedRun> shape(const QString& text, int32_t size64);
 
     // A font file with only these glyphs (and what they are built from); newGlyph[i] is the
@@ -76,6 +77,7 @@ private:
     bool load(const QRawFont& font);
     hb_font_t* fontAt(int32_t size64);
 
+    std::string m_file; // the face's tables as one sfnt file, which the blob reads
     hb_blob_t* m_blob = nullptr;
     hb_face_t* m_face = nullptr;
     hb_font_t* m_units = nullptr; // at a scale of one font unit
@@ -87,8 +89,14 @@ private:
 
     std::mutex m_mutex; // guards what follows
     std::map<int32_t, hb_font_t*> m_sized;
-    std::map<int32_t, std::unordered_map<QString, std::shared_ptr<const PdfShapedRun>>> m_shaped; // by size
-    hb_face_t* m_prepared = nullptr; // the face prepared for repeated subsetting
+    struct Shaped {
+        QString text;
+        int32_t size64 = 0;
+        std::shared_ptr<const PdfShapedRun> run;
+    };
+    static constexpr size_t kShapedSlots = 4096;
+    std::vector<Shaped> m_shaped = std::vector<Shaped>(kShapedSlots); // the texts shaped last, by hash
+    hb_face_t* m_prepared = nullptr;                                  // the face prepared for repeated subsetting
     int m_subsets = 0;
 };
 

@@ -14,18 +14,24 @@ PdfUsedFont::PdfUsedFont(std::shared_ptr<PdfFontFace> face, PdfRef ref, int numb
     // Slot 0: the .notdef glyph, drawn for a glyph a code cannot be found for.
     m_glyphs.push_back(0);
     m_codes.push_back(0);
-    m_widths.push_back(static_cast<int32_t>(std::lround(m_face->advanceUnits(0) * 1000.0 / m_face->unitsPerEm())));
+    m_widths.push_back(std::round(m_face->advanceUnits(0) * 1000.0 / m_face->unitsPerEm()));
     m_texts.emplace_back();
 }
 
-PdfUsedFont::Glyph PdfUsedFont::newGlyph(uint32_t glyph) {
+PdfUsedFont::Glyph PdfUsedFont::newGlyph(uint32_t glyph, int32_t size64) {
     // Two bytes a code: a face has at most 65,535 glyphs, and so has a document's use of it.
     if (glyph >= m_slotOf.size() || glyph > 0xFFFF || m_glyphs.size() > 0xFFFF) return Glyph{0, m_widths[0], 0};
     const auto slot = static_cast<uint32_t>(m_glyphs.size());
     m_slotOf[glyph] = slot;
     m_glyphs.push_back(glyph);
     m_codes.push_back(static_cast<uint16_t>(m_face->cff() ? glyph : slot));
-    m_widths.push_back(static_cast<int32_t>(std::lround(m_face->advanceUnits(glyph) * 1000.0 / m_face->unitsPerEm())));
+    // The advance in 1/64 pixel as Qt's font engine gives it (rounded down), in thousandths of the
+    // size, to three decimals.
+    const int64_t units = m_face->advanceUnits(glyph);
+    const int64_t advance64 = units >= 0 ? units * size64 / m_face->unitsPerEm() : 0;
+    const double width =
+        size64 > 0 ? std::round(advance64 * 1e6 / size64) / 1000.0 : std::round(units * 1000.0 / m_face->unitsPerEm());
+    m_widths.push_back(width);
     m_texts.emplace_back();
     return Glyph{m_codes.back(), m_widths.back(), slot};
 }
@@ -130,7 +136,7 @@ void PdfUsedFont::write(PdfFile& file, bool pdfa1) const {
         widths << static_cast<int32_t>(codes[i].first) << '[';
         for (size_t k = i; k < j; ++k) {
             if (k > i) widths << ' ';
-            widths << m_widths[codes[k].second];
+            widths << PdfReal{m_widths[codes[k].second]};
         }
         widths << ']';
         i = j;

@@ -28,17 +28,19 @@ public:
     // em, which the page's positions count with) and its place in the document's glyph list.
     struct Glyph {
         uint16_t code = 0;
-        int32_t width = 0;
+        double width = 0;
         uint32_t slot = 0;
     };
-    // The first use gives the glyph its code: the next free one, or for a CFF face its own index
-    // (a CFF subset keeps the indexes).
-    Glyph glyph(uint32_t glyph) {
+    // The first use gives the glyph its code (the next free one, or for a CFF face its own index:
+    // a CFF subset keeps the indexes) and its width: its advance as the font system gives it at
+    // the size it is first drawn at (size64, in 1/64 pixel), so that text of that size needs no
+    // correction to land where Qt's layout puts it.
+    Glyph glyph(uint32_t glyph, int32_t size64) {
         if (glyph < m_slotOf.size() && m_slotOf[glyph]) {
             const uint32_t slot = m_slotOf[glyph];
             return Glyph{m_codes[slot], m_widths[slot], slot};
         }
-        return newGlyph(glyph);
+        return newGlyph(glyph, size64);
     }
     // What the glyph's code extracts as: set by the first use that tells; false when the code
     // already extracts as something else (the caller then marks what this use shows).
@@ -51,7 +53,7 @@ public:
     void write(PdfFile& file, bool pdfa1) const;
 
 private:
-    Glyph newGlyph(uint32_t glyph);
+    Glyph newGlyph(uint32_t glyph, int32_t size64);
 
     std::shared_ptr<PdfFontFace> m_face;
     PdfRef m_ref;
@@ -60,7 +62,7 @@ private:
     std::vector<uint32_t> m_slotOf;      // glyph -> slot (0: not drawn)
     std::vector<uint32_t> m_glyphs;      // slot -> glyph
     std::vector<uint16_t> m_codes;       // slot -> code
-    std::vector<int32_t> m_widths;       // slot -> width
+    std::vector<double> m_widths;        // slot -> width
     std::vector<std::u16string> m_texts; // slot -> what it extracts as
 };
 

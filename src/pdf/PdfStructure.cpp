@@ -38,7 +38,8 @@ void PdfStructure::beginPage(PdfRef page, PdfBytes& out) {
     m_cells.clear();
     m_pageHasIds = false;
     m_pending = DrawnRole();
-    m_open = false;
+    m_open = m_resume = false;
+    m_current = -1;
     (void)out;
 }
 
@@ -49,16 +50,33 @@ void PdfStructure::close(PdfBytes& out) {
 
 void PdfStructure::role(const DrawnRole& role, PdfBytes& out) {
     close(out);
+    m_resume = false;
     m_pending = role;
 }
 
-void PdfStructure::mark(PdfBytes& out) {
+void PdfStructure::mark(PdfBytes& out, bool inText) {
     if (m_open) return;
     m_open = true;
+    m_openedInText = inText;
+    if (m_resume) {
+        // The element goes on after a text object ended: its content goes on under a new id.
+        m_resume = false;
+        if (m_current < 0) {
+            out << "/Artifact BMC\n";
+            return;
+        }
+        Element& e =
+            m_currentIsCell ? m_cells[static_cast<size_t>(m_current)] : m_items[static_cast<size_t>(m_current)];
+        e.mcids.push_back(static_cast<int32_t>(m_owners.size()));
+        m_owners.push_back(e.ref);
+        out << PdfName{e.type} << "<</MCID " << e.mcids.back() << ">>BDC\n";
+        return;
+    }
     const DrawnRole& role = m_pending;
     // A column heading repeated on a later page is page furniture: the table has its header row.
     const bool repeatedHeading = role.kind == DrawnRole::HeaderCell && m_headerDone;
     if (role.kind == DrawnRole::Artifact || repeatedHeading || (role.kind == DrawnRole::Figure && role.alt.empty())) {
+        m_current = -1;
         out << "/Artifact BMC\n";
         return;
     }
@@ -90,15 +108,23 @@ void PdfStructure::mark(PdfBytes& out) {
     }
     out << PdfName{e.type} << "<</MCID " << e.mcids.front() << ">>BDC\n";
     m_pageHasIds = true;
-    if (role.kind == DrawnRole::Cell || role.kind == DrawnRole::HeaderCell)
-        m_cells.push_back(std::move(e));
-    else
-        m_items.push_back(std::move(e));
+    m_currentIsCell = role.kind == DrawnRole::Cell || role.kind == DrawnRole::HeaderCell;
+    std::vector<Element>& list = m_currentIsCell ? m_cells : m_items;
+    m_current = static_cast<int32_t>(list.size());
+    list.push_back(std::move(e));
+}
+
+void PdfStructure::split(PdfBytes& out) {
+    if (!m_open) return;
+    out << "EMC\n";
+    m_open = false;
+    m_resume = true;
 }
 
 void PdfStructure::writeElement(const Element& e, PdfRef parent, const std::string& attributes) {
     PdfBytes o;
-    o << "<</Type/StructElem/S" << PdfName{e.type} << "/P " << parent << "/Pg " << m_page << "/K";
+    // The many elements leave out their optional /Type: a long report has one per cell.
+    o << "<</S" << PdfName{e.type} << "/P " << parent << "/Pg " << m_page << "/K";
     if (e.mcids.size() == 1) {
         o << ' ' << e.mcids.front();
     } else {
@@ -154,7 +180,7 @@ void PdfStructure::endPage(PdfBytes& out) {
                 }
             }
             PdfBytes o;
-            o << "<</Type/StructElem/S/TR/P " << parent << "/K";
+            o << "<</S/TR/P " << parent << "/K";
             kidsArray(o, kids);
             o << ">>";
             m_file.object(tr, o.str());

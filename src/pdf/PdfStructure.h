@@ -28,7 +28,13 @@ public:
     // nothing leaves no trace. Before the first role the page's items are artifacts.
     void beginPage(PdfRef page, PdfBytes& out);
     void role(const DrawnRole& role, PdfBytes& out);
-    void mark(PdfBytes& out);
+    // inText: the sequence opens inside a text object (which must then end after it).
+    void mark(PdfBytes& out, bool inText);
+    bool open() const { return m_open; }
+    bool openedInText() const { return m_openedInText; }
+    // Ends a sequence opened inside a text object, before the text object ends; the element's
+    // content goes on in a sequence of its own at the next mark().
+    void split(PdfBytes& out);
     void endPage(PdfBytes& out);
     // The page dictionary's entries for the page just ended (/StructParents, /Tabs).
     std::string pageEntries() const;
@@ -52,8 +58,11 @@ private:
     PdfFile& m_file;
     PdfRef m_root, m_document, m_table, m_page;
     int32_t m_pageIndex = -1;
-    bool m_open = false;
+    bool m_open = false, m_openedInText = false, m_resume = false;
     DrawnRole m_pending; // what the next items are
+    // The element the open sequence belongs to: in m_cells or m_items; -1 an artifact.
+    int32_t m_current = -1;
+    bool m_currentIsCell = false;
     // The page being written: its marked-content ids' owners, its own items and its cells.
     std::vector<PdfRef> m_owners;
     std::vector<Element> m_items, m_cells;

@@ -10,7 +10,7 @@ namespace quillstone {
 
 int pdfVersionFor(const PdfOptions& options) {
     if (options.PdfA == 1) return 14;
-    return 17;
+    return options.Version == 20 ? 20 : 17;
 }
 
 const char* PdfWriter::producer() { return "Quillstone"; }
@@ -24,7 +24,13 @@ PdfWriter::PdfWriter(PdfFile::Output output, const PdfOptions& options, const st
       m_fonts(m_file), m_images(m_file, options.PdfA == 1, options.PdfA != 0, pdfVersionFor(options) >= 15),
       m_content(m_fonts, m_images) {
     m_pageTree = m_file.allocate();
-    if (m_options.Tagged) {
+    if (m_options.Tagging != qpt_Auto) documentPages(0);
+}
+
+void PdfWriter::documentPages(int32_t pages) {
+    if (m_decided || !m_pages.empty()) return;
+    m_decided = true;
+    if (m_options.Tagging == qpt_On || (m_options.Tagging == qpt_Auto && pages > 0 && pages <= kPdfTaggedPages)) {
         m_structure = std::make_unique<PdfStructure>(m_file);
         m_content.setStructure(m_structure.get());
     }
@@ -58,13 +64,16 @@ PdfRef PdfWriter::writeInfo() {
     auto entry = [&o](const char* key, const std::string& value) {
         if (!value.empty()) o << PdfName{key} << pdfText(value);
     };
-    entry("Title", m_options.Title);
-    entry("Author", m_options.Author);
-    entry("Subject", m_options.Subject);
-    entry("Keywords", m_options.Keywords);
-    entry("Creator", m_options.Creator);
-    o << "/Producer" << PdfLiteral{producer()} << "/CreationDate" << PdfLiteral{when} << "/ModDate" << PdfLiteral{when}
-      << ">>";
+    // PDF 2.0 keeps the dates here and says the rest in the XMP packet alone.
+    if (m_file.settings().version < 20) {
+        entry("Title", m_options.Title);
+        entry("Author", m_options.Author);
+        entry("Subject", m_options.Subject);
+        entry("Keywords", m_options.Keywords);
+        entry("Creator", m_options.Creator);
+        o << "/Producer" << PdfLiteral{producer()};
+    }
+    o << "/CreationDate" << PdfLiteral{when} << "/ModDate" << PdfLiteral{when} << ">>";
     m_file.object(info, o.str());
     return info;
 }
@@ -117,14 +126,15 @@ bool PdfWriter::documentDone() {
     }
     if (m_options.PdfA) catalog << "/OutputIntents[" << pdfOutputIntent(m_file) << ']';
 
-    // The XMP packet, never compressed, so that any reader finds it.
+    // The XMP packet: plain in an archival file, so that any reader finds it, compressed otherwise.
     PdfXmpClaims claims;
-    claims.universalAccess = m_structure != nullptr;
+    // PDF/UA-1 is a PDF 1.7 standard: a PDF 2.0 file keeps its structure and claims nothing.
+    claims.universalAccess = m_structure != nullptr && m_file.settings().version < 20;
     claims.invoiceLevel = invoiceLevel;
     const QByteArray xmp = pdfXmpPacket(m_options, m_created, QString::fromLatin1(producer()), claims);
     const PdfRef metadata = m_file.allocate();
     m_file.stream(metadata, "/Type/Metadata/Subtype/XML",
-                  std::string_view(xmp.constData(), static_cast<size_t>(xmp.size())), false);
+                  std::string_view(xmp.constData(), static_cast<size_t>(xmp.size())), m_options.PdfA == 0);
     catalog << "/Metadata " << metadata << ">>";
     const PdfRef root = m_file.allocate();
     m_file.object(root, catalog.str());

@@ -29,6 +29,7 @@ public:
 
     bool pageDrawn(PageDrawing& page) override;
     bool documentDone() override;
+    void documentPages(int32_t pages) override;
     bool structured() const override { return m_structure != nullptr; }
     bool failed() const { return m_file.failed() || m_failed; }
     int32_t pages() const { return static_cast<int32_t>(m_pages.size()); }
@@ -53,6 +54,7 @@ private:
     PdfBytes m_page; // the content of the page being written, kept for the next
     bool m_failed = false;
     bool m_done = false;
+    bool m_decided = false; // whether the document is tagged
 };
 
 // The PDF/A part and the version of the file they ask for.

@@ -123,6 +123,9 @@ public:
     virtual bool pageDrawn(PageDrawing& page) = 0;
     // After the last page: what follows the pages is written. False when it could not be.
     virtual bool documentDone() { return true; }
+    // Before the first page: how many pages the document will have, as far as the drawing pass
+    // knows.
+    virtual void documentPages(int32_t) {}
     // True when the sink keeps the parts items play (DrawnRole): the drawing pass names them.
     virtual bool structured() const { return false; }
 };

@@ -10,6 +10,12 @@ namespace quillstone {
 // Which writer makes a PDF file: the library's own, or Qt's QPdfWriter (kept for comparison and
 // as a fallback; it writes no structure and no PDF/A beyond PDF/A-1b).
 enum qPdfEngine : int32_t { qpe_Own = 0, qpe_Qt = 1 };
+// Tagged PDF, a structure tree in reading order for screen readers: qpt_Auto tags a document of up
+// to kPdfTaggedPages pages (letters, invoices, statements: a structure costs such a document a few
+// milliseconds) and leaves a longer one untagged (a structure doubles the time a page takes and
+// triples its bytes); qpt_On and qpt_Off tag every document and none.
+enum qPdfTagging : int32_t { qpt_Auto = 0, qpt_On = 1, qpt_Off = 2 };
+inline constexpr int32_t kPdfTaggedPages = 50;
 
 /// What a PDF says about itself and what it carries: the document information (title, author,
 /// subject, keywords, the program that made it), written both as the document's information
@@ -45,9 +51,12 @@ struct QS_EXPORT PdfOptions {
     // A structure tree in reading order for screen readers (tagged PDF): the title a heading,
     // the data field a table, pictures and barcodes figures with their alternate text, page
     // furniture marked as such. The library's own writer only.
-    bool Tagged = true;
+    qPdfTagging Tagging = qpt_Auto;
     // The document's language ("de-DE"); empty: the layout's "LOCALE".
     std::string Language;
+    // The version of PDF: 17 for PDF 1.7 (the default; PDF/A-1b files are PDF 1.4), 20 for PDF
+    // 2.0 (the library's own writer, without PDF/A).
+    int32_t Version = 17;
     // A Factur-X / ZUGFeRD e-invoice: the invoice's CII XML, embedded as "factur-x.xml" with its
     // profile in the XMP metadata. Makes the file PDF/A-3b (PdfA 0 or 3).
     std::string InvoiceXml;
@@ -56,6 +65,10 @@ struct QS_EXPORT PdfOptions {
     // they can.
     std::string Problem() const {
         if (PdfA < 0 || PdfA > 3) return "PDF/A part " + std::to_string(PdfA) + " is not one the writer makes";
+        if (Version != 17 && Version != 20)
+            return "PDF version " + std::to_string(Version) + " is not one the writer makes";
+        if (Version == 20 && (PdfA != 0 || Engine == qpe_Qt || !InvoiceXml.empty()))
+            return "PDF 2.0 goes with the library's own writer, without PDF/A";
         if (Engine == qpe_Qt) {
             if (PdfA > 1) return "Qt's PDF writer makes PDF/A-1b only";
             if (!InvoiceXml.empty()) return "Qt's PDF writer cannot make an e-invoice";

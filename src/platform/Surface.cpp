@@ -708,6 +708,12 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+void Surface::SetDocumentPages(int32_t pages) {
+    if (!m_sink || m_pagesTold) return;
+    m_pagesTold = true;
+    m_sink->documentPages(pages);
+}
+
 bool Surface::RecordsStructure() const { return m_sink && m_sink->structured(); }
 
 void Surface::SetRole(DrawnRole role) {

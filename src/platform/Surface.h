@@ -118,6 +118,8 @@ public:
     void SetActualText(PdfActualText* marks) { m_marks = marks; }
 
     // ---- structure (recording surfaces only; others ignore it) ----
+    // Tells a recording surface's sink, once, how many pages the document will have.
+    void SetDocumentPages(int32_t pages);
     // True when the pages are recorded for a writer that keeps the parts items play.
     bool RecordsStructure() const;
     // Everything drawn from now on plays this part in the document, until the next role.
@@ -189,6 +191,7 @@ private:
     PageSink* m_sink = nullptr;
     int32_t m_recordedWidth = 0, m_recordedHeight = 0;
     bool m_sinkFailed = false;
+    bool m_pagesTold = false;
 };
 
 } // namespace quillstone

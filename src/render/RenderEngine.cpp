@@ -624,7 +624,9 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     const int32_t shiftY = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustY)) : 0;
     const bool decorated = designCanvas(target) && surface;
     const bool warn = decorated && m_host->showWarning();
-    // A PDF writer that keeps a structure hears what each element is before it is drawn.
+    // A PDF writer that keeps a structure hears what each element is before it is drawn; it is
+    // told first how long the document is.
+    if (target == rt_Paged && !exporting && surface) surface->SetDocumentPages(std::max(1, base.PageCount));
     const bool structured = target == rt_Paged && !exporting && surface && surface->RecordsStructure();
     StructureRoles roles;
     if (structured) roles.prepare(*elements, std::max(1, base.PageNumber));

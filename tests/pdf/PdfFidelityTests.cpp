@@ -29,6 +29,7 @@ const TextCase kTexts[] = {
     {"right aligned numbers", "1,234,567.89", 300, 20, "ALIGNMENT=2"},
     {"centred", "Centred heading", 300, 20, "ALIGNMENT=1;FONTSIZE=14;BOLD=1"},
     {"kerned pairs", "AVAWAY To Ty Yo LT", 300, 20, "FONTFACE=DejaVu Sans"},
+    {"ligatures", "fine fluffy office waffles", 300, 20, "FONTFACE=DejaVu Sans"},
     {"wrapped in a narrow box", "A description that is much too long for its column and wraps", 160, 60, ""},
     {"wrapped and right aligned", "Wrapped text aligned to the right edge of its box", 150, 60, "ALIGNMENT=2"},
     {"several lines", "First line\nSecond line\r\nThird", 300, 60, ""},

@@ -93,3 +93,38 @@ TEST(PdfFile, RefusedOutputFails) {
     EXPECT_FALSE(file.finish(catalog, PdfRef(), "0123456789abcdef"));
     EXPECT_TRUE(file.failed());
 }
+
+// A file of hundreds of thousands of objects (a long tagged report) keeps only the newest part of
+// its cross-reference in memory; the rest waits in a temporary file, and an object numbered at the
+// start but written at the end (the catalog here, a font in a report) is still found.
+TEST(PdfFile, ManyObjectsReadBack) {
+    QTemporaryDir dir;
+    for (const bool compact : {true, false}) {
+        const QString path = dir.filePath(compact ? "many.pdf" : "many-classic.pdf");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        PdfFile file([&out](const char* d, size_t n) { return out.write(d, static_cast<qint64>(n)) == qint64(n); },
+                     PdfFileSettings{compact ? 17 : 14, compact});
+        const PdfRef catalog = file.allocate(), pages = file.allocate();
+        constexpr int kObjects = 300000;
+        PdfRef last;
+        for (int i = 0; i < kObjects; ++i) {
+            last = file.allocate();
+            PdfBytes b;
+            b << "<</N " << int32_t{i} << ">>";
+            file.object(last, b.str());
+        }
+        file.object(pages, "<</Type/Pages/Kids[]/Count 0>>");
+        PdfBytes c;
+        c << "<</Type/Catalog/Pages " << pages << "/Last " << last << ">>";
+        file.object(catalog, c.str());
+        ASSERT_TRUE(file.finish(catalog, PdfRef(), "0123456789abcdef"));
+        out.close();
+        const auto check = test::runProgramWhole("qpdf", {"--check", path});
+        EXPECT_EQ(check.code, 0) << check.err.toStdString();
+        const auto first = test::runProgramWhole("qpdf", {"--show-object=1", path});
+        EXPECT_TRUE(first.out.contains("/Type /Catalog")) << first.out.toStdString();
+        const auto lastShown = test::runProgramWhole("qpdf", {"--show-object=" + QString::number(last.number), path});
+        EXPECT_EQ(lastShown.out.trimmed(), QString("<< /N %1 >>").arg(kObjects - 1));
+    }
+}

@@ -472,10 +472,9 @@ PdfOptions pdfOptions(const Options& o) {
         else if (*version != "1.7")
             throw CliError("--pdf-version takes 1.7 (the default) or 2.0");
     }
-    if (auto invoice = o.get("--invoice-xml")) {
+    // An e-invoice makes the file PDF/A-3b (the library sees to that).
+    if (auto invoice = o.get("--invoice-xml"))
         options.InvoiceXml = readCarriedFile("--invoice-xml", *invoice).toStdString();
-        if (options.PdfA == 0) options.PdfA = 3;
-    }
     for (const std::string& path : o.attachments) {
         const QByteArray bytes = readCarriedFile("--attach", path);
         const QFileInfo info(QString::fromStdString(path));

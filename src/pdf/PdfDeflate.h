@@ -6,9 +6,9 @@ struct libdeflate_compressor;
 
 namespace quillstone {
 
-// The compression level of the PDF writer's streams, chosen by benchmark (bench_pdf): below it the
-// report's streams take 14 % more bytes (level 4), past it they shrink by 2 % for 30 % more time
-// (level 6) and then hardly at all while the time grows fast.
+// The compression level of the PDF writer's streams, chosen by benchmark (bench_pdf): level 4 takes
+// 15 % less time for 14 % more bytes, level 6 twice the time for 3 % fewer, and past it the time
+// grows fast while the bytes hardly shrink.
 inline constexpr int kPdfDeflateLevel = 5;
 
 // Compresses stream data in the zlib format that PDF's FlateDecode reads, with libdeflate: one

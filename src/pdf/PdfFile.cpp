@@ -17,7 +17,7 @@ constexpr size_t kPackedBytes = 64 * 1024;
 
 PdfFile::PdfFile(Output output, const PdfFileSettings& settings)
     : m_output(std::move(output)), m_settings(settings), m_deflate(settings.deflateLevel) {
-    m_buffer.reserve(kOutputChunk * 2);
+    m_buffer.reserve(kOutputChunk + 4096);
     PdfBytes header;
     header << "%PDF-" << static_cast<int32_t>(m_settings.version / 10) << '.'
            << static_cast<int32_t>(m_settings.version % 10) << "\n%\xE2\xE3\xCF\xD3\n";

@@ -91,10 +91,11 @@ hb_position_t sizedAdvance(hb_font_t*, void* data, hb_codepoint_t glyph, void*) 
 // The face's own file, where fontconfig (the font matching Qt asks) lists one whose header is the
 // face's: read in place, shared with every other reader of the file, rather than copied table by
 // table. False when there is none (a font that Qt was given from memory, another platform).
-bool faceFile(const QRawFont& font, const QByteArray& head, hb_blob_t*& blob, unsigned& index) {
+bool faceFile(const QRawFont& font, const QByteArray& head, hb_blob_t*& blob, unsigned& index, bool byStyle) {
     FcPattern* pattern = FcPatternCreate();
-    const QByteArray family = font.familyName().toUtf8();
+    const QByteArray family = font.familyName().toUtf8(), style = font.styleName().toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    if (byStyle) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.constData()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
     FcObjectSetDestroy(objects);
@@ -164,7 +165,10 @@ PdfFontFace::~PdfFontFace() {
 
 bool PdfFontFace::load(const QRawFont& font) {
     unsigned index = 0;
-    if (faceFile(font, font.fontTable("head"), m_blob, index)) {
+    // The face's family and style name its file, as a rule; the family's other files are tried
+    // when they do not.
+    const QByteArray head = font.fontTable("head");
+    if (faceFile(font, head, m_blob, index, true) || faceFile(font, head, m_blob, index, false)) {
         m_face = hb_face_create(m_blob, index);
     } else {
         // The face's tables, copied from the font system into a file of their own.
@@ -190,7 +194,7 @@ bool PdfFontFace::load(const QRawFont& font) {
         hb_blob_destroy(blob);
         return bytes;
     };
-    const QByteArray head = table("head"), hhea = table("hhea"), os2 = table("OS/2"), post = table("post");
+    const QByteArray hhea = table("hhea"), os2 = table("OS/2"), post = table("post");
     auto has = [this](const char* tag) {
         hb_blob_t* blob = hb_face_reference_table(m_face, hb_tag_from_string(tag, 4));
         const bool present = hb_blob_get_length(blob) > 0;
@@ -288,15 +292,46 @@ std::shared_ptr<const PdfShapedRun> PdfFontFace::shape(const QString& text, int3
     return run;
 }
 
+// The tables a PDF's font program keeps: outlines, metrics and the header. The character map is
+// left out of the subsetter's result, and out of the source it prepares for a run of documents:
+// a PDF finds glyphs by index, and mapping every character of a face again for every document
+// (65,536 in a CJK face) would cost more than the rest of a small document.
+constexpr const char* kProgramTables[] = {"head", "hhea", "hmtx", "maxp", "OS/2", "post", "glyf", "loca", "CFF "};
+
+std::pair<hb_face_t*, std::string*> PdfFontFace::subsetSource() {
+    std::vector<std::pair<std::string, QByteArray>> tables;
+    for (const char* tag : kProgramTables) {
+        hb_blob_t* blob = hb_face_reference_table(m_face, hb_tag_from_string(tag, 4));
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(blob, &length);
+        if (length) tables.emplace_back(tag, QByteArray::fromRawData(data, static_cast<qsizetype>(length)));
+        hb_blob_destroy(blob); // the face keeps its own reference: the bytes stay
+    }
+    std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto* file = new std::string(sfntOf(tables, m_cff));
+    hb_blob_t* blob =
+        hb_blob_create(file->data(), static_cast<unsigned>(file->size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    return {face, file};
+}
+
 std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector<uint32_t>& newGlyph) {
-    hb_face_t* source = m_face;
+    hb_face_t* source = nullptr;
     {
         // From the second subset of a face on, the subsetter's own tables of it are made once and
-        // kept: documents of a run share them.
+        // kept: documents of a run share them. A single document subsets the face as it is,
+        // reading only the pages of the file its glyphs are on.
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_prepared && ++m_subsets >= 2) m_prepared = hb_subset_preprocess(m_face);
-        if (m_prepared) source = m_prepared;
+        if (!m_prepared && ++m_subsets >= 2) {
+            auto [face, bytes] = subsetSource();
+            m_preparedFile.reset(bytes);
+            m_prepared = hb_subset_preprocess(face);
+            hb_face_destroy(face);
+        }
+        if (m_prepared) source = hb_face_reference(m_prepared);
     }
+    if (!source) source = hb_face_reference(m_face);
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (!input) return {};
     hb_set_t* keep = hb_subset_input_glyph_set(input);
@@ -304,8 +339,7 @@ std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector
     // A PDF draws glyphs by index: layout tables and glyph names are not needed, and leaving out
     // the layout tables spares the subsetter their closure.
     hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-    for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "morx", "kerx", "name",
-                            "vhea", "vmtx", "VORG", "gasp", "DSIG", "hdmx", "LTSH", "VDMX", "FFTM", "PCLT"})
+    for (const char* tag : {"GSUB", "GPOS", "GDEF", "cmap", "name", "gasp"})
         hb_set_add(drop, hb_tag_from_string(tag, 4));
     // Without hinting instructions: readers draw PDF glyphs from their outlines at the output's
     // resolution, and the instructions are a good part of a small document's bytes.
@@ -314,6 +348,7 @@ std::string PdfFontFace::subset(const std::vector<uint32_t>& glyphs, std::vector
     hb_subset_input_set_flags(input, flags);
     hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(source, input);
     hb_subset_input_destroy(input);
+    hb_face_destroy(source); // the plan holds its own reference
     if (!plan) return {};
     const hb_map_t* map = hb_subset_plan_old_to_new_glyph_mapping(plan);
     newGlyph.resize(glyphs.size());

@@ -76,6 +76,9 @@ private:
     PdfFontFace() = default;
     bool load(const QRawFont& font);
     hb_font_t* fontAt(int32_t size64);
+    // A face of the tables a font program keeps, over a copy of them (which the caller frees
+    // after the face).
+    std::pair<hb_face_t*, std::string*> subsetSource();
 
     std::string m_file; // the face's tables as one sfnt file, which the blob reads
     hb_blob_t* m_blob = nullptr;
@@ -94,9 +97,10 @@ private:
         int32_t size64 = 0;
         std::shared_ptr<const PdfShapedRun> run;
     };
-    static constexpr size_t kShapedSlots = 4096;
+    static constexpr size_t kShapedSlots = 1024;
     std::vector<Shaped> m_shaped = std::vector<Shaped>(kShapedSlots); // the texts shaped last, by hash
     hb_face_t* m_prepared = nullptr;                                  // the face prepared for repeated subsetting
+    std::unique_ptr<std::string> m_preparedFile;                      // the tables it reads
     int m_subsets = 0;
 };
 

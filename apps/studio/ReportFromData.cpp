@@ -360,12 +360,6 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
     band->SetProperty("BORDERCOLOR", "8421504");
 
     const int footerTop = bottom - 20;
-    const bool totals = std::find(totalled.begin(), totalled.end(), true) != totalled.end();
-    const int summaryHeight = totals ? 34 : 0;
-    const int fieldTop = headerBottom + 4;
-    const int fieldBottom = std::max(fieldTop + kRowHeight, footerTop - 8 - summaryHeight);
-    auto field = addElement(q, "Rows", qsl_DataField, left, fieldTop, right, fieldBottom);
-    field->SetProperty("DATAFIELDHEIGHT", std::to_string(kRowHeight));
     const NamedSet* detail = nullptr;
     for (const NamedSet& set : sets)
         if (!options.detailSet.isEmpty() && !set.rows.columns.empty() &&
@@ -374,6 +368,17 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
                 set.rows.columns.end() &&
             std::find(columns.begin(), columns.end(), options.detailKey.toStdString()) != columns.end())
             detail = &set;
+    // The summary totals the rows' columns and the lines' (those that get a subtotal).
+    const bool lineTotals =
+        detail && std::any_of(detail->rows.columns.begin(), detail->rows.columns.end(), [&](const std::string& c) {
+            return c != options.detailKey.toStdString() && proposeTotal(detail->rows, c);
+        });
+    const bool totals = lineTotals || std::find(totalled.begin(), totalled.end(), true) != totalled.end();
+    const int summaryHeight = totals ? 34 : 0;
+    const int fieldTop = headerBottom + 4;
+    const int fieldBottom = std::max(fieldTop + kRowHeight, footerTop - 8 - summaryHeight);
+    auto field = addElement(q, "Rows", qsl_DataField, left, fieldTop, right, fieldBottom);
+    field->SetProperty("DATAFIELDHEIGHT", std::to_string(kRowHeight));
     // A master row holds its own line and, under it, the first line of its detail field.
     if (detail) field->SetProperty("DATAFIELDHEIGHT", std::to_string(2 * kRowHeight));
 

@@ -34,6 +34,8 @@ grouped=examples/sales-by-region
   --screenshot docs/grouped-design.png
 "$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" --preview --page 3 \
   --screenshot docs/grouped-preview.png
+invoices=examples/invoices
+"$studio" "$invoices/invoices.qsl" --data "$invoices/orders.json" --select Lines --screenshot docs/invoices-design.png
 # The studio follows the system's language (no language is chosen in these fresh settings).
 LANGUAGE=de LC_ALL=de_DE.UTF-8 "$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" \
   --select RegionHeader --screenshot docs/studio-german.png

@@ -59,9 +59,8 @@ PdfRef pdfEmbedFile(PdfFile& file, const PdfOptions::Attachment& a, std::string_
         QFile source(QString::fromStdString(a.Path));
         const bool open = source.open(QIODevice::ReadOnly);
         e << "/Params<</Size " << static_cast<int64_t>(open ? source.size() : 0) << "/ModDate" << modDate << ">>";
-        file.sourcedStream(data, e.str(), [&](char* bytes, int64_t size) -> int64_t {
-            return open ? source.read(bytes, size) : -1;
-        });
+        file.sourcedStream(data, e.str(),
+                           [&](char* bytes, int64_t size) -> int64_t { return open ? source.read(bytes, size) : -1; });
     } else {
         e << "/Params<</Size " << static_cast<int64_t>(a.Data.size()) << "/ModDate" << modDate << ">>";
         file.stream(data, e.str(), a.Data);

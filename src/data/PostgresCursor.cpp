@@ -247,14 +247,14 @@ public:
         if (!command("BEGIN READ ONLY")) return false;
         m_begun = true;
 
-        PGresult* prepared = pq().PQprepare(m_connection, "", statement.sql.c_str(),
+        PGresult* prepared = pq().PQprepare(m_connection, kStatement, statement.sql.c_str(),
                                             static_cast<int>(statement.parameters.size()), nullptr);
         const bool ok = pq().PQresultStatus(prepared) == PGRES_COMMAND_OK;
         if (!ok) refuse(resultMessage(prepared, m_connection));
         pq().PQclear(prepared);
         if (!ok) return false;
 
-        PGresult* described = pq().PQdescribePrepared(m_connection, "");
+        PGresult* described = pq().PQdescribePrepared(m_connection, kStatement);
         if (pq().PQresultStatus(described) != PGRES_COMMAND_OK) {
             refuse(resultMessage(described, m_connection));
             pq().PQclear(described);
@@ -279,6 +279,12 @@ public:
         while (PGresult* left = pq().PQgetResult(m_connection)) pq().PQclear(left);
         m_done = false;
         m_error.clear();
+        // A run that was read to its end was rolled back: the next one has a read-only transaction
+        // of its own. The statement, prepared under a name, outlives the rollback.
+        if (!m_begun) {
+            if (!command("BEGIN READ ONLY")) return false;
+            m_begun = true;
+        }
         return send(parameters);
     }
 
@@ -335,8 +341,8 @@ private:
                 return refuse(libraryText("Database", "no value for the parameter :%1").arg(name));
             parameters.push_back(value->second.c_str());
         }
-        if (!pq().PQsendQueryPrepared(m_connection, "", static_cast<int>(parameters.size()), parameters.data(), nullptr,
-                                      nullptr, 0))
+        if (!pq().PQsendQueryPrepared(m_connection, kStatement, static_cast<int>(parameters.size()), parameters.data(),
+                                      nullptr, nullptr, 0))
             return refuse(sql::oneLine(pq().PQerrorMessage(m_connection)));
         // One row at a time: the rows of a large result are never held together.
         pq().PQsetSingleRowMode(m_connection);
@@ -358,6 +364,10 @@ private:
         m_done = true;
         return refuse(why);
     }
+
+    // The query's statement, under a name: a statement without one ends with the next simple query
+    // (the ROLLBACK after a run), and a query run once per master row is prepared once.
+    static constexpr const char* kStatement = "quillstone_query";
 
     PGconn* m_connection = nullptr;
     std::vector<std::string> m_names; // of the parameters, in the server's order

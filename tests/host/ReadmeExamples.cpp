@@ -134,6 +134,19 @@ void pulling(Quillstone& designer) {
     designer.SetRowSource(rows);
 }
 
+// Orders with their lines: the lines from a second file, a query per order or the host.
+struct MyLines : DetailSource {
+    std::vector<std::shared_ptr<DataItemCollection>> Lines(const DataItemCollection&) override { return {}; }
+};
+
+void detailing(Quillstone& designer) {
+designer.AddDataItems(DataSource::LoadFile("orders.csv"));              // the master rows
+designer.AddDataSet("lines", DataSource::LoadFile("lines.csv"));        // read in step (DETAILLINK)
+designer.AddDataSet("lines", DataSource::LinesQuery({"sqlite:shop.db",  // or a query per order
+    "SELECT ITEM, QTY, AMOUNT FROM lines WHERE ORDER_ID = :ORDER_ID ORDER BY LINE_NO"}));
+designer.AddDataSet("lines", std::make_shared<MyLines>());              // or the host's DetailSource
+}
+
 // A host formats captions in the layout's locale.
 namespace locale {
 struct MyEvents : QuillstoneEvents {

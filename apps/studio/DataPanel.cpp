@@ -57,6 +57,7 @@ DataPanel::DataPanel(QWidget* parent)
     auto* set = commandButton(this, "data", tr("Add a set…"),
                               tr("Read a second set of rows from a JSON or CSV file, for a detail field's lines"));
     set->setObjectName("data-add-set");
+    set->setToolButtonStyle(Qt::ToolButtonIconOnly); // the dock keeps its width: its tip names it
     m_report = commandButton(this, "report-from-data", tr("New report"), tr("Lay out a list report for these rows"));
     m_report->setObjectName("data-report");
     m_clear = commandButton(this, "clear", QString(), tr("Forget the rows"));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LibraryNote.h"
+#include <quillstone/platform/LibraryNote.h>
 
 namespace quillstone::cli {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Export.h"
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "data/DataQuery.h"
-#include "data/DataTable.h"
-#include "data/RowReader.h"
-#include "data/SpooledRows.h"
+#include <quillstone/data/DataQuery.h>
+#include <quillstone/data/DataTable.h>
+#include <quillstone/data/RowReader.h>
+#include <quillstone/data/SpooledRows.h>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "designer/QuillstoneEvents.h"
-#include "designer/QuillstoneTypes.h"
-#include "model/ElementCollection.h"
-#include "model/ValueCollection.h"
-#include "platform/Color.h"
-#include "platform/Error.h"
-#include "platform/Export.h"
-#include "platform/MessageHook.h"
-#include "platform/PdfOptions.h"
-#include "platform/Picture.h"
-#include "platform/PrintOptions.h"
-#include "platform/PropertyBag.h"
-#include "platform/qRect.h"
+#include <quillstone/designer/QuillstoneEvents.h>
+#include <quillstone/designer/QuillstoneTypes.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/MessageHook.h>
+#include <quillstone/platform/PdfOptions.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PrintOptions.h>
+#include <quillstone/platform/PropertyBag.h>
+#include <quillstone/platform/qRect.h>
 
 class QMimeData;
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "document/DocumentTypes.h"
-#include "document/ReportDocumentEvents.h"
-#include "model/ElementCollection.h"
-#include "model/ValueCollection.h"
-#include "platform/Color.h"
-#include "platform/Error.h"
-#include "platform/Export.h"
-#include "platform/MessageHook.h"
-#include "platform/PdfOptions.h"
-#include "platform/Picture.h"
-#include "platform/PrintOptions.h"
+#include <quillstone/document/DocumentTypes.h>
+#include <quillstone/document/ReportDocumentEvents.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/MessageHook.h>
+#include <quillstone/platform/PdfOptions.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PrintOptions.h>
 
 namespace quillstone {
 

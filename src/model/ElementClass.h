@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/PropCollClass.h"
-#include "model/Vocabulary.h"
-#include "platform/Export.h"
-#include "platform/qRect.h"
+#include <quillstone/model/PropCollClass.h>
+#include <quillstone/model/Vocabulary.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/qRect.h>
 
 namespace quillstone {
 

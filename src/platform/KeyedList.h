@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Error.h"
-#include "platform/Export.h"
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

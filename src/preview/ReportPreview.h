@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Export.h"
-#include "platform/Picture.h"
-#include "platform/PropertyBag.h"
-#include "preview/ReportPreviewEvents.h"
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PropertyBag.h>
+#include <quillstone/preview/ReportPreviewEvents.h>
 
 namespace quillstone {
 

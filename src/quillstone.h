@@ -12,6 +12,7 @@
 #include <quillstone/data/DataQuery.h>
 #include <quillstone/data/DataSource.h>
 #include <quillstone/data/DataTable.h>
+#include <quillstone/data/ItemModelRows.h>
 #include <quillstone/data/RowGroups.h>
 #include <quillstone/data/RowReader.h>
 #include <quillstone/data/SpooledRows.h>
@@ -50,6 +51,7 @@
 #include <quillstone/platform/Picture.h>
 #include <quillstone/platform/PrintOptions.h>
 #include <quillstone/platform/PropertyBag.h>
+#include <quillstone/platform/QtText.h>
 #include <quillstone/platform/ShownText.h>
 #include <quillstone/platform/TrackedSink.h>
 #include <quillstone/platform/qRect.h>

@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "DataTestSupport.h"
 #include "data/DataCells.h"
@@ -46,25 +45,10 @@ std::string jsonCell(const std::string& number) {
     return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0].second : std::string("<none>");
 }
 
-// A page with a data field of the columns ITEM and AMOUNT and a summary line of facts.
-void buildReport(Quillstone& q) {
-    q.SetState(rs_Design);
-    q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "400");
-    q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "400");
-    addElement(q, "DF", 4, 0, 40, 400, 300)->SetProperty("DATAFIELDHEIGHT", "20");
-    for (auto [key, dataKey, x] : {std::tuple{"colItem", "ITEM", 0}, std::tuple{"colAmount", "AMOUNT", 200}}) {
-        auto e = addElement(q, key, 1, x, 0, x + 190, 18);
-        e->SetProperty("DATASOURCE", "DF");
-        e->SetProperty("DATAKEY", dataKey);
-        e->SetProperty("ONPRINTER", "1");
-    }
-    auto total = addElement(q, "Total", 1, 0, 320, 400, 340);
-    total->SetProperty("CAPTION", "[COUNT:ITEM] rows, [SUM:AMOUNT] in all");
-    total->SetProperty("ONPRINTER", "1");
-}
-
+// Every text the report shows, on paper or not, in page order.
 std::vector<std::string> shownTexts(Quillstone& q) {
     std::vector<std::string> out;
+    q.SetPrintingMode(qpm_Wysiwyg);
     const auto pages = q.ExportItems();
     if (!pages) return out;
     for (const auto& page : *pages)
@@ -76,6 +60,7 @@ std::vector<std::string> shownTexts(Quillstone& q) {
 // Every text with where it stands, page by page.
 std::vector<std::string> placedTexts(Quillstone& q) {
     std::vector<std::string> out;
+    q.SetPrintingMode(qpm_Wysiwyg);
     const auto pages = q.ExportItems();
     if (!pages) return out;
     for (const auto& page : *pages)
@@ -98,7 +83,7 @@ struct Orders {
         }
     } money;
     Orders() {
-        model.setHorizontalHeaderLabels({"ITEM", "SHIPPED", "AMOUNT"});
+        model.setHorizontalHeaderLabels({"NAME", "SHIPPED", "AMOUNT"});
         add("Tent", QDate(2026, 3, 1), 249.5);
         add("Stove", QDate(2026, 3, 4), 89.9);
         add("Lantern", QDate(), 24);
@@ -176,12 +161,12 @@ TEST(ItemModelRows, RowsOfAModelInTheRoleAsked) {
     ItemModelRows display(&orders.money);
     EXPECT_EQ(display.RowCount(), 3);
     EXPECT_EQ(shownRows(display.Rows(0, 10)),
-              (std::vector<ShownRow>{{{"ITEM", "Tent"}, {"SHIPPED", "2026-03-01"}, {"AMOUNT", "$249.50"}},
-                                     {{"ITEM", "Stove"}, {"SHIPPED", "2026-03-04"}, {"AMOUNT", "$89.90"}},
-                                     {{"ITEM", "Lantern"}, {"SHIPPED", ""}, {"AMOUNT", "$24.00"}}}));
+              (std::vector<ShownRow>{{{"NAME", "Tent"}, {"SHIPPED", "2026-03-01"}, {"AMOUNT", "$249.50"}},
+                                     {{"NAME", "Stove"}, {"SHIPPED", "2026-03-04"}, {"AMOUNT", "$89.90"}},
+                                     {{"NAME", "Lantern"}, {"SHIPPED", ""}, {"AMOUNT", "$24.00"}}}));
     ItemModelRows edit(&orders.money, Qt::EditRole);
     EXPECT_EQ(shownRows(edit.Rows(1, 1)),
-              (std::vector<ShownRow>{{{"ITEM", "Stove"}, {"SHIPPED", "2026-03-04"}, {"AMOUNT", "89.9"}}}));
+              (std::vector<ShownRow>{{{"NAME", "Stove"}, {"SHIPPED", "2026-03-04"}, {"AMOUNT", "89.9"}}}));
     EXPECT_TRUE(edit.Rows(3, 5).empty()) << "past the last row";
     EXPECT_EQ(edit.Rows(2, 5).size(), 1u) << "fewer rows than asked at the end";
     EXPECT_EQ(shownRows(edit.PartialRows(0, 1, {"amount"})), (std::vector<ShownRow>{{{"AMOUNT", "249.5"}}}))
@@ -225,8 +210,9 @@ TEST(ItemModelRows, TheControlFollowsTheModel) {
     sorted.setSourceModel(&orders.model);
     sorted.setSortRole(Qt::EditRole);
     sorted.sort(2, Qt::AscendingOrder);
+    const std::string summary = "[COUNT:NAME] rows, [SUM:AMOUNT] in all";
     Quillstone q;
-    buildReport(q);
+    buildReport(q, summary);
     q.SetRowModel(&sorted, Qt::EditRole);
     q.SetState(rs_Preview);
     auto texts = shownTexts(q);
@@ -244,7 +230,7 @@ TEST(ItemModelRows, TheControlFollowsTheModel) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "4 rows, 374 in all"), texts.end());
     // ... each where a control given the changed model from the start puts it.
     Quillstone fresh;
-    buildReport(fresh);
+    buildReport(fresh, summary);
     fresh.SetRowModel(&sorted, Qt::EditRole);
     fresh.SetState(rs_Preview);
     EXPECT_EQ(placedTexts(q), placedTexts(fresh));

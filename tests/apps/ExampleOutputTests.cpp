@@ -229,7 +229,7 @@ TEST(ExampleOutput, TheFormatterAHostInstallsPrintsAsTheProgram) {
             if (formatted) control.SetNumberFormatter(LayoutNumberFormatter());
             control.SetPictureFolder(dir.path());
             EXPECT_TRUE(control.LoadProjectFile(layout));
-            control.SetRowSource(DataSource::PullFile(rows.toStdString()));
+            control.SetRowSource(DataSource::PullFile(rows));
             control.SetState(rs_Preview);
             return drawnCaptions(control);
         };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "data/DataSource.h"
 #include "designer/Quillstone.h"
 #include "document/ReportDocument.h"
 #include "support/TestSupport.h"
@@ -50,6 +51,17 @@ TEST(QtTexts, KeysCaptionsValuesAndFileNamesFromQt) {
     report.SetReportFile(file);
     report.SetTempFolder(dir.path() + "/");
     ASSERT_TRUE(report.InitialiseReportFile());
+    // Rows from a file a file dialog named.
+    const QString rows = dir.filePath(QStringLiteral("Bestellungen März.csv"));
+    QFile csv(rows);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("ITEM,AMOUNT\nZelt,249.5\n");
+    csv.close();
+    const DataTable table = DataSource::LoadFile(rows);
+    ASSERT_TRUE(table.Ok()) << table.Error();
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_TRUE(DataSource::PullFile(rows)->Ok());
+    report.AddDataItems(table);
     const QString pdf = dir.filePath(QStringLiteral("Übersicht.pdf"));
     report.SetState(rs_Preview);
     EXPECT_TRUE(report.ExportPdf(pdf));

@@ -1,8 +1,8 @@
-// A full redraw of the design canvas with 500 elements at 100 % zoom, against Qt drawing the same
-// 500 captions and boxes straight onto an image of the page's size; the same redraw shown in the
-// widget with the selection marks over it; and one step of the undo history of 500 elements,
-// against writing the layout text of the same elements; and pasting thousands of elements of one
-// name into a layout.
+// A full redraw of the design canvas with 500 elements at 100 % zoom (free, or the columns of a
+// data field), against Qt drawing the same 500 captions and boxes straight onto an image of the
+// page's size; the same redraw shown in the widget with the selection marks over it; and one step
+// of the undo history of 500 elements, against writing the layout text of the same elements; and
+// pasting thousands of elements of one name into a layout.
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -28,17 +28,28 @@ namespace {
 
 constexpr int kElements = 500;
 
-void buildLayout(Quillstone& q) {
+// With columns, the elements are the columns of one data field that covers them in its first
+// row, each placed there through its field's top.
+void buildLayout(Quillstone& q, bool columns = false) {
     q.SetState(rs_Design);
     auto page = q.EditItem("MAINLAYOUT");
     page->SetProperty("WIDTH", "794");
     page->SetProperty("HEIGHT", "1123");
+    const int fieldTop = 20;
+    if (columns) {
+        q.AddItem("Rows");
+        auto field = q.EditItem("Rows");
+        field->SetProperty("TYPE", "4");
+        field->SetX1(20), field->SetY1(fieldTop), field->SetX2(770), field->SetY2(1120);
+        field->SetProperty("DATAFIELDHEIGHT", "1100");
+    }
     for (int i = 0; i < kElements; ++i) {
         const std::string key = "E" + std::to_string(i);
         q.AddItem(key);
         auto e = q.EditItem(key);
-        const int x = 20 + (i % 5) * 150, y = 20 + (i / 5) * 11;
+        const int x = 20 + (i % 5) * 150, y = 20 + (i / 5) * 11 - (columns ? fieldTop : 0);
         e->SetProperty("TYPE", i % 4 == 0 ? "2" : "1");
+        if (columns) e->SetProperty("DATASOURCE", "Rows");
         e->SetX1(x);
         e->SetY1(y);
         e->SetX2(x + 140);
@@ -49,13 +60,14 @@ void buildLayout(Quillstone& q) {
     }
 }
 
+// Arg 1: the 500 elements are columns of a data field, drawn and judged in its first row.
 void BM_DesignRedraw500(benchmark::State& state) {
     Quillstone q;
-    buildLayout(q);
+    buildLayout(q, state.range(0) == 1);
     q.Refresh();
     for (auto _ : state) q.Refresh();
 }
-BENCHMARK(BM_DesignRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignRedraw500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What a user sees after a change: the canvas rendered again and the widget painted with the
 // handles of one selected element, or the outlines of all 500 selected, drawn over it.

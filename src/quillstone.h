@@ -27,6 +27,7 @@
 #include <quillstone/files/InternalImage.h>
 #include <quillstone/model/ElementClass.h>
 #include <quillstone/model/ElementCollection.h>
+#include <quillstone/model/PagePlacement.h>
 #include <quillstone/model/PropCollClass.h>
 #include <quillstone/model/PropertyClass.h>
 #include <quillstone/model/ValueCollection.h>
@@ -64,4 +65,5 @@
 #include <quillstone/render/RenderLimits.h>
 #include <quillstone/render/RowSource.h>
 #include <quillstone/settings/XML_Settings.h>
+#include <quillstone/text/TextFit.h>
 #include <quillstone/text/ValueFormatter.h>

@@ -215,15 +215,17 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
         ok = q.LoadProjectFile(path);
     }
     const std::shared_ptr<Error> loadError = q.getLastError();
-    if (!ok)
-        throw CliError("cannot read report file " + o.report +
-                       (loadError ? std::string(" (") + loadError->what() + ")" : std::string()));
-    // A layout block that could not be applied, or no layout at all (another key deciphers none).
     auto elements = q.ElementItems();
-    if (!elements || elements->Count() <= 1 || (loadError && loadError->Number() == qerr_BadFileFormat)) {
+    const bool layoutRead = elements && elements->Count() > 1;
+    // A file that gave no layout: a report file most likely saved with another key (which
+    // deciphers none), a text that holds none.
+    if (!layoutRead && (ok || (loadError && loadError->Number() == qerr_BadFileFormat))) {
         if (container) throw CliError("report " + o.report + " holds no readable layout (wrong --key?)");
         throw CliError("report " + o.report + " holds no layout elements");
     }
+    if (!ok)
+        throw CliError("cannot read report file " + o.report +
+                       (loadError ? std::string(" (") + loadError->what() + ")" : std::string()));
 }
 
 // The columns a layout may show: those whose key is the whole value of a property of one of its
@@ -642,6 +644,9 @@ int info(const Options& o) {
             if (props->Count())
                 for (const auto& p : *props->GetItems())
                     std::printf("  %s = %s\n", p->Key().c_str(), p->Value().c_str());
+        // What the designer's red frame would say.
+        if (const std::string why = q.PlacementProblem(e->Key()); !why.empty())
+            std::printf("  warning: %s\n", why.c_str());
     }
     return 0;
 }

@@ -16,22 +16,9 @@ bool sameKey(const std::string& a, const std::string& b) {
 
 int kindOf(const ElementClass& e) { return QString::fromStdString(e.GetProperty("TYPE", "0")).toInt(); }
 
-// Calls visit(field, column) for every column (a member that is not a summary) of every data field.
-template <typename Visit> void forEachColumn(const ElementCollectionPtr& elements, Visit visit) {
-    if (!elements) return;
-    std::vector<ElementPtr> fields;
-    for (const auto& e : *elements)
-        if (kindOf(*e) == qsl_DataField) fields.push_back(e);
-    for (const auto& field : fields)
-        for (const auto& e : *elements)
-            if (e != field && kindOf(*e) != qsl_SummaryField && sameKey(e->GetProperty("DATASOURCE"), field->Key()))
-                visit(*field, *e);
-}
-
-// Calls visit(field, follower) for everything that travels with a data field: its columns, and
-// for the layout's first data field (the one the rows fill) its group bands and their members.
+// Calls visit(field, follower) for everything the studio moves with the data field the rows fill
+// (the layout's first): its group bands and their members. Its columns the control moves itself.
 template <typename Visit> void forEachFollower(const ElementCollectionPtr& elements, Visit visit) {
-    forEachColumn(elements, visit);
     if (!elements) return;
     ElementPtr field;
     std::vector<ElementPtr> bands;
@@ -48,8 +35,8 @@ template <typename Visit> void forEachFollower(const ElementCollectionPtr& eleme
     }
 }
 
-// A copy of the layout with the columns of data fields moved to the given place.
-ElementCollectionPtr copyElements(const ElementCollectionPtr& elements, ColumnPlace to) {
+// A copy of the layout: every element with its properties in order.
+ElementCollectionPtr copyElements(const ElementCollectionPtr& elements) {
     auto copy = std::make_shared<ElementCollection>();
     if (!elements) return copy;
     for (const auto& e : *elements) {
@@ -58,19 +45,6 @@ ElementCollectionPtr copyElements(const ElementCollectionPtr& elements, ColumnPl
         const auto bag = e->GetProperties(); // a copy, kept while its items are read
         const auto items = bag->GetItems();
         for (const auto& p : *items) c->SetProperty(p->Key(), p->Value());
-    }
-    // The columns move by their field's top: down onto the page, or up into their row. A field
-    // or column whose geometry is not numeric stays as it is.
-    std::map<std::string, int32_t> shifts;
-    forEachColumn(elements, [&](ElementClass& field, ElementClass& column) {
-        if (auto box = field.Box()) shifts[column.Key()] = to == ColumnPlace::OnPage ? box->Top : -box->Top;
-    });
-    for (const auto& [key, shift] : shifts) {
-        auto c = copy->Item(key);
-        if (auto box = c->Box()) {
-            c->SetY1(box->Top + shift);
-            c->SetY2(box->Bottom + shift);
-        }
     }
     return copy;
 }
@@ -82,14 +56,14 @@ template <typename To> void copyPicturesTo(const std::shared_ptr<ImageCollection
 
 } // namespace
 
-ElementCollectionPtr copyLayout(const Quillstone& q, ColumnPlace to) { return copyElements(q.GetElementItems(), to); }
+ElementCollectionPtr copyLayout(const Quillstone& q) { return copyElements(q.GetElementItems()); }
 
 void copyPictures(const Quillstone& from, Quillstone& to) { copyPicturesTo(from.Images(), to); }
 
 void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.SetState(rs_Design); // the last preview's row copies go
     preview.Clear(true);
-    preview.SetElementItems(copyLayout(design, ColumnPlace::InRow));
+    preview.SetElementItems(copyLayout(design));
     copyPictures(design, preview);
     preview.SetBackColor(design.BackColor());
     preview.SetPrintingMode(design.PrintingMode());
@@ -97,7 +71,7 @@ void preparePreview(const Quillstone& design, Quillstone& preview) {
     preview.SetPictureFolder(design.PictureFolder());
 }
 
-void ColumnFollower::remember(const Quillstone& q) {
+void BandFollower::remember(const Quillstone& q) {
     m_fields.clear();
     m_followers.clear();
     auto elements = q.GetElementItems();
@@ -110,24 +84,24 @@ void ColumnFollower::remember(const Quillstone& q) {
     });
 }
 
-bool ColumnFollower::follow(Quillstone& q) {
+bool BandFollower::follow(Quillstone& q) {
     bool moved = false;
-    forEachFollower(q.GetElementItems(), [&](ElementClass& field, ElementClass& column) {
+    forEachFollower(q.GetElementItems(), [&](ElementClass& field, ElementClass& follower) {
         auto f = m_fields.find(field.Key());
-        auto c = m_followers.find(column.Key());
-        const auto fieldBox = field.Box(), columnBox = column.Box();
-        if (f == m_fields.end() || c == m_followers.end() || !fieldBox || !columnBox) return;
-        // The first row follows the field's top; columns move across only when the whole field
-        // did (a resize from the left keeps them where they are).
+        auto b = m_followers.find(follower.Key());
+        const auto fieldBox = field.Box(), followerBox = follower.Box();
+        if (f == m_fields.end() || b == m_followers.end() || !fieldBox || !followerBox) return;
+        // Bands and their members follow the field's top, as its first row does; they move across
+        // only when the whole field did (a resize from the left keeps them where they are).
         const int dy = fieldBox->Top - f->second.y1;
         const int dxLeft = fieldBox->Left - f->second.x1;
         const int dx = dxLeft == fieldBox->Right - f->second.x2 ? dxLeft : 0;
-        const bool stayed = columnBox->Left == c->second.first && columnBox->Top == c->second.second;
+        const bool stayed = followerBox->Left == b->second.first && followerBox->Top == b->second.second;
         if ((dx != 0 || dy != 0) && stayed) {
-            column.SetX1(columnBox->Left + dx);
-            column.SetX2(columnBox->Right + dx);
-            column.SetY1(columnBox->Top + dy);
-            column.SetY2(columnBox->Bottom + dy);
+            follower.SetX1(followerBox->Left + dx);
+            follower.SetX2(followerBox->Right + dx);
+            follower.SetY1(followerBox->Top + dy);
+            follower.SetY2(followerBox->Bottom + dy);
             moved = true;
         }
     });
@@ -221,7 +195,7 @@ bool readReport(Quillstone& q, const QString& path, QString& reason, bool* repor
         return false;
     }
     q.Clear(true);
-    q.SetElementItems(copyElements(reader.ElementItems(), ColumnPlace::OnPage));
+    q.SetElementItems(copyElements(reader.ElementItems()));
     copyPicturesTo(reader.Images(), q);
     q.SetReportFile(file);
     q.SetPictureFolder(info.absolutePath().toStdString());
@@ -241,7 +215,7 @@ bool writeReport(const Quillstone& q, const QString& path, QString& reason, cons
     writer.SetBuildCode(q.BuildCode());
     writer.SetTempFolder(q.TempFolder());
     writer.SetPictureFolder(q.PictureFolder());
-    ElementCollectionPtr layout = copyLayout(q, ColumnPlace::InRow);
+    ElementCollectionPtr layout = copyLayout(q);
     if (data && layout) {
         std::string why;
         if (!data->Write(*layout, info.absolutePath().toStdString(), &why)) {
@@ -263,6 +237,35 @@ bool writeReport(const Quillstone& q, const QString& path, QString& reason, cons
         reason = QCoreApplication::translate("Document", "the report file could not be written (%1)")
                      .arg(QString::fromStdString(error ? error->what() : "no reason given"));
     return false;
+}
+
+namespace {
+int* edgeOf(qRect& box, std::string_view name) {
+    if (name == "X1") return &box.Left;
+    if (name == "Y1") return &box.Top;
+    if (name == "X2") return &box.Right;
+    if (name == "Y2") return &box.Bottom;
+    return nullptr;
+}
+} // namespace
+
+std::optional<int> pageEdge(const ElementCollection& elements, const ElementClass& e, const QString& name) {
+    auto box = PageBox(elements, e);
+    const int* edge = box ? edgeOf(*box, name.toStdString()) : nullptr;
+    return edge ? std::optional<int>(*edge) : std::nullopt;
+}
+
+bool setPageEdge(const ElementCollection& elements, ElementClass& e, const std::string& name,
+                 const std::string& value) {
+    auto page = PageBox(elements, e);
+    auto stored = e.Box();
+    int* onPage = page ? edgeOf(*page, name) : nullptr;
+    bool number = false;
+    const int v = QString::fromStdString(value).toInt(&number);
+    if (!onPage || !stored || !number) return false;
+    // Only the named property changes, by as much as the edge moves on the page.
+    e.SetProperty(name, std::to_string(*edgeOf(*stored, name) + v - *onPage));
+    return true;
 }
 
 std::vector<std::string> containerKeys(const Quillstone& q) {

@@ -67,7 +67,7 @@ std::vector<std::string> elementsOffPage(const Quillstone& q) {
     if (auto elements = q.GetElementItems())
         for (const auto& e : *elements) {
             if (e->Key() == "MAINLAYOUT") continue;
-            const auto box = e->Box();
+            const auto box = PageBox(*elements, *e);
             if (box && (box->Left < 0 || box->Top < 0 || box->Right > page.width || box->Bottom > page.height))
                 keys.push_back(e->Key());
         }
@@ -77,7 +77,7 @@ std::vector<std::string> elementsOffPage(const Quillstone& q) {
 bool holdsNothingOnPage(const Quillstone& q, const std::string& key) {
     auto elements = q.GetElementItems();
     auto e = elements ? elements->Item(key) : nullptr;
-    const auto box = e ? e->Box() : std::nullopt;
+    const auto box = e ? PageBox(*elements, *e) : std::nullopt;
     if (!box) return false;
     const PageSize page = pageSizeOf(q);
     return box->Right <= box->Left || box->Bottom <= box->Top || box->Left >= page.width || box->Top >= page.height ||
@@ -149,9 +149,15 @@ void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys) {
     std::vector<std::string> order;
     std::vector<qRect> boxes;
     std::vector<bool> stays;
+    // Members stand where their container puts them on the page (a column in the data field's
+    // first row) and are moved there, after their containers.
+    std::map<std::string, qRect> memberBoxes;
+    for (const auto& e : *elements)
+        if (!e->GetProperty("DATASOURCE").empty())
+            if (const auto box = PageBox(*elements, *e)) memberBoxes[e->Key()] = *box;
     for (const auto& e : *elements) {
         if (e->Key() == "MAINLAYOUT") continue;
-        const auto box = e->Box();
+        const auto box = PageBox(*elements, *e);
         if (!box) continue;
         const bool free = listed(e->Key()) && !inContainer(e);
         if (!free &&
@@ -180,22 +186,19 @@ void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys) {
     }
     pullBack(spans, page.height, page.height - pageNumber(q, "MARGINBOTTOM"));
 
-    const auto place = [&page](ElementClass& e, const qRect& box, int dx, int dy) {
+    const auto place = [&page, &elements](ElementClass& e, const qRect& box, int dx, int dy) {
         const int width = std::min(box.Right - box.Left, page.width);
         const int height = std::min(box.Bottom - box.Top, page.height);
         const int left = std::clamp(box.Left + dx, 0, page.width - width);
         const int top = std::clamp(box.Top + dy, 0, page.height - height);
-        e.SetX1(left);
-        e.SetY1(top);
-        e.SetX2(left + width);
-        e.SetY2(top + height);
+        SetPageBox(*elements, e, {left, top, left + width, top + height});
         return std::pair{left - box.Left, top - box.Top};
     };
     std::map<std::string, std::pair<int, int>> moved;
     for (size_t i = 0; i < order.size(); ++i) {
         if (stays[i]) continue;
         auto e = q.EditItem(order[i]);
-        const auto before = e->Box();
+        const auto before = PageBox(*elements, *e);
         qRect box = boxes[i];
         box.Top = spans[i].newLo;
         box.Bottom = spans[i].newHi;
@@ -216,7 +219,8 @@ void bringInsidePage(Quillstone& q, const std::vector<std::string>& keys) {
     }
     for (const auto& [key, by] : members)
         if (auto e = q.EditItem(key))
-            if (const auto box = e->Box()) place(*e, *box, by.first, by.second);
+            if (const auto box = memberBoxes.find(e->Key()); box != memberBoxes.end())
+                place(*e, box->second, by.first, by.second);
 }
 
 bool renameElement(Quillstone& q, const std::string& key, const std::string& name) {

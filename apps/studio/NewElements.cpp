@@ -63,11 +63,11 @@ void bindColumn(Quillstone& q, ElementClass& e, const qRect& drawn, const DataRo
     const int rowHeight = rowHeightOf(*f, 4);
     int top = std::max(drawn.Top, field->Top), bottom = std::min(drawn.Bottom, field->Top + rowHeight);
     if (bottom - top < 4 || top >= field->Top + rowHeight) top = field->Top + 2, bottom = field->Top + rowHeight - 2;
-    e.SetY1(top);
-    e.SetY2(bottom);
-    e.SetX1(std::clamp(drawn.Left, field->Left, field->Right));
-    e.SetX2(std::clamp(drawn.Right, field->Left, field->Right));
+    // A member of the data field: placed in its first row, on the page where it was drawn.
     e.SetProperty("DATASOURCE", fieldKey);
+    SetPageBox(*q.GetElementItems(), e,
+               {std::clamp(drawn.Left, field->Left, field->Right), top,
+                std::clamp(drawn.Right, field->Left, field->Right), bottom});
     std::vector<std::string> used;
     if (auto members = q.getDataFieldMembers())
         for (const auto& m : *members)
@@ -139,11 +139,16 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     constexpr int kWidth = 100, kGap = 4;
     std::vector<std::pair<int, int>> spans;
     int lastRight = box->Left - kGap;
+    const int rowHeight = rowHeightOf(*f, 1);
+    // In line with the columns there are (those of the rightmost); the first as a drawn one sits.
+    int top = box->Top + 2, bottom = box->Top + rowHeight - 2;
+    if (bottom - top < 4) top = box->Top, bottom = box->Top + rowHeight;
     if (auto members = q.getDataFieldMembers())
         for (const auto& m : *members)
             if (auto e = q.EditItem(m->Key()))
-                if (const auto own = e->Box()) {
+                if (const auto own = PageBox(*q.GetElementItems(), *e)) {
                     spans.emplace_back(own->Left, own->Right);
+                    if (own->Right >= lastRight && e->Type() == qsl_text) top = own->Top, bottom = own->Bottom;
                     lastRight = std::max(lastRight, own->Right);
                 }
     const auto takenAt = [&spans](int from) {
@@ -158,7 +163,6 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
         if (x + kWidth > pageWidth) return {ColumnAdded::Problem::NoRoom, {}};
         f->SetX2(x + kWidth);
     }
-    const int rowHeight = rowHeightOf(*f, 1);
     std::string name = "Col";
     for (QChar c : dataKey)
         if (c.isLetterOrNumber() && c.toLatin1()) name += c.toLatin1();
@@ -169,8 +173,6 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     e->SetProperty("TYPE", "1");
     e->SetX1(x);
     e->SetX2(x + kWidth);
-    e->SetY1(box->Top); // the row's full height, as a drawn column snaps to it
-    e->SetY2(box->Top + rowHeight);
     const std::string shown = dataKey.toStdString();
     for (const auto& [property, value] :
          std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},
@@ -181,6 +183,8 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
                                                                     {"DATAKEY", shown},
                                                                     {"ALIGNMENT", data.isNumeric(shown) ? "2" : "3"}})
         e->SetProperty(property, value);
+    // In line with the columns there are, in the field's first row.
+    SetPageBox(*q.GetElementItems(), *e, {x, top, x + kWidth, bottom});
     return {ColumnAdded::Problem::None, k};
 }
 

@@ -30,11 +30,7 @@ namespace {
 
 // A member of the data field that repeats once per row (not the summary nor a group band).
 bool isDataFieldColumn(const Quillstone& q, const ElementClass& e) {
-    const std::string field = q.getDataField();
-    return !field.empty() &&
-           QString::fromStdString(e.GetProperty("DATASOURCE"))
-                   .compare(QString::fromStdString(field), Qt::CaseInsensitive) == 0 &&
-           !isDataFieldContainer(elementKind(q, e.Key()));
+    return q.GetElementItems() && ColumnField(*q.GetElementItems(), e);
 }
 
 constexpr int kNameRole = Qt::UserRole;      // column 0: the property name
@@ -364,6 +360,8 @@ QString PropertyPanel::valueOf(const QString& name, bool& agree) const {
             v = QString::fromStdString(e->Key());
         else if (name == "TYPE")
             v = kindName(elementKind(*m_control, key));
+        else if (const auto edge = pageEdge(*elements, *e, name))
+            v = QString::number(*edge); // a column's top and bottom where it stands, in the first row
         else
             v = QString::fromStdString(e->GetProperty(name.toStdString()));
         if (v.isEmpty() && info) v = info->absent;

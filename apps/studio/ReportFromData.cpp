@@ -205,7 +205,7 @@ QString reportFileName(const QString& title) {
     return name.left(120) + QStringLiteral(".qsr");
 }
 
-void buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
+size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
     startNewLayout(q);
     const PaperSize paper = paperSize(options.paper, options.landscape);
     auto page = q.EditItem("MAINLAYOUT");
@@ -213,6 +213,8 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
     page->SetProperty("ORIENTATION", options.landscape ? "1" : "0");
     page->SetProperty("WIDTH", std::to_string(paper.width));
     page->SetProperty("HEIGHT", std::to_string(paper.height));
+    // The title asked for is the document's too: a PDF's title says what the report is.
+    if (!options.title.trimmed().isEmpty()) page->SetProperty("DOCTITLE", options.title.trimmed().toStdString());
     const int left = kMargin, right = paper.width - kMargin, bottom = paper.height - kMargin;
 
     addText(q, "Title", left, kMargin, right, kMargin + 34, options.title, 18, true)
@@ -299,11 +301,12 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
         auto header = addText(q, elementKey(q, "Head", key), x1 + inset, headerTop + 3, x2 - inset, headerBottom - 3,
                               name, 10, true);
         header->SetProperty("ALIGNMENT", align);
-        // Columns sit in the first row while designing; the studio turns them into row offsets
-        // for files and the preview.
-        auto column = addText(q, elementKey(q, "Col", key), x1 + inset, fieldTop + 2, x2 - inset,
-                              fieldTop + kRowHeight - 2, QString(), 10, false);
+        // In the data field's first row.
+        const qRect inRow{x1 + inset, fieldTop + 2, x2 - inset, fieldTop + kRowHeight - 2};
+        auto column = addText(q, elementKey(q, "Col", key), inRow.Left, inRow.Top, inRow.Right, inRow.Bottom, QString(),
+                              10, false);
         column->SetProperty("DATASOURCE", field->Key());
+        SetPageBox(*q.GetElementItems(), *column, inRow);
         column->SetProperty("DATAKEY", key);
         column->SetProperty("ALIGNMENT", align);
         if (money[c]) moneyFormat(column);
@@ -331,6 +334,7 @@ void buildListReport(Quillstone& q, const DataRows& data, const ListReportOption
                           QCoreApplication::translate("ReportFromData", "Page [PAGE] / [MAXPAGES]"), 9, false);
     footer->SetProperty("ALIGNMENT", "1");
     footer->SetProperty("FONTCOLOR", "8421504");
+    return count;
 }
 
 } // namespace quillstone::studio

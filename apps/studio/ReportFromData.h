@@ -53,6 +53,7 @@ QString reportFileName(const QString& title);
 // between neighbours, a summary with the chosen totals ("[SUM:KEY]"), group headers and footers
 // with subtotals of the same columns, and a footer "Page [PAGE] / [MAXPAGES]". Columns are placed
 // in the data field's first row, as the studio shows them while designing. Every element prints.
-void buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options);
+// The title is also the document's ("DOCTITLE"). The number of columns laid out.
+size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options);
 
 } // namespace quillstone::studio

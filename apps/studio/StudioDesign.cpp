@@ -233,7 +233,7 @@ void StudioWindow::selectElements(const std::vector<std::string>& keys) {
     sync();
 }
 
-void StudioWindow::explainPlacement(const std::vector<std::string>& keys) {
+void StudioWindow::explainPlacement(const std::vector<std::string>& keys, bool chosen) {
     const std::string why =
         keys.size() == 1 && m_control->ShowWarning() ? m_control->PlacementProblem(keys.front()) : std::string();
     if (why.empty()) {
@@ -243,8 +243,11 @@ void StudioWindow::explainPlacement(const std::vector<std::string>& keys) {
         m_placementMessage.clear();
         return;
     }
-    m_placementMessage =
+    const QString message =
         tr("“%1” is outlined in red: %2.").arg(QString::fromStdString(keys.front()), QString::fromStdString(why));
+    // The same explanation of the same element is said once.
+    if (!chosen && message == m_placementMessage) return;
+    m_placementMessage = message;
     statusBar()->showMessage(m_placementMessage, 10000);
 }
 
@@ -315,10 +318,23 @@ void StudioWindow::applyProperties(const std::vector<std::string>& keys,
     std::vector<std::pair<std::string, std::string>> together;
     const bool selection = !keys.empty() && keys == selectedKeys();
     const std::vector<std::string> offBefore = keys.empty() ? elementsOffPage(*m_control) : std::vector<std::string>{};
+    // An element that joins or leaves a data field (a new container or kind) keeps its place on
+    // the page; a column's edges are edited where it stands, in the data field's first row.
+    const auto layout = m_control->GetElementItems();
+    std::vector<std::pair<ElementPtr, qRect>> keptPlaces;
+    for (const auto& [name, value] : values)
+        if ((name == "DATASOURCE" || name == "TYPE") && layout && keptPlaces.empty())
+            for (const std::string& k : keys)
+                if (auto e = m_control->EditItem(k))
+                    if (const auto box = PageBox(*layout, *e)) keptPlaces.emplace_back(e, *box);
     for (const auto& [name, value] : values) {
         const std::string n = name.toStdString(), v = value.toStdString();
         if (keys.empty()) {
             setPageProperty(*m_control, n, v);
+        } else if (layout && (n == "X1" || n == "Y1" || n == "X2" || n == "Y2")) {
+            for (const std::string& k : keys)
+                if (auto e = m_control->EditItem(k))
+                    if (!setPageEdge(*layout, *e, n, v)) e->SetProperty(n, v);
         } else if (name == "NAME") {
             if (!renameElement(*m_control, keys.front(), v))
                 showError(tr("Rename"), tr("“%1” cannot be renamed to “%2”: another element has that name, or the "
@@ -336,6 +352,7 @@ void StudioWindow::applyProperties(const std::vector<std::string>& keys,
         }
     }
     if (!together.empty()) m_control->EditItems(together);
+    if (layout) SetPageBoxes(*layout, keptPlaces);
     if (keys.empty()) offerToBringInside(offBefore);
     m_control->Refresh();
     sync();
@@ -357,7 +374,7 @@ void StudioWindow::offerToBringInside(const std::vector<std::string>& offBefore)
                              names.join('\n')))
         return;
     bringInsidePage(*m_control, off);
-    m_follower.remember(*m_control); // the columns moved with their data field
+    m_follower.remember(*m_control); // the bands moved with their data field
     statusBar()->showMessage(tr("Brought inside the page: %1").arg(names.join(", ")), 5000);
 }
 

@@ -297,7 +297,7 @@ void StudioWindow::clearData() {
 bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
     resetDocument();
-    buildListReport(*m_control, m_data, options);
+    const size_t columns = buildListReport(*m_control, m_data, options);
     m_suggestedName = reportFileName(options.title);
     m_control->Refresh();
     m_follower.remember(*m_control);
@@ -306,8 +306,7 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     m_shownKeys = {"-"};
     m_outline->update(*m_control, true);
     sync();
-    statusBar()->showMessage(tr("Laid out %1 columns. Preview (F5) shows them filled.").arg(m_data.columns.size()),
-                             8000);
+    statusBar()->showMessage(tr("Laid out %1 columns. Preview (F5) shows them filled.").arg(columns), 8000);
     return true;
 }
 

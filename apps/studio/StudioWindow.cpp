@@ -52,6 +52,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_control->setObjectName("designer");
     m_control->setFocusPolicy(Qt::StrongFocus); // clicks on the canvas bring keys (Escape) to it
     m_control->SetCentrePage(true);             // as the preview shows its page
+    m_control->SetClickSelectsAlone(true);      // a click selects what it hits; Shift adds
     m_previewControl = new Quillstone(m_stack);
     m_previewControl->setObjectName("preview");
     m_stack->addWidget(m_control);
@@ -169,7 +170,7 @@ void StudioWindow::showError(const QString& title, const QString& text) {
 void StudioWindow::onSelectionChanged() { requestSync(); }
 
 void StudioWindow::onLayoutChanged() {
-    // Columns follow their data field at once, within the gesture that moved it.
+    // Group bands follow their data field at once, within the gesture that moved it.
     if (!isPreview() && !m_following) {
         m_following = true;
         if (m_follower.follow(*m_control)) QTimer::singleShot(0, m_control, [c = m_control] { c->Refresh(); });
@@ -217,13 +218,15 @@ void StudioWindow::sync() {
         m_properties->setDataKeys(dataKeys);
         m_properties->setFieldSources(fieldSources(*m_control, m_data));
         if (design) m_outline->update(*m_control); // the preview's row copies are no elements of the design
-        if (keys != m_shownKeys) {
+        const bool chosen = keys != m_shownKeys;
+        if (chosen) {
             m_shownKeys = keys;
             m_properties->showElements(*m_control, keys);
-            explainPlacement(keys);
         } else {
             m_properties->refreshValues();
         }
+        // An edit can make a placement wrong (a larger font) or right again.
+        explainPlacement(keys, chosen);
         m_outline->select(keys);
         // The size of the selection.
         QString size;

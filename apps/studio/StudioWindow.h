@@ -200,7 +200,8 @@ private:
     void setImage(const std::string& key, const QString& path);
     void offerToBringInside(const std::vector<std::string>& offBefore);
     // Says in the status bar why the one selected element is outlined in red.
-    void explainPlacement(const std::vector<std::string>& keys);
+    // chosen: the selection is new; otherwise an explanation already given is not given again.
+    void explainPlacement(const std::vector<std::string>& keys, bool chosen);
 
     // ---- keeping the window in step (StudioWindow.cpp) ----
     void sync();
@@ -243,7 +244,7 @@ private:
     DataRows m_data;
     DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
     DataConnection m_savedConnection; // the connection as the report was last saved or opened
-    ColumnFollower m_follower;
+    BandFollower m_follower;
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     bool m_syncing = false;

@@ -3,41 +3,28 @@
 #include <utility>
 
 #include "model/ElementClass.h"
+#include "model/PagePlacement.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
 namespace quillstone {
 
-namespace {
-struct Box {
-    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-// Geometry that is not a number is shown as an empty box at the origin.
-Box boxOf(const ElementClass& e) {
-    qRect r;
-    if (!e.readBox(r)) return Box{};
-    return Box{r.Left, r.Top, r.Right, r.Bottom};
-}
-} // namespace
-
-void CRect::SetRectToCtrl(const ElementClass& element) {
-    const Box b = boxOf(element);
+void CRect::SetRectToCtrl(const ElementCollection& layout, const ElementClass& element) {
+    // Geometry that is not a number is shown as an empty box at the origin.
+    const qRect b = PageBox(layout, element).value_or(qRect{});
     const double f = LevelFactor;
-    Left = roundHalfEven(b.x1 * f);
-    Top = roundHalfEven(b.y1 * f);
-    Right = roundHalfEven(b.x2 * f);
-    Bottom = roundHalfEven(b.y2 * f);
-    Width = roundHalfEven((static_cast<double>(b.x2) - b.x1) * f);
-    Height = roundHalfEven((static_cast<double>(b.y2) - b.y1) * f);
+    Left = roundHalfEven(b.Left * f);
+    Top = roundHalfEven(b.Top * f);
+    Right = roundHalfEven(b.Right * f);
+    Bottom = roundHalfEven(b.Bottom * f);
+    Width = roundHalfEven((static_cast<double>(b.Right) - b.Left) * f);
+    Height = roundHalfEven((static_cast<double>(b.Bottom) - b.Top) * f);
     ControlIndex = 0;
 }
 
-void CRect::SetCtrlToRect(ElementClass& element) {
+void CRect::SetCtrlToRect(const ElementCollection& layout, ElementClass& element) {
     NormalizeRect();
-    element.SetX1(toLayout(Left));
-    element.SetY1(toLayout(Top));
-    element.SetX2(toLayout(Right));
-    element.SetY2(toLayout(Bottom));
+    SetPageBox(layout, element, {toLayout(Left), toLayout(Top), toLayout(Right), toLayout(Bottom)});
 }
 
 void CRect::NormalizeRect() {

@@ -5,6 +5,7 @@
 namespace quillstone {
 
 class ElementClass;
+class ElementCollection;
 
 // One rectangle in canvas pixels with the zoom factor that carries it to and from layout space.
 // The designer reuses it for the element being moved or resized, a new element's outline and the
@@ -22,10 +23,11 @@ public:
     int32_t hWidth() const { return Right - Left; }
     int32_t hHeight() const { return Bottom - Top; }
 
-    // Takes the element's box scaled to the canvas. Non-numeric geometry reads as 0.
-    void SetRectToCtrl(const ElementClass& element);
-    // Normalises, then writes the rectangle back to the element in layout units.
-    void SetCtrlToRect(ElementClass& element);
+    // Takes the element's box where it stands on the page (PageBox) scaled to the canvas.
+    // Non-numeric geometry reads as 0.
+    void SetRectToCtrl(const ElementCollection& layout, const ElementClass& element);
+    // Normalises, then moves the element to the rectangle in layout units on the page.
+    void SetCtrlToRect(const ElementCollection& layout, ElementClass& element);
     void NormalizeRect();
     // Right and bottom edges are outside.
     bool PtInRect(float x, float y) const;

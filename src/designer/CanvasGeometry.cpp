@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/ElementClass.h"
+#include "model/PagePlacement.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
@@ -37,7 +38,7 @@ Size reachSize(const ElementCollection& elements, double factor) {
     Size reach = canvasSize(elements, factor);
     for (const auto& e : elements) {
         if (e->Key() == kMainLayout) continue;
-        const auto box = e->Box();
+        const auto box = PageBox(elements, *e);
         if (!box) continue;
         reach.Width = std::max(reach.Width, roundHalfEven(std::max(box->Left, box->Right) * factor));
         reach.Height = std::max(reach.Height, roundHalfEven(std::max(box->Top, box->Bottom) * factor));
@@ -52,10 +53,10 @@ std::string sizeSignature(double factor, Size size) {
 }
 
 namespace {
-// Geometry that is not a number cannot be hit.
-bool contains(const ElementClass& e, double x, double y) {
-    qRect r;
-    return e.readBox(r) && r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
+// An element is hit where it stands on the page; geometry that is not a number cannot be hit.
+bool contains(const ElementCollection& elements, const ElementClass& e, double x, double y) {
+    const auto r = PageBox(elements, e);
+    return r && r->Left <= x && x <= r->Right && r->Top <= y && y <= r->Bottom;
 }
 } // namespace
 
@@ -64,12 +65,12 @@ ElementPtr hitTest(const ElementCollection& elements, const ElementPtr& active, 
     const double f = factor > 0 ? factor : 1.0;
     const double x = canvasX / f, y = canvasY / f;
     if (active && !equalsNoCase(active->Key(), kMainLayout) && elements.Item(active->Key()) == active &&
-        contains(*active, x, y))
+        contains(elements, *active, x, y))
         return active;
     for (int32_t i = elements.Count(); i >= 1; --i) {
         ElementPtr e = elements.Item(i);
         if (!e || equalsNoCase(e->Key(), kMainLayout)) continue;
-        if (contains(*e, x, y)) return e;
+        if (contains(elements, *e, x, y)) return e;
     }
     return nullptr;
 }

@@ -34,15 +34,15 @@ int32_t snap(double value, double factor, int32_t gridSize, bool alignToGrid, bo
 
 // The page on the canvas: MAINLAYOUT's WIDTH and HEIGHT (10 when absent) times the factor.
 Size canvasSize(const ElementCollection& elements, double factor);
-// How far the view reaches: the page, and beyond it as far as any element lies to the right or
+// How far the view reaches: the page, and beyond it as far as any element stands to the right or
 // below (so that an element left outside the page can still be scrolled to).
 Size reachSize(const ElementCollection& elements, double factor);
 // What the layout step compares to skip resizing when nothing changed.
 std::string sizeSignature(double factor, Size size);
 
-// The element under a canvas point: the active element when it contains the point, else the
-// topmost (last in the collection) that does. MAINLAYOUT is never hit. Edges belong to the
-// element. Null when nothing is hit.
+// The element under a canvas point, where it stands on the page (PageBox): the active element
+// when it contains the point, else the topmost (last in the collection) that does. MAINLAYOUT is never hit. Edges
+// belong to the element. Null when nothing is hit.
 ElementPtr hitTest(const ElementCollection& elements, const ElementPtr& active, double canvasX, double canvasY,
                    double factor);
 

@@ -30,7 +30,7 @@ KeyCommand commandFor(const QKeyEvent& event, int32_t gridSize) {
             break;
         }
     }
-    if (event.key() == Qt::Key_Escape && !(mods & ~(Qt::ShiftModifier | Qt::ControlModifier))) // Shift, Ctrl too
+    if (event.key() == Qt::Key_Escape) // with any modifier: the key is Escape (27) all the same
         c.Action = KeyAction::Escape;
     else if (event.key() == Qt::Key_Tab && plain)
         c.Action = KeyAction::Next;

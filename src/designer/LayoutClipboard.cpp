@@ -113,9 +113,17 @@ std::vector<ElementState> prepare(const ElementCollection* target, std::vector<E
         s.Key = key;
         s.setValue("NAME", key);
     }
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> pastedFields;
+    for (const auto& s : pasted)
+        if (isKind(s.value("TYPE"), qsl_DataField)) pastedFields.insert(s.Key);
     for (auto& s : pasted) {
         if (auto it = renamed.find(s.value("DATASOURCE")); it != renamed.end()) s.setValue("DATASOURCE", it->second);
-        for (const char* name : {"X1", "X2", "Y1", "Y2"}) shift(s, name, offset);
+        // A column of a pasted data field counts its top and bottom from the field's, which moves.
+        const bool inPastedField =
+            pastedFields.count(s.value("DATASOURCE")) && !isKind(s.value("TYPE"), qsl_SummaryField) &&
+            !isKind(s.value("TYPE"), qsl_GroupHeader) && !isKind(s.value("TYPE"), qsl_GroupFooter);
+        for (const char* name : {"X1", "X2", "Y1", "Y2"})
+            if (!inPastedField || name[0] == 'X') shift(s, name, offset);
     }
     return pasted;
 }

@@ -24,8 +24,9 @@ std::vector<ElementState> parse(const std::string& text);
 
 // Makes pasted elements fit the target layout: a key that is taken (or taken by an earlier
 // pasted element) becomes the first free name of its base (its key without trailing digits), a
-// "DATASOURCE" that names a pasted element names its new key, and every box moves by offset
-// layout units right and down.
+// "DATASOURCE" that names a pasted element names its new key, and every element moves by offset
+// layout units right and down on the page (a column of a pasted data field with its field: its top
+// and bottom count from the field's).
 std::vector<ElementState> prepare(const ElementCollection* target, std::vector<ElementState> pasted, int32_t offset);
 
 // True when the pasted elements would give the layout a second data field or a second summary

@@ -14,6 +14,7 @@
 #include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
 #include "model/DocumentCommands.h"
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
@@ -434,7 +435,7 @@ bool QuillstonePrivate::selectAlone(const std::string& key) {
     auto e = elements->Item(key);
     if (!e) return false;
     m_selection.Clear();
-    m_selection.Add(*e);
+    m_selection.Add(*elements, *e);
     q->update();
     return true;
 }
@@ -560,7 +561,7 @@ bool Quillstone::SetSelection(const std::string& Key) {
     if (!elements || equalsNoCase(Key, kMainLayout)) return false;
     auto e = elements->Item(Key);
     if (!e) return false;
-    d->m_selection.Add(*e);
+    d->m_selection.Add(*elements, *e);
     update();
     return true;
 }
@@ -623,6 +624,10 @@ void Quillstone::SetZoomFactor(double Factor) {
     if (d->stateApplied() && !LockUpdate()) Refresh();
     d->layoutView();
 }
+
+bool Quillstone::ClickSelectsAlone() const { return d->m_clickSelectsAlone; }
+
+void Quillstone::SetClickSelectsAlone(bool Alone) { d->m_clickSelectsAlone = Alone; }
 
 bool Quillstone::CentrePage() const { return d->m_centrePage; }
 
@@ -693,27 +698,31 @@ void Quillstone::Alignment(AlignTypes Align) {
     for (const auto& s : d->m_selection.Entries()) {
         alignment::Item item;
         item.Stored = {s.X1, s.Y1, s.X2, s.Y2};
-        qRect now;
-        if (auto e = elements->Item(s.Key); e && e->readBox(now))
-            item.Current = alignment::Box{now.Left, now.Top, now.Right, now.Bottom};
+        if (auto e = elements->Item(s.Key))
+            if (const auto now = PageBox(*elements, *e))
+                item.Current = alignment::Box{now->Left, now->Top, now->Right, now->Bottom};
         items.push_back(item);
     }
     const auto changes = alignment::align(Align, items, pageW, pageH);
-    std::vector<std::pair<ElementPtr, qRect>> from; // group bands take their members along
+    // Boxes on the page: group bands take their members along, data fields their columns.
+    std::vector<std::pair<ElementPtr, qRect>> from, to;
     for (size_t i = 0; i < changes.size(); ++i) {
         const alignment::Change& c = changes[i];
         // Read through the const entries, so that Update below keeps the selection's index.
         auto e = c.any() ? elements->Item(std::as_const(d->m_selection).Entries()[i].Key) : nullptr;
-        if (!e) continue;
-        qRect before;
-        if (e->readBox(before)) from.emplace_back(e, before);
-        if (c.X1) e->SetX1(*c.X1);
-        if (c.X2) e->SetX2(*c.X2);
-        if (c.Y1) e->SetY1(*c.Y1);
-        if (c.Y2) e->SetY2(*c.Y2);
-        d->m_selection.Update(*e);
+        const auto before = e ? PageBox(*elements, *e) : std::nullopt;
+        if (!before) continue;
+        qRect after = *before;
+        if (c.X1) after.Left = *c.X1;
+        if (c.X2) after.Right = *c.X2;
+        if (c.Y1) after.Top = *c.Y1;
+        if (c.Y2) after.Bottom = *c.Y2;
+        from.emplace_back(e, *before);
+        to.emplace_back(e, after);
     }
-    moveBandMembers(*elements, from);
+    SetPageBoxes(*elements, to);
+    for (const auto& [e, box] : to) d->m_selection.Update(*elements, *e);
+    moveFollowers(*elements, from);
     Refresh();
 }
 

@@ -196,6 +196,8 @@ public:
     std::string getSummaryField() const;
     ValueCollectionPtr getDataFieldMembers() const;
     std::string getAvailableName(qsComponent tComponent);
+    // Gives the element Key the key NewKey and points the elements that name Key as their
+    // DATASOURCE at it; false, and nothing changes, when no element has Key or NewKey is taken.
     bool ElementRename(const std::string& Key, const std::string& NewKey);
     bool ElementSetFocus(const std::string& Key);
     bool Create(qsComponent Draw);
@@ -210,6 +212,11 @@ public:
     std::shared_ptr<Error> getLastError() const;
 
     // ---- selection ----
+    // A plain click on an element that is not selected adds it when one element is selected and
+    // selects it alone when several are (false, the default). True makes every such click select
+    // the element alone, leaving adding to Shift. Not saved with the control's properties.
+    bool ClickSelectsAlone() const;
+    void SetClickSelectsAlone(bool Alone);
     bool SetSelection(const std::string& Key);
     bool RefreshSelection();
     void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
@@ -243,9 +250,10 @@ public:
     // first; the view reaches elements that lie right of or below the page too. Nothing happens
     // for an unknown key.
     void EnsureVisible(const std::string& Key);
-    // Why the design canvas outlines the element in red (ShowWarning): it lies not wholly inside
-    // the page margins, or not inside the first row of its data field or inside its summary or
-    // band; empty when it breaks no rule, is hidden, or is unknown. In the library's language.
+    // Why the design canvas outlines the element in red (ShowWarning): where it stands on the page
+    // (PageBox) it lies not wholly inside the page margins, or, a column, not inside the first row
+    // of its data field, or not inside its summary or band; empty when it breaks no rule, is
+    // hidden, or is unknown. In the library's language.
     std::string PlacementProblem(const std::string& Key) const;
     void Alignment(AlignTypes Align);
     std::shared_ptr<Picture> ExtractCanvasAsPicture();
@@ -266,6 +274,9 @@ public:
     PasteRefusal PasteRefusalReason() const;
 
     // ---- report files and pictures ----
+    // Each returns false exactly when it records a reason in getLastError(): a file that is no
+    // report, a layout saved with another BuildCode, a layout text with a block that cannot be
+    // applied (the elements read before and after it stay) or with no layout at all.
     bool BuildFile(const std::string& OutName);
     bool InitialiseReportFile();
     bool LoadProjectFile(const std::string& FileName);

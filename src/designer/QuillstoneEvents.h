@@ -60,7 +60,9 @@ public:
     // The mouse pointer moved over the design canvas; the point is in layout units.
     virtual void PointerPosition(float& X, float& Y) {}
     // An element has been moved or resized, by the mouse or the arrow keys; its new box in layout
-    // units. Raised once per changed element when the gesture or the key press ends.
+    // units where it stands on the page (PageBox: a column in its data field's first row). Raised
+    // once per changed element when the gesture or the key press ends, also for the columns and
+    // band members that followed their data field or band.
     virtual void ElementMoved(std::string& Key, int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {}
     // The user asks for a context menu: a right click without movement, the menu key or
     // Shift+F10. Key names the element under the point ("" for none); X, Y is the point in layout

@@ -105,6 +105,7 @@ public:
     qRect m_viewArea;
 
     Selection m_selection;
+    bool m_clickSelectsAlone = false; // a plain click never adds to a selected element
     std::vector<std::string> m_announcedSelection;
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;

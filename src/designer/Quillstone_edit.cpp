@@ -12,6 +12,7 @@
 #include "designer/LayoutClipboard.h"
 #include "designer/QuillstonePrivate.h"
 #include "designer/UndoHistory.h"
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 
@@ -89,11 +90,11 @@ void QuillstonePrivate::nudge(int32_t dx, int32_t dy) {
     std::vector<qRect> boxes;
     for (const std::string& key : selectedKeys()) {
         ElementPtr e = elements()->Item(key);
-        qRect box;
-        if (!e || isLocked(e) || !e->readBox(box)) continue;
-        m_selection.Update(*e);
+        const auto box = e ? PageBox(*elements(), *e) : std::nullopt;
+        if (!e || isLocked(e) || !box) continue;
+        m_selection.Update(*elements(), *e);
         movable.push_back(e);
-        boxes.push_back(box);
+        boxes.push_back(*box);
     }
     const canvas::Point d = canvas::keepOnPage({dx, dy}, boxes, canvas::canvasSize(*elements(), 1.0));
     if (movable.empty() || (d.X == 0 && d.Y == 0)) return;
@@ -107,17 +108,15 @@ void QuillstonePrivate::nudge(int32_t dx, int32_t dy) {
         bool single = m_selection.Count() == 1;
         m_events.ElementMoving(key, x1, y1, x2, y2, single);
     }
-    std::vector<std::pair<ElementPtr, qRect>> from;
+    std::vector<std::pair<ElementPtr, qRect>> from, to;
     for (size_t i = 0; i < movable.size(); ++i) {
         const qRect& b = boxes[i];
         from.emplace_back(movable[i], b);
-        movable[i]->SetX1(b.Left + d.X);
-        movable[i]->SetY1(b.Top + d.Y);
-        movable[i]->SetX2(b.Right + d.X);
-        movable[i]->SetY2(b.Bottom + d.Y);
-        m_selection.Update(*movable[i]);
+        to.emplace_back(movable[i], qRect{b.Left + d.X, b.Top + d.Y, b.Right + d.X, b.Bottom + d.Y});
     }
-    for (const auto& member : moveBandMembers(*elements(), from)) movable.push_back(member);
+    SetPageBoxes(*elements(), to);
+    for (const auto& e : movable) m_selection.Update(*elements(), *e);
+    for (const auto& follower : moveFollowers(*elements(), from)) movable.push_back(follower);
     for (const auto& e : movable) raiseMoved(e);
     q->Refresh();
 }
@@ -127,7 +126,7 @@ void QuillstonePrivate::nudge(int32_t dx, int32_t dy) {
 void QuillstonePrivate::selectAfterChange(const std::vector<std::string>& keys) {
     m_selection.Clear();
     for (const auto& key : keys)
-        if (auto e = elements() ? elements()->Item(key) : nullptr) m_selection.Add(*e);
+        if (auto e = elements() ? elements()->Item(key) : nullptr) m_selection.Add(*elements(), *e);
     m_selection.MarkDuplicates();
     q->update();
     if (m_selection.Count() == 1) {
@@ -226,7 +225,7 @@ void QuillstonePrivate::restoreStep(const LayoutSnapshot& state) {
     for (const auto& entry : m_selection.Entries())
         if (elements() && elements()->Exist(entry.Key)) kept.push_back(entry.Key);
     m_selection.Clear();
-    for (const auto& key : kept) m_selection.Add(*elements()->Item(key));
+    for (const auto& key : kept) m_selection.Add(*elements(), *elements()->Item(key));
     m_active = m_active && elements() ? elements()->Item(m_active->Key()) : nullptr;
     q->Refresh();
 }

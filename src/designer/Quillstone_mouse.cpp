@@ -14,6 +14,7 @@
 #include "designer/ViewScroll.h"
 #include "files/PictureKey.h"
 #include "model/DocumentCommands.h"
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -85,11 +86,12 @@ void QuillstonePrivate::raiseMoving(const std::string& key, bool single) {
     m_events.ElementMoving(k, box.Left, box.Top, box.Right, box.Bottom, single);
 }
 
+// The box the element got, where it stands on the page.
 void QuillstonePrivate::raiseMoved(const ElementPtr& e) {
-    qRect box;
-    if (!e || !e->readBox(box)) return;
+    auto box = e && elements() ? PageBox(*elements(), *e) : std::nullopt;
+    if (!box) return;
     std::string key = e->Key();
-    m_events.ElementMoved(key, box.Left, box.Top, box.Right, box.Bottom);
+    m_events.ElementMoved(key, box->Left, box->Top, box->Right, box->Bottom);
 }
 
 void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
@@ -97,8 +99,8 @@ void QuillstonePrivate::startMove(const ElementPtr& hit, canvas::Point p) {
     // The host may have changed a selected element since it was selected: a move starts from
     // where the elements are now.
     for (const std::string& key : selectedKeys())
-        if (auto e = elements()->Item(key)) m_selection.Update(*e);
-    g.Work.SetRectToCtrl(*hit);
+        if (auto e = elements()->Item(key)) m_selection.Update(*elements(), *e);
+    g.Work.SetRectToCtrl(*elements(), *hit);
     g.Work.Key = hit->Key();
     g.Work.InUse = true;
     g.Origin = {g.Work.Left, g.Work.Top};
@@ -148,12 +150,12 @@ bool QuillstonePrivate::startResize(canvas::Point p) {
     if (!e || e->GetInt("HIDDEN", 0) == 1) return false;
     GestureState& g = m_gesture;
     CRect r = g.Work;
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(*elements(), *e);
     const int32_t handle = canvas::handleAt(r, p.X, p.Y);
     if (handle < 0) return false;
     m_active = e;
     if (isLocked(e)) return true; // a locked element's handles do nothing
-    m_selection.Update(*e);
+    m_selection.Update(*elements(), *e);
     g.Work = r;
     g.Work.Key = e->Key();
     g.Work.InUse = true;
@@ -167,8 +169,7 @@ bool QuillstonePrivate::startResize(canvas::Point p) {
 
 void QuillstonePrivate::startCreation(canvas::Point p) {
     GestureState& g = m_gesture;
-    const canvas::Size size = currentCanvasSize();
-    g.Start = g.Current = {std::clamp(snapped(p.X), 0, size.Width), std::clamp(snapped(p.Y), 0, size.Height)};
+    g.Start = g.Current = {snapped(p.X), snapped(p.Y)};
     g.Work.Left = g.Work.Right = g.Start.X;
     g.Work.Top = g.Work.Bottom = g.Start.Y;
     g.Work.Key.clear();
@@ -193,8 +194,9 @@ void QuillstonePrivate::startRubberBand(canvas::Point p) {
     q->update();
 }
 
-// A press on an element: a plain click selects it alone (or grabs the selection it belongs to),
-// Shift adds or removes it. The marks are drawn over the canvas, so nothing is rendered again.
+// A press on an element: a plain click grabs the selection it belongs to, or selects it (beside
+// a single selected element, alone after several), Shift adds or removes it. The marks are drawn
+// over the canvas, so nothing is rendered again.
 void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p) {
     m_active = hit;
     q->update();
@@ -208,13 +210,14 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
         m_selection.Remove(key);
         if (m_selection.Count() == 1) q->ElementSetFocus(m_selection.Entries().front().Key);
     } else if (!shift) {
-        // A plain click makes the element the only one selected; adding is what Shift is for.
-        if (!m_selection.Empty()) m_selection.Clear();
-        m_selection.Add(*hit);
+        // A plain click adds the element to one selected element and starts afresh after several,
+        // unless the host leaves adding to Shift.
+        if (m_selection.Count() > 1 || (m_clickSelectsAlone && !m_selection.Empty())) m_selection.Clear();
+        m_selection.Add(*elements(), *hit);
         raiseActivateAndFocus(key);
         startMove(hit, p);
     } else {
-        m_selection.Add(*hit);
+        m_selection.Add(*elements(), *hit);
         if (m_selection.Count() == 1) {
             raiseActivateAndFocus(key);
             startMove(hit, p);
@@ -241,17 +244,13 @@ canvas::Point QuillstonePrivate::moveDisplacement() const {
     return canvas::keepOnPage(d, boxes, canvas::canvasSize(*elements(), 1.0));
 }
 
-// The box a resize gives on release: only the edges that the handle moves change, and they stay
-// on the page.
+// The box a resize gives on release: only the edges that the handle moves change.
 qRect QuillstonePrivate::resizeResult() const {
     const GestureState& g = m_gesture;
-    qRect box;
     const ElementPtr e = elements() ? elements()->Item(g.Work.Key) : nullptr;
-    if (!e || !e->readBox(box)) return box;
-    const canvas::Size page = canvas::canvasSize(*elements(), 1.0);
-    const int32_t x = std::clamp(g.Work.toLayout(g.Current.X), 0, page.Width);
-    const int32_t y = std::clamp(g.Work.toLayout(g.Current.Y), 0, page.Height);
-    return canvas::resizedBox(box, g.Handle, x, y);
+    const auto box = e ? PageBox(*elements(), *e) : std::nullopt;
+    if (!box) return qRect{};
+    return canvas::resizedBox(*box, g.Handle, g.Work.toLayout(g.Current.X), g.Work.toLayout(g.Current.Y));
 }
 
 void Quillstone::mouseMoveEvent(QMouseEvent* event) {
@@ -284,16 +283,11 @@ void Quillstone::mouseMoveEvent(QMouseEvent* event) {
         d->m_autoScrollTimer->start();
 }
 
-// The snapped canvas point of the gesture for the pointer at the widget point; an edge being
-// drawn stays on the page.
+// The snapped canvas point of the gesture for the pointer at the widget point: never left of or
+// above the page, and as far right and down as the pointer goes.
 canvas::Point QuillstonePrivate::gesturePoint(const QPoint& wp) const {
     const canvas::Point p = canvasPoint(wp);
-    canvas::Point s{snapped(p.X), snapped(p.Y)};
-    if (m_gesture.Gesture == gk_Create || m_gesture.Gesture == gk_Resize) {
-        const canvas::Size size = currentCanvasSize();
-        s = {std::clamp(s.X, 0, size.Width), std::clamp(s.Y, 0, size.Height)};
-    }
-    return s;
+    return {snapped(p.X), snapped(p.Y)};
 }
 
 // One step of the left-button gesture with the pointer at the widget point.
@@ -403,7 +397,7 @@ void QuillstonePrivate::rightClick(const QPoint& wp) {
     const ElementPtr hit = elements() ? canvas::hitTest(*elements(), m_active, p.X, p.Y, f) : nullptr;
     if (hit && keys::selectable(*hit) && !m_selection.Contains(hit->Key())) {
         m_selection.Clear();
-        m_selection.Add(*hit);
+        m_selection.Add(*elements(), *hit);
         m_active = hit;
         raiseActivateAndFocus(hit->Key());
         q->update();
@@ -434,7 +428,7 @@ bool QuillstonePrivate::finishCreation() {
     e->SetY2(r.toLayout(r.Bottom));
     e->SetProperty("TYPE", std::to_string(static_cast<int32_t>(kind)));
     e->SetProperty("BGCOLOR", "16711680");
-    m_selection.Add(*e);
+    m_selection.Add(*elements(), *e);
     m_active = e;
     std::string created = e->Key();
     m_events.ElementCreated(created);
@@ -447,34 +441,34 @@ bool QuillstonePrivate::finishMove() {
     const canvas::Point d = moveDisplacement();
     if (d.X == 0 && d.Y == 0) return false;
     std::vector<ElementPtr> moved;
-    std::vector<std::pair<ElementPtr, qRect>> from;
+    std::vector<std::pair<ElementPtr, qRect>> from, to;
     for (auto& entry : m_selection.Entries()) {
         ElementPtr e = elements()->Item(entry.Key);
         if (!e || isLocked(e)) continue;
         from.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         entry.X1 += d.X, entry.X2 += d.X, entry.Y1 += d.Y, entry.Y2 += d.Y;
-        e->SetX1(entry.X1);
-        e->SetY1(entry.Y1);
-        e->SetX2(entry.X2);
-        e->SetY2(entry.Y2);
+        to.emplace_back(e, qRect{entry.X1, entry.Y1, entry.X2, entry.Y2});
         moved.push_back(e);
     }
-    for (const auto& member : moveBandMembers(*elements(), from)) moved.push_back(member);
+    SetPageBoxes(*elements(), to);
+    for (const auto& follower : moveFollowers(*elements(), from)) moved.push_back(follower);
     for (const auto& e : moved) raiseMoved(e);
     return !moved.empty();
 }
 
 bool QuillstonePrivate::finishResize() {
     const ElementPtr e = elements() ? elements()->Item(m_gesture.Work.Key) : nullptr;
-    qRect before;
-    if (!e || !e->readBox(before)) return false;
-    const qRect after = resizeResult();
-    // Edges the handle did not move keep their text as it was.
-    if (after.Left != before.Left) e->SetX1(after.Left);
-    if (after.Top != before.Top) e->SetY1(after.Top);
-    if (after.Right != before.Right) e->SetX2(after.Right);
-    if (after.Bottom != before.Bottom) e->SetY2(after.Bottom);
-    m_selection.Update(*e);
+    const auto page = e ? PageBox(*elements(), *e) : std::nullopt;
+    qRect stored;
+    if (!page || !e->readBox(stored)) return false;
+    const qRect before = *page, after = resizeResult();
+    // Edges the handle did not move keep their text as it was; the others move on the page by as
+    // much as the handle took them.
+    if (after.Left != before.Left) e->SetX1(stored.Left + after.Left - before.Left);
+    if (after.Top != before.Top) e->SetY1(stored.Top + after.Top - before.Top);
+    if (after.Right != before.Right) e->SetX2(stored.Right + after.Right - before.Right);
+    if (after.Bottom != before.Bottom) e->SetY2(stored.Bottom + after.Bottom - before.Bottom);
+    m_selection.Update(*elements(), *e);
     if (after.Left == before.Left && after.Top == before.Top && after.Right == before.Right &&
         after.Bottom == before.Bottom)
         return false;
@@ -493,8 +487,9 @@ void QuillstonePrivate::selectInBand(const CRect& bandIn) {
     const int32_t r = band.toLayout(band.Right), b = band.toLayout(band.Bottom);
     for (const auto& e : *elements()) {
         if (equalsNoCase(e->Key(), kMainLayout) || e->GetInt("HIDDEN", 0) != 0) continue;
-        qRect box; // geometry that is not a number is never in the band
-        if (e->readBox(box) && l <= box.Right && r >= box.Left && t <= box.Bottom && b >= box.Top) m_selection.Add(*e);
+        const auto box = PageBox(*elements(), *e); // geometry that is not a number is never in the band
+        if (box && l <= box->Right && r >= box->Left && t <= box->Bottom && b >= box->Top)
+            m_selection.Add(*elements(), *e);
     }
     m_selection.MarkDuplicates();
     if (m_selection.Count() == 1) {
@@ -519,7 +514,7 @@ void QuillstonePrivate::updateCursor(const QPoint& wp) {
         if (e && e->GetInt("HIDDEN", 0) != 1 && !isLocked(e)) {
             CRect r;
             r.LevelFactor = static_cast<float>(factor());
-            r.SetRectToCtrl(*e);
+            r.SetRectToCtrl(*elements(), *e);
             static const Qt::CursorShape kShapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                                       Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                                       Qt::SizeBDiagCursor, Qt::SizeHorCursor};

@@ -13,12 +13,12 @@
 #include "designer/KeyCommands.h"
 #include "designer/QuillstonePrivate.h"
 #include "designer/ViewScroll.h"
+#include "model/PagePlacement.h"
 #include "platform/CodePage.h"
 #include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
-#include "render/Placement.h"
 
 namespace quillstone {
 
@@ -109,7 +109,7 @@ void QuillstonePrivate::ensureVisible(const std::string& key) {
     if (!e) return;
     CRect r;
     r.LevelFactor = static_cast<float>(factor());
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(*elements(), *e);
     r.NormalizeRect();
     const QRect v = viewRect();
     canvas::Point s = m_scroll;
@@ -127,29 +127,7 @@ void Quillstone::EnsureVisible(const std::string& Key) {
     if (d->state() == rs_Design) d->ensureVisible(Key);
 }
 
-std::string Quillstone::PlacementProblem(const std::string& Key) const {
-    const ElementPtr e = d->elements() ? d->elements()->Item(Key) : nullptr;
-    if (!e || e->Key() == kMainLayout || e->GetInt("HIDDEN", 0) == 1) return std::string();
-    const auto box = e->Box();
-    if (!box) return std::string();
-    // The box as the canvas draws it now, so that the answer matches the frame to the pixel.
-    const double f = d->factor();
-    const auto at = [f](int32_t v) { return roundHalfEven(v * f); };
-    switch (misplacement(*d->elements(), *e, at(box->Left), at(box->Top), at(box->Right), at(box->Bottom), f)) {
-    case Misplacement::OutsideMargins:
-        return libraryText("Quillstone", "it is not wholly inside the page margins, where a printer may cut it off");
-    case Misplacement::OutsideRow:
-        return libraryText("Quillstone", "it is not wholly inside the first row of its data field '%1', which each row "
-                                         "repeats")
-            .arg(e->GetProperty("DATASOURCE"));
-    case Misplacement::OutsideContainer:
-        return libraryText("Quillstone", "it is not wholly inside '%1', to which it belongs")
-            .arg(e->GetProperty("DATASOURCE"));
-    case Misplacement::None:
-        break;
-    }
-    return std::string();
-}
+std::string Quillstone::PlacementProblem(const std::string& Key) const { return d->doc.PlacementProblem(Key); }
 
 // ---------------------------------------------------------------- wheel and zoom
 
@@ -259,7 +237,7 @@ bool Quillstone::event(QEvent* e) {
         // Shown while the pointer stays on the element.
         CRect r;
         r.LevelFactor = static_cast<float>(f);
-        r.SetRectToCtrl(*hit);
+        r.SetRectToCtrl(*d->elements(), *hit);
         r.NormalizeRect();
         const QPoint origin =
             d->viewRect().topLeft() + QPoint(d->padding() - d->m_scroll.X, d->padding() - d->m_scroll.Y);
@@ -290,7 +268,7 @@ void QuillstonePrivate::requestContextMenu(const QPoint& widgetPoint) {
             if (auto e = elements()->Item(m_selection.Entries().front().Key)) {
                 CRect r;
                 r.LevelFactor = static_cast<float>(f);
-                r.SetRectToCtrl(*e);
+                r.SetRectToCtrl(*elements(), *e);
                 const QPoint centre = canvasRect(r, origin).center();
                 if (viewRect().contains(centre)) at = centre;
             }
@@ -354,7 +332,7 @@ void QuillstonePrivate::paintMarks(QPainter& painter, const QPoint& origin) cons
     if (m_selection.Count() == 1) {
         auto e = elements()->Item(m_selection.Entries().front().Key);
         if (!e || e->GetInt("HIDDEN", 0) == 1) return;
-        r.SetRectToCtrl(*e);
+        r.SetRectToCtrl(*elements(), *e);
         painter.setPen(Qt::black);
         for (int32_t i = 0; i < canvas::kHandleCount; ++i) {
             const canvas::Point o = canvas::handleOrigin(r, i);
@@ -368,7 +346,7 @@ void QuillstonePrivate::paintMarks(QPainter& painter, const QPoint& origin) cons
         if (entry.SkipMarks) continue;
         auto e = elements()->Item(entry.Key);
         if (!e) continue;
-        r.SetRectToCtrl(*e);
+        r.SetRectToCtrl(*elements(), *e);
         outline(painter, canvasRect(r, origin).adjusted(-1, -1, 1, 1));
     }
 }

@@ -4,17 +4,18 @@
 #include <unordered_set>
 
 #include "model/ElementClass.h"
+#include "model/PagePlacement.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 
 namespace quillstone {
 
 namespace {
-Selection::Entry entryOf(const ElementClass& e) {
+Selection::Entry entryOf(const ElementCollection& layout, const ElementClass& e) {
     Selection::Entry s;
     s.Key = e.Key();
-    qRect r; // an element with non-numeric geometry is selected with an empty box
-    if (e.readBox(r)) s.X1 = r.Left, s.Y1 = r.Top, s.X2 = r.Right, s.Y2 = r.Bottom;
+    // An element with non-numeric geometry is selected with an empty box.
+    if (const auto r = PageBox(layout, e)) s.X1 = r->Left, s.Y1 = r->Top, s.X2 = r->Right, s.Y2 = r->Bottom;
     s.Width = s.X2 - s.X1;
     s.Height = s.Y2 - s.Y1;
     return s;
@@ -32,10 +33,10 @@ int64_t Selection::find(const std::string& key) const {
     return it == m_index.end() ? -1 : static_cast<int64_t>(it->second);
 }
 
-bool Selection::Add(const ElementClass& element) {
+bool Selection::Add(const ElementCollection& layout, const ElementClass& element) {
     const std::string key = element.Key();
     if (find(key) >= 0) return false;
-    m_entries.push_back(entryOf(element));
+    m_entries.push_back(entryOf(layout, element));
     m_index.emplace(key, m_entries.size() - 1);
     return true;
 }
@@ -50,12 +51,12 @@ bool Selection::Remove(const std::string& key) {
 
 bool Selection::Contains(const std::string& key) const { return find(key) >= 0; }
 
-void Selection::Update(const ElementClass& element) {
+void Selection::Update(const ElementCollection& layout, const ElementClass& element) {
     const int64_t at = find(element.Key());
     if (at < 0) return;
     Entry& e = m_entries[static_cast<size_t>(at)];
     const bool skip = e.SkipMarks;
-    e = entryOf(element);
+    e = entryOf(layout, element);
     e.SkipMarks = skip;
 }
 

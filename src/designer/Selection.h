@@ -9,10 +9,11 @@
 namespace quillstone {
 
 class ElementClass;
+class ElementCollection;
 
-// The designer's selection: ordered entries, each with the element's key and its box at the
-// time it was selected. Look-ups by key go through an index, so selecting or moving thousands
-// of elements costs one pass.
+// The designer's selection: ordered entries, each with the element's key and its box where it
+// stood on the page (PageBox) at the time it was selected. Look-ups by key go through an index, so selecting or moving
+// thousands of elements costs one pass.
 class Selection {
 public:
     struct Entry {
@@ -27,13 +28,13 @@ public:
         m_index.clear();
         m_indexStale = false;
     }
-    // Adds the element at the end; false when it is already selected.
-    bool Add(const ElementClass& element);
+    // Adds the element of the layout at the end; false when it is already selected.
+    bool Add(const ElementCollection& layout, const ElementClass& element);
     // Removes the entry with this key (without regard to case); false when absent.
     bool Remove(const std::string& key);
     bool Contains(const std::string& key) const;
     // Re-reads the box of the entry from the element.
-    void Update(const ElementClass& element);
+    void Update(const ElementCollection& layout, const ElementClass& element);
     int32_t Count() const { return static_cast<int32_t>(m_entries.size()); }
     bool Empty() const { return m_entries.empty(); }
     const std::vector<Entry>& Entries() const { return m_entries; }

@@ -11,10 +11,15 @@
 #include "files/ReportLayout.h"
 #include "files/noxPacker.h"
 #include "model/DocumentCommands.h"
+#include "model/PagePlacement.h"
 #include "output/ElementPainters.h"
+#include "platform/LibraryText.h"
+#include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "render/DataItemCollection.h"
+#include "render/Placement.h"
 #include "render/RowSource.h"
+#include "text/TextFit.h"
 
 namespace quillstone {
 
@@ -68,8 +73,7 @@ void ReportDocumentPrivate::fail(int32_t code, const std::string& text) {
     lastError = std::make_shared<Error>(code, text);
 }
 
-// A load or save that met a problem keeps its reason, even where the specified result stays true
-// (a layout block that could not be applied).
+// A load or save keeps the reason of its failure, and no reason after a success.
 void ReportDocumentPrivate::recordResult(const ReportFileStore& store) {
     if (store.problem().empty())
         lastError.reset();
@@ -309,12 +313,45 @@ bool ReportDocument::LoadLayoutText(const std::string& Text) {
     d->pristineLayout.clear();
     ReportDocumentPrivate::Call call(*d);
     ReportFileStore store = d->fileStore();
-    const bool ok = store.applyLayoutText(Text, true);
+    const bool ok = store.readLayoutText(Text, std::string());
     d->recordResult(store);
     return ok;
 }
 
 std::shared_ptr<Error> ReportDocument::getLastError() const { return d->lastError; }
+
+// ---------------------------------------------------------------- placement
+
+std::string ReportDocument::PlacementProblem(const std::string& Key) const {
+    const ElementPtr e = d->elements ? d->elements->Item(Key) : nullptr;
+    if (!e || e->Key() == kMainLayout || e->GetInt("HIDDEN", 0) == 1) return std::string();
+    const auto box = PageBox(*d->elements, *e);
+    if (!box) return std::string();
+    // The box as the canvas draws it now, so that the answer matches the frame to the pixel.
+    const double f = d->freeZoom > 0 ? d->freeZoom : zoomFactor(d->zooming);
+    const auto at = [f](int32_t v) { return roundHalfEven(v * f); };
+    switch (misplacement(*d->elements, *e, at(box->Left), at(box->Top), at(box->Right), at(box->Bottom), f)) {
+    case Misplacement::OutsideMargins:
+        return libraryText("Quillstone", "it is not wholly inside the page margins, where a printer may cut it off");
+    case Misplacement::OutsideRow:
+        return libraryText("Quillstone", "it is not wholly inside the first row of its data field '%1', which each row "
+                                         "repeats")
+            .arg(e->GetProperty("DATASOURCE"));
+    case Misplacement::OutsideContainer:
+        return libraryText("Quillstone", "it is not wholly inside '%1', to which it belongs")
+            .arg(e->GetProperty("DATASOURCE"));
+    case Misplacement::TextCut: {
+        const TextFit fit = MeasureTextFit(*e);
+        return libraryText("Quillstone", "its text needs a box %1 high but the box is %2 high, so the text is cut; "
+                                         "make the box taller or the font smaller")
+            .arg(std::to_string(fit.Needed))
+            .arg(std::to_string(fit.Height));
+    }
+    case Misplacement::None:
+        break;
+    }
+    return std::string();
+}
 
 // ---------------------------------------------------------------- data
 

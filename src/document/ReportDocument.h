@@ -125,6 +125,11 @@ public:
     const std::shared_ptr<ValueCollection>& SystemTexts() const;
     // Drops the layout, the system texts, the data set and the pages, and with CImages the pictures.
     void Clear(bool CImages = true);
+    // Why the design canvas outlines the element in red: where it stands on the page (PageBox) it
+    // lies not wholly inside the page margins, or, a column, not inside the first row of its data
+    // field, or not inside its summary or band. Empty when it breaks no rule, is hidden, or is
+    // unknown. In the library's language; judged at the zoom of the canvas, as the frame is drawn.
+    std::string PlacementProblem(const std::string& Key) const;
 
     // ---- pictures ----
     bool AddImage(const std::string& Key, std::shared_ptr<Picture> Image);
@@ -134,7 +139,9 @@ public:
 
     // ---- report files and layout texts ----
     // Each of these records why it failed: getLastError() is null after a success and holds the
-    // code and a one-line reason after a failure.
+    // code and a one-line reason after a failure. A load fails when the file is no report, when its
+    // layout was saved with another BuildCode, and when the layout text has a block that cannot be
+    // applied (the elements read before and after it stay) or holds no layout at all.
     bool BuildFile(const std::string& OutName);
     bool InitialiseReportFile();
     bool LoadProjectFile(const std::string& FileName);

@@ -299,7 +299,8 @@ bool ReportFileStore::read(const std::string& reportFile) {
         setProblem(qerr_BadFileFormat,
                    libraryText("ReportFile", "%1 holds no layout that can be read (saved with another layout key?)")
                        .arg(reportFile));
-    return complete;
+    // Whatever was read stays in the document; a load that met a problem says so.
+    return m_problem.empty();
 }
 
 bool ReportFileStore::readLayoutFile(const std::string& path) {
@@ -310,13 +311,21 @@ bool ReportFileStore::readLayoutFile(const std::string& path) {
         setFileProblem(problem, fault);
         return false;
     }
-    const bool ok = applyLayoutText(readTextFile(path), true);
-    if (!ok)
+    return readLayoutText(readTextFile(path), path);
+}
+
+bool ReportFileStore::readLayoutText(const std::string& text, const std::string& name) {
+    m_problem.clear();
+    m_problemCode = 0;
+    if (!applyLayoutText(text, true))
         setProblem(qerr_BadFileFormat,
-                   libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(path));
+                   name.empty()
+                       ? libraryText("ReportFile", "part of the layout text could not be read")
+                       : libraryText("ReportFile", "part of the layout text of %1 could not be read").arg(name));
     else if (!m_sawElements)
-        setProblem(qerr_BadFileFormat, libraryText("ReportFile", "%1 holds no layout").arg(path));
-    return ok;
+        setProblem(qerr_BadFileFormat, name.empty() ? libraryText("ReportFile", "the text holds no layout")
+                                                    : libraryText("ReportFile", "%1 holds no layout").arg(name));
+    return m_problem.empty();
 }
 
 // Stores the picture file of an image element under its "IMAGEKEY", or under the key derived

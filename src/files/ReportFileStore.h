@@ -40,11 +40,15 @@ public:
     // Writes the document to outName; false when the layout cannot be stored faithfully or the
     // file cannot be written (an existing file is then left as it was).
     bool write(const std::string& outName);
-    // Reads a report file into the document; false when it is not one. A layout text with a
-    // block that cannot be applied shows "err".
+    // Reads a report file into the document; false when it is not one, or when its layout cannot
+    // be read whole (a layout text with a block that cannot be applied also shows "err"; the
+    // elements read stay) or holds no elements (saved with another build code).
     bool read(const std::string& reportFile);
-    // Reads a bare layout text file; picture paths are opened as they stand.
+    // Reads a bare layout text file; picture paths are opened as they stand. False when a block
+    // cannot be applied (the elements read stay) or the text holds no layout.
     bool readLayoutFile(const std::string& path);
+    // The same for a layout text given whole; name, when not empty, says where it came from.
+    bool readLayoutText(const std::string& text, const std::string& name);
     // Applies a layout text: each CONTROL block's "NAME" selects (and creates) the element that
     // the following values go to. False when a block has values before any name; that block is
     // passed over and the others load. picturesFromDisk: picture paths are files, not keys of

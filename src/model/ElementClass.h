@@ -23,6 +23,12 @@ struct ElementSnapshot;
 /// page, by number.
 enum class CellKey : uint8_t { Caption, Visible, UseBackColor, BackColor, ImageKey };
 
+/// What an element's caption holds: text an author typed (escapes, bracket fields, a braced
+/// calculation and "&" mnemonics apply), a value of the data (shown as it stands, whatever it
+/// holds; only the element's number format and case apply), or text exactly as it is drawn (a part
+/// of a row that continues on the next page, cut from text already formatted).
+enum class CaptionKind : uint8_t { Typed, Value, Shown };
+
 /// One element of a layout: a box on the page plus a property bag that holds every setting.
 /// The bag is authoritative; the geometry getters read it.
 ///
@@ -123,6 +129,9 @@ public:
     const std::string& cellText(CellKey Key) const;
     int32_t cellInt(CellKey Key, int32_t fallback) const;
     void setCellText(CellKey Key, const std::string& Value);
+    // What the caption holds; Typed unless the engine fills the element with data.
+    CaptionKind captionKind() const { return m_captionKind; }
+    void setCaptionKind(CaptionKind kind) { m_captionKind = kind; }
 
 private:
     // The coordinates by number, in the order of their names in kCoordinateNames.
@@ -153,6 +162,7 @@ private:
     std::shared_ptr<PropCollClass> m_properties;
     int16_t m_designMark1 = 0;
     int16_t m_designMark2 = 0;
+    CaptionKind m_captionKind = CaptionKind::Typed;
     std::weak_ptr<ElementCollection> m_parent;
     PropertyClass* cellProperty(CellKey Key) const;
     mutable std::shared_ptr<ElementSnapshot> m_snapshot;

@@ -13,6 +13,14 @@ bool ElementCollection::AddElement(const std::shared_ptr<ElementClass>& element)
     return element && m_items.Add(element->Key(), element);
 }
 
+int32_t ElementCollection::InsertElements(int32_t position,
+                                          const std::vector<std::shared_ptr<ElementClass>>& elements) {
+    std::vector<std::pair<std::string, std::shared_ptr<ElementClass>>> keyed;
+    for (const auto& e : elements)
+        if (e) keyed.emplace_back(e->Key(), e);
+    return m_items.Insert(position, keyed);
+}
+
 void ElementCollection::Remove(const std::string& Key) {
     if (Key.empty()) return;
     m_items.Remove(Key);

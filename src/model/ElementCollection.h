@@ -37,6 +37,9 @@ public:
     // --- used inside the library ---
     // Appends an existing element under its key; false when the key is present.
     bool AddElement(const std::shared_ptr<ElementClass>& element);
+    // Inserts existing elements under their keys before the 1-based position, in paint order; those
+    // whose key is present are left out. The number inserted.
+    int32_t InsertElements(int32_t position, const std::vector<std::shared_ptr<ElementClass>>& elements);
     bool Exist(const std::string& Key) const { return m_items.Exist(Key); }
     int32_t IndexOf(const std::string& Key) const { return m_items.IndexOf(Key); }
     template <typename Pred> int32_t RemoveIf(Pred pred) { return m_items.RemoveIf(pred); }

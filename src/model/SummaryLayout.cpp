@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/ElementCollection.h"
+#include "model/PagePlacement.h"
 #include "platform/CodePage.h"
 #include "platform/Error.h"
 #include "platform/KeyedList.h"
@@ -37,21 +38,28 @@ void shiftContainerMembers(ElementCollection& elements, ElementClass& container)
     }
 }
 
-std::vector<ElementPtr> moveBandMembers(ElementCollection& elements,
-                                        const std::vector<std::pair<ElementPtr, qRect>>& moved) {
+std::vector<ElementPtr> moveFollowers(ElementCollection& elements,
+                                      const std::vector<std::pair<ElementPtr, qRect>>& moved) {
     std::vector<ElementPtr> followed;
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> movedKeys;
     for (const auto& [e, before] : moved)
         if (e) movedKeys.insert(e->Key());
-    for (const auto& [band, before] : moved) {
+    for (const auto& [container, before] : moved) {
         qRect now;
-        if (!band || !isBandType(band->Type()) || !band->readBox(now)) continue;
-        const int32_t dx = now.Left - before.Left, dy = now.Top - before.Top;
+        if (!container || !container->readBox(now)) continue;
+        const bool band = isBandType(container->Type());
+        if (!band && container->Type() != qsl_DataField) continue;
+        int32_t dx = now.Left - before.Left;
+        const int32_t dy = now.Top - before.Top;
+        // A column's top counts from its field's: only a move across is written to it.
+        if (!band && dx != now.Right - before.Right) dx = 0;
         if (dx == 0 && dy == 0) continue;
-        const std::string key = band->Key();
+        const std::string key = container->Key();
         for (const auto& e : elements) {
-            if (e == band || movedKeys.count(e->Key()) || !equalsNoCase(e->GetProperty("DATASOURCE"), key)) continue;
-            if (offsetBox(*e, dx, dy)) followed.push_back(e);
+            if (e == container || movedKeys.count(e->Key()) || !equalsNoCase(e->GetProperty("DATASOURCE"), key))
+                continue;
+            if (!band && ColumnField(elements, *e) != container) continue; // a summary aligned to the field stays
+            if (offsetBox(*e, dx, band ? dy : 0)) followed.push_back(e);
         }
     }
     return followed;

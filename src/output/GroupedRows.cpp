@@ -1,7 +1,9 @@
 #include "output/GroupedRows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "model/ElementCollection.h"
 #include "model/Vocabulary.h"
@@ -81,6 +83,13 @@ const std::string& cellValue(const DataItemCollection* row, const std::string& k
     return cell ? cell->Value() : kEmpty;
 }
 
+std::string trimmed(const std::string& text) {
+    size_t from = 0, to = text.size();
+    while (from < to && std::isspace(static_cast<unsigned char>(text[from]))) ++from;
+    while (to > from && std::isspace(static_cast<unsigned char>(text[to - 1]))) --to;
+    return text.substr(from, to - from);
+}
+
 std::vector<ElementPtr> membersOf(const ElementCollection& elements, const ElementClass& container) {
     std::vector<ElementPtr> members;
     for (const auto& e : elements)
@@ -142,8 +151,17 @@ BandCells::BandCells(const std::vector<ElementPtr>& members, const std::vector<T
         m.Left = left;
 
         std::string_view name, key;
-        if (m.DataKey.empty() && splitKeyed(m.Caption, name, key) && m.Caption.find('[', 1) == std::string::npos &&
-            (isTotalName(name) || name == "RUNSUM") && (m.Key = keyIndex(key)) >= 0) {
+        // A total with words beside it ("Subtotal [SUM:AMOUNT]") is the number in its column and
+        // the words in a cell of their own, so that the sheet sums and filters it.
+        std::string field = m.Caption;
+        const size_t open = m.Caption.find('['), close = m.Caption.find(']', open == std::string::npos ? 0 : open);
+        if (m.DataKey.empty() && open != std::string::npos && close != std::string::npos &&
+            m.Caption.find('[', open + 1) == std::string::npos && m.Caption.find('{') == std::string::npos) {
+            field = m.Caption.substr(open, close - open + 1);
+            m.Label = trimmed(expandControlMarks(m.Caption.substr(0, open) + " " + m.Caption.substr(close + 1)));
+        }
+        if (m.DataKey.empty() && splitKeyed(field, name, key) && (isTotalName(name) || name == "RUNSUM") &&
+            (m.Key = keyIndex(key)) >= 0) {
             m.Total = true;
             m.Running = name == "RUNSUM";
             if (!m.Running) tallyKindOf(name, m.Kind);
@@ -159,6 +177,7 @@ BandCells::BandCells(const std::vector<ElementPtr>& members, const std::vector<T
                         break;
                     }
         }
+        if (!m.Total) m.Label.clear();
         m_members.push_back(std::move(m));
     }
     std::stable_sort(m_members.begin(), m_members.end(), [](const Member& a, const Member& b) {
@@ -240,6 +259,36 @@ void BandCells::fill(const BandValues& values, std::vector<TableCell>& cells) co
         }
         i = end;
     }
+    // The words of a total go into the nearest free cell to its left, else to its right, and the
+    // group's value into its own column beside them. Without a free cell the total stays text.
+    for (const Member& m : m_members) {
+        if (m.Label.empty() || cells[m.Column].Kind != tc_Number) continue;
+        const auto freeCell = [&](size_t c) {
+            return static_cast<int32_t>(c) != m_groupColumn && cells[c].Kind == tc_Text && cells[c].Text.empty();
+        };
+        std::optional<size_t> at;
+        for (size_t c = m.Column; c-- > 0 && !at;)
+            if (freeCell(c)) at = c;
+        for (size_t c = m.Column + 1; c < cells.size() && !at; ++c)
+            if (freeCell(c)) at = c;
+        if (!at) {
+            cells[m.Column] = typedCell(m.Format, expand(m.Caption, values), m_shown);
+            continue;
+        }
+        cells[*at].Text = m.Label;
+        TableCell& group = m_groupColumn >= 0 ? cells[static_cast<size_t>(m_groupColumn)] : cells[*at];
+        if (m_groupColumn >= 0 && group.Kind == tc_Text && group.Text.empty())
+            group = typedCell(m_groupFormat, DataRowCells::shownValue(values.Row, m_groupFormat.Key), m_shown);
+    }
+}
+
+void BandCells::setGroupColumn(const std::vector<TableColumn>& columns, const std::string& key) {
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (NoCaseEqual{}(columns[c].Key, key)) {
+            m_groupColumn = static_cast<int32_t>(c);
+            m_groupFormat = columns[c];
+            return;
+        }
 }
 
 // ---------------------------------------------------------------- GroupedRowWalk
@@ -291,6 +340,7 @@ std::unique_ptr<GroupedRowWalk> GroupedRowWalk::make(const ElementCollection& el
         if (g.Footer >= 0) {
             level.Footer = std::make_unique<BandCells>(bandMembers(g.Footer), walk->m_columns, &walk->m_keys,
                                                        &walk->m_decimals, walk->m_shown);
+            level.Footer->setGroupColumn(walk->m_columns, g.Key);
             footers = true;
         }
         level.Open.assign(walk->m_keys.size(), ColumnTally());

@@ -35,6 +35,8 @@ public:
     BandCells(const std::vector<ElementPtr>& members, const std::vector<TableColumn>& columns,
               const std::vector<std::string>* keys, const std::vector<int32_t>* decimals, TableTextRule shown);
     void fill(const BandValues& values, std::vector<TableCell>& cells) const;
+    // A footer's group column: where the group's value stands beside the words of its totals.
+    void setGroupColumn(const std::vector<TableColumn>& columns, const std::string& key);
 
 private:
     struct Member {
@@ -50,6 +52,7 @@ private:
         TallyKind Kind = TallyKind::Sum;
         int32_t Key = -1;
         TableColumn NumberFormat;
+        std::string Label; // the words beside a total ("Subtotal"), in a cell of their own
     };
     TableCell cellOf(const Member& m, const BandValues& values) const;
     std::string expand(const std::string& caption, const BandValues& values) const;
@@ -61,6 +64,8 @@ private:
     const std::vector<int32_t>* m_decimals;
     TableTextRule m_shown;
     size_t m_width = 0;
+    int32_t m_groupColumn = -1;
+    TableColumn m_groupFormat;
 };
 
 // The table copy of a grouped report in one pass over the rows: where a group starts, its header

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -112,6 +113,22 @@ public:
         m_entries.push_back(Entry{key, std::move(item)});
         if (!m_indexed && m_entries.size() > kLinearLimit) rebuildIndex();
         return true;
+    }
+
+    // Inserts the items before the 1-based position (past the end: appends), each under its key; an
+    // item whose key is present is left out. The number inserted.
+    int32_t Insert(int32_t position, const std::vector<std::pair<std::string, Ptr>>& items) {
+        std::vector<Entry> added;
+        for (const auto& [key, item] : items) {
+            const bool known = !key.empty() &&
+                               (IndexOf(key) || std::any_of(added.begin(), added.end(),
+                                                            [&](const Entry& e) { return NoCaseEqual{}(e.key, key); }));
+            if (!known) added.push_back(Entry{key, item});
+        }
+        const size_t at = std::clamp<size_t>(position < 1 ? 0 : static_cast<size_t>(position) - 1, 0, m_entries.size());
+        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        rebuildIndex();
+        return static_cast<int32_t>(added.size());
     }
 
     // Item by 1-based position; null when out of range.

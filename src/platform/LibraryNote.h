@@ -13,6 +13,8 @@ enum NoteKind : int32_t {
     qnote_RowsCut = 4,            // rows taller than the data area are cut at its bottom edge
     qnote_BarcodeNotDrawn = 5,    // a barcode's text cannot be held by its symbology
     qnote_PictureMissing = 6,     // an image on a page names a picture the document does not hold
+    qnote_TextCut = 7,            // an element's text is taller than its box, which cuts it
+    qnote_BandCut = 8,            // a group band taller than what the data area leaves it is cut at its edge
 };
 
 /// A note of the library about a report it drew: something it left out or cut, which the page

@@ -106,13 +106,15 @@ private:
 
 // The text as the classic drawing shows it: a carriage return is a blank, a line feed breaks the
 // line, "&&" is one ampersand and a single "&" underlines the character after it (at *underline).
-QString preparedText(const QString& text, int32_t flags, int* underline) {
+// With from, each character of the result gets the index in text of the character it stands for.
+QString preparedText(const QString& text, int32_t flags, int* underline, std::vector<qsizetype>* from = nullptr) {
     QString out;
     out.reserve(text.size());
     *underline = -1;
     const bool mnemonics = !(flags & st_NoPrefix);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        const qsizetype at = i;
         if (c == u'\r') {
             out += u' ';
         } else if (c == u'\n') {
@@ -122,10 +124,17 @@ QString preparedText(const QString& text, int32_t flags, int* underline) {
             out += text[++i];
         } else if (!(mnemonics && c == u'&')) {
             out += c;
+        } else {
+            continue;
         }
+        if (from) from->push_back(at);
     }
     return out;
 }
+
+// A text at most this much taller than its box counts as whole: what is cut is the empty bottom
+// of its last line, and layouts round lines to fractions of a unit.
+constexpr double kFitSlack = 1.0;
 
 // The classic mnemonic rule: a text without "&" lays out like plain text.
 bool needsMnemonics(const QString& text, int32_t flags) {
@@ -365,6 +374,37 @@ int32_t Surface::MeasureText(const std::string& text, double width, int32_t flag
     return static_cast<int32_t>(std::ceil(r.height()));
 }
 
+std::vector<Surface::TextLine> Surface::TextLines(const std::string& text, double width, int32_t flags) const {
+    std::vector<TextLine> lines;
+    if (!m_painter->isActive() || text.empty()) return lines;
+    if (m_fontPending) applyFont();
+    const QString s = qstr(text);
+    std::vector<qsizetype> from;
+    int underline = -1;
+    QTextLayout layout(preparedText(s, flags, &underline, &from), m_painter->font(), m_painter->device());
+    layOut(layout, width, flags);
+    // Byte offsets of the characters: a line starts where its first character's bytes do.
+    std::vector<size_t> bytes(static_cast<size_t>(s.size()) + 1, text.size());
+    size_t b = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        bytes[static_cast<size_t>(i)] = b;
+        const char16_t c = s[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size()) {
+            bytes[static_cast<size_t>(++i)] = b;
+            b += 4;
+        } else {
+            b += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = line.textStart();
+        const qsizetype raw = start < static_cast<int>(from.size()) ? from[static_cast<size_t>(start)] : s.size();
+        lines.push_back({bytes[static_cast<size_t>(raw)], line.y() + line.ascent() + line.descent()});
+    }
+    return lines;
+}
+
 Surface::FaceAdvances& Surface::currentFace() const {
     if (m_face) return *m_face;
     if (m_fontPending) applyFont();
@@ -400,17 +440,14 @@ double Surface::quickWidth(const QString& text) const {
     return w;
 }
 
-void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color) {
-    if (!IsActive() || text.empty()) return;
+bool Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color) {
+    if (!IsActive() || text.empty()) return true;
     const QString s = qstr(text);
     const QColor pen = toQColor(color);
     // Text takes only the pen's colour; a run of cells in one colour sets it once.
     if (m_painter->pen().style() != Qt::SolidLine || m_painter->pen().color() != pen) m_painter->setPen(pen);
     metrics();
-    if (needsOwnLayout(s)) {
-        drawLaidOut(s, rect, flags);
-        return;
-    }
+    if (needsOwnLayout(s)) return drawLaidOut(s, rect, flags);
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     if (!multiLine && !needsMnemonics(s, flags) && m_lineHeight <= rect.height()) {
         // Fast path: one line that fits is drawn at its position without a layout, and shaped
@@ -424,11 +461,13 @@ void Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
             else if (flags & st_Right)
                 x = rect.right() - w;
             m_painter->drawText(QPointF(x, rect.top() + m_ascent), s);
-            return;
+            return true;
         }
     }
     // Qt lays the text out in the box and clips only what would spill out of it.
-    m_painter->drawText(rect, qtFlags(flags), s);
+    QRectF drawn;
+    m_painter->drawText(rect, qtFlags(flags), s, &drawn);
+    return drawn.height() <= rect.height() + kFitSlack;
 }
 
 double Surface::layOut(QTextLayout& layout, double width, int32_t flags) const {
@@ -455,7 +494,7 @@ double Surface::layOut(QTextLayout& layout, double width, int32_t flags) const {
     return std::max(0.0, height);
 }
 
-void Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags) {
+bool Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags) {
     int underline = -1;
     QTextLayout layout(preparedText(text, flags, &underline), m_painter->font(), m_painter->device());
     if (underline >= 0) {
@@ -468,7 +507,8 @@ void Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags
     const double height = layOut(layout, rect.width(), flags);
     const bool rightToLeft = layout.text().isRightToLeft();
     const bool right = (flags & st_Right) || ((flags & st_Start) && !(flags & st_Center) && rightToLeft);
-    bool spills = height > rect.height();
+    const bool fits = height <= rect.height() + kFitSlack;
+    bool spills = !fits;
     for (int i = 0; i < layout.lineCount(); ++i) spills = spills || layout.lineAt(i).naturalTextWidth() > rect.width();
     m_painter->save();
     if (spills) m_painter->setClipRect(rect, Qt::IntersectClip);
@@ -483,6 +523,7 @@ void Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags
         if (!m_marks || !drawMarkedLine(layout, i, origin)) line.draw(m_painter.get(), origin);
     }
     m_painter->restore();
+    return fits;
 }
 
 // Draws a line cluster by cluster when one of its clusters would not extract as its characters:

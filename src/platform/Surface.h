@@ -98,9 +98,18 @@ public:
     // Height in units that the text needs when drawn with the flags into a box of this width
     // (word-wrapped when st_WordBreak is set).
     int32_t MeasureText(const std::string& text, double width, int32_t flags) const;
+    // Where each line of the text starts (a byte offset into text) and where its bottom is, in
+    // units from the top, when drawn with the flags into a box of this width: the lines
+    // MeasureText counts, for cutting a text between two lines.
+    struct TextLine {
+        size_t Start = 0;
+        double Bottom = 0;
+    };
+    std::vector<TextLine> TextLines(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
     // Right-to-left text runs from the right; its alignment edge is the one the flags name.
-    void DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
+    // False when the text is taller than the rectangle, which cuts it.
+    bool DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
     // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
     // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
     void SetActualText(PdfActualText* marks) { m_marks = marks; }
@@ -131,7 +140,7 @@ private:
     // Right-to-left and complex-script text is laid out here, the same way for measuring and
     // drawing; the layout's lines are placed from the top of a box of this width.
     double layOut(QTextLayout& layout, double width, int32_t flags) const;
-    void drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
+    bool drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
     bool drawMarkedLine(const QTextLayout& layout, int line, const QPointF& origin);
 
     std::unique_ptr<QPainter> m_painter;

@@ -82,6 +82,7 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
     }
     plan.RowHeight = std::max(1, roundHalfEven(dataRowHeight(dataField)));
     plan.AlternateColor = alternateColor(dataField);
+    plan.SplitRows = dataField.GetInt("CANSPLIT", 1) != 0;
     for (size_t n = 0; n < members.size(); ++n)
         if (members[n]->GetInt("CANGROW", 0) == 1) plan.Growing.push_back(static_cast<int32_t>(n));
 
@@ -134,6 +135,8 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
         band.Repeat = header && e->GetInt("REPEATHEADER", 0) == 1;
         band.KeepTogether = header && e->GetInt("KEEPTOGETHER", 1) == 1;
         band.ResetPage = header && e->GetInt("RESETPAGE", 0) == 1;
+        band.KeepLastRow = !header && e->GetInt("KEEPLASTROW", 0) == 1;
+        plan.KeepLastRow = plan.KeepLastRow || band.KeepLastRow;
         slot = static_cast<int32_t>(plan.Bands.size());
         plan.Bands.push_back(std::move(band));
         if (header) it->second.Key = key; // the header's column names the group when both give one

@@ -29,6 +29,7 @@ struct BandSpec {
     bool Repeat = false;      // "REPEATHEADER": printed again at the top of a page the group continues on
     bool KeepTogether = true; // "KEEPTOGETHER": never the last thing on a page without its first row
     bool ResetPage = false;   // "RESETPAGE": "[PAGE]" and "[MAXPAGES]" count the group's pages
+    bool KeepLastRow = false; // footer "KEEPLASTROW": never the first thing on a page without its group's last row
 };
 
 // One level of grouping: the rows break into groups where "GROUPKEY"'s value changes.
@@ -52,6 +53,8 @@ struct FlowPlan {
     std::vector<std::string> GroupTallyKeys; // columns whose group totals the bands show
     std::vector<std::string> PageTallyKeys;  // columns of "[PAGESUM:KEY]" and "[RUNSUM:KEY]"
     int32_t ResetLevel = -1;                 // group index whose pages "[PAGE]" counts, -1: none
+    bool KeepLastRow = false;                // a footer has "KEEPLASTROW"
+    bool SplitRows = true; // "CANSPLIT" of the data field (1): a growing row continues on the next page
     // Bands the output leaves out, and why, one note each.
     std::vector<LibraryNote> Notes;
 

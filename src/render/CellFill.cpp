@@ -22,6 +22,7 @@ void fillCellCopy(ElementClass& copy, const DataItemPtr& item, const ElementClas
             restoreFrom(copy, *templ, CellKey::ImageKey); // no picture carried over
     } else if (type == qsl_text || type == qsl_barcode) {
         static const std::string kNone;
+        copy.setCaptionKind(CaptionKind::Value);
         copy.setCellText(CellKey::Caption, item ? item->Caption() : kNone);
     }
     if (item && item->BackColor() != 0) {

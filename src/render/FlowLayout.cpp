@@ -1,6 +1,7 @@
 #include "render/FlowLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <unordered_set>
 
@@ -43,6 +44,14 @@ int32_t keyIndex(const std::vector<std::string>* keys, std::string_view key) {
 }
 
 bool isText(int32_t type) { return type == qsl_text || type == qsl_barcode; }
+
+// A part of a text cut between two lines, without the blanks and line breaks at its end.
+std::string textPart(const std::string& text, size_t from, size_t to) {
+    from = std::min(from, text.size());
+    to = std::clamp(to, from, text.size());
+    while (to > from && std::isspace(static_cast<unsigned char>(text[to - 1]))) --to;
+    return text.substr(from, to - from);
+}
 
 } // namespace
 
@@ -95,6 +104,8 @@ FlowLayout::FlowLayout(FlowPlan plan, std::vector<ElementPtr> members, std::vect
         m_offsets.emplace_back(box.Top, box.Bottom);
     }
     m_growth = [this](int64_t index, const DataItemCollection* row) { return growth(index, row); };
+    m_split = [this](int64_t index, const DataItemCollection* row, const std::vector<int32_t>& from,
+                     int32_t available) { return part(index, row, from, available); };
     m_pageFields.Keys = &m_plan.PageTallyKeys;
 }
 
@@ -108,7 +119,7 @@ void FlowLayout::paginate(int32_t rowSlots, int32_t summaryHeight) {
     m_paginator = std::make_unique<Paginator>(m_plan, m_rowSlots, summaryHeight, rowCopies, std::move(bandCopies));
     m_rows->setWindow(kPaginationWindow);
     m_rows->setKeys(passKeys());
-    m_paginator->paginate(*m_rows, m_growth);
+    m_paginator->paginate(*m_rows, m_growth, m_split);
     // From now on a page's whole rows, with the row before them whose footer may open the page.
     m_rows->release();
     m_rows->setKeys({});
@@ -146,6 +157,16 @@ std::vector<LibraryNote> FlowLayout::notes(const std::string& dataField) const {
                              .arg(std::to_string(cut))
                              .arg(dataField)
                              .arg(first)});
+    if (m_paginator)
+        for (size_t b = 0; b < m_paginator->cutBands().size() && b < m_plan.Bands.size(); ++b)
+            if (m_paginator->cutBands()[b]) {
+                const std::string band = m_plan.Bands[b].Band->Key();
+                notes.push_back({qnote_BandCut, band,
+                                 libraryText("FlowLayout", "group band %1 does not fit in the data area of %2 and "
+                                                           "is cut at its bottom edge")
+                                     .arg(band)
+                                     .arg(dataField)});
+            }
     return notes;
 }
 
@@ -167,6 +188,7 @@ void FlowLayout::makeCopies(ElementCollection& elements, const ElementClass& dat
         qRect field;
         if (!dataField.readBox(field)) field = qRect{};
         const std::string onPrinter = dataField.GetProperty("ONPRINTER", "0");
+        std::vector<ElementPtr> boxes;
         for (int32_t r = 1; r <= m_rowSlots; ++r) {
             auto box = std::make_shared<ElementClass>(kAlternatePrefix + std::to_string(r));
             box->SetProperty("TYPE", std::to_string(qsl_box));
@@ -179,8 +201,13 @@ void FlowLayout::makeCopies(ElementCollection& elements, const ElementClass& dat
             box->SetProperty("ONPRINTER", onPrinter);
             box->SetProperty("VISIBLE", "0");
             box->SetDesignMark2(-1);
-            if (elements.AddElement(box)) m_slots[static_cast<size_t>(r - 1)].Background = box;
+            if (!elements.Exist(box->Key())) m_slots[static_cast<size_t>(r - 1)].Background = box;
+            boxes.push_back(std::move(box));
         }
+        // A row's background lies under everything on the page: the rows drawn over it, and the
+        // rules and boxes of the layout, whatever their place in the paint order (the page element
+        // stays first).
+        elements.InsertElements(elements.Item(1) && equalsNoCase(elements.Item(1)->Key(), kMainLayout) ? 2 : 1, boxes);
     }
     for (int32_t r = 1; r <= m_rowSlots; ++r) {
         RowSlot& slot = m_slots[static_cast<size_t>(r - 1)];
@@ -255,11 +282,15 @@ DataItemPtr FlowLayout::cellItem(int64_t index, const DataItemCollection* row, i
     return static_cast<size_t>(member) < m_cells.size() ? m_cells[static_cast<size_t>(member)] : nullptr;
 }
 
+bool FlowLayout::grows(size_t member) const {
+    return member < m_members.size() && m_shown[member] && m_members[member]->Type() == qsl_text;
+}
+
 int32_t FlowLayout::growth(int64_t index, const DataItemCollection* row) {
     int32_t extra = 0;
     for (const int32_t n : m_plan.Growing) {
         const size_t i = static_cast<size_t>(n);
-        if (i >= m_members.size() || !m_shown[i] || m_members[i]->Type() != qsl_text) continue;
+        if (!grows(i)) continue;
         const DataItemPtr item = cellItem(index, row, n);
         if (!item || item->Caption().empty()) continue;
         try {
@@ -272,18 +303,106 @@ int32_t FlowLayout::growth(int64_t index, const DataItemCollection* row) {
     return extra;
 }
 
+std::vector<std::string> FlowLayout::grownTexts(int64_t index, const DataItemCollection* row) {
+    std::vector<std::string> texts(m_plan.Growing.size());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const size_t i = static_cast<size_t>(m_plan.Growing[k]);
+        if (!grows(i)) continue;
+        const DataItemPtr item = cellItem(index, row, static_cast<int32_t>(i));
+        if (item && !item->Caption().empty()) texts[k] = m_measure.shown(*m_members[i], item->Caption());
+    }
+    return texts;
+}
+
+RowPart FlowLayout::part(int64_t index, const DataItemCollection* row, const std::vector<int32_t>& from,
+                         int32_t available) {
+    RowPart out;
+    const std::vector<std::string> texts = grownTexts(index, row);
+    const bool first = from.size() != texts.size();
+    const auto start = [&](size_t k) { return first ? size_t{0} : static_cast<size_t>(std::max(0, from[k])); };
+    const auto boxHeight = [&](size_t k) {
+        const auto& [top, bottom] = m_offsets[static_cast<size_t>(m_plan.Growing[k])];
+        return bottom - top;
+    };
+    const auto member = [&](size_t k) -> const ElementClass& {
+        return *m_members[static_cast<size_t>(m_plan.Growing[k])];
+    };
+    // The rest of the row whole: the row's height from its growing columns, as a row grows.
+    int64_t extra = 0;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const std::string rest = textPart(texts[k], start(k), texts[k].size());
+        if (!rest.empty()) extra = std::max<int64_t>(extra, m_measure.shownHeight(member(k), rest) - boxHeight(k));
+    }
+    const int64_t whole = m_plan.RowHeight + extra;
+    if (whole <= available) {
+        out.Height = saturated(whole);
+        return out;
+    }
+    // The members that do not grow show on the first part: it holds a whole row at least.
+    if (first && available < m_plan.RowHeight) return out;
+    // Each column keeps the lines that fit under the part's top, and continues with the next one.
+    extra = 0;
+    bool moved = false, left = false;
+    std::vector<int32_t> to(texts.size());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const size_t begin = start(k);
+        const std::string rest = texts[k].substr(std::min(begin, texts[k].size()));
+        to[k] = saturated(static_cast<int64_t>(texts[k].size()));
+        if (textPart(rest, 0, rest.size()).empty()) continue;
+        const int64_t room = static_cast<int64_t>(available) - m_plan.RowHeight + boxHeight(k);
+        const std::vector<Surface::TextLine> lines = m_measure.shownLines(member(k), rest);
+        size_t n = 0;
+        while (n < lines.size() && lines[n].Bottom <= room) ++n;
+        int32_t height = 0;
+        for (; n > 0; --n) { // the lines as the text engine measures them must fit too
+            const size_t end = n < lines.size() ? lines[n].Start : rest.size();
+            height = m_measure.shownHeight(member(k), textPart(rest, 0, end));
+            if (height <= room) break;
+        }
+        const size_t end = n == 0 ? 0 : n < lines.size() ? lines[n].Start : rest.size();
+        if (n > 0) {
+            moved = true;
+            extra = std::max<int64_t>(extra, height - boxHeight(k));
+        }
+        if (!textPart(rest, end, rest.size()).empty()) left = true;
+        to[k] = saturated(static_cast<int64_t>(begin + end));
+    }
+    if (!moved || !left) return out;
+    out.Height = saturated(m_plan.RowHeight + extra);
+    out.To = std::move(to);
+    return out;
+}
+
 void FlowLayout::fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generation) {
     const int64_t top = static_cast<int64_t>(m_plan.AreaTop) + block.Top;
     const bool pulled = m_rows->pulled();
-    if (pulled) placeCells(m_rows->row(block.Row), m_cells);
+    const DataItemCollection* row = pulled ? m_rows->row(block.Row) : nullptr;
+    if (pulled) placeCells(row, m_cells);
+    // A row that continues over pages shows the lines of its growing columns that fall on this
+    // page, and the members that do not grow on its first part only.
+    const bool parted = !block.From.empty() || !block.To.empty();
+    std::vector<std::string> texts;
+    if (parted) texts = grownTexts(block.Row, row);
     for (size_t n = 0; n < m_members.size(); ++n) {
         const ElementPtr& cell = slot.Cells[n];
         if (!cell) continue;
         try {
+            const auto grown = std::find(m_plan.Growing.begin(), m_plan.Growing.end(), static_cast<int32_t>(n));
+            const size_t k = static_cast<size_t>(grown - m_plan.Growing.begin());
+            if (parted && !block.From.empty() && (grown == m_plan.Growing.end() || !grows(n))) {
+                cell->setCellText(CellKey::Visible, "0");
+                continue;
+            }
             if (!place(*cell, top + m_offsets[n].first, top + m_offsets[n].second + block.Growth, generation)) continue;
             const DataItemPtr item = pulled ? (n < m_cells.size() ? m_cells[n] : nullptr)
                                             : m_data.GetProperty(static_cast<int32_t>(n), saturated(block.Row + 1));
             fillCellCopy(*cell, item, m_members[n].get(), generation);
+            if (parted && grown != m_plan.Growing.end() && grows(n)) {
+                const size_t from = k < block.From.size() ? static_cast<size_t>(std::max(0, block.From[k])) : 0;
+                const size_t to = k < block.To.size() ? static_cast<size_t>(std::max(0, block.To[k])) : texts[k].size();
+                cell->setCaptionKind(CaptionKind::Shown);
+                cell->setCellText(CellKey::Caption, textPart(texts[k], from, to));
+            }
         } catch (const std::exception&) {
             // A cell that cannot be filled keeps what it showed.
         }
@@ -319,9 +438,11 @@ void FlowLayout::fillBand(const BandSpec& band, BandCopy& copy, const FlowBlock&
                     member->SetProperty("IMAGEKEY", item && !item->Value().empty() ? item->Value()
                                                                                    : templ.propertyText("IMAGEKEY"));
                 } else if (isText(type)) {
-                    // A value shows as it stands: an "&" in it is no mnemonic marker.
-                    const std::string value = item ? item->Caption() : cell ? cell->Value() : std::string();
-                    member->setCellText(CellKey::Caption, replaceAll(value, "&", "&&"));
+                    // A value shows as it stands, whatever it holds.
+                    member->setCaptionKind(CaptionKind::Value);
+                    member->setCellText(CellKey::Caption, item   ? item->Caption()
+                                                          : cell ? cell->Value()
+                                                                 : std::string());
                 }
             }
             member->setCellText(CellKey::Visible, "1");

@@ -88,6 +88,11 @@ private:
         FlowBandFields Fields;
     };
     int32_t growth(int64_t index, const DataItemCollection* row);
+    // The part of a row from from that available holds (Paginator::Split).
+    RowPart part(int64_t index, const DataItemCollection* row, const std::vector<int32_t>& from, int32_t available);
+    // The text each growing column shows for the row, as drawn; empty where it shows none.
+    std::vector<std::string> grownTexts(int64_t index, const DataItemCollection* row);
+    bool grows(size_t member) const;
     DataItemPtr cellItem(int64_t index, const DataItemCollection* row, int32_t member);
     void placeCells(const DataItemCollection* row, std::vector<DataItemPtr>& out) const;
     void fillRow(RowSlot& slot, const FlowBlock& block, uint64_t generation);
@@ -105,6 +110,7 @@ private:
     RowMeasure m_measure;
     std::unique_ptr<Paginator> m_paginator;
     Paginator::Growth m_growth;
+    Paginator::Split m_split;
     int32_t m_rowSlots = 1;
 
     std::vector<RowSlot> m_slots;

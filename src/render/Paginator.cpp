@@ -47,6 +47,10 @@ struct Paginator::Pass {
     int64_t* CutRows = nullptr;
     int64_t* FirstCut = nullptr;
     std::vector<std::pair<int32_t, int32_t>>* Grown = nullptr;
+    std::vector<int32_t>* PartHeights = nullptr;
+    std::vector<std::pair<int64_t, int32_t>>* Tails = nullptr;
+    std::vector<bool>* CutBands = nullptr;
+    int32_t Page = 0; // the page being laid (0-based)
     // The last row measured, so that keeping a header with its first row measures the row once.
     int64_t MeasuredRow = -1;
     int32_t MeasuredHeight = 0;
@@ -89,20 +93,37 @@ Paginator::Step Paginator::stepOf(const State& s, int32_t& level) const {
     return Step::Row;
 }
 
-void Paginator::enterRow(State& s, int64_t row, FlowRows& rows) const {
-    s.Row = row;
-    s.Step = 0;
-    s.Opened = false;
-    s.Break = m_levels;
+int32_t Paginator::breakLevel(const State& s, int64_t row, FlowRows& rows) const {
     const DataItemCollection* r = m_levels ? rows.row(row) : nullptr;
     for (int32_t l = 0; l < m_levels; ++l) {
         const size_t i = static_cast<size_t>(l);
         // An empty value is a value of its own: rows without one make a group together.
-        if (s.Ordinal[i] < 0 || cellText(r, m_plan.Groups[i].Key) != s.Keys[i]) {
-            s.Break = l;
-            break;
-        }
+        if (s.Ordinal[i] < 0 || cellText(r, m_plan.Groups[i].Key) != s.Keys[i]) return l;
     }
+    return m_levels;
+}
+
+void Paginator::enterRow(State& s, int64_t row, FlowRows& rows) const {
+    s.Row = row;
+    s.Step = 0;
+    s.Opened = false;
+    s.Resume.clear();
+    s.Break = breakLevel(s, row, rows);
+}
+
+int64_t Paginator::keptFooters(const State& s, FlowRows& rows) const {
+    if (!m_plan.KeepLastRow) return 0;
+    // The groups this row ends: all of them after the last row, else those the next row leaves.
+    const int32_t from = s.Row + 1 < m_rowCount ? breakLevel(s, s.Row + 1, rows) : 0;
+    int64_t height = 0, kept = 0;
+    for (int32_t l = m_levels - 1; l >= from; --l) {
+        const int32_t f = m_plan.Groups[static_cast<size_t>(l)].Footer;
+        if (f < 0) continue;
+        const BandSpec& band = m_plan.Bands[static_cast<size_t>(f)];
+        height += band.Height;
+        if (band.KeepLastRow) kept = height; // with the footers inside it, which come first
+    }
+    return kept;
 }
 
 void Paginator::closeGroups(State& s, int32_t from, Pass& pass) const {
@@ -150,6 +171,34 @@ int32_t Paginator::rowHeight(int64_t row, FlowRows& rows, const Growth* growth, 
     return pass.MeasuredHeight;
 }
 
+int32_t Paginator::restHeight(const State& s, FlowRows& rows, const Split* split, Pass& pass) const {
+    if (pass.Paginating && split && *split)
+        return std::max(1, (*split)(s.Row, rows.row(s.Row), s.Resume, INT32_MAX).Height);
+    const auto it = std::lower_bound(m_tails.begin(), m_tails.end(), std::make_pair(s.Row, INT32_MIN));
+    return it != m_tails.end() && it->first == s.Row ? it->second : m_plan.RowHeight;
+}
+
+bool Paginator::splitHere(const State& s, FlowRows& rows, const Split* split, Pass& pass, RowPart& part) const {
+    if (!pass.Paginating) {
+        // As the pass left it: the next page resumes this row.
+        const size_t next = static_cast<size_t>(pass.Page) + 1;
+        if (next >= m_index.size() || m_index[next].Row != s.Row || m_index[next].Resume.empty() ||
+            m_index[next].Ending)
+            return false;
+        part.Height = m_partHeights[static_cast<size_t>(pass.Page)];
+        part.To = m_index[next].Resume;
+        return true;
+    }
+    if (!m_plan.SplitRows || m_plan.Growing.empty() || !split || !*split) return false;
+    const int64_t available = m_plan.areaHeight() - static_cast<int64_t>(pass.Used);
+    if (available <= 0) return false;
+    part = (*split)(s.Row, rows.row(s.Row), s.Resume, static_cast<int32_t>(available));
+    // A part must move the row on, and leave the rest to a page after.
+    if (part.Height <= 0 || part.Height > available || part.To.empty()) return false;
+    (*pass.PartHeights)[static_cast<size_t>(pass.Page)] = part.Height;
+    return true;
+}
+
 void Paginator::repeatHeaders(const State& s, Pass& pass) const {
     int32_t level = 0;
     int32_t continuing = 0; // the groups open at this point that already printed their header
@@ -184,48 +233,70 @@ void Paginator::repeatHeaders(const State& s, Pass& pass) const {
         b.Group = l;
         b.Row = s.FirstRow[i];
         b.Ordinal = s.Ordinal[i];
-        b.Top = pass.Used;
-        b.Height = m_plan.Bands[static_cast<size_t>(h)].Height;
-        pass.Used += b.Height;
-        pass.Copies += m_bandCopies[static_cast<size_t>(h)];
-        ++pass.BandCount[static_cast<size_t>(h)];
-        if (pass.Out) pass.Out->Blocks.push_back(b);
+        placeBand(b, h, pass);
     }
 }
 
-void Paginator::placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) const {
-    const DataItemCollection* r = rows.row(s.Row);
+void Paginator::placeRow(State& s, int32_t height, int32_t full, std::vector<int32_t> to, FlowRows& rows,
+                         Pass& pass) const {
+    const bool resumed = !s.Resume.empty();
     FlowBlock b;
     b.What = FlowBlock::Data;
     b.Row = s.Row;
     b.Top = pass.Used;
     b.Height = height;
     b.Growth = height - m_plan.RowHeight;
-    b.Shaded = s.InGroup % 2 == 1;
+    // A part that continues a row keeps its colour.
+    b.Shaded = (resumed ? s.InGroup - 1 : s.InGroup) % 2 == 1;
     if (pass.Paginating) {
         if (pass.Used + static_cast<int64_t>(height) > m_plan.areaHeight()) {
             if (*pass.CutRows == 0) *pass.FirstCut = s.Row;
             ++*pass.CutRows;
         }
-        if (height > m_plan.RowHeight) pass.Grown->emplace_back(static_cast<int32_t>(s.Row), height - m_plan.RowHeight);
+        if (!resumed && full > m_plan.RowHeight)
+            pass.Grown->emplace_back(static_cast<int32_t>(s.Row), full - m_plan.RowHeight);
+        if (resumed && to.empty()) pass.Tails->emplace_back(s.Row, height);
     }
     pass.Used = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, static_cast<int64_t>(pass.Used) + height));
     ++pass.Rows;
     pass.Copies += m_rowCopies;
+    if (pass.Out) {
+        if (resumed || !to.empty()) {
+            b.From = s.Resume;
+            b.To = to;
+        }
+        pass.Out->Blocks.push_back(std::move(b));
+    }
+    s.Resume = std::move(to);
+    // Totals count a row once, on the page where it starts.
+    if (resumed) return;
     ++s.InGroup;
+    const DataItemCollection* r = rows.row(s.Row);
     if (!m_plan.PageTallyKeys.empty()) {
         readCells(pass.Cells, m_plan.PageTallyKeys, r);
         tallyRow(s.Running, pass.Cells);
         if (pass.Out) tallyRow(pass.Out->PageTotals, pass.Cells);
     }
-    if (pass.Out) pass.Out->Blocks.push_back(b);
     if (pass.Paginating && !m_plan.GroupTallyKeys.empty()) {
         readCells(pass.Cells, m_plan.GroupTallyKeys, r);
         for (auto& open : *pass.Open) tallyRow(open, pass.Cells);
     }
 }
 
-bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const {
+void Paginator::placeBand(FlowBlock& b, int32_t band, Pass& pass) const {
+    const BandSpec& spec = m_plan.Bands[static_cast<size_t>(band)];
+    b.Top = pass.Used;
+    b.Height = spec.Height;
+    if (pass.Paginating && pass.Used + static_cast<int64_t>(spec.Height) > m_plan.areaHeight())
+        (*pass.CutBands)[static_cast<size_t>(band)] = true;
+    pass.Used += spec.Height;
+    pass.Copies += m_bandCopies[static_cast<size_t>(band)];
+    ++pass.BandCount[static_cast<size_t>(band)];
+    if (pass.Out) pass.Out->Blocks.push_back(b);
+}
+
+bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, const Split* split,
+                    Pass& pass) const {
     const int64_t area = m_plan.areaHeight();
     const auto fits = [&](int64_t h) { return pass.Used + h <= area; };
     const auto firstBlock = [&] {
@@ -249,14 +320,9 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
                 b.Group = level;
                 b.Row = s.Ending ? m_rowCount - 1 : s.Row - 1; // the group's last row
                 b.Ordinal = s.Ordinal[static_cast<size_t>(level)];
-                b.Top = pass.Used;
-                b.Height = band.Height;
                 firstBlock();
-                pass.Used += band.Height;
-                pass.Copies += copies;
+                placeBand(b, f, pass);
                 pass.Content = true;
-                ++pass.BandCount[static_cast<size_t>(f)];
-                if (pass.Out) pass.Out->Blocks.push_back(b);
             }
             ++s.Step;
             break;
@@ -267,29 +333,32 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
             if (h >= 0) {
                 const BandSpec& band = m_plan.Bands[static_cast<size_t>(h)];
                 const int32_t copies = m_bandCopies[static_cast<size_t>(h)];
-                if (band.NewPage && pass.Content) return true;
                 int64_t needed = band.Height;
+                bool newPage = band.NewPage;
                 if (band.KeepTogether) {
-                    // The header goes with the headers inside it and the group's first row.
+                    // The header goes with the headers inside it and the group's first row; a header
+                    // inside it that starts a new page takes it along.
                     for (int32_t l = level + 1; l < m_levels; ++l) {
                         const int32_t inner = m_plan.Groups[static_cast<size_t>(l)].Header;
-                        if (inner >= 0) needed += m_plan.Bands[static_cast<size_t>(inner)].Height;
+                        if (inner < 0) continue;
+                        needed += m_plan.Bands[static_cast<size_t>(inner)].Height;
+                        newPage = newPage || m_plan.Bands[static_cast<size_t>(inner)].NewPage;
                     }
-                    needed += rowHeight(s.Row, rows, growth, pass);
+                    // A row taller than a page under these headers continues on the next page
+                    // anyway: the header needs room for its first lines only.
+                    const int32_t row = rowHeight(s.Row, rows, growth, pass);
+                    const bool continues = m_plan.SplitRows && !m_plan.Growing.empty() && row > area - needed;
+                    needed += continues ? std::min(row, m_plan.RowHeight) : row;
                 }
+                if (newPage && pass.Content) return true;
                 if (pass.Placed && (!fits(needed) || pass.Copies + copies > kMaxCopiesPerPage)) return true;
                 FlowBlock b;
                 b.What = FlowBlock::Header;
                 b.Group = level;
                 b.Row = s.Row;
                 b.Ordinal = s.Ordinal[static_cast<size_t>(level)];
-                b.Top = pass.Used;
-                b.Height = band.Height;
                 firstBlock();
-                pass.Used += band.Height;
-                pass.Copies += copies;
-                ++pass.BandCount[static_cast<size_t>(h)];
-                if (pass.Out) pass.Out->Blocks.push_back(b);
+                placeBand(b, h, pass);
             }
             ++s.Step;
             break;
@@ -297,11 +366,21 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
         case Step::Row: {
             openGroups(s, rows, pass);
             if (pass.Rows >= m_rowSlots) return true;
-            const int32_t height = rowHeight(s.Row, rows, growth, pass);
-            if (pass.Placed && (!fits(height) || pass.Copies + m_rowCopies > kMaxCopiesPerPage)) return true;
+            if (pass.Placed && pass.Copies + m_rowCopies > kMaxCopiesPerPage) return true;
+            const bool resumed = !s.Resume.empty();
+            const int32_t full = resumed ? restHeight(s, rows, split, pass) : rowHeight(s.Row, rows, growth, pass);
+            RowPart part;
+            // A part of the row stays when the row does not fit; the rest continues on the next page.
+            const bool splits = (!pass.Paginating || !fits(full)) && splitHere(s, rows, split, pass, part);
+            if (!splits && pass.Placed) {
+                if (!fits(full)) return true;
+                // A footer that keeps its group's last row moves to the next page with it.
+                if (!resumed && !fits(full + keptFooters(s, rows))) return true;
+            }
             firstBlock();
-            placeRow(s, height, rows, pass);
+            placeRow(s, splits ? part.Height : full, full, std::move(part.To), rows, pass);
             pass.Content = true;
+            if (splits) return true;
             if (s.Row + 1 < m_rowCount) {
                 enterRow(s, s.Row + 1, rows);
             } else {
@@ -324,7 +403,9 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
             b.What = FlowBlock::Summary;
             b.Top = pass.Used;
             b.Height = m_summaryHeight;
-            firstBlock();
+            // A page that opens with the summary belongs to no group: it counts its pages alone.
+            if (!pass.Placed) pass.FirstOrdinal.assign(static_cast<size_t>(m_levels), -2);
+            pass.Placed = true;
             pass.Used += m_summaryHeight;
             pass.Content = true;
             if (pass.Out) pass.Out->Blocks.push_back(b);
@@ -335,7 +416,7 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
     }
 }
 
-void Paginator::paginate(FlowRows& rows, const Growth& growth) {
+void Paginator::paginate(FlowRows& rows, const Growth& growth, const Split& split) {
     m_rowCount = rows.count();
     m_index.clear();
     m_groupPages.clear();
@@ -345,6 +426,9 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
     m_cutRows = 0;
     m_firstCutRow = -1;
     m_grown.clear();
+    m_partHeights.clear();
+    m_tails.clear();
+    m_cutBands.assign(m_plan.Bands.size(), false);
     std::vector<std::vector<ColumnTally>> open(static_cast<size_t>(m_levels),
                                                std::vector<ColumnTally>(m_plan.GroupTallyKeys.size()));
 
@@ -375,9 +459,14 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth) {
         pass.CutRows = &m_cutRows;
         pass.FirstCut = &m_firstCutRow;
         pass.Grown = &m_grown;
+        pass.PartHeights = &m_partHeights;
+        pass.Tails = &m_tails;
+        pass.CutBands = &m_cutBands;
+        pass.Page = static_cast<int32_t>(m_index.size()) - 1;
+        m_partHeights.push_back(0);
         const bool firstPage = m_index.size() == 1;
         const State before = s;
-        const bool more = lay(s, firstPage, rows, &growth, pass);
+        const bool more = lay(s, firstPage, rows, &growth, &split, pass);
         measuredRow = pass.MeasuredRow;
         measuredHeight = pass.MeasuredHeight;
         const std::vector<int64_t>& groups = pass.Placed ? pass.FirstOrdinal : s.Ordinal;
@@ -419,8 +508,9 @@ FlowPage Paginator::layPage(int32_t page, FlowRows& rows) const {
     out.PageTotals.assign(m_plan.PageTallyKeys.size(), ColumnTally());
     Pass pass;
     pass.Out = &out;
+    pass.Page = page;
     pass.BandCount.assign(m_plan.Bands.size(), 0);
-    lay(s, page == 0, rows, nullptr, pass);
+    lay(s, page == 0, rows, nullptr, nullptr, pass);
     out.Running = s.Running;
     return out;
 }

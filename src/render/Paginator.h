@@ -26,6 +26,17 @@ struct FlowBlock {
     int32_t Top = 0;       // from the top of the data area
     int32_t Height = 0;    // as laid out; what the area's bottom edge leaves of it is drawn
     int32_t Growth = 0;    // a row: height beyond the row height, for the text of growing columns
+    // A part of a row that continues over pages: where the text of each growing column (by
+    // FlowPlan::Growing) starts and ends on this page, in bytes of the text shown. From empty: the
+    // row's first part; To empty: its last. Both empty: the row is whole on the page.
+    std::vector<int32_t> From, To;
+};
+
+// The part of a row from where it resumes that a height holds: its height and where the next part
+// begins (To empty: the rest of the row fits). Height 0: not one line fits.
+struct RowPart {
+    int32_t Height = 0;
+    std::vector<int32_t> To;
 };
 
 // What one page holds, laid out again from the page index when the page is drawn.
@@ -38,21 +49,27 @@ struct FlowPage {
 // Lays the rows, group bands and summary of a flowing data field out into pages in one pass, and
 // keeps only where each page starts (its row, the open groups and the running totals: bytes per
 // page, not per row) and the height of each row that grows, so that any page is laid out again on
-// its own when it is drawn. Rows are
-// never split: a row goes whole to the next page, and only a row taller than what an empty page
-// leaves it is cut at the area's bottom edge.
+// its own when it is drawn. A growing row taller than what the page leaves splits between two
+// lines of its text and continues at the top of the next page's data area; a row that cannot
+// split (its layout asks it not to, or no line fits) goes whole to the next page, and only a row
+// taller than what an empty page leaves it is cut at the area's bottom edge.
 class Paginator {
 public:
     // The height a row needs beyond the row height (its growing columns' text); row may be null.
     using Growth = std::function<int32_t(int64_t index, const DataItemCollection* row)>;
+    // The part of a row from from (by growing column; empty: the row's start) that available
+    // holds; available INT32_MAX: the whole rest.
+    using Split = std::function<RowPart(int64_t index, const DataItemCollection* row, const std::vector<int32_t>& from,
+                                        int32_t available)>;
 
     // summaryHeight < 0: the report has no summary. rowSlots bounds the rows of a page;
     // rowCopies and bandCopies (by band) are the copies a row and a band take, bounded per page.
     Paginator(const FlowPlan& plan, int32_t rowSlots, int32_t summaryHeight, int32_t rowCopies,
               std::vector<int32_t> bandCopies);
 
-    // The one pass over every row; the row heights come from growth.
-    void paginate(FlowRows& rows, const Growth& growth);
+    // The one pass over every row; the row heights come from growth, the parts of rows that
+    // continue on the next page from split (null: rows never split).
+    void paginate(FlowRows& rows, const Growth& growth, const Split& split = nullptr);
 
     int32_t pageCount() const { return static_cast<int32_t>(m_index.size()); }
     // Page (0-based) laid out again from its start, with the row heights the pass measured.
@@ -75,6 +92,8 @@ public:
     // Rows cut at the area's bottom edge: how many, and the first (0-based).
     int64_t cutRows() const { return m_cutRows; }
     int64_t firstCutRow() const { return m_firstCutRow; }
+    // Bands (by index into FlowPlan::Bands) cut at the area's bottom edge somewhere.
+    const std::vector<bool>& cutBands() const { return m_cutBands; }
 
 private:
     // Where the layout is in the stream of blocks: at a row (with the footers and headers that come
@@ -91,6 +110,8 @@ private:
         std::vector<int64_t> FirstRow; // by level: the current group's first row
         std::vector<std::string> Keys; // by level: the current group's value
         std::vector<ColumnTally> Running;
+        // Not empty: the row continues from a page before, its growing columns' text from here.
+        std::vector<int32_t> Resume;
     };
     enum class Step { Footer, Header, Row, Summary, Done };
     struct Pass; // one page being laid
@@ -100,10 +121,19 @@ private:
     void openGroups(State& s, FlowRows& rows, Pass& pass) const;
     void closeGroups(State& s, int32_t from, Pass& pass) const;
     int32_t rowHeight(int64_t row, FlowRows& rows, const Growth* growth, Pass& pass) const;
+    // The level of the outermost group that row starts after the rows of s.
+    int32_t breakLevel(const State& s, int64_t row, FlowRows& rows) const;
+    // The height of the row's footers that ask for its company when it is its group's last row.
+    int64_t keptFooters(const State& s, FlowRows& rows) const;
+    // Whether the row (or its rest) splits on this page: its part's height and where the next
+    // part starts. The pass asks split; a page laid again reads the index.
+    bool splitHere(const State& s, FlowRows& rows, const Split* split, Pass& pass, RowPart& part) const;
+    int32_t restHeight(const State& s, FlowRows& rows, const Split* split, Pass& pass) const;
     // Lays one page from s; true when another page follows.
-    bool lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, Pass& pass) const;
+    bool lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, const Split* split, Pass& pass) const;
     void repeatHeaders(const State& s, Pass& pass) const;
-    void placeRow(State& s, int32_t height, FlowRows& rows, Pass& pass) const;
+    void placeRow(State& s, int32_t height, int32_t full, std::vector<int32_t> to, FlowRows& rows, Pass& pass) const;
+    void placeBand(FlowBlock& b, int32_t band, Pass& pass) const;
 
     const FlowPlan& m_plan;
     int32_t m_levels = 0;
@@ -122,6 +152,11 @@ private:
     // The rows that grow, with their growth, in row order: measured once, in the pass, and found
     // again when a page is drawn (8 bytes a row that grows; rows that keep their height cost none).
     std::vector<std::pair<int32_t, int32_t>> m_grown;
+    // Rows that continue over pages: the height of the part that ends each page (0: none, by
+    // page) and the height of each such row's last part (in row order).
+    std::vector<int32_t> m_partHeights;
+    std::vector<std::pair<int64_t, int32_t>> m_tails;
+    std::vector<bool> m_cutBands;
 };
 
 } // namespace quillstone

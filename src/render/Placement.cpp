@@ -1,8 +1,10 @@
 #include "render/Placement.h"
 
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "model/Vocabulary.h"
 #include "platform/Numbers.h"
+#include "text/TextFit.h"
 
 namespace quillstone {
 
@@ -16,13 +18,12 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
     // A band flows with the rows wherever it is drawn; its members belong inside it.
     if (!source.empty() && !isBandType(e.Type())) {
         if (auto container = elements.Item(source)) {
+            // A column stands in the first row of its data field (PageBox), which it must fill no
+            // more than; any other member stands inside its container's whole box.
             const bool whole = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type());
-            const int32_t l = scaled(container->X1(), scale);
-            const int32_t t = scaled(container->Y1(), scale);
-            const int32_t r = scaled(container->X2(), scale);
-            const int32_t b =
-                whole ? scaled(container->Y2(), scale) : scaled(container->Y1() + dataRowHeight(*container), scale);
-            if (left < l || top < t || right > r || bottom > b)
+            const std::optional<qRect> box = whole ? container->Box() : FirstRowBox(*container);
+            if (box && (left < scaled(box->Left, scale) || top < scaled(box->Top, scale) ||
+                        right > scaled(box->Right, scale) || bottom > scaled(box->Bottom, scale)))
                 return whole ? Misplacement::OutsideContainer : Misplacement::OutsideRow;
         }
     }
@@ -32,7 +33,12 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
     const int32_t t = scaled(main->GetDouble("MARGINTOP", 0), scale);
     const int32_t r = scaled(main->GetDouble("WIDTH", 0) - main->GetDouble("MARGINRIGHT", 0), scale);
     const int32_t b = scaled(main->GetDouble("HEIGHT", 0) - main->GetDouble("MARGINBOTTOM", 0), scale);
-    return left < l || top < t || right > r || bottom > b ? Misplacement::OutsideMargins : Misplacement::None;
+    if (left < l || top < t || right > r || bottom > b) return Misplacement::OutsideMargins;
+    // Text that grows takes the height it needs; any other is cut at its box's edge.
+    if (e.Type() == qsl_text && e.GetInt("AUTOSIZE", 0) != 1 && e.GetInt("CANGROW", 0) != 1 &&
+        !MeasureTextFit(e).Fits())
+        return Misplacement::TextCut;
+    return Misplacement::None;
 }
 
 } // namespace quillstone

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "page/ElementPainter.h"
 #include "page/Pages.h"
@@ -102,6 +103,7 @@ void RenderEngine::resetForPreview() {
     m_pullSource.reset();
     m_flow.reset();
     m_preparedPage = QSize();
+    m_cutTexts.clear();
 }
 
 void RenderEngine::release() {
@@ -204,12 +206,12 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                 const int32_t perPage = rowSlots(key, areaHeight, rowH, m_members.size());
                 m_data->SetMaxFieldsPerPage(perPage);
                 m_data->SetDataSet(key);
-                std::vector<std::pair<int32_t, int32_t>> offsets; // member Y1, Y2 inside a row
+                std::vector<qRect> stored; // each member's box, its Y1 and Y2 inside a row
                 for (const auto& m : m_members) {
                     m->SetProperty("VISIBLE", "0");
                     qRect box; // a member without numeric geometry sits at the row's top
                     if (!m->readBox(box)) box = qRect{};
-                    offsets.emplace_back(box.Top, box.Bottom);
+                    stored.push_back(box);
                 }
                 rowTops.assign(static_cast<size_t>(perPage) + 1, top);
                 m_copies.assign(static_cast<size_t>(perPage) + 1, {});
@@ -221,8 +223,9 @@ void RenderEngine::buildDataLayout(const ElementCollectionPtr& elements) {
                         auto copy = cloneElement(*m_members[n], rowCopyKey(r, static_cast<int32_t>(n)));
                         copy->SetProperty("VISIBLE", "0");
                         copy->SetProperty("DATAFIELD", "1");
-                        copy->SetY1(saturated(running + offsets[n].first));
-                        copy->SetY2(saturated(running + offsets[n].second));
+                        const qRect inRow = ColumnInRow(stored[n], saturated(running));
+                        copy->SetY1(inRow.Top);
+                        copy->SetY2(inRow.Bottom);
                         copy->SetProperty("LINE", std::to_string(r));
                         copy->SetDesignMark2(-1);
                         elements->AddElement(copy);
@@ -641,10 +644,15 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             }
             if (growOnly) continue;
             if (!s.BoxOk) continue; // an element whose geometry is not numeric is passed over
-            record.Left = scaled(s.X1, scale) + shiftX;
-            record.Top = scaled(s.Y1, scale) + shiftY;
-            record.Right = scaled(s.X2, scale) + shiftX;
-            record.Bottom = scaled(s.Y2, scale) + shiftY;
+            // While designing, a column stands in its data field's first row; in the preview the
+            // templates are hidden and their row copies stand in their rows.
+            qRect box{s.X1, s.Y1, s.X2, s.Y2};
+            if (!preview && !s.DataSource.empty())
+                if (const auto placed = PageBox(*elements, *e)) box = *placed;
+            record.Left = scaled(box.Left, scale) + shiftX;
+            record.Top = scaled(box.Top, scale) + shiftY;
+            record.Right = scaled(box.Right, scale) + shiftX;
+            record.Bottom = scaled(box.Bottom, scale) + shiftY;
             paintElement(record);
             if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {
@@ -676,6 +684,11 @@ void RenderEngine::paintElement(DrawRecord& record) {
     case qsl_text:
         if (record.State == rs_Design) painter.BoxFill(record);
         textEngine().DrawElement(record);
+        // Text cut by its box is said once per element of the layout, at 100 % (the screen's
+        // other sizes round fonts to whole points). A growing column is cut only with its row,
+        // which has a note of its own.
+        if (record.State == rs_Preview && record.Scale == 1.0 && s.CanGrow != 1 && textEngine().TextCut())
+            noteCutText(e);
         break;
     case qsl_Image:
         painter.BoxFill(record);
@@ -697,6 +710,25 @@ void RenderEngine::paintElement(DrawRecord& record) {
         break;
     }
     if (!record.Export) painter.Borders(record);
+}
+
+void RenderEngine::noteCutText(const ElementClass& e) {
+    // The element of the layout a copy stands for: a row member, a band member or the summary's.
+    std::string key = e.Key();
+    if (e.DesignMark2() != 0) {
+        if (key.rfind(kRowPrefix, 0) == 0) {
+            const size_t dash = key.rfind('-');
+            const int32_t n = textToInt(key.substr(dash + 1), -1);
+            if (n >= 0 && static_cast<size_t>(n) < m_members.size()) key = m_members[static_cast<size_t>(n)]->Key();
+        } else if (key.rfind(kSummaryPrefix, 0) == 0) {
+            key = key.substr(std::char_traits<char>::length(kSummaryPrefix));
+        } else if (key.rfind("_BAND", 0) == 0 && key.find('-') != std::string::npos) {
+            key = key.substr(key.find('-') + 1);
+        }
+    }
+    if (!m_cutTexts.insert(key).second) return;
+    showNote({qnote_TextCut, key,
+              libraryText("RenderEngine", "the text of %1 is taller than its box and is cut at its edge").arg(key)});
 }
 
 bool RenderEngine::placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,

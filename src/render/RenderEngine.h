@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ElementCollection.h"
 #include "page/DrawRecord.h"
+#include "platform/KeyedList.h"
 #include "platform/Picture.h"
 #include "render/DataMetric.h"
 #include "render/RenderLimits.h"
@@ -150,6 +152,8 @@ private:
     void growToText(ElementClass& e, const DrawRecord& record);
     void drawElements(const ElementCollectionPtr& elements, RenderTarget target, Surface* surface, double scale);
     void paintElement(DrawRecord& record);
+    // Says once per preview that an element's text does not fit its box.
+    void noteCutText(const ElementClass& e);
     bool placementFails(const ElementCollectionPtr& elements, const ElementClass& e, const DrawRecord& record,
                         double scale) const;
     // The design canvas on screen: the only target that gets the designer's decoration.
@@ -202,6 +206,7 @@ private:
     QPoint m_pagePartOrigin;
     bool m_quiet = false; // a pass drawn for the view, outside a Refresh
     std::unique_ptr<clsText> m_text;
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> m_cutTexts; // elements whose cut text was said
     QImage m_measureImage;
     std::unique_ptr<Surface> m_measureSurface;
 };

@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "page/DrawRecord.h"
 
 #include "model/ElementClass.h"
+#include "platform/Surface.h"
 #include "text/clsText.h"
 
 namespace quillstone {
@@ -25,6 +29,11 @@ public:
     RowMeasure& operator=(const RowMeasure&) = delete;
 
     int32_t height(const ElementClass& member, const std::string& caption);
+    // The text the member shows for the caption, as it is drawn (its format and case applied).
+    std::string shown(const ElementClass& member, const std::string& caption);
+    // The height and the lines of text that is drawn as it stands, at the member's width.
+    int32_t shownHeight(const ElementClass& member, const std::string& text);
+    std::vector<Surface::TextLine> shownLines(const ElementClass& member, const std::string& text);
 
 private:
     // A copy of each measured member that takes the caption, on a surface of its own so that its
@@ -34,8 +43,12 @@ private:
         QImage Image;
         std::unique_ptr<Surface> Canvas;
     };
+    Scratch& scratch(const ElementClass& member, CaptionKind kind);
+    DrawRecord record(Scratch& s) const;
+
     clsText m_text;
-    std::unordered_map<const ElementClass*, Scratch> m_scratch;
+    // By member, for captions that are values and for text as it is drawn.
+    std::unordered_map<const ElementClass*, Scratch> m_scratch, m_shownScratch;
 };
 
 } // namespace quillstone

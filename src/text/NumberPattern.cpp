@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -107,22 +108,82 @@ QString localeDigits(const QString& asciiDigits, const QLocale& locale) {
     return out;
 }
 
-QString fixedDecimal(double v, int decimals) {
+DecimalDigits decimalDigits(double v) {
+    DecimalDigits d;
+    d.Negative = v < 0;
     v = std::fabs(v);
-    decimals = std::clamp(decimals, 0, 30);
-    // Rounded on the 15 significant digits the value is written with, half away from zero, as
-    // spreadsheets do: 1.005 with two decimals is 1.01, although the double is a little less.
-    QString digits;
-    int integerDigits = 1;
-    if (v != 0) {
+    if (v != 0 && std::isfinite(v)) {
         const QString e = QString::number(v, 'e', 14); // "d.dddddddddddddde+XX"
         const qsizetype mark = e.indexOf(u'e');
-        digits = e.left(mark).remove(u'.');
-        integerDigits = e.mid(mark + 1).toInt() + 1;
-    } else {
-        digits = QStringLiteral("0");
+        d.Digits = e.left(mark).remove(u'.');
+        d.IntegerDigits = e.mid(mark + 1).toInt() + 1;
     }
-    const qsizetype keep = integerDigits + decimals; // digits of `digits` that stay
+    return d;
+}
+
+bool decimalDigits(const std::string& text, DecimalDigits& out) {
+    size_t i = 0, end = text.size();
+    while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (end > i && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    DecimalDigits d;
+    if (i < end && (text[i] == '-' || text[i] == '+')) d.Negative = text[i++] == '-';
+    QString digits;
+    int integerDigits = 0;
+    bool point = false, any = false;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            // Leading zeros carry no digit.
+            if (digits.isEmpty() && c == '0') {
+                if (point) --integerDigits;
+                continue;
+            }
+            digits += QLatin1Char(c);
+            if (!point) ++integerDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return false;
+    if (i < end) {
+        if (text[i] != 'e' && text[i] != 'E') return false;
+        // An exponent beyond what any double holds is not a number written here.
+        long exponent = 0;
+        size_t j = i + 1;
+        bool minus = false;
+        if (j < end && (text[j] == '-' || text[j] == '+')) minus = text[j++] == '-';
+        if (j == end) return false;
+        for (; j < end; ++j) {
+            if (text[j] < '0' || text[j] > '9' || exponent > 100000) return false;
+            exponent = exponent * 10 + (text[j] - '0');
+        }
+        if (exponent > 400) return false;
+        integerDigits += static_cast<int>(minus ? -exponent : exponent);
+    }
+    while (digits.endsWith(u'0')) digits.chop(1);
+    if (digits.isEmpty()) {
+        d.Digits = QStringLiteral("0");
+        d.IntegerDigits = 1;
+    } else {
+        d.Digits = digits;
+        d.IntegerDigits = integerDigits;
+    }
+    out = d;
+    return true;
+}
+
+QString fixedDecimal(double v, int decimals) { return fixedDecimal(decimalDigits(v), decimals); }
+
+QString fixedDecimal(const DecimalDigits& value, int decimals) {
+    decimals = std::clamp(decimals, 0, 30);
+    // Rounded on the digits the value is written with, half away from zero, as spreadsheets do:
+    // 1.005 with two decimals is 1.01, although the double is a little less.
+    QString digits = value.Digits;
+    int integerDigits = value.IntegerDigits;
+    const qsizetype keep = static_cast<qsizetype>(integerDigits) + decimals; // digits of `digits` that stay
     if (keep < 0) {
         digits = QStringLiteral("0");
         integerDigits = 1;
@@ -154,7 +215,11 @@ QString fixedDecimal(double v, int decimals) {
 }
 
 QString localeFixed(double v, int decimals, bool grouped, const QLocale& locale) {
-    const QString fixed = fixedDecimal(v, decimals);
+    return localeFixed(decimalDigits(v), decimals, grouped, locale);
+}
+
+QString localeFixed(const DecimalDigits& value, int decimals, bool grouped, const QLocale& locale) {
+    const QString fixed = fixedDecimal(value, decimals);
     const qsizetype point = fixed.indexOf(u'.');
     return localeNumber(point < 0 ? fixed : fixed.left(point), point < 0 ? QString() : fixed.mid(point + 1), grouped,
                         point >= 0, locale);
@@ -276,23 +341,34 @@ NumberPattern NumberPattern::General() {
     return p;
 }
 
-QString NumberPattern::Format(double value, const QLocale& locale) const {
+QString NumberPattern::Format(double value, const QLocale& locale, const std::string* text) const {
     if (!m_valid || !std::isfinite(value)) return QString();
+    DecimalDigits exact;
+    const bool written = text && decimalDigits(*text, exact);
     if (m_general) {
-        // Up to 15 significant digits, in the locale's marks and without grouping.
+        // The digits as written, or up to 15 significant ones, in the locale's marks and without
+        // grouping.
         QLocale l = locale;
         l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l.toString(value, 'g', 15);
+        if (!written) return l.toString(value, 'g', 15);
+        const int decimals = std::max(0, static_cast<int>(exact.Digits.size()) - exact.IntegerDigits);
+        const QString digits = localeFixed(exact, decimals, false, l);
+        return exact.Negative && exact.Digits != QLatin1String("0") ? l.negativeSign() + digits : digits;
     }
-    if (value == 0 && m_sections.size() >= 3) return formatSection(m_sections[2], 0, false, locale);
-    if (value < 0 && m_sections.size() >= 2) return formatSection(m_sections[1], -value, false, locale);
-    return formatSection(m_sections[0], std::fabs(value), value < 0, locale);
+    const DecimalDigits* digits = written ? &exact : nullptr;
+    if (value == 0 && m_sections.size() >= 3) return formatSection(m_sections[2], 0, nullptr, false, locale);
+    if (value < 0 && m_sections.size() >= 2) return formatSection(m_sections[1], -value, digits, false, locale);
+    return formatSection(m_sections[0], std::fabs(value), digits, value < 0, locale);
 }
 
-QString NumberPattern::formatSection(const Section& s, double v, bool minus, const QLocale& locale) const {
+QString NumberPattern::formatSection(const Section& s, double v, const DecimalDigits* exact, bool minus,
+                                     const QLocale& locale) const {
     for (int i = 0; i < s.percents; ++i) v *= 100;
     for (int i = 0; i < s.thousands; ++i) v /= 1000;
     if (!std::isfinite(v)) return QString(); // a hundred "%" signs overflow any value
+    // The digits as written move their decimal mark with "%" and ",".
+    DecimalDigits shifted = exact ? *exact : decimalDigits(v);
+    if (exact) shifted.IntegerDigits += 2 * s.percents - 3 * s.thousands;
 
     QString integerDigits, fraction, exponentText;
     if (s.exponent) {
@@ -318,7 +394,7 @@ QString NumberPattern::formatSection(const Section& s, double v, bool minus, con
         exponentText = QStringLiteral("E") + (exponent < 0 ? QStringLiteral("-") : (s.exponentPlus ? "+" : "")) +
                        localeDigits(digits, locale);
     }
-    const QString fixed = fixedDecimal(v, s.fractionPlaces);
+    const QString fixed = s.exponent ? fixedDecimal(v, s.fractionPlaces) : fixedDecimal(shifted, s.fractionPlaces);
     const qsizetype point = fixed.indexOf(u'.');
     integerDigits = point < 0 ? fixed : fixed.left(point);
     fraction = point < 0 ? QString() : fixed.mid(point + 1);

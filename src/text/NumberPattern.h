@@ -6,6 +6,14 @@
 
 namespace quillstone {
 
+// The digits of a value without its sign, and how many of them come before the decimal mark:
+// 12.5 is "125" with 2, 0.05 is "5" with -1.
+struct DecimalDigits {
+    QString Digits = QStringLiteral("0");
+    int IntegerDigits = 1;
+    bool Negative = false;
+};
+
 // A number pattern as spreadsheet users write it: "#,##0.00", "0.0%", "#,##0 kg", "0.000E+00",
 // "$#,##0.00;(#,##0.00)". Up to three sections (positive; negative; zero). In a section, "0" is
 // a digit always shown, "#" a digit shown when needed, "?" a digit shown as a blank when not
@@ -24,8 +32,10 @@ public:
     static NumberPattern General();
 
     bool IsValid() const { return m_valid; }
-    // A null text when the value cannot be written (not finite, or overflowing on the way).
-    QString Format(double value, const QLocale& locale) const;
+    // A null text when the value cannot be written (not finite, or overflowing on the way). With
+    // the value's text (a number as the data wrote it), every digit of it is kept, beyond the 15
+    // significant digits of the double.
+    QString Format(double value, const QLocale& locale, const std::string* text = nullptr) const;
     // The pattern in a spreadsheet's own syntax: literal text quoted, colours and conditions left
     // out. "General" for the general pattern.
     std::string SpreadsheetFormat() const;
@@ -47,7 +57,8 @@ private:
         int exponentDigits = 0;
     };
     static Section parseSection(const QString& text, bool& hasDigits);
-    QString formatSection(const Section& s, double value, bool minus, const QLocale& locale) const;
+    QString formatSection(const Section& s, double value, const DecimalDigits* exact, bool minus,
+                          const QLocale& locale) const;
     static QString spreadsheetSection(const Section& s);
 
     std::vector<Section> m_sections;
@@ -55,11 +66,18 @@ private:
     bool m_general = false;
 };
 
+// The 15 significant digits a double is written with.
+DecimalDigits decimalDigits(double value);
+// Every digit of a number written as text ("-1234.5", "1.5e3", " 7 "); false when it is not one.
+bool decimalDigits(const std::string& text, DecimalDigits& out);
+
 // A non-negative value with this many decimals, "." as mark, rounded half away from zero on the
 // value's 15 significant digits: 1.005 gives "1.01".
 QString fixedDecimal(double value, int decimals);
+QString fixedDecimal(const DecimalDigits& value, int decimals);
 // The same in the locale's digits and decimal mark, grouped the locale's way when asked.
 QString localeFixed(double value, int decimals, bool grouped, const QLocale& locale);
+QString localeFixed(const DecimalDigits& value, int decimals, bool grouped, const QLocale& locale);
 
 // Literal text in a spreadsheet number format: quoted, except marks spreadsheets show as they
 // stand ("$", "-", "(", blanks).

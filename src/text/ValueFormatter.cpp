@@ -369,13 +369,19 @@ namespace {
 // The neutral formatting: the program's fixed output for layouts without a locale.
 std::string neutralFormat(const QLocale& en, const std::string& value, int32_t type, const std::string& custom) {
     const auto v = numberOf(value);
-    if (!v || (type != kNumber && type != kCurrency && type != kCustom)) return value;
+    DecimalDigits digits;
+    if (!v || (type != kNumber && type != kCurrency && type != kCustom) || !decimalDigits(value, digits)) return value;
     int decimals = 2;
     if (type == kCustom) {
         const auto dot = custom.find('.');
         decimals = dot == std::string::npos ? 0 : static_cast<int>(custom.size() - dot - 1);
     }
-    std::string text = en.toString(*v, 'f', decimals).toStdString();
+    // Rounded on the digits as written, half away from zero as every locale's formatting is; a value
+    // that rounds to zero has no sign.
+    const QString rounded = fixedDecimal(digits, decimals);
+    const bool zero = rounded.count(u'0') + rounded.count(u'.') == rounded.size();
+    std::string text = digits.Negative && !zero ? "-" : "";
+    text += localeFixed(digits, decimals, true, en).toStdString();
     if (type == kCurrency && !custom.empty()) text = custom + " " + text;
     return text;
 }
@@ -399,11 +405,11 @@ struct CurrencyText {
 };
 
 // pattern: CUSTOMFORMAT parsed as a number pattern; c: the currency it names otherwise.
-CurrencyText currencyText(double v, const QString& custom, const NumberPattern& pattern, const Currency& c,
-                          const QLocale& locale) {
+CurrencyText currencyText(double v, const std::string& value, const QString& custom, const NumberPattern& pattern,
+                          const Currency& c, const QLocale& locale) {
     if (!custom.isEmpty() && pattern.IsValid()) {
         const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-        const QString text = pattern.Format(v, locale);
+        const QString text = pattern.Format(v, locale, &value);
         if (text.isNull()) return {};
         return {
             QString(text).replace(QChar(kCurrencySign), symbol),
@@ -413,20 +419,30 @@ CurrencyText currencyText(double v, const QString& custom, const NumberPattern& 
     const qsizetype amount = templ.indexOf(u'#');
     const QString before = templ.left(amount).replace(QChar(kCurrencySign), c.symbol);
     const QString after = templ.mid(amount + 1).replace(QChar(kCurrencySign), c.symbol);
-    QString text = before + localeFixed(v, c.digits, true, locale) + after;
-    if (v < 0 && fixedDecimal(v, c.digits).toDouble() != 0) text.prepend(locale.negativeSign());
+    DecimalDigits written = decimalDigits(v);
+    decimalDigits(value, written); // every digit as written
+    QString text = before + localeFixed(written, c.digits, true, locale) + after;
+    if (v < 0 && fixedDecimal(written, c.digits).toDouble() != 0) text.prepend(locale.negativeSign());
     QString digits = QStringLiteral("#,##0");
     if (c.digits > 0) digits += u'.' + QString(c.digits, u'0');
     const QString format = spreadsheetLiteral(before) + digits + spreadsheetLiteral(after);
     return {text, format.toStdString()};
 }
 
+// The locale's short date format with the year in four digits: a year of two digits cannot tell
+// 1999 from 2099.
+QString shortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 // The pattern for a date or time value: the one given, else the locale's short format of the kind.
 QString dateTimePattern(const QString& custom, int32_t type, const QLocale& locale, const IsoValue& v) {
     if (!custom.isEmpty()) return custom;
     if (type == kTime) return locale.timeFormat(QLocale::ShortFormat);
-    if (type == kDate) return locale.dateFormat(QLocale::ShortFormat);
-    return v.date.isValid() ? locale.dateFormat(QLocale::ShortFormat) : locale.timeFormat(QLocale::ShortFormat);
+    if (type == kDate) return shortDateFormat(locale);
+    return v.date.isValid() ? shortDateFormat(locale) : locale.timeFormat(QLocale::ShortFormat);
 }
 
 // Whether the value is of the kind the type (and for custom, the pattern) formats.
@@ -457,13 +473,14 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
         if (!v) return Value;
         NumberPattern p = m_impl->pattern(custom.isEmpty() ? kDefaultNumberPattern : custom);
         if (!p.IsValid()) p = m_impl->pattern(kDefaultNumberPattern);
-        const QString text = p.Format(*v, locale);
+        const QString text = p.Format(*v, locale, &Value);
         return text.isNull() ? Value : text.toStdString();
     }
     case kCurrency: {
         const auto v = numberOf(Value);
         if (!v) return Value;
-        const QString text = currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).text;
+        const QString text =
+            currencyText(*v, Value, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).text;
         return text.isNull() ? Value : text.toStdString();
     }
     case kDate:
@@ -481,7 +498,7 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
         const auto v = numberOf(Value);
         if (!v) return Value;
         const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : m_impl->pattern(custom);
-        const QString text = (p.IsValid() ? p : NumberPattern::General()).Format(*v, locale);
+        const QString text = (p.IsValid() ? p : NumberPattern::General()).Format(*v, locale, &Value);
         return text.isNull() ? Value : text.toStdString();
     }
     default:
@@ -519,7 +536,7 @@ TypedValue ValueFormatter::Typed(const std::string& Value, int32_t FormatType, c
     }
     case kCurrency:
         t = {TypedValue::Kinds::Number, *v,
-             currencyText(*v, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).spreadsheet};
+             currencyText(*v, Value, custom, m_impl->pattern(custom), m_impl->currency(custom), locale).spreadsheet};
         break;
     case kCustom: {
         const NumberPattern p = custom.isEmpty() ? NumberPattern::General() : m_impl->pattern(custom);

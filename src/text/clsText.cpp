@@ -140,39 +140,54 @@ std::string clsText::systemFields(const DrawRecord& record, std::string field) c
 }
 
 std::string clsText::ProcessCaption(const DrawRecord& record, const std::string& caption) {
+    return process(record, caption, false);
+}
+
+std::string clsText::process(const DrawRecord& record, const std::string& caption, bool drawn) {
     if (record.State == rs_Design) return caption;
     if (record.State != rs_Preview) return std::string();
+    const CaptionKind kind = record.Element ? record.Element->captionKind() : CaptionKind::Typed;
+    if (kind == CaptionKind::Shown) return caption;
 
-    std::string text = expandControlMarks(caption);
-
-    if (text.find('[') != std::string::npos) {
-        // Fields are found in the text as it was; replacements go into a working copy.
-        const std::string source = text;
-        size_t i = 0;
-        while (i < source.size()) {
-            if (source[i] != '[') {
-                ++i;
-                continue;
+    // Text from the data is text: it holds no marks, fields or calculation, and an "&" in it is
+    // no mnemonic marker when it is drawn.
+    const auto literal = [drawn](std::string value) { return drawn ? replaceAll(value, "&", "&&") : value; };
+    std::string text;
+    bool braced = false;
+    if (kind == CaptionKind::Value) {
+        text = caption;
+    } else {
+        text = expandControlMarks(caption);
+        // A calculation is what the author typed between braces, not what a field's value brings.
+        braced = text.size() >= 2 && text.front() == '{' && text.back() == '}';
+        if (text.find('[') != std::string::npos) {
+            // Fields are found in the text as typed; each is replaced by its value where it
+            // stands, and a value is never searched for fields again.
+            const std::string source = std::move(text);
+            text.clear();
+            text.reserve(source.size());
+            size_t i = 0;
+            while (i < source.size()) {
+                const size_t open = source.find('[', i);
+                const size_t close = open == std::string::npos ? open : source.find(']', open + 1);
+                if (close == std::string::npos) {
+                    text.append(source, i, std::string::npos);
+                    break;
+                }
+                text.append(source, i, open - i);
+                const std::string field = source.substr(open, close - open + 1);
+                std::string value;
+                // A band's or page's own values come first: a group's "[SUM:KEY]" is not the report's.
+                if (!record.Fields || !record.Fields->lookup(field, value)) {
+                    std::string expanded = systemFields(record, field);
+                    if (m_events) m_events->InternalProsessText(expanded, value);
+                }
+                text += braced ? value : literal(std::move(value));
+                i = close + 1;
             }
-            const size_t close = source.find(']', i + 1);
-            if (close == std::string::npos) {
-                ++i;
-                continue;
-            }
-            const std::string field = source.substr(i, close - i + 1);
-            std::string value;
-            // A band's or page's own values come first: a group's "[SUM:KEY]" is not the report's.
-            if (!record.Fields || !record.Fields->lookup(field, value)) {
-                std::string expanded = systemFields(record, field);
-                if (m_events) m_events->InternalProsessText(expanded, value);
-            }
-            text = replaceAll(text, field, value);
-            i = close + 1;
         }
+        if (braced) text = ExpressionParser::EvaluateTemplate(text.substr(1, text.size() - 2));
     }
-
-    if (text.size() >= 2 && text.front() == '{' && text.back() == '}')
-        text = ExpressionParser::EvaluateTemplate(text.substr(1, text.size() - 2));
 
     if (record.Element) {
         const int32_t formatType = settingsOf(record).FormatType;
@@ -183,13 +198,14 @@ std::string clsText::ProcessCaption(const DrawRecord& record, const std::string&
             m_events->FormatNumber(text, type, key, custom);
         }
     }
-    return text;
+    return kind == CaptionKind::Value || braced ? literal(std::move(text)) : text;
 }
 
 std::string clsText::displayText(const DrawRecord& record) {
     const ElementClass& e = *record.Element;
     const ElementSnapshot& s = settingsOf(record);
-    std::string text = ProcessCaption(record, e.cellText(CellKey::Caption));
+    std::string text = process(record, e.cellText(CellKey::Caption), true);
+    if (e.captionKind() == CaptionKind::Shown) return text;
     // Shown text changes case in every script, not only in the Latin letters keys fold.
     if (s.UpperCase == 1)
         text = QString::fromStdString(text).toUpper().toStdString();
@@ -226,6 +242,7 @@ void clsText::recordItem(DrawRecord& record, const std::string& text) {
 void clsText::DrawElement(DrawRecord& record) {
     if (!record.Element) return;
     const ElementSnapshot& s = settingsOf(record);
+    m_cut = false;
     const std::string text = displayText(record);
 
     if (!m_virtual && record.Export) {
@@ -295,7 +312,7 @@ void clsText::DrawElement(DrawRecord& record) {
         top += record.OffsetY;
         bottom += record.OffsetY;
     }
-    canvas->DrawText(text, QRectF(left, top, width, bottom - top), flags, color);
+    m_cut = !canvas->DrawText(text, QRectF(left, top, width, bottom - top), flags, color);
     canvas->SetForeColor(0);
 }
 

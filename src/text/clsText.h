@@ -30,9 +30,13 @@ public:
 
     // The text DrawElement shows for the element: pipeline plus case conversion.
     std::string displayText(const DrawRecord& record);
+    // Whether the last DrawElement drew a text taller than its box, which cut it.
+    bool TextCut() const { return m_cut; }
 
 private:
     std::string systemFields(const DrawRecord& record, std::string field) const;
+    // The pipeline; drawn: for drawing, where an "&" of a value is doubled so that it shows.
+    std::string process(const DrawRecord& record, const std::string& caption, bool drawn);
     void recordItem(DrawRecord& record, const std::string& text);
 
     iTextComponent* m_events = nullptr;
@@ -40,6 +44,7 @@ private:
     int32_t m_measuredHeight = 0;
     int32_t m_measuredWidth = 0;
     bool m_measuringWidth = false;
+    bool m_cut = false;
 };
 
 // Replaces every occurrence of what in text by with.

@@ -486,6 +486,10 @@
         <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
         <translation>%1 من الصفوف لا تتسع في منطقة بيانات %2 وتُقص عند حافتها السفلى (أولها الصف %3)</translation>
     </message>
+    <message>
+        <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>شريط المجموعة %1 لا يتسع في منطقة بيانات %2 ويُقص عند حافتها السفلية</translation>
+    </message>
 </context>
 <context>
     <name>ImageCollection</name>
@@ -535,12 +539,20 @@
         <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
         <translation>لا يقع بالكامل داخل &apos;%1&apos; الذي ينتمي إليه</translation>
     </message>
+    <message>
+        <source>its text needs a box %1 high but the box is %2 high, so the text is cut; make the box taller or the font smaller</source>
+        <translation>يحتاج نصه إلى إطار بارتفاع %1 لكن ارتفاع الإطار %2، لذا يُقص النص؛ اجعل الإطار أطول أو الخط أصغر</translation>
+    </message>
 </context>
 <context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
         <translation>قُلِّص عدد الصفوف في الصفحة لـ %1 إلى %2: تتسع الصفحة لـ %3 نسخة صف على الأكثر</translation>
+    </message>
+    <message>
+        <source>the text of %1 is taller than its box and is cut at its edge</source>
+        <translation>نص %1 أطول من إطاره ويُقص عند حافته</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,14 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 لا يحتوي على تخطيط</translation>
+    </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>تعذّرت قراءة جزء من نص التخطيط</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>لا يحتوي النص على تخطيط</translation>
     </message>
 </context>
 <context>

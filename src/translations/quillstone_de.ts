@@ -486,6 +486,10 @@
         <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
         <translation>%1 Zeilen passen nicht in den Datenbereich von %2 und werden an dessen unterem Rand abgeschnitten (die erste ist Zeile %3)</translation>
     </message>
+    <message>
+        <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>Gruppenband %1 passt nicht in den Datenbereich von %2 und wird an dessen unterem Rand abgeschnitten</translation>
+    </message>
 </context>
 <context>
     <name>ImageCollection</name>
@@ -535,12 +539,20 @@
         <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
         <translation>es liegt nicht ganz innerhalb von &apos;%1&apos;, zu dem es gehört</translation>
     </message>
+    <message>
+        <source>its text needs a box %1 high but the box is %2 high, so the text is cut; make the box taller or the font smaller</source>
+        <translation>sein Text braucht einen Rahmen von %1 Höhe, der Rahmen ist aber %2 hoch, daher wird der Text abgeschnitten; den Rahmen höher oder die Schrift kleiner machen</translation>
+    </message>
 </context>
 <context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
         <translation>Zeilen je Seite von %1 auf %2 gekürzt: eine Seite fasst höchstens %3 Zeilenkopien</translation>
+    </message>
+    <message>
+        <source>the text of %1 is taller than its box and is cut at its edge</source>
+        <translation>der Text von %1 ist höher als sein Rahmen und wird an dessen Rand abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,14 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 enthält kein Layout</translation>
+    </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>ein Teil des Layouttexts konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>der Text enthält kein Layout</translation>
     </message>
 </context>
 <context>

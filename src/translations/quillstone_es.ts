@@ -486,6 +486,10 @@
         <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
         <translation>%1 filas no caben en el área de datos de %2 y se cortan en su borde inferior (la primera es la fila %3)</translation>
     </message>
+    <message>
+        <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>la banda de grupo %1 no cabe en el área de datos de %2 y se corta en su borde inferior</translation>
+    </message>
 </context>
 <context>
     <name>ImageCollection</name>
@@ -535,12 +539,20 @@
         <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
         <translation>no está del todo dentro de &apos;%1&apos;, al que pertenece</translation>
     </message>
+    <message>
+        <source>its text needs a box %1 high but the box is %2 high, so the text is cut; make the box taller or the font smaller</source>
+        <translation>su texto necesita un cuadro de %1 de alto, pero el cuadro mide %2, así que el texto se corta; haga el cuadro más alto o la letra más pequeña</translation>
+    </message>
 </context>
 <context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
         <translation>filas por página de %1 reducidas a %2: una página admite como máximo %3 copias de fila</translation>
+    </message>
+    <message>
+        <source>the text of %1 is taller than its box and is cut at its edge</source>
+        <translation>el texto de %1 es más alto que su cuadro y se corta en su borde</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,14 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 no contiene ningún diseño</translation>
+    </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>no se pudo leer parte del texto del diseño</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>el texto no contiene ningún diseño</translation>
     </message>
 </context>
 <context>

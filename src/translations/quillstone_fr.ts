@@ -486,6 +486,10 @@
         <source>%1 rows do not fit in the data area of %2 and are cut at its bottom edge (the first is row %3)</source>
         <translation>%1 lignes ne tiennent pas dans la zone de données de %2 et sont coupées à son bord inférieur (la première est la ligne %3)</translation>
     </message>
+    <message>
+        <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
+        <translation>la bande de groupe %1 ne tient pas dans la zone de données de %2 et est coupée à son bord inférieur</translation>
+    </message>
 </context>
 <context>
     <name>ImageCollection</name>
@@ -535,12 +539,20 @@
         <source>it is not wholly inside &apos;%1&apos;, to which it belongs</source>
         <translation>il n’est pas entièrement dans &apos;%1&apos;, auquel il appartient</translation>
     </message>
+    <message>
+        <source>its text needs a box %1 high but the box is %2 high, so the text is cut; make the box taller or the font smaller</source>
+        <translation>son texte demande un cadre de %1 de haut, mais le cadre fait %2 de haut : le texte est coupé ; agrandissez le cadre ou réduisez la police</translation>
+    </message>
 </context>
 <context>
     <name>RenderEngine</name>
     <message>
         <source>rows per page of %1 cut to %2: a page holds at most %3 row copies</source>
         <translation>lignes par page de %1 réduites à %2 : une page contient au plus %3 copies de ligne</translation>
+    </message>
+    <message>
+        <source>the text of %1 is taller than its box and is cut at its edge</source>
+        <translation>le texte de %1 est plus haut que son cadre et est coupé à son bord</translation>
     </message>
 </context>
 <context>
@@ -622,6 +634,14 @@
     <message>
         <source>%1 holds no layout</source>
         <translation>%1 ne contient aucune mise en page</translation>
+    </message>
+    <message>
+        <source>part of the layout text could not be read</source>
+        <translation>une partie du texte de mise en page n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the text holds no layout</source>
+        <translation>le texte ne contient aucune mise en page</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,24 @@ TEST(Burst, AMissingPictureFailsItsDocument) {
     EXPECT_EQ(pdfPages(dir.filePath("all.pdf")), 1);
 }
 
+// A document's notes of several kinds: each kind stands at the place of its note.
+TEST(Burst, ManifestNoteKindsFollowTheOrderOfTheNotes) {
+    cli::BurstRecord r;
+    r.key = "INV-1";
+    r.ok = true;
+    r.addNote({qnote_RowsCut, "Rows", "rows cut"});
+    r.addNote({qnote_PictureMissing, "logo", "picture logo is missing"});
+    r.addNote({qnote_BarcodeNotDrawn, "Code", "barcode not drawn"});
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(cli::BurstManifest::line(r))).object();
+    const auto texts = [&](const char* name) {
+        std::vector<std::string> out;
+        for (const auto& value : line[name].toArray()) out.push_back(value.toString().toStdString());
+        return out;
+    };
+    EXPECT_EQ(texts("notes"), (std::vector<std::string>{"rows cut", "picture logo is missing", "barcode not drawn"}));
+    EXPECT_EQ(texts("noteKinds"), (std::vector<std::string>{"rowsCut", "pictureMissing", "barcodeNotDrawn"}));
+}
+
 // Ctrl+C or SIGTERM stops after the document being written: every finished document has its file
 // and its line, no half file is left, and --resume finishes the rest.
 TEST(Burst, StopsBetweenDocumentsAndResumes) {

@@ -391,7 +391,7 @@ TEST(CommandLine, GroupedReportNotesWhatItLeavesOut) {
     const QString layout =
         "<ELEMENTS>\n\n" + element("<NAME>MAINLAYOUT</NAME>\n<WIDTH>400</WIDTH>\n<HEIGHT>300</HEIGHT>\n") +
         element("<NAME>DF</NAME>\n<X1>0</X1>\n<Y1>100</Y1>\n<X2>400</X2>\n<Y2>200</Y2>\n<TYPE>4</TYPE>\n"
-                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<ONPRINTER>1</ONPRINTER>\n") +
+                "<DATAFIELDHEIGHT>20</DATAFIELDHEIGHT>\n<CANSPLIT>0</CANSPLIT>\n<ONPRINTER>1</ONPRINTER>\n") +
         element(
             "<NAME>Text</NAME>\n<X1>0</X1>\n<Y1>0</Y1>\n<X2>60</X2>\n<Y2>20</Y2>\n<TYPE>1</TYPE>\n"
             "<DATASOURCE>DF</DATASOURCE>\n<DATAKEY>TEXT</DATAKEY>\n<CANGROW>1</CANGROW>\n<ONPRINTER>1</ONPRINTER>\n") +
@@ -412,4 +412,27 @@ TEST(CommandLine, GroupedReportNotesWhatItLeavesOut) {
                                   "note: row 2 does not fit in the data area of DF and is cut at its bottom edge"}))
         << r.err.toStdString();
     EXPECT_TRUE(test::pdfText(dir.filePath("out.pdf")).contains("3 of 3"));
+}
+
+// info says under each element what the designer's red frame would say: nothing for the example,
+// whose columns stand in their data field's first row, and why for one that reaches out of it.
+TEST(CommandLine, InfoTellsThePlacementProblems) {
+    QTemporaryDir dir;
+    const Result example = runCli({"info", kExample + "order-summary.qsl"});
+    EXPECT_EQ(example.code, 0) << example.err.toStdString();
+    EXPECT_TRUE(example.out.contains("colQty"));
+    EXPECT_FALSE(example.out.contains("warning:")) << example.out.toStdString();
+
+    QFile f(kExample + "order-summary.qsl");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray layout = f.readAll();
+    const QByteArray qty = "<NAME>colQty</NAME>\n<X1>430</X1>\n<Y1>3</Y1>\n<X2>500</X2>\n<Y2>21</Y2>";
+    ASSERT_TRUE(layout.contains(qty));
+    layout.replace(qty, "<NAME>colQty</NAME>\n<X1>430</X1>\n<Y1>3</Y1>\n<X2>500</X2>\n<Y2>40</Y2>");
+    const Result tall = runCli({"info", writeFile(dir, "tall.qsl", layout)});
+    EXPECT_EQ(tall.code, 0) << tall.err.toStdString();
+    EXPECT_TRUE(tall.out.contains("colQty") &&
+                tall.out.contains("  warning: it is not wholly inside the first row of its data field 'Rows'"))
+        << tall.out.toStdString();
+    EXPECT_EQ(tall.out.count("warning:"), 1);
 }

@@ -503,9 +503,12 @@ TEST(OutputSafety, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsRead) {
               0);
     ASSERT_TRUE(QFile::link(box.file("order-summary.qsl"), box.file("layout-link.qsl")));
     ASSERT_TRUE(QFile::link(box.file("rows.csv"), box.file("rows-2.png"))) << "where --png rows writes its second page";
+    // The files beside a database that hold its changes are the database too.
+    for (const char* side : {"-wal", "-shm", "-journal"}) box.write(QStringLiteral("orders.db") + side, "");
     QDir().mkpath(box.file("sub"));
     const auto before = filesOf(box.dir.path());
-    const QString layout = box.file("order-summary.qsl"), rows = box.file("rows.csv");
+    const QString layout = box.file("order-summary.qsl"), rows = box.file("rows.csv"), logo = box.file("logo.png");
+    const QStringList fromDb = {"render", layout, "--db", "sqlite:" + db, "--sql", "SELECT ITEM FROM order_lines"};
     struct Case {
         const char* why;
         QStringList args;
@@ -515,8 +518,13 @@ TEST(OutputSafety, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsRead) {
         {"a hard link to the rows", {"render", layout, "--data", rows, "--pdf", box.file("twin.csv")}},
         {"a symbolic link to the report", {"export", layout, "--data", rows, "--json", box.file("layout-link.qsl")}},
         {"a page picture that is the rows", {"render", layout, "--data", rows, "--png", box.file("rows")}},
-        {"the database",
-         {"render", layout, "--db", "sqlite:" + db, "--sql", "SELECT ITEM FROM order_lines", "--pdf", db}},
+        {"the database", fromDb + QStringList{"--pdf", db}},
+        {"the database's write-ahead log", fromDb + QStringList{"--pdf", db + "-wal"}},
+        {"the database's shared memory", fromDb + QStringList{"--pdf", db + "-shm"}},
+        {"the database's rollback journal", fromDb + QStringList{"--pdf", db + "-journal"}},
+        {"the rows as CSV", {"render", layout, "--data", rows, "--csv", rows}},
+        {"the report as a spreadsheet", {"render", layout, "--data", rows, "--xlsx", layout}},
+        {"an attached file", {"render", layout, "--data", rows, "--attach", logo, "--pdf", logo}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -101,6 +101,7 @@ TEST(DataLimits, ValuesAtTheLimitsRead) {
 }
 
 TEST(DataLimits, WhatAnErrorEchoesIsQuoted) {
+    const std::string csi = "\xC2\x9B"; // U+009B, the one-character CSI of the 8-bit controls
     struct Case {
         std::string name, bytes, says;
     } cases[] = {
@@ -109,6 +110,10 @@ TEST(DataLimits, WhatAnErrorEchoesIsQuoted) {
          "escape.csv:1: column \"\\x1b]0;owned\\x07X\" appears twice in the header"},
         {"colour.json", "[{\"A\": {\"backColor\": \"\\u001b]0;owned\\u0007\"}}]",
          "colour.json:1: bad backColor \"\\x1b]0;owned\\x07\" in row 1 (a number or \"#RRGGBB\")"},
+        {"csi.csv", "\"" + csi + "2J\",\"" + csi + "2J\"\n",
+         "csi.csv:1: column \"\\u009b2J\" appears twice in the header"},
+        {"csi.json", "[{\"A\": {\"backColor\": \"\\u009b2J\"}}]",
+         "csi.json:1: bad backColor \"\\u009b2J\" in row 1 (a number or \"#RRGGBB\")"},
         {"long.json", "[{\"A\": {\"backColor\": \"" + std::string(500, 'z') + "\"}}]",
          "long.json:1: bad backColor \"" + std::string(80, 'z') + "\xE2\x80\xA6\" in row 1 (a number or \"#RRGGBB\")"},
     };

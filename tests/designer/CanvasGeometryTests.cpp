@@ -46,7 +46,7 @@ TEST(CRectTest, CarriesElementsBetweenLayoutAndCanvas) {
     CRect r;
     r.LevelFactor = 0.5f;
     r.ControlIndex = 3;
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(ElementCollection(), *e);
     // 10.5 and 15.5 round to the even neighbour.
     EXPECT_EQ((std::array{r.Left, r.Top, r.Right, r.Bottom}), (std::array{5, 10, 16, 20}));
     EXPECT_EQ(r.Width, 10);
@@ -55,7 +55,7 @@ TEST(CRectTest, CarriesElementsBetweenLayoutAndCanvas) {
 
     // Back to layout space after a drag that crossed the corners.
     r.Left = 40, r.Right = 20, r.Top = 30, r.Bottom = 10;
-    r.SetCtrlToRect(*e);
+    r.SetCtrlToRect(ElementCollection(), *e);
     EXPECT_EQ((std::array{e->X1(), e->Y1(), e->X2(), e->Y2()}), (std::array{40, 20, 80, 60}));
 }
 
@@ -63,10 +63,10 @@ TEST(CRectTest, FactorZeroNeitherFailsNorDivides) {
     auto e = boxElement("A", 10, 20, 30, 40);
     CRect r;
     r.LevelFactor = 0.0f;
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(ElementCollection(), *e);
     EXPECT_EQ(r.Right, 0);
     r.Left = 7, r.Top = 8, r.Right = 9, r.Bottom = 10;
-    r.SetCtrlToRect(*e);
+    r.SetCtrlToRect(ElementCollection(), *e);
     EXPECT_EQ((std::array{e->X1(), e->Y1(), e->X2(), e->Y2()}), (std::array{7, 8, 9, 10}));
 }
 
@@ -74,7 +74,7 @@ TEST(CRectTest, NonNumericGeometryReadsAsEmptyBox) {
     auto e = boxElement("A", 10, 20, 30, 40);
     e->SetProperty("X2", "wide");
     CRect r;
-    r.SetRectToCtrl(*e);
+    r.SetRectToCtrl(ElementCollection(), *e);
     EXPECT_EQ((std::array{r.Left, r.Top, r.Right, r.Bottom}), (std::array{0, 0, 0, 0}));
 }
 

@@ -145,13 +145,16 @@ TEST(ControlEvents, EscapeReachesTheHostOnlyInUserMode) {
     press(Qt::Key_Escape);
     EXPECT_EQ(keys.count("Escape"), 1);
     press(Qt::Key_A);
-    // Escape held with Shift or Ctrl is still Escape.
-    press(Qt::Key_Escape, Qt::ShiftModifier);
-    press(Qt::Key_Escape, Qt::ControlModifier);
-    EXPECT_EQ(keys.count("Escape"), 3);
+    // Escape held with any modifier is still Escape.
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)})
+        press(Qt::Key_Escape, mods);
+    EXPECT_EQ(keys.count("Escape"), 6);
     q.SetUserMode(false);
     press(Qt::Key_Escape);
-    EXPECT_EQ(keys.count("Escape"), 3);
+    EXPECT_EQ(keys.count("Escape"), 6);
 }
 
 TEST(ControlWidget, ShowsThePageOnScreen) {

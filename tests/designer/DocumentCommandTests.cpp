@@ -127,7 +127,11 @@ TEST_F(Document, RenameRewritesDataSourcesAndRefusesClashes) {
     EXPECT_EQ(q.GetSelectedElementItems()->Item(1)->Key(), "Rows");
     EXPECT_FALSE(q.ElementRename("Rows", "other"));
     EXPECT_EQ(order(), (std::vector<std::string>{"MAINLAYOUT", "Rows", "Col", "Other"}));
+    // A key no element has renames nothing, so the call did not succeed; a reference to that key
+    // stays as it was.
+    q.EditItem("Other")->SetProperty("DATASOURCE", "Missing");
     EXPECT_FALSE(q.ElementRename("Missing", "X"));
+    EXPECT_EQ(q.EditItem("Other")->GetProperty("DATASOURCE"), "Missing");
     EXPECT_FALSE(q.ElementRename("MAINLAYOUT", "Page"));
     EXPECT_EQ(order(), (std::vector<std::string>{"MAINLAYOUT", "Rows", "Col", "Other"}));
 }

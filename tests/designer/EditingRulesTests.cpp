@@ -175,13 +175,15 @@ TEST(LayoutClipboardTest, PastedElementsGetFreeNamesTheirOwnDataFieldAndAnOffset
     EXPECT_EQ(pasted[1].value("DATASOURCE"), "Data3") << "a pasted column belongs to the pasted field";
     EXPECT_EQ(pasted[2].Key, "Note");
     EXPECT_EQ(pasted[2].value("DATASOURCE"), "Data3");
+    EXPECT_EQ(pasted[0].value("Y2"), "210");
     EXPECT_EQ(pasted[1].value("X1"), "20");
-    EXPECT_EQ(pasted[1].value("Y2"), "130");
+    EXPECT_EQ(pasted[1].value("Y2"), "120") << "down with its field's rows, the same place in them";
 
     // A column pasted alone stays with the field it came from.
     const auto alone = clipboard::prepare(layout.get(), clipboard::parse(clipboard::copyText(*layout, {"Col1"})), 5);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].value("DATASOURCE"), "Data");
+    EXPECT_EQ(alone[0].value("Y2"), "125") << "down by the offset in its row";
 }
 
 TEST(LayoutClipboardTest, AClipboardTextLargerThanALayoutFileGivesNothing) {
@@ -220,8 +222,8 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
     ElementCollectionPtr layout = newLayout();
     for (const char* key : {"A", "B", "C", "D"}) add(layout, key, 1, 0, 0, 10, 10);
     Selection s;
-    for (const char* key : {"A", "B", "C", "D"}) ASSERT_TRUE(s.Add(*layout->Item(key)));
-    EXPECT_FALSE(s.Add(*layout->Item("b"))) << "already selected, letter case aside";
+    for (const char* key : {"A", "B", "C", "D"}) ASSERT_TRUE(s.Add(*layout, *layout->Item(key)));
+    EXPECT_FALSE(s.Add(*layout, *layout->Item("b"))) << "already selected, letter case aside";
     EXPECT_TRUE(s.Contains("c"));
 
     // A host renames an entry in place, as the designer does when an element is renamed.
@@ -229,14 +231,14 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
     EXPECT_FALSE(s.Contains("B"));
     EXPECT_TRUE(s.Contains("RENAMED"));
     auto renamed = add(layout, "Renamed", 1, 0, 0, 10, 10);
-    EXPECT_FALSE(s.Add(*renamed));
-    EXPECT_TRUE(s.Add(*layout->Item("B"))) << "the old name is free again";
+    EXPECT_FALSE(s.Add(*layout, *renamed));
+    EXPECT_TRUE(s.Add(*layout, *layout->Item("B"))) << "the old name is free again";
 
     // Removing one entry moves the later ones up; each is still found where it is.
     ASSERT_TRUE(s.Remove("a"));
     EXPECT_FALSE(s.Remove("A"));
     layout->Item("D")->SetX2(99);
-    s.Update(*layout->Item("D"));
+    s.Update(*layout, *layout->Item("D"));
     std::vector<std::string> keys;
     for (const auto& e : s.Entries()) keys.push_back(e.Key);
     EXPECT_EQ(keys, (std::vector<std::string>{"Renamed", "C", "D", "B"}));
@@ -245,7 +247,7 @@ TEST(SelectionTest, LookUpsFollowRenamesRemovalsAndUpdates) {
 
     s.Clear();
     EXPECT_FALSE(s.Contains("C"));
-    EXPECT_TRUE(s.Add(*layout->Item("C")));
+    EXPECT_TRUE(s.Add(*layout, *layout->Item("C")));
 }
 
 TEST(SelectionTest, OnlyEqualBoxesAreDuplicates) {
@@ -254,7 +256,7 @@ TEST(SelectionTest, OnlyEqualBoxesAreDuplicates) {
     add(layout, "B", 1, 12, 3, 40, 50); // the same digits in another split
     add(layout, "C", 1, 1, 23, 40, 50);
     Selection s;
-    for (const char* key : {"A", "B", "C"}) s.Add(*layout->Item(key));
+    for (const char* key : {"A", "B", "C"}) s.Add(*layout, *layout->Item(key));
     s.MarkDuplicates();
     EXPECT_FALSE(s.Entries()[0].SkipMarks);
     EXPECT_FALSE(s.Entries()[1].SkipMarks) << "B has a box of its own";

@@ -64,12 +64,32 @@ TEST_F(Mouse, ClickHitsEdgesTopmostAndTheActiveElementFirst) {
     EXPECT_EQ(events.log, (std::vector<std::string>{"Activate A", "Focus A"}));
     click(40, 40); // overlap, but A is active
     EXPECT_EQ(q.getActiveElementKey(), "A");
-    click(70, 80); // bottom edge of B; a plain click selects it alone
+    click(70, 80); // bottom edge of B
     EXPECT_EQ(q.getActiveElementKey(), "B");
-    EXPECT_EQ(selected(), std::vector<std::string>{"B"});
     click(40, 40); // overlap, B active and topmost
     EXPECT_EQ(q.getActiveElementKey(), "B");
-    EXPECT_EQ(selected(), std::vector<std::string>{"B"});
+}
+
+// A plain click on an element that is not selected adds it to one selected element, and a move of
+// both starts; after several it starts afresh. A host may leave adding to Shift alone.
+TEST_F(Mouse, APlainClickAddsToOneSelectedElementAndStartsAfreshAfterSeveral) {
+    click(20, 20);
+    events.log.clear();
+    drag(75, 75, 85, 85); // B, beside A alone: added, activated, and both move
+    EXPECT_EQ(selected(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(events.log.front(), "Activate B");
+    EXPECT_TRUE(events.has("Focus B"));
+    EXPECT_EQ(boxOf("A"), (std::array{20, 20, 60, 60}));
+    EXPECT_EQ(boxOf("B"), (std::array{40, 40, 90, 90}));
+    click(210, 210); // a third element after two: alone
+    EXPECT_EQ(selected(), std::vector<std::string>{"Locked"});
+
+    EXPECT_FALSE(q.ClickSelectsAlone());
+    q.SetClickSelectsAlone(true);
+    click(30, 30);
+    EXPECT_EQ(selected(), std::vector<std::string>{"A"});
+    click(85, 85, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (std::vector<std::string>{"A", "B"})) << "Shift still adds";
 }
 
 TEST_F(Mouse, HiddenElementOrEmptyPageStartsARubberBand) {
@@ -160,6 +180,7 @@ TEST_F(Mouse, HandlesResizeTheActiveElementButNotALockedOne) {
     drag(35, 10, 35, 80); // handle 1 dragged past the bottom: normalised
     EXPECT_EQ(boxOf("A"), (std::array{0, 60, 70, 80}));
 
+    q.ClearSelection();
     click(210, 210);
     events.log.clear();
     drag(250, 250, 280, 280);
@@ -303,19 +324,57 @@ TEST_F(Mouse, AClickBesideEveryElementSelectsNothing) {
     EXPECT_EQ(events.count("Activate"), 0);
 }
 
-TEST_F(Mouse, GesturesKeepElementsOnThePage) {
+// A move keeps eight units of every element on the page, so that none goes where the canvas
+// does not show it or the pointer cannot reach it.
+TEST_F(Mouse, AMoveKeepsPartOfEveryElementOnThePage) {
     click(20, 20);
-    drag(50, 50, 400, 400); // bottom-right handle far past the 300 x 300 page
-    EXPECT_EQ(boxOf("A"), (std::array{10, 10, 300, 300}));
-    q.EditItem("A")->SetX2(50);
-    q.EditItem("A")->SetY2(50);
-    q.Refresh();
-    drag(30, 30, 390, 390); // dragged far down and right: eight units stay on the page
+    drag(30, 30, 390, 390); // dragged far down and right past the 300 x 300 page
     EXPECT_EQ(boxOf("A"), (std::array{292, 292, 332, 332}));
-    events.baseName = "Box";
-    ASSERT_TRUE(q.Create(qsl_box));
-    drag(250, 250, 390, 390);
-    EXPECT_EQ(boxOf("Box5"), (std::array{250, 250, 300, 300}));
+    q.EditItem("A")->SetX1(10), q.EditItem("A")->SetY1(10), q.EditItem("A")->SetX2(50), q.EditItem("A")->SetY2(50);
+    q.ElementSetFocus("A");
+    // B grabbed beside A and dragged to the page's corner: A, further up and left, holds the two.
+    drag(75, 75, 0, 0);
+    EXPECT_EQ(boxOf("A"), (std::array{-32, -32, 8, 8}));
+    EXPECT_EQ(boxOf("B"), (std::array{-12, -12, 38, 38}));
+}
+
+// An element drawn or resized past the right or bottom edge of the page keeps the box the pointer
+// drew, at any zoom; only left of and above the page is out of reach.
+TEST_F(Mouse, DrawingAndResizingPastThePageKeepTheDrawnBox) {
+    q.resize(900, 900); // the room right of and below the page shows at 200 % too
+    const struct {
+        const char* why;
+        bool create;
+        QPoint from, to;
+        std::array<int32_t, 4> box;
+    } cases[] = {
+        {"drawn wholly right of the page", true, {320, 100}, {360, 150}, {320, 100, 360, 150}},
+        {"drawn across the bottom edge", true, {100, 280}, {150, 330}, {100, 280, 150, 330}},
+        {"drawn from below the page up to the left", true, {200, 340}, {160, 310}, {160, 310, 200, 340}},
+        {"bottom-right handle past both edges", false, {50, 50}, {340, 320}, {10, 10, 340, 320}},
+        {"right handle past the right edge", false, {50, 30}, {350, 30}, {10, 10, 350, 50}},
+        {"bottom handle past the bottom edge", false, {30, 50}, {30, 360}, {10, 10, 50, 360}},
+    };
+    for (const qsl_Zoom zoom : {qsl_100, qsl_200}) {
+        q.SetZooming(zoom);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + (zoom == qsl_100 ? " at 100 %" : " at 200 %"));
+            if (c.create) {
+                ASSERT_TRUE(q.Create(qsl_box));
+            } else {
+                auto a = q.EditItem("A");
+                a->SetX1(10), a->SetY1(10), a->SetX2(50), a->SetY2(50);
+                ASSERT_TRUE(q.ElementSetFocus("A"));
+            }
+            events.log.clear();
+            drag(c.from.x(), c.from.y(), c.to.x(), c.to.y());
+            const std::string key = c.create ? q.getActiveElementKey() : "A";
+            EXPECT_EQ(boxOf(key), c.box);
+            const std::string said =
+                c.create ? "Created " + key : "Moved A " + Recorder::box(10, 10, c.box[2], c.box[3]);
+            EXPECT_EQ(events.log.back(), said);
+        }
+    }
 }
 
 TEST_F(Mouse, EachMovedElementShowsItsOutlineButALockedOneDoesNot) {
@@ -349,4 +408,43 @@ TEST_F(Mouse, NothingOutsideUserModeOrTheDesignState) {
     click(20, 20);
     EXPECT_TRUE(selected().empty());
     EXPECT_TRUE(events.log.empty());
+}
+
+// A column's Y1 and Y2 count from the top of its data field's rows: the canvas shows, finds and
+// moves it in the field's first row, the warning judges it there, the events tell where it stands,
+// and a field moved as a whole takes its columns along (down by the rule, across by a write).
+TEST_F(Mouse, AColumnStandsAndMovesInItsDataFieldsFirstRow) {
+    auto field = test::addElement(q, "Rows", qsl_DataField, 100, 160, 290, 290);
+    field->SetProperty("DATAFIELDHEIGHT", "20");
+    const auto column = [&](const char* key, int x1, int y1, int x2, int y2) {
+        test::addElement(q, key, qsl_text, x1, y1, x2, y2)->SetProperty("DATASOURCE", "Rows");
+    };
+    column("Col", 110, 2, 150, 18);
+    column("Low", 160, 2, 200, 30);      // reaches into the second row
+    column("Paged", 210, 162, 250, 178); // page coordinates: 162 rows down
+    q.Refresh();
+    EXPECT_EQ(q.PlacementProblem("Col"), "");
+    EXPECT_NE(q.PlacementProblem("Low").find("first row"), std::string::npos) << q.PlacementProblem("Low");
+    EXPECT_NE(q.PlacementProblem("Paged"), "");
+
+    click(130, 170); // inside the first row, where the canvas shows Col
+    EXPECT_EQ(q.getActiveElementKey(), "Col");
+    events.log.clear();
+    drag(130, 170, 140, 175);
+    EXPECT_EQ(boxOf("Col"), (std::array{120, 7, 160, 23})) << "10 across and 5 down in its row";
+    EXPECT_EQ(events.log.back(), "Moved Col 120,167,160,183") << "where it stands on the page";
+
+    // The field dragged by its empty foot: the columns come along.
+    click(270, 280);
+    ASSERT_EQ(q.getActiveElementKey(), "Rows");
+    events.log.clear();
+    drag(270, 280, 250, 240);
+    EXPECT_EQ(boxOf("Rows"), (std::array{80, 120, 270, 250}));
+    EXPECT_EQ(boxOf("Col"), (std::array{100, 7, 140, 23})) << "across with the field; its row moved up";
+    EXPECT_TRUE(events.has("Moved Col 100,127,140,143")) << events.log.back();
+    // Widened from the left, the field leaves its columns where they stand.
+    click(250, 240);
+    drag(80, 185, 70, 185); // the left middle handle
+    EXPECT_EQ(boxOf("Rows"), (std::array{70, 120, 270, 250}));
+    EXPECT_EQ(boxOf("Col"), (std::array{100, 7, 140, 23}));
 }

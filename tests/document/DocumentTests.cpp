@@ -16,6 +16,7 @@
 #include "data/DataTable.h"
 #include "document/ReportDocument.h"
 #include "files/ImageCollection.h"
+#include "files/noxPacker.h"
 #include "page/Page.h"
 #include "page/PageItem.h"
 #include "page/PageItems.h"
@@ -244,6 +245,9 @@ TEST(ReportDocument, AMissingPictureIsANoteForHandlersThatTakeNotes) {
     EXPECT_TRUE(processWide.texts.empty());
 }
 
+// A load or save fails exactly when it records a reason, with the code and a line that says why;
+// a success after a failure leaves no reason behind. The bad inputs the readers know, each by way
+// of every load that meets it.
 TEST(ReportDocument, LoadsAndSavesSayWhyTheyFailed) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
@@ -253,10 +257,15 @@ TEST(ReportDocument, LoadsAndSavesSayWhyTheyFailed) {
         file.write(bytes);
         return dir.filePath(QLatin1String(name)).toStdString();
     };
-    const std::string notReport = write("notes.qsr", "just some text");
-    const std::string noLayout = write("empty.qsl", "no layout in here");
-    const std::string badBlock = write("bad.qsl", "<ELEMENTS>\r\n<CONTROL>\r\n<X1>1</X1>\r\n</CONTROL>\r\n</ELEMENTS>");
-    std::string keyed;
+    QByteArray noise(4096, '\0');
+    uint32_t seed = 1;
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 23);
+    const QByteArray valueFirst = "<ELEMENTS>\r\n<CONTROL>\r\n<X1>1</X1>\r\n</CONTROL>\r\n</ELEMENTS>";
+    const QByteArray oneBadBlock = "<ELEMENTS><CONTROL><NAME>Early</NAME></CONTROL><CONTROL><NAME></NAME><X1>1</X1>"
+                                   "</CONTROL><CONTROL><NAME>Late</NAME></CONTROL></ELEMENTS>";
+    const std::string fuzzFound =
+        std::string(QS_SOURCE_DIR) + "/fuzz/corpus/fuzz_layout/crash-8a5c2ae24a19ebc259b03ad5863d8bac4c5999d3";
+    std::string keyed, sound;
     {
         ReportDocument saved;
         saved.SetTempFolder(folder);
@@ -265,62 +274,101 @@ TEST(ReportDocument, LoadsAndSavesSayWhyTheyFailed) {
         keyed = folder + "keyed.qsr";
         ASSERT_TRUE(saved.BuildFile(keyed));
         EXPECT_EQ(saved.getLastError(), nullptr);
+        sound = saved.LayoutText();
     }
+    // A report file by hand: the layout text as its only entry, not enciphered.
+    const auto reportOf = [&](const char* name, const QByteArray& layoutText) {
+        const std::string entry = write((std::string(name) + ".FF").c_str(), layoutText);
+        noxPacker packer;
+        packer.SetIdentifier("SYSTEM3");
+        packer.AddFile(entry, "PROJECT", 1);
+        bool ok = false;
+        EXPECT_GT(packer.CreateFile(folder + name, "", ok), 0);
+        return folder + name;
+    };
+    const auto report = [](const std::string& file, const std::string& key) {
+        return [file, key](ReportDocument& d) {
+            d.SetBuildCode(key);
+            d.SetReportFile(file);
+            return d.InitialiseReportFile();
+        };
+    };
+    const auto layoutFile = [](const std::string& file) {
+        return [file](ReportDocument& d) { return d.LoadProjectFile(file); };
+    };
+    const auto layoutText = [](const QByteArray& text) {
+        return [text](ReportDocument& d) { return d.LoadLayoutText(text.toStdString()); };
+    };
+    const auto save = [&](const std::string& file, const std::string& caption) {
+        return [file, caption](ReportDocument& d) {
+            d.AddItem("Text");
+            d.EditItem("Text")->SetProperty("CAPTION", caption);
+            return d.BuildFile(file);
+        };
+    };
+    std::string other = write("other.qsr", [&] {
+        QFile f(QString::fromStdString(keyed));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes[8] = '4'; // SYSTEM4
+        return bytes;
+    }());
     struct Case {
         const char* why;
         std::function<bool(ReportDocument&)> run;
-        bool result;
-        int32_t code;
+        int32_t code; // 0: a success
         const char* mentions;
     } cases[] = {
-        {"a report file that is not there",
-         [&](ReportDocument& d) {
-             d.SetReportFile(folder + "none.qsr");
-             return d.InitialiseReportFile();
-         },
-         false, qerr_FileNotFound, "no such file"},
-        {"a file that is not a report file",
-         [&](ReportDocument& d) {
-             d.SetReportFile(notReport);
-             return d.InitialiseReportFile();
-         },
-         false, qerr_BadFileFormat, "not a report file"},
-        {"a report file read with another key: read, but no layout",
-         [&](ReportDocument& d) {
-             d.SetBuildCode("other");
-             d.SetReportFile(keyed);
-             return d.InitialiseReportFile();
-         },
-         true, qerr_BadFileFormat, "another layout key"},
-        {"a layout text without elements", [&](ReportDocument& d) { return d.LoadProjectFile(noLayout); }, true,
-         qerr_BadFileFormat, "holds no layout"},
-        {"a layout block with a value before its name", [&](ReportDocument& d) { return d.LoadProjectFile(badBlock); },
-         false, qerr_BadFileFormat, "could not be read"},
-        {"saving into a folder that is not there",
-         [&](ReportDocument& d) { return d.BuildFile(folder + "missing/out.qsr"); }, false, qerr_FileAccess,
+        {"report: not there", report(folder + "missing.qsr", ""), qerr_FileNotFound, "no such file"},
+        {"report: a text", report(write("notes.qsr", "just some text"), ""), qerr_BadFileFormat, "not a report file"},
+        {"report: random bytes", report(write("noise.qsr", noise), ""), qerr_BadFileFormat, "not a report file"},
+        {"report: another identifier", report(other, "secret"), qerr_BadFileFormat, "not a report file"},
+        {"report: a device", report("/dev/zero", ""), qerr_FileAccess, "not a regular file"},
+        {"report: read with another key", report(keyed, "other"), qerr_BadFileFormat, "another layout key"},
+        {"report: keyed, read without a key", report(keyed, ""), qerr_BadFileFormat, "another layout key"},
+        {"report: a text without a layout", report(reportOf("nolayout.qsr", "no layout"), ""), qerr_BadFileFormat,
+         "another layout key"},
+        {"report: a value before any name", report(reportOf("first.qsr", valueFirst), ""), qerr_BadFileFormat,
+         "could not be read"},
+        {"report: one bad block among good ones", report(reportOf("block.qsr", oneBadBlock), ""), qerr_BadFileFormat,
+         "could not be read"},
+        {"report: sound", report(keyed, "secret"), 0, ""},
+        {"layout: random bytes", layoutFile(write("noise.qsl", noise)), qerr_BadFileFormat, "holds no layout"},
+        {"layout: a text without elements", layoutFile(write("empty.qsl", "no layout in here")), qerr_BadFileFormat,
+         "holds no layout"},
+        {"layout: empty", layoutFile(write("nothing.qsl", "")), qerr_BadFileFormat, "holds no layout"},
+        {"layout: a value before any name", layoutFile(write("bad.qsl", valueFirst)), qerr_BadFileFormat,
+         "could not be read"},
+        {"layout: one bad block among good ones", layoutFile(write("block.qsl", oneBadBlock)), qerr_BadFileFormat,
+         "could not be read"},
+        {"layout: not there", layoutFile(folder + "none.qsl"), qerr_FileNotFound, "no such file"},
+        {"layout: sound", layoutFile(write("sound.qsl", QByteArray::fromStdString(sound))), 0, ""},
+        {"layout: found by the fuzzer, sound", layoutFile(fuzzFound), 0, ""},
+        {"layout text: random bytes", layoutText(noise), qerr_BadFileFormat, "holds no layout"},
+        {"layout text: a value before any name", layoutText(valueFirst), qerr_BadFileFormat, "could not be read"},
+        {"layout text: sound", layoutText(QByteArray::fromStdString(sound)), 0, ""},
+        {"save: into a folder that is not there", save(folder + "missing/out.qsr", "fine"), qerr_FileAccess,
          "cannot write"},
-        {"a value a report file cannot keep",
-         [&](ReportDocument& d) {
-             d.AddItem("Text");
-             d.EditItem("Text")->SetProperty("CAPTION", "a</CAPTION>b");
-             return d.BuildFile(folder + "out.qsr");
-         },
-         false, qerr_BadFileFormat, "cannot keep"},
+        {"save: a value a report file cannot keep", save(folder + "out.qsr", "a</CAPTION>b"), qerr_BadFileFormat,
+         "cannot keep"},
+        {"save: sound", save(folder + "fine.qsr", "fine"), 0, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         ReportDocument d;
         d.SetTempFolder(folder);
         d.SetMessageHandler({[](const std::string&) {}, nullptr});
-        EXPECT_EQ(c.run(d), c.result) << c.why;
+        d.SetReportFile(folder + "missing.qsr");
+        ASSERT_FALSE(d.InitialiseReportFile()); // a reason that a success must not leave behind
+        EXPECT_EQ(c.run(d), c.code == 0);
         const auto error = d.getLastError();
-        ASSERT_NE(error, nullptr) << c.why;
-        EXPECT_EQ(error->Number(), c.code) << c.why;
-        EXPECT_NE(std::string(error->what()).find(c.mentions), std::string::npos) << c.why << ": " << error->what();
+        EXPECT_EQ(error ? error->Number() : 0, c.code);
+        if (error) EXPECT_NE(std::string(error->what()).find(c.mentions), std::string::npos) << error->what();
         // The next load that goes through leaves no reason behind.
         d.SetBuildCode("secret");
         d.SetReportFile(keyed);
-        EXPECT_TRUE(d.InitialiseReportFile()) << c.why;
-        EXPECT_EQ(d.getLastError(), nullptr) << c.why;
+        EXPECT_TRUE(d.InitialiseReportFile());
+        EXPECT_EQ(d.getLastError(), nullptr);
     }
 }
 

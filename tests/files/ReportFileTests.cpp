@@ -182,8 +182,11 @@ TEST_F(ReportFileTest, AnotherBuildCodeLoadsNoElements) {
     q.AddItem("Box1");
     ASSERT_TRUE(q.BuildFile(path("r.rpt")));
     for (const std::string code : {std::string("wrong"), std::string()}) {
-        auto loaded = load(path("r.rpt"), code);
-        EXPECT_FALSE(loaded->ElementExist("Box1"));
+        Quillstone loaded;
+        loaded.SetBuildCode(code);
+        loaded.SetReportFile(path("r.rpt"));
+        EXPECT_FALSE(loaded.InitialiseReportFile()) << "no layout read is no success";
+        EXPECT_FALSE(loaded.ElementExist("Box1"));
     }
     EXPECT_TRUE(load(path("r.rpt"), "right")->ElementExist("Box1"));
 }
@@ -298,9 +301,14 @@ TEST_F(ReportFileTest, BadInputs) {
     Quillstone q;
     EXPECT_FALSE(q.LoadProjectFile(path("bad.FF")));
     EXPECT_TRUE(messages.empty());
+    // Bytes that hold no layout are no layout file, and the control says so.
+    writeFile("noise.FF", std::string("\x8f\x03\xe2<\x00ELEMENT\xff", 12));
+    EXPECT_FALSE(q.LoadProjectFile(path("noise.FF")));
+    ASSERT_TRUE(q.getLastError());
+    EXPECT_EQ(q.getLastError()->Number(), qerr_BadFileFormat);
 
-    // In a report file the same fault stops the loader, the message "err" is shown, and the
-    // elements read before it stay.
+    // In a report file the same fault fails the load too: the message "err" is shown, the elements
+    // read before and after the bad block stay, and the bad block's values go nowhere.
 
     Quillstone plain;
     plain.SetBuildCode("");
@@ -325,7 +333,7 @@ TEST_F(ReportFileTest, BadInputs) {
     Quillstone reader;
     reader.SetBuildCode("");
     reader.SetReportFile(path("err.rpt"));
-    EXPECT_TRUE(reader.InitialiseReportFile());
+    EXPECT_FALSE(reader.InitialiseReportFile());
     EXPECT_EQ(messages, std::vector<std::string>{"err"});
     EXPECT_TRUE(reader.ElementExist("Early"));
     ASSERT_TRUE(reader.ElementExist("Late")) << "one bad block loses nothing after it";

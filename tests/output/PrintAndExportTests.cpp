@@ -33,6 +33,14 @@ QString run(const QString& program, const QStringList& args) { return test::runP
 
 using test::pdfPages;
 
+// scripts/setup-printer.sh adds this CUPS queue (cups-pdf writes each job to ~/PDF).
+bool hasTestQueue() {
+    const auto printers = installedPrinters();
+    return std::find(printers.begin(), printers.end(), "QuillstonePDF") != printers.end();
+}
+constexpr const char* kNoTestQueue =
+    "no QuillstonePDF print queue: the real print is not checked (scripts/setup-printer.sh adds it, as root)";
+
 // 25 rows at 10 per page, a footer with the page number, a barcode on every page.
 class PrintedReport : public ::testing::Test {
 protected:
@@ -133,18 +141,14 @@ TEST_F(PrintedReport, EmptyPrinterNameOutsideAnExportPrintsNothing) {
     EXPECT_TRUE(issues.errors.empty());
     EXPECT_TRUE(issues.progress.empty());
     // The same report printed to a queue does draw its pages: the count above can see a print.
-    const auto printers = installedPrinters();
-    if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end()) return;
+    if (!hasTestQueue()) GTEST_SKIP() << kNoTestQueue;
     q.SetReportFile("quillstone-print-test");
     ASSERT_TRUE(q.PrintContent("QuillstonePDF"));
     EXPECT_EQ(static_cast<int32_t>(issues.progress.size()), q.MaxPages());
 }
 
 TEST_F(PrintedReport, PrintsOnARealQueue) {
-    // scripts/setup-printer.sh adds this CUPS queue (cups-pdf writes each job to ~/PDF).
-    const auto printers = installedPrinters();
-    if (std::find(printers.begin(), printers.end(), "QuillstonePDF") == printers.end())
-        GTEST_SKIP() << "no QuillstonePDF print queue (scripts/setup-printer.sh needs root)";
+    if (!hasTestQueue()) GTEST_SKIP() << kNoTestQueue;
     const QString out = QDir(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir)).filePath("PDF");
     const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
     q.SetReportFile("quillstone-print-test");

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "data/DataCells.h"
 #include "designer/Quillstone.h"
@@ -567,6 +568,53 @@ TEST(TableExport, GroupsBecomeRowsWithSubtotalsAndOutlineLevels) {
     EXPECT_EQ(lines[9], ",\"Total ");
     EXPECT_EQ(lines[10], "of the region\",35.75,35.75\r");
     EXPECT_EQ(lines.at(lines.size() - 2), ",Grand total,6,278.1\r");
+}
+
+// A subtotal with words beside it is a number in its column, formatted like the column, and the
+// words stand in a cell of their own beside the group's value, so that the sheet sums and filters;
+// without a free cell the subtotal stays the text the page shows.
+TEST(TableExport, ASubtotalWithWordsIsANumberWithItsLabelBeside) {
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("subtotals.xlsx"), csv = dir.filePath("subtotals.csv");
+    Quillstone q;
+    q.SetState(rs_Design);
+    test::addElement(q, "Rows", 4, 10, 100, 780, 700)->SetProperty("DATAFIELDHEIGHT", "22");
+    member(q, "Region", 1, 10, 150, "REGION");
+    member(q, "Item", 1, 150, 400, "ITEM");
+    auto amount = member(q, "Amount", 1, 480, 600, "AMOUNT");
+    amount->SetProperty("ALIGNMENT", "2");
+    amount->SetProperty("FORMATTYPE", "1");
+    band(q, "RegionFoot", 8, "REGION", 1);
+    bandMember(q, "RegionSum", "RegionFoot", 300, 600, "Subtotal [SUM:AMOUNT]", 2);
+    test::addElement(q, "Totals", 5, 10, 900, 780, 940);
+    bandMember(q, "GrandSum", "Totals", 300, 600, "Total [SUM:AMOUNT]", 2);
+    bandMember(q, "GrandWords", "Totals", 10, 400, "all regions");
+    std::vector<std::shared_ptr<DataItemCollection>> held;
+    for (const auto& [region, item, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"North", "stove", "181000.5"}, {"North", "mat", "110.08"}, {"South", "rope", "5"}})
+        held.push_back(row({{"REGION", region}, {"ITEM", item}, {"AMOUNT", value}}));
+    q.AddDataItems(held);
+    std::string error;
+    ASSERT_TRUE(q.ExportXlsx(xlsx.toStdString(), &error)) << error;
+    ASSERT_TRUE(q.ExportCsv(csv.toStdString(), ',', &error)) << error;
+
+    const QJsonObject sheet = python(kReadXlsx, {xlsx}).object()["sheets"].toArray()[0].toObject();
+    ASSERT_EQ(sheet["rows"].toArray().size(), 7);
+    const auto text = [&](int r, int c) -> QJsonValue { return cell(sheet, r, c)[0]; };
+    // The footer of North: its value, the words, the number in AMOUNT as the column shows numbers.
+    EXPECT_EQ(text(3, 0), "North");
+    EXPECT_EQ(text(3, 1), "Subtotal");
+    EXPECT_EQ(cell(sheet, 3, 2)[1].toString(), "number");
+    EXPECT_NEAR(cell(sheet, 3, 2)[0].toDouble(), 181110.58, 1e-9);
+    EXPECT_EQ(cell(sheet, 3, 2)[2].toString(), "#,##0.00");
+    EXPECT_EQ(text(5, 0), "South");
+    EXPECT_NEAR(cell(sheet, 5, 2)[0].toDouble(), 5, 1e-9);
+    // The total's words take the one free cell; a total already in words of its own stays text.
+    EXPECT_EQ(text(6, 0), "all regions");
+    EXPECT_EQ(text(6, 1), "Total");
+    EXPECT_NEAR(cell(sheet, 6, 2)[0].toDouble(), 181115.58, 1e-9);
+    const QList<QByteArray> lines = fileBytes(csv).split('\n');
+    EXPECT_EQ(lines[3], "North,Subtotal,181110.58\r");
 }
 
 // Groups with headers alone keep their summing row above their rows; bands that group nothing (no

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/Printer.h"
@@ -111,6 +112,8 @@ TEST(Surface, PdfTargetKeepsThePlacesOfAScaledPage) {
         s.DrawText("a longer text that wraps inside its narrow box", QRectF(40, 100, 90, 80), st_WordBreak, 0);
         s.SetFont("DejaVu Serif", 14, true);
         s.DrawText("Heading", QRectF(400, 700, 300, 30), st_Left, 0);
+        // Measured in the new face, wider than the first: it ends at the right edge of its box.
+        s.DrawText("Carried", QRectF(400, 740, 300, 30), st_Right, 0);
     };
     QTemporaryDir dir;
     const QString scaled = dir.filePath("scaled.pdf"), target = dir.filePath("target.pdf");
@@ -142,6 +145,11 @@ TEST(Surface, PdfTargetKeepsThePlacesOfAScaledPage) {
     const QString placed = words(scaled);
     EXPECT_TRUE(placed.contains(QLatin1String(">Heading<")));
     EXPECT_EQ(words(target), placed);
+    // The box's right edge, 700 layout pixels, is 525 points on the page.
+    const QRegularExpressionMatch carried =
+        QRegularExpression(R"re(xMax="([0-9.]+)"[^>]*>Carried<)re").match(words(target));
+    ASSERT_TRUE(carried.hasMatch()) << placed.toStdString();
+    EXPECT_NEAR(carried.captured(1).toDouble(), 525.0, 0.5);
 }
 
 // Installing the fonts for the world's scripts must not change the face of a report whose layout

@@ -14,6 +14,10 @@
 #include "page/Pages.h"
 #include "platform/Numbers.h"
 #include "render/RowSource.h"
+#include "text/TextFit.h"
+
+#include <QTemporaryDir>
+#include <cctype>
 
 using namespace quillstone;
 using namespace quillstone::test;
@@ -85,7 +89,8 @@ class Groups : public ReportFixture {
 public:
     void SetUp() override {
         ReportFixture::SetUp();
-        member("C", "AMOUNT");
+        member("C", "AMOUNT")->SetProperty("FONTSIZE", "6"); // a line fits the row of 10
+
         text("PageNo", 0, 250, 400, 265, "Page [PAGE] / [MAXPAGES]");
         q.SetPrintingMode(qpm_Wysiwyg); // every element is exported
     }
@@ -410,19 +415,22 @@ TEST_F(Groups, ACopyMovedAwayBetweenPagesIsPutBackWhereItsRowBelongs) {
                          T{"N"} + numbers(17, 24) + T{"Page 3 / 3"}}));
 }
 
-TEST_F(Groups, ARowTallerThanTheDataAreaIsCutWithOneNote) {
+TEST_F(Groups, ARowThatAsksNotToSplitMovesWholeAndIsCutOnlyWhenTallerThanAPage) {
+    q.EditItem("DF")->SetProperty("CANSPLIT", "0");
     auto desc = member("D", "DESC", 100, 160);
     desc->SetProperty("CANGROW", "1");
-    std::string huge;
+    std::string huge, five;
     for (int i = 0; i < 60; ++i) huge += "word" + std::to_string(i) + " ";
-    std::vector<Line> ls = lines("", 3);
+    for (int i = 0; i < 5; ++i) five += "line" + std::to_string(i) + "\n";
+    std::vector<Line> ls = lines("", 11);
     ls[1].Desc = huge;
+    ls[9].Desc = five; // does not fit under rows 3 to 9: moves whole to page 4
     data(ls);
     MessageLog log;
     preview();
     const std::vector<std::string> want{"row 2 does not fit in the data area of DF and is cut at its bottom edge"};
     EXPECT_EQ(log.texts, want);
-    EXPECT_EQ(q.MaxPages(), 3); // row 1; row 2 alone, cut; row 3
+    EXPECT_EQ(q.MaxPages(), 4); // row 1; row 2 alone, cut; rows 3 to 9; rows 10 and 11
     showPage(1);
     EXPECT_EQ(shownRows(), T{"2"});
     auto cut = q.EditItem("ITEM-1-1");
@@ -430,7 +438,146 @@ TEST_F(Groups, ARowTallerThanTheDataAreaIsCutWithOneNote) {
     EXPECT_EQ(cut->Y2(), 200); // at the area's bottom edge
     EXPECT_EQ(q.EditItem("ITEM-1-0")->Y2(), 200);
     showPage(2);
-    EXPECT_EQ(shownRows(), T{"3"});
+    EXPECT_EQ(shownRows(), numbers(3, 9));
+    showPage(3);
+    EXPECT_EQ(shownRows(), numbers(10, 11));
+}
+
+// A report of rows with a long note: the area y 100..400 of a larger page, rows 20 high, an
+// amount column that does not grow and a note column 500 wide that does, and the page's totals.
+class SplitRows : public Groups {
+public:
+    void SetUp() override {
+        Groups::SetUp();
+        q.EditItem("MAINLAYOUT")->SetProperty("HEIGHT", "600");
+        q.EditItem("MAINLAYOUT")->SetProperty("WIDTH", "700");
+        auto df = q.EditItem("DF");
+        df->SetY2(400);
+        df->SetX2(600);
+        df->SetProperty("DATAFIELDHEIGHT", "20");
+        q.EditItem("C")->SetY2(20);
+        auto note = member("N", "DESC", 100, 600);
+        note->SetY2(20);
+        note->SetProperty("CANGROW", "1");
+        q.EditItem("PageNo")->SetY1(450);
+        q.EditItem("PageNo")->SetY2(465);
+        text("Totals", 0, 420, 400, 435, "sum [PAGESUM:AMOUNT] run [RUNSUM:AMOUNT]");
+    }
+    static std::string words(int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += (i > 1 ? " " : "") + std::string("word") + std::to_string(i);
+        return text;
+    }
+    // The words "wordN" of a text in their order.
+    static std::vector<std::string> wordsIn(const std::string& text) {
+        std::vector<std::string> out;
+        std::string word;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            const char c = i < text.size() ? text[i] : ' ';
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                word += c;
+            } else {
+                if (word.rfind("word", 0) == 0) out.push_back(word);
+                word.clear();
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(SplitRows, AFourHundredWordRowRunsOverThreePagesWithEveryWordOnceAndItsAmountCountedOnce) {
+    std::vector<Line> ls = lines("", 4);
+    ls[1].Desc = words(400);
+    data(ls);
+    MessageLog log;
+    preview();
+    EXPECT_TRUE(log.texts.empty()) << log.texts.front(); // nothing is cut
+    ASSERT_EQ(q.MaxPages(), 3);
+    // The amount of row 2 shows on its first part only; sums count the row on the page it starts.
+    const PageTexts pages = pageTexts();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].front(), "1");
+    EXPECT_EQ(std::count(pages[0].begin(), pages[0].end(), "2"), 1);
+    EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), "2"), 0);
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(has(pages[0], "sum 3 run 3"));
+    EXPECT_TRUE(has(pages[1], "sum 0 run 3"));
+    EXPECT_TRUE(has(pages[2], "sum 7 run 10"));
+    EXPECT_TRUE(has(pages[2], "3") && has(pages[2], "4"));
+
+    // Every part holds whole lines: its text fits the box it is drawn in.
+    for (int page = 0; page < 3; ++page) {
+        showPage(page);
+        for (int r = 1; auto cell = q.EditItem("ITEM-" + std::to_string(r) + "-1"); ++r)
+            if (cell->GetProperty("VISIBLE") == "1") {
+                const TextFit fit = MeasureTextFit(*cell, cell->GetProperty("CAPTION"));
+                EXPECT_TRUE(fit.Fits()) << "page " << page + 1 << " row slot " << r << ": " << fit.Needed << " > "
+                                        << fit.Height;
+                EXPECT_LE(cell->Y2(), 400);
+            }
+    }
+
+    // The PDF, read back: every word once, in order, over the three pages.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("split.pdf");
+    for (const auto& e : *q.ElementItems()) e->SetProperty("ONPRINTER", "1");
+    ASSERT_TRUE(q.ExportPdf(pdf.toStdString()));
+    const std::string text = pdfText(pdf).toStdString();
+    EXPECT_EQ(wordsIn(text), wordsIn(words(400)));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+}
+
+TEST_F(SplitRows, PartsFollowTheRulesOfThePage) {
+    struct Case {
+        const char* why;
+        std::function<void(SplitRows&)> layout;
+        int longRow; // 0-based, of 6 rows
+        int words;
+        std::function<void(SplitRows&, const PageTexts&)> check;
+    };
+    const auto firstWords = [](const PageTexts& pages, size_t page) {
+        std::vector<std::string> all;
+        for (const auto& t : pages[page])
+            for (const auto& w : wordsIn(t)) all.push_back(w);
+        return all;
+    };
+    const Case cases[] = {
+        {"a row that runs past the page's end splits there: its first lines stay", nullptr, 5, 150,
+         [&](SplitRows&, const PageTexts& pages) {
+             ASSERT_EQ(pages.size(), 2u);
+             EXPECT_FALSE(firstWords(pages, 0).empty());
+             EXPECT_FALSE(firstWords(pages, 1).empty());
+         }},
+        {"a repeated header stands above the part that continues",
+         [](SplitRows& t) {
+             t.band("H", qsl_GroupHeader, 1, "REGION", 20)->SetProperty("REPEATHEADER", "1");
+             t.bandText("H", "HText", "", "REGION");
+         },
+         1, 400,
+         [](SplitRows&, const PageTexts& pages) {
+             ASSERT_GE(pages.size(), 3u);
+             for (const auto& page : pages) EXPECT_EQ(page.front(), "East & West [PAGE]");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        q.SetState(rs_Design);
+        for (const char* key : {"H", "HText"})
+            if (q.EditItem(key)) q.Delete(key);
+        if (c.layout) c.layout(*this);
+        std::vector<Line> ls = lines("East & West [PAGE]", 6);
+        ls[static_cast<size_t>(c.longRow)].Desc = words(c.words);
+        data(ls);
+        preview();
+        const PageTexts pages = pageTexts();
+        std::vector<std::string> all;
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const auto& w : firstWords(pages, p)) all.push_back(w);
+        EXPECT_EQ(all, wordsIn(words(c.words)));
+        c.check(*this, pages);
+    }
 }
 
 TEST_F(Groups, ABandWithoutGroupKeyIsDrawnInDesignAndLeftOutOfTheOutputWithOneNote) {
@@ -456,6 +603,7 @@ TEST_F(Groups, PulledRowsAndHeldRowsGiveTheSamePageItems) {
     member("D", "DESC", 100, 300)->SetProperty("CANGROW", "1");
     std::vector<Line> ls = lines("A", 13) + lines("B", 30, 50) + lines("C", 2, 90);
     for (size_t i = 0; i < ls.size(); i += 4) ls[i].Desc = "a description that wraps onto a second line at least";
+    for (int i = 0; i < 40; ++i) ls[17].Desc += " and a row long enough to go on over the next page";
     std::vector<std::shared_ptr<DataItemCollection>> held;
     for (const auto& l : ls) held.push_back(row(l));
 
@@ -526,6 +674,24 @@ TEST_F(Groups, PagesAreLaidOutFromTheColumnsTheyNeedAndDrawnFromWholeRows) {
     q.SetRowSource(growing);
     preview();
     EXPECT_EQ(growing->partial, 0);
+}
+
+// A total carried from page to page of a column that no footer totals is still read by the pass
+// that lays the pages out from partial rows: each page carries the sum of every row up to its end.
+TEST_F(Groups, CarriedTotalsOfAColumnNoFooterTotals) {
+    band("H", qsl_GroupHeader, 1, "REGION", 10);
+    bandText("H", "HText", "", "REGION");
+    text("Carried", 0, 230, 100, 245, "[RUNSUM:AMOUNT]");
+    std::vector<std::shared_ptr<DataItemCollection>> held;
+    for (const auto& l : lines("A", 12) + lines("B", 12, 13)) held.push_back(row(l));
+    auto columns = std::make_shared<ColumnRows>(held);
+    q.SetRowSource(columns);
+    preview();
+    EXPECT_GT(columns->partial, 0);
+    // Ten lines a page, a header where each region starts: 1-9, 10-12 and 13-18, 19-24.
+    std::vector<std::string> carried;
+    for (const auto& texts : pageTexts()) carried.push_back(texts.size() > 1 ? texts[texts.size() - 2] : "");
+    EXPECT_EQ(carried, (T{"45", "171", "300"}));
 }
 
 TEST_F(Groups, RowsHandedOverWhilePreviewingWaitForTheNextPreview) {

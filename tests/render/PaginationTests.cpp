@@ -239,7 +239,7 @@ TEST_F(Pagination, RowHeightBelowOneStepsRowsByOne) {
 // the engine says so; a field within the bound keeps its rows.
 TEST_F(Pagination, RowCopiesPerPageStayBounded) {
     q.EditItem("DF")->SetY2(100 + 10 * kMaxRowsPerPage); // room for the most row slots
-    member("C0", "name");
+    member("C0", "name")->SetProperty("FONTSIZE", "6");  // a line fits the row of 10
     rows(2);
     {
         test::MessageLog log;

@@ -30,8 +30,9 @@ protected:
         auto e = q.EditItem(key);
         return e ? e->GetProperty(name) : std::string("(no element)");
     }
+    // Where the element stands on the page: a column in its data field's first row.
     std::array<int, 4> box(const std::string& key) {
-        auto b = q.EditItem(key)->Box();
+        auto b = PageBox(*q.GetElementItems(), *q.EditItem(key));
         return b ? std::array{b->Left, b->Top, b->Right, b->Bottom} : std::array{0, 0, 0, 0};
     }
 };
@@ -73,6 +74,7 @@ TEST_F(AuthoringRules, ADrawnColumnMovesIntoTheFirstRowAndShowsTheNextUnusedKey)
     addElement(q, "Column", qsl_text, 20, 400, 160, 420);
     applyNewElementDefaults(q, "Column", qsl_text, true, data);
     EXPECT_EQ(box("Column"), (std::array{40, 302, 160, 322}));
+    EXPECT_EQ(property("Column", "Y1") + " " + property("Column", "Y2"), "2 22") << "stored within its row";
     EXPECT_EQ(property("Column", "DATASOURCE"), "Rows");
     EXPECT_EQ(property("Column", "DATAKEY"), "Item");
     EXPECT_EQ(property("Column", "CAPTION"), "Item");
@@ -96,15 +98,15 @@ TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoFreeRoomOfTheDataFieldOrSaysWhyNo
     const ColumnAdded first = addDataColumn(q, data, "Item");
     ASSERT_EQ(first.problem, ColumnAdded::Problem::None);
     EXPECT_EQ(first.key, "ColItem");
-    EXPECT_EQ(box(first.key), (std::array{40, 300, 140, 320})) << "the row's full height, as drawn ones";
+    EXPECT_EQ(box(first.key), (std::array{40, 302, 140, 318})) << "inside the first row, as the wizard places one";
     EXPECT_EQ(property(first.key, "DATAKEY"), "Item");
     EXPECT_EQ(property(first.key, "DATASOURCE"), "Rows");
     const ColumnAdded second = addDataColumn(q, data, "Amount", QPointF(100, 310));
-    EXPECT_EQ(box(second.key), (std::array{144, 300, 244, 320})) << "dropped on a column: after the last one";
+    EXPECT_EQ(box(second.key), (std::array{144, 302, 244, 318})) << "dropped on a column: after the last one";
     EXPECT_EQ(property(second.key, "ALIGNMENT"), "2");
     const ColumnAdded again = addDataColumn(q, data, "Item", QPointF(350.4, 310));
     EXPECT_EQ(again.key, "ColItem2") << "a free key";
-    EXPECT_EQ(box(again.key), (std::array{350, 300, 450, 320})) << "where it was dropped";
+    EXPECT_EQ(box(again.key), (std::array{350, 302, 450, 318})) << "where it was dropped";
     EXPECT_EQ(box("Rows"), (std::array{40, 300, 450, 500})) << "the field widened for it";
     for (int i = 0; i < 3; ++i) addDataColumn(q, data, "Code");
     const ColumnAdded full = addDataColumn(q, data, "Code");

@@ -37,7 +37,8 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
         const std::string column = draw(Tool::Column, x, 152, x + 140, 168);
         columnKeys.push_back(column);
         EXPECT_EQ(property(column, "DATASOURCE"), field) << "a column drawn in the data field is its member";
-        EXPECT_EQ(property(column, "Y1"), "150") << "in the field's first row";
+        EXPECT_EQ(pageBox(column).Top, 150) << "in the field's first row";
+        EXPECT_EQ(window->properties().shownValue("Y1"), "150") << "the dock shows where it stands";
         type("DATAKEY", key);
         EXPECT_EQ(property(column, "DATAKEY"), key.toStdString());
     }
@@ -130,7 +131,7 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     open();
     ASSERT_TRUE(window->openReport(saved));
     EXPECT_EQ(layoutFingerprint(q()), layout);
-    EXPECT_EQ(property(columnKeys.front(), "Y1"), "150") << "columns back in the first row";
+    EXPECT_EQ(pageBox(columnKeys.front()).Top, 150) << "columns back in the first row";
     EXPECT_FALSE(window->isDirty());
     EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
 }

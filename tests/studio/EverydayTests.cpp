@@ -116,29 +116,21 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
     ASSERT_TRUE(f);
     const auto members = q().getDataFieldMembers();
     for (const auto& m : *members) {
-        auto b = q().EditItem(m->Key())->Box();
-        ASSERT_TRUE(b);
-        EXPECT_TRUE(b->Top >= f->Top && b->Bottom <= f->Bottom) << m->Key() << " stays in its data field";
+        const qRect b = pageBox(m->Key());
+        EXPECT_TRUE(b.Top >= f->Top && b.Bottom <= f->Bottom) << m->Key() << " stays in its data field";
     }
 
     // A tall data field that starts on the page keeps its place and takes fewer rows; its columns,
     // inside the page all along, stay in its first row.
     window->applyProperty("ORIENTATION", "0");
     prompts->answers = {true};
-    // The field and its columns a little lower, the field running past a landscape page's foot.
-    const auto lower = q().getDataFieldMembers();
-    for (const auto& m : *lower) {
-        auto e = q().EditItem(m->Key());
-        const auto b = e->Box();
-        e->SetY1(b->Top + 100);
-        e->SetY2(b->Bottom + 100);
-    }
+    // The field a little lower (its columns with it), running past a landscape page's foot.
     q().EditItem(field)->SetY1(f->Top + 100);
     q().EditItem(field)->SetY2(1100);
     f = q().EditItem(field)->Box();
     std::map<std::string, int> offsets;
     const auto tallMembers = q().getDataFieldMembers();
-    for (const auto& m : *tallMembers) offsets[m->Key()] = q().EditItem(m->Key())->Box()->Top - f->Top;
+    for (const auto& m : *tallMembers) offsets[m->Key()] = pageBox(m->Key()).Top - f->Top;
     window->applyProperty("ORIENTATION", "1");
     ASSERT_EQ(prompts->questions.size(), 3u);
     const auto turned = q().EditItem(field)->Box();
@@ -146,7 +138,7 @@ TEST_F(Studio, TurningThePageWarnsOfElementsLeftOutsideAndBringsThemIn) {
     EXPECT_EQ(turned->Top, f->Top) << "the data field keeps its top";
     EXPECT_LE(turned->Bottom, 794);
     for (const auto& [key, offset] : offsets)
-        EXPECT_EQ(q().EditItem(key)->Box()->Top - turned->Top, offset) << key << " stays in the first row";
+        EXPECT_EQ(pageBox(key).Top - turned->Top, offset) << key << " stays in the first row";
     for (const std::string& key : elementsOffPage(q())) ADD_FAILURE() << key << " is still outside the page";
 }
 
@@ -220,7 +212,8 @@ TEST_F(Studio, BringingElementsInsideATurnedPageLeavesNoneOverAnother) {
         for (const auto& e : *q().GetElementItems()) {
             const std::string container = e->GetProperty("DATASOURCE");
             if (container.empty()) continue;
-            const QRect box(QPoint(e->X1(), e->Y1()), QPoint(e->X2() - 1, e->Y2() - 1));
+            const qRect b = pageBox(e->Key());
+            const QRect box(QPoint(b.Left, b.Top), QPoint(b.Right - 1, b.Bottom - 1));
             EXPECT_TRUE(after.at(container).contains(box)) << turn.name << ": " << e->Key() << " in " << container;
         }
         EXPECT_EQ(after.begin()->second.top(), before.begin()->second.top()) << turn.name << ": what fitted stays";

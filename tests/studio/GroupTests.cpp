@@ -213,10 +213,11 @@ TEST_F(Groups, NewReportFromDataGroupsByTwoColumns) {
 TEST_F(Groups, TheBandsTravelWithTheirDataField) {
     listReport({"REGION", "CUSTOMER"});
     const std::string field = q().getDataField();
-    std::map<std::string, QRect> before;
-    for (const auto& e : *q().GetElementItems())
-        if (const auto box = e->Box())
-            before[e->Key()] = QRect(QPoint(box->Left, box->Top), QPoint(box->Right, box->Bottom));
+    std::map<std::string, QRect> before; // where each stands on the page
+    for (const auto& e : *q().GetElementItems()) {
+        const qRect box = pageBox(e->Key());
+        before[e->Key()] = QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom));
+    }
     const QRect f = before.at(field);
     // A point of the field's empty foot that no other element covers.
     const QPoint grip(f.center().x(), f.bottom() - 6);
@@ -226,8 +227,8 @@ TEST_F(Groups, TheBandsTravelWithTheirDataField) {
 
     drag(grip.x(), grip.y(), grip.x() + 30, grip.y() - 40);
     const auto moved = [&](const std::string& key) {
-        const auto box = q().EditItem(key)->Box();
-        return QPoint(box->Left, box->Top) - before.at(key).topLeft();
+        const qRect box = pageBox(key);
+        return QPoint(box.Left, box.Top) - before.at(key).topLeft();
     };
     const QPoint by = moved(field);
     ASSERT_NE(by, QPoint(0, 0)) << "the field moved";

@@ -141,7 +141,8 @@ TEST_F(Studio, TheOutlineAndTheCanvasSelectTogether) {
     const std::string b = draw(Tool::Box, 40, 100, 300, 130);
     QTreeWidget* tree = window->outline().tree();
 
-    click(100, 50); // canvas → outline
+    click(100, 50); // canvas → outline; in the studio a click selects what it hits alone
+    EXPECT_EQ(selected(), std::vector<std::string>{a});
     ASSERT_EQ(tree->selectedItems().size(), 1);
     EXPECT_EQ(tree->selectedItems().front()->text(0).toStdString(), a);
 
@@ -211,7 +212,9 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     EXPECT_EQ(property(dropped, "DATASOURCE"), field);
     EXPECT_EQ(property(dropped, "DATAKEY"), "PRICE");
     EXPECT_EQ(property(dropped, "X1"), "300");
-    EXPECT_EQ(property(dropped, "Y1"), "150") << "in the field's first row, its full height as drawn ones";
+    EXPECT_GE(pageBox(dropped).Top, 150) << "in the field's first row";
+    EXPECT_EQ(pageBox(dropped).Top, pageBox(column).Top) << "in line with the column there is";
+    EXPECT_EQ(pageBox(dropped).Bottom, pageBox(column).Bottom);
     window->action("edit-undo")->trigger();
     EXPECT_FALSE(q().ElementExist(dropped)) << "the drop is one step";
     EXPECT_TRUE(q().ElementExist(column));
@@ -343,4 +346,23 @@ TEST_F(Studio, EditsAreUndoneRedoneCutAndPasted) {
     EXPECT_FALSE(window->action("edit-paste")->isEnabled());
     window->action("view-design")->trigger();
     EXPECT_TRUE(undo->isEnabled());
+}
+
+// A column's position in the dock is where it stands, in the data field's first row; an edit
+// moves it there, and a column taken out of its field stays where it stood.
+TEST_F(Studio, TheDockPlacesAColumnWhereItStands) {
+    ASSERT_TRUE(window->openReport(example("order-summary.qsl")));
+    window->selectElements({"colQty"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->properties().shownValue("Y1"), "159") << "3 into the row of the field at 156";
+    EXPECT_EQ(window->properties().shownValue("X1"), "430");
+    type("Y1", "161");
+    EXPECT_EQ(property("colQty", "Y1"), "5");
+    EXPECT_EQ(property("colQty", "Y2"), "21") << "only the edited edge";
+    EXPECT_EQ(pageBox("colQty").Top, 161);
+    EXPECT_EQ(q().PlacementProblem("colQty"), "");
+
+    window->applyProperty("DATASOURCE", "");
+    EXPECT_EQ(pageBox("colQty").Top, 161) << "no longer a column, at the same place";
+    EXPECT_EQ(property("colQty", "Y1"), "161");
 }

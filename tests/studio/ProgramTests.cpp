@@ -33,7 +33,7 @@ TEST_F(Studio, ANewReportFromDataIsCompleteAndPrints) {
         const bool number = window->data().isNumeric(key);
         EXPECT_EQ(e->GetProperty("ALIGNMENT"), number ? "2" : "3")
             << key << ": numbers to the right, text from its start";
-        EXPECT_EQ(e->Y1(), c.EditItem(field)->Y1() + 2) << key << ": in the first row";
+        EXPECT_EQ(pageBox(m->Key()).Top, c.EditItem(field)->Y1() + 2) << key << ": in the first row";
         EXPECT_LE(e->X2(), right) << key << ": inside the margins";
         widest = std::max(widest, e->X2() - e->X1());
         if (key == "DESCRIPTION") EXPECT_EQ(widest, e->X2() - e->X1()) << "the longest texts get the widest column";

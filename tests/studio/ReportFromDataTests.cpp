@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "DataRows.h"
+#include "NewElements.h"
 #include "ReportFromData.h"
 #include "ReportFromDataDialog.h"
 #include "StudioFixture.h"
@@ -87,9 +88,11 @@ TEST_F(ReportRules, TheLayoutFollowsTheChosenColumnsTotalsMoneyAndGroups) {
     o.totals = QStringList{"LineTotal", "UnitPrice", "Description"}; // a text column cannot have one
     o.money = QStringList{"UnitPrice", "LineTotal"};
     o.groupBy = {"Year"}; // grouped by a column that is not shown
-    buildListReport(q, data, o);
+    o.title = "Sales 2026";
+    EXPECT_EQ(buildListReport(q, data, o), 4u) << "the columns laid out, as the status bar says";
 
     EXPECT_EQ(q.getDataFieldMembers()->Count(), 4);
+    EXPECT_EQ(q.EditItem("MAINLAYOUT")->GetProperty("DOCTITLE"), "Sales 2026") << "the PDF's title";
     EXPECT_EQ(column(q, "ORDER_NO"), nullptr);
     std::vector<std::string> summary = sums(q, q.getSummaryField());
     std::sort(summary.begin(), summary.end());
@@ -125,6 +128,17 @@ TEST_F(ReportRules, TheLayoutFollowsTheChosenColumnsTotalsMoneyAndGroups) {
     buildListReport(plain, data, o);
     EXPECT_TRUE(plain.getSummaryField().empty());
     EXPECT_EQ(plain.getDataFieldMembers()->Count(), 4);
+
+    // A column added from the field list stands in line with the wizard's: one dropped where a
+    // removed column was.
+    const auto wizard = column(q, "Qty")->Box();
+    const auto freed = column(q, "Description")->Box();
+    const std::string freedKey = column(q, "Description")->Key();
+    q.Delete(freedKey);
+    const ColumnAdded added = addDataColumn(q, data, "ORDER_NO", QPointF(freed->Left + 1, freed->Top + 1));
+    ASSERT_EQ(added.problem, ColumnAdded::Problem::None);
+    EXPECT_EQ(q.EditItem(added.key)->Box()->Top, wizard->Top);
+    EXPECT_EQ(q.EditItem(added.key)->Box()->Bottom, wizard->Bottom);
 }
 
 TEST(ReportFileName, TheTitleWithoutWhatFileNamesCannotHold) {

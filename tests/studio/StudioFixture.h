@@ -184,6 +184,11 @@ protected:
         auto e = q().EditItem(key);
         return e ? e->GetProperty(name) : std::string("(no element)");
     }
+    // Where the element stands on the page (a column in its data field's first row).
+    qRect pageBox(const std::string& key) {
+        auto e = q().EditItem(key);
+        return e ? PageBox(*q().GetElementItems(), *e).value_or(qRect{}) : qRect{};
+    }
     std::vector<std::string> selected() {
         std::vector<std::string> keys;
         if (auto list = q().GetSelectedElementItems())

@@ -19,9 +19,9 @@ using namespace quillstone::studio;
 using namespace quillstone::studio::test;
 
 namespace {
-// The element's box shows whole on the canvas widget.
+// The element shows whole on the canvas widget, where it stands on the page.
 bool showsWhole(Quillstone& q, const std::string& key) {
-    const auto box = q.EditItem(key)->Box();
+    const auto box = PageBox(*q.GetElementItems(), *q.EditItem(key));
     return box && q.rect().contains(q.LayoutToWidget(box->Left, box->Top)) &&
            q.rect().contains(q.LayoutToWidget(box->Right, box->Bottom));
 }
@@ -57,6 +57,21 @@ TEST_F(Studio, AMisplacedElementSaysWhyItIsFramedInRed) {
     const std::string inside = draw(Tool::Box, 200, 400, 300, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(q().PlacementProblem(inside), "");
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
+}
+
+TEST_F(Studio, ATextTallerThanItsBoxSaysWhyItIsFramedInRed) {
+    const std::string key = draw(Tool::Text, 200, 200, 500, 234);
+    ASSERT_FALSE(key.empty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
+    window->applyProperty("FONTSIZE", "26");
+    window->applyProperty("BOLD", "1");
+    QCoreApplication::processEvents();
+    const QString message = window->statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains("outlined in red") && message.contains("cut")) << message.toStdString();
+    window->applyProperty("FONTSIZE", "12");
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window->statusBar()->currentMessage().contains("outlined in red"));
 }
 

@@ -78,8 +78,8 @@ TEST(ValueFormatter, FormatsEveryKindInTheLocale) {
         {"German numeric date", "de_DE", 3, "dd.MM.yyyy", "2026-12-13", "13.12.2026"},
         {"German day name", "de_DE", 3, "dddd, d. MMMM yyyy", "2026-12-13", "Sonntag, 13. Dezember 2026"},
         {"Arabic month and digits", "ar_EG", 3, "d MMMM yyyy", "2026-12-13", "١٣ ديسمبر ٢٠٢٦"},
-        {"short German date", "de_DE", 3, "", "2026-12-13", "13.12.26"},
-        {"short US date", "en_US", 3, "", "2026-12-13", "12/13/26"},
+        {"short German date, its year in four digits", "de_DE", 3, "", "2026-12-13", "13.12.2026"},
+        {"short US date, its year in four digits", "en_US", 3, "", "2026-12-13", "12/13/2026"},
         {"date of a date and time", "de_DE", 3, "dd.MM.yyyy", "2026-12-13T14:05:00", "13.12.2026"},
         {"date and time with a blank", "de_DE", 3, "dd.MM.yyyy HH:mm", "2026-12-13 14:05", "13.12.2026 14:05"},
         {"an offset is not converted", "de_DE", 3, "HH:mm", "2026-12-13T23:30:00+05:00", "23:30"},
@@ -121,6 +121,34 @@ TEST(ValueFormatter, NeutralKeepsTheFixedFormatting) {
     const ValueFormatter f = ValueFormatter::Neutral();
     EXPECT_EQ(f.LocaleName(), "");
     for (const Case& c : cases) EXPECT_EQ(f.Format(c.value, c.type, c.pattern), c.expected) << c.why;
+}
+
+// With a locale and without, a value rounds the same way: half away from zero on the digits as
+// written, never to a negative zero, keeping every digit the data wrote; a year shows whole.
+TEST(ValueFormatter, ValuesAsWrittenWithAndWithoutALocale) {
+    const Case cases[] = {
+        {"1.005 rounds up without a locale", "", 1, "", "1.005", "1.01"},
+        {"and with one", "de_DE", 1, "", "1.005", "1,01"},
+        {"custom decimals round up too", "", 99, "0.00", "2.675", "2.68"},
+        {"no negative zero without a locale", "", 1, "", "-0.004", "0.00"},
+        {"nor in currency", "", 2, "EUR", "-0.004", "EUR 0.00"},
+        {"nor with a locale's currency", "en_US", 2, "", "-0.004", "$0.00"},
+        {"a negative value keeps its sign", "", 1, "", "-0.005", "-0.01"},
+        {"twenty digits without a locale", "", 1, "", "12345678901234567890", "12,345,678,901,234,567,890.00"},
+        {"twenty digits with one", "de_DE", 1, "#,##0.00", "12345678901234567890", "12.345.678.901.234.567.890,00"},
+        {"twenty digits in currency", "en_US", 2, "", "12345678901234567890", "$12,345,678,901,234,567,890.00"},
+        {"twenty digits as written", "de_DE", 99, "", "-12345678901234567890.5", "-12345678901234567890,5"},
+        {"decimals beyond fifteen digits", "en_US", 1, "0.0000000000000000000", "0.1234567890123456789",
+         "0.1234567890123456789"},
+        {"percent of every digit", "en_US", 1, "0.0000000000000000%", "0.123456789012345678", "12.3456789012345678%"},
+        {"an exponent moves the mark", "en_US", 1, "#,##0.00", "1.5e3", "1,500.00"},
+        {"the last day of 1999", "de_DE", 3, "", "1999-12-31", "31.12.1999"},
+        {"the last day of 9999", "de_DE", 3, "", "9999-12-31", "31.12.9999"},
+    };
+    for (const Case& c : cases) {
+        const ValueFormatter f = *c.locale ? ValueFormatter(c.locale) : ValueFormatter::Neutral();
+        EXPECT_EQ(f.Format(c.value, c.type, c.pattern), c.expected) << c.why;
+    }
 }
 
 TEST(ValueFormatter, LocaleNames) {
@@ -181,6 +209,8 @@ TEST(ValueFormatter, TypedValuesForSpreadsheets) {
         {"currency before", "en_US", 2, "USD", "7", TypedValue::Kinds::Number, 7, "$#,##0.00"},
         {"currency after", "de_DE", 2, "", "7", TypedValue::Kinds::Number, 7, "#,##0.00\"\u00A0€\""},
         {"currency without decimals", "ja_JP", 2, "", "7", TypedValue::Kinds::Number, 7, "\"￥\"#,##0"},
+        {"a currency pattern with the locale's sign", "de_DE", 2, "#,##0.00 ¤", "7", TypedValue::Kinds::Number, 7,
+         "#,##0.00 \"€\""},
         {"date", "de_DE", 3, "dd.MM.yyyy", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "dd.mm.yyyy"},
         {"month names", "fr_FR", 3, "d MMMM yyyy", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "d mmmm yyyy"},
         {"date and time", "de_DE", 3, "dd.MM.yyyy HH:mm", "2026-12-13T18:00:00", TypedValue::Kinds::DateTime, 46369.75,
@@ -188,7 +218,7 @@ TEST(ValueFormatter, TypedValuesForSpreadsheets) {
         {"time with AM/PM", "en_US", 4, "h:mm AP", "06:00", TypedValue::Kinds::DateTime, 0.25, "h:mm AM/PM"},
         {"quoted text in a date", "de_DE", 3, "d. MMMM 'um' HH:mm", "2026-12-13T18:00:00", TypedValue::Kinds::DateTime,
          46369.75, "d. mmmm \"um\" hh:mm"},
-        {"locale's short date", "de_DE", 3, "", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "dd.mm.yy"},
+        {"locale's short date", "de_DE", 3, "", "2026-12-13", TypedValue::Kinds::DateTime, 46369, "dd.mm.yyyy"},
         {"text stays text", "de_DE", 1, "#,##0", "n/a", TypedValue::Kinds::Text, 0, ""},
         {"type 0 is text", "de_DE", 0, "", "5", TypedValue::Kinds::Text, 0, ""},
         {"neutral number", "", 1, "", "5", TypedValue::Kinds::Number, 5, "#,##0.00"},

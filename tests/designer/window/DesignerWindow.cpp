@@ -1,6 +1,7 @@
 // A host window for looking at the designer control by hand (or under Xvfb with xdotool): a line
 // edit above the control, a layout loaded from a file, drops that add an element, a context menu
-// with the editing commands, and every control event written to standard output.
+// with the editing commands, and every control event written to standard output. With
+// --screenshot FILE it writes a picture of itself once shown, and quits.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -87,7 +89,9 @@ int main(int argc, char** argv) {
         QDir::setCurrent(file.absolutePath());
         q->LoadProjectFile(file.absoluteFilePath().toStdString());
     }
+    QString screenshot;
     for (int i = 2; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--screenshot") screenshot = QFileInfo(args[i + 1]).absoluteFilePath();
         if (args[i] == "--zoom") q->SetZooming(static_cast<qsl_Zoom>(args[i + 1].toInt()));
         if (args[i] == "--grid") q->SetGridSize(args[i + 1].toInt());
         if (args[i] == "--select") {
@@ -113,5 +117,10 @@ int main(int argc, char** argv) {
                      [q] { q->SetState(q->State() == rs_Design ? rs_Preview : rs_Design); });
     window.resize(900, 700);
     window.show();
+    // --screenshot FILE: a picture of the window once it is laid out and painted, then quit.
+    if (!screenshot.isEmpty())
+        QTimer::singleShot(600, &window, [&window, screenshot] {
+            QCoreApplication::exit(window.grab().save(screenshot, "PNG") ? 0 : 1);
+        });
     return app.exec();
 }

@@ -54,6 +54,7 @@
 #include <quillstone/platform/PropertyBag.h>
 #include <quillstone/platform/QtText.h>
 #include <quillstone/platform/ShownText.h>
+#include <quillstone/platform/TextValue.h>
 #include <quillstone/platform/TrackedSink.h>
 #include <quillstone/platform/qRect.h>
 #include <quillstone/preview/ReportPreview.h>

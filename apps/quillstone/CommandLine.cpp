@@ -182,8 +182,9 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now(), m_shown;
 };
 
-// The host side of the control's events: number formatting for captions that ask for it, and
-// progress through long page loops.
+// The host side of the control's events: progress through long page loops. Captions that ask for
+// a format are formatted by the library's formatter (LayoutNumberFormatter): in the layout's
+// LOCALE, and a layout without one as the program always printed it.
 struct HostEvents : ReportDocumentEvents {
     const char* pagesDoing = "page";
     Progress progress;
@@ -192,21 +193,6 @@ struct HostEvents : ReportDocumentEvents {
         progress(pagesDoing, Page, PageCount);
         pagesDone = std::max(pagesDone, Page);
         if (g_stopRequested) Cancel = 1;
-    }
-    // A layout's LOCALE formats its captions; a layout without one (or with a name no locale
-    // answers to) keeps the fixed formatting the program always printed.
-    const ReportDocument* control = nullptr;
-    std::string formatterLocale;
-    ValueFormatter formatter = ValueFormatter::Neutral();
-    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        const auto elements = control ? control->ElementItems() : nullptr;
-        const std::string locale = elements ? ValueFormatter::LayoutLocale(*elements) : std::string();
-        if (locale != formatterLocale) {
-            formatterLocale = locale;
-            const ValueFormatter named(locale);
-            formatter = !locale.empty() && named.IsKnownLocale() ? named : ValueFormatter::Neutral();
-        }
-        Value = formatter.Format(Value, ValueType, CustomFormat);
     }
 };
 
@@ -499,7 +485,7 @@ int render(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
         const int32_t level = readInt(*zoom, -1);
@@ -580,9 +566,8 @@ int burst(const Options& o) {
         void PageProgress(int32_t&, int32_t&, int16_t&) override {}
     };
     hooks.events = [](ReportDocument& q) -> std::unique_ptr<ReportDocumentEvents> {
-        auto events = std::make_unique<BurstEvents>();
-        events->control = &q;
-        return events;
+        q.SetNumberFormatter(LayoutNumberFormatter());
+        return std::make_unique<BurstEvents>();
     };
     hooks.stopRequested = [] { return g_stopRequested.load(); };
     return runBurst(settings, hooks);
@@ -593,7 +578,7 @@ int exportItems(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
     if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
@@ -643,7 +628,7 @@ int print(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     q.SetEventSink(&events);
     const auto rows = prepare(q, o, work);
     noteScreenOnly(q);
@@ -651,7 +636,6 @@ int print(const Options& o) {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
-    errors.control = &q;
     q.SetEventSink(&errors);
     if (!q.PrintContent(*name)) {
         throwIfStopped(); // the job is dropped, not sent

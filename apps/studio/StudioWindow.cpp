@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <quillstone.h>
 
-#include "Formatting.h"
 #include "GroupBands.h"
 #include "Icons.h"
 #include "NewElements.h"
@@ -142,13 +141,8 @@ void StudioWindow::connectControl(Quillstone& control) {
     connect(&control, &Quillstone::pageProgress, this, [this](int page, int pages, qint16& cancel) {
         if (onPageDone(page, pages)) cancel = 1;
     });
-    connect(&control, &Quillstone::formatNumber, this,
-            [this, formatter = std::make_shared<CaptionFormatter>()](QString& value, NumberFormat& type, const QString&,
-                                                                     const QString& custom) {
-                value =
-                    QString::fromStdString(formatter->format(m_control ? m_control->GetElementItems().get() : nullptr,
-                                                             value.toStdString(), type, custom.toStdString()));
-            });
+    // Captions in the layout's LOCALE, and a layout without one as the quillstone program prints it.
+    control.SetNumberFormatter(LayoutNumberFormatter());
 }
 
 void StudioWindow::libraryMessage(const std::string& text) {

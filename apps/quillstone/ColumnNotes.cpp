@@ -63,23 +63,30 @@ std::string missingColumnsNote(const std::vector<std::string>& layout, const std
             missing.push_back(name);
     if (missing.empty()) return std::string();
     const bool one = missing.size() == 1;
-    std::string note = std::string("the rows have no column") + (one ? " " : "s ");
+    const std::string note = std::string("the rows have no column") + (one ? " " : "s ");
+    // A long list says how many more there are rather than naming them all.
+    constexpr size_t kNamed = 10;
+    const size_t more = missing.size() > kNamed ? missing.size() - kNamed : 0;
+    missing.resize(missing.size() - more);
+    const std::string andMore = more ? ", and " + std::to_string(more) + " more" : std::string();
     // A header read whole as one column: the file is separated by another character.
     if (rows.size() == 1) {
         std::string header = rows.front();
         if (header.size() > 80) header = header.substr(0, 77) + "...";
-        for (const auto& [separator, name] : {std::pair<char, const char*>{',', "comma"}, {';', "semicolon"}, {'\t', "tab"}})
+        for (const auto& [separator, name] :
+             {std::pair<char, const char*>{',', "comma"}, {';', "semicolon"}, {'\t', "tab"}})
             if (header.find(separator) != std::string::npos)
-                return note + joined(missing) + " that the layout shows: the header row reads as the one column \"" +
-                       header + "\"; is the file separated by " + name + " (--csv-separator " + name + ")?";
+                return note + joined(missing) + andMore +
+                       " that the layout shows: the header row reads as the one column \"" + header +
+                       "\"; is the file separated by " + name + " (--csv-separator " + name + ")?";
     }
     std::vector<std::string> parts;
     for (const auto& name : missing) {
-        // The nearest name the rows have, however far: a typo is seldom more than a few letters.
+        // The nearest name the rows have where one is a few letters away.
         const auto nearest = nearestName(name, rows, std::max<size_t>(2, name.size() / 2));
         parts.push_back(nearest ? name + " (nearest: " + *nearest + ")" : name);
     }
-    return note + joined(parts) + " that the layout shows; " + (one ? "it stays" : "they stay") + " empty";
+    return note + joined(parts) + andMore + " that the layout shows; " + (one ? "it stays" : "they stay") + " empty";
 }
 
 } // namespace quillstone::cli

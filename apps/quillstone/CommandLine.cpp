@@ -424,7 +424,8 @@ void noteScreenOnly(const ReportDocument& q) {
             e->GetInt("ONPRINTER", 0) == 0)
             ++count;
     if (count)
-        addNote(std::to_string(count) + (count == 1 ? " element without ONPRINTER=1 stays" : " elements without ONPRINTER=1 stay") +
+        addNote(std::to_string(count) +
+                (count == 1 ? " element without ONPRINTER=1 stays" : " elements without ONPRINTER=1 stay") +
                 " off paper");
 }
 
@@ -718,8 +719,8 @@ int run(const std::vector<std::string>& args) {
         }
         if (usage(command).empty()) throw CliError(unknownCommand(command));
         // COMMAND --help, wherever it stands and whatever else the line holds.
-        if (std::find_if(args.begin() + 1, args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
-            args.end()) {
+        if (std::find_if(args.begin() + 1, args.end(),
+                         [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
             std::fputs(usage(command).c_str(), stdout);
             return 0;
         }

@@ -108,20 +108,22 @@ std::string usage(const std::string& command) {
     const Command* c = findCommand(command);
     if (!c) return std::string();
     std::string text = std::string("usage:\n") + c->synopsis + c->details;
-    if (takesReport(command)) text += "REPORT is a report file or a bare layout text; --key KEY opens one saved with a key.\n";
-    if (command == "render" || command == "export" || command == "print") text += std::string(kDataLines) + kDataDetails;
+    if (takesReport(command))
+        text += "REPORT is a report file or a bare layout text; --key KEY opens one saved with a key.\n";
+    if (command == "render" || command == "export" || command == "print")
+        text += std::string(kDataLines) + kDataDetails;
     if (command == "render") text += kPdfLines;
     return text;
 }
 
 const std::vector<OptionSpec>& knownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},      {"--sql", true},      {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--framed", false}, {"--zoom", true},     {"--key", true},
-        {"--json", true},     {"--printer", true},       {"--wysiwyg", false}, {"--title", true},   {"--author", true},
-        {"--subject", true},  {"--keywords", true},      {"--pdfa", false},   {"--attach", true},   {"--xlsx", true},
-        {"--csv", true},      {"--split-by", true},      {"--shard", true},   {"--jobs", true},     {"--manifest", true},
-        {"--resume", false},  {"--strict", false}};
+        {"--data", true},    {"--csv-separator", true}, {"--db", true},       {"--sql", true},    {"--param", true},
+        {"--pdf", true},     {"--png", true},           {"--framed", false},  {"--zoom", true},   {"--key", true},
+        {"--json", true},    {"--printer", true},       {"--wysiwyg", false}, {"--title", true},  {"--author", true},
+        {"--subject", true}, {"--keywords", true},      {"--pdfa", false},    {"--attach", true}, {"--xlsx", true},
+        {"--csv", true},     {"--split-by", true},      {"--shard", true},    {"--jobs", true},   {"--manifest", true},
+        {"--resume", false}, {"--strict", false}};
     return options;
 }
 

@@ -42,9 +42,9 @@ struct Case {
     const char* name;
     QStringList args;
     int code;
-    bool onStdout;            // where the text is looked for: standard output, else standard error
-    QStringList firstLine;    // what the first line of that stream holds
-    QStringList holds;        // what the stream holds anywhere
+    bool onStdout;         // where the text is looked for: standard output, else standard error
+    QStringList firstLine; // what the first line of that stream holds
+    QStringList holds;     // what the stream holds anywhere
     QStringList doesNotHold;
 };
 
@@ -53,27 +53,94 @@ struct Case {
 TEST(SelfExplaining, CommandLineTable) {
     const QString pdf = QDir::temp().filePath("never-written.pdf");
     const Case cases[] = {
-        {"version", {"--version"}, 0, true, {"quillstone 0.1.0"}, {"Qt 6.", "PostgreSQL client: ", "barcode library: libzint 2."}, {}},
+        {"version",
+         {"--version"},
+         0,
+         true,
+         {"quillstone 0.1.0"},
+         {"Qt 6.", "PostgreSQL client: ", "barcode library: libzint 2."},
+         {}},
         {"version short", {"-V"}, 0, true, {"quillstone 0.1.0"}, {"spreadsheet library: libxlsxwriter"}, {}},
-        {"help", {"help"}, 0, true, {"usage:"}, {"quillstone render REPORT", "quillstone info REPORT", "--csv-separator"}, {}},
-        {"help of a command", {"help", "render"}, 0, true, {"usage:"}, {"--split-by", "--framed", "--strict", "--pdfa"},
+        {"help",
+         {"help"},
+         0,
+         true,
+         {"usage:"},
+         {"quillstone render REPORT", "quillstone info REPORT", "--csv-separator"},
+         {}},
+        {"help of a command",
+         {"help", "render"},
+         0,
+         true,
+         {"usage:"},
+         {"--split-by", "--framed", "--strict", "--pdfa"},
          {"quillstone info"}},
-        {"a command's --help", {"render", "--help"}, 0, true, {"usage:"}, {"--split-by", "--framed"}, {"quillstone info"}},
-        {"--help among other options", {"export", "--data", "rows.json", "--help"}, 0, true, {"usage:"},
-         {"quillstone export REPORT", "--wysiwyg"}, {"quillstone render"}},
-        {"help of an unknown command", {"help", "rendr"}, 1, false, {"unknown command 'rendr'; did you mean render?"}, {}, {}},
-        {"an unknown command", {"exprot", kReport}, 1, false, {"unknown command 'exprot'; did you mean export?"}, {}, {}},
-        {"no report", {"render"}, 1, false, {"quillstone: no report named"}, {"usage:", "quillstone render REPORT"},
+        {"a command's --help",
+         {"render", "--help"},
+         0,
+         true,
+         {"usage:"},
+         {"--split-by", "--framed"},
+         {"quillstone info"}},
+        {"--help among other options",
+         {"export", "--data", "rows.json", "--help"},
+         0,
+         true,
+         {"usage:"},
+         {"quillstone export REPORT", "--wysiwyg"},
+         {"quillstone render"}},
+        {"help of an unknown command",
+         {"help", "rendr"},
+         1,
+         false,
+         {"unknown command 'rendr'; did you mean render?"},
+         {},
+         {}},
+        {"an unknown command",
+         {"exprot", kReport},
+         1,
+         false,
+         {"unknown command 'exprot'; did you mean export?"},
+         {},
+         {}},
+        {"no report",
+         {"render"},
+         1,
+         false,
+         {"quillstone: no report named"},
+         {"usage:", "quillstone render REPORT"},
          {"render needs --pdf"}},
         {"no report but outputs", {"render", "--pdf", pdf}, 1, false, {"quillstone: no report named"}, {"usage:"}, {}},
         {"no report to describe", {"info"}, 1, false, {"quillstone: no report named"}, {"quillstone info REPORT"}, {}},
-        {"two letters swapped", {"render", kReport, "--pfd", pdf}, 1, false, {"unknown option --pfd; did you mean --pdf?"}, {}, {}},
+        {"two letters swapped",
+         {"render", kReport, "--pfd", pdf},
+         1,
+         false,
+         {"unknown option --pfd; did you mean --pdf?"},
+         {},
+         {}},
         {"a letter too many", {"render", kReport, "--pddf", pdf}, 1, false, {"did you mean --pdf?"}, {}, {}},
-        {"two letters changed", {"render", kReport, "--csv-seperatr", "tab"}, 1, false,
-         {"did you mean --csv-separator?"}, {}, {}},
-        {"nothing near", {"render", kReport, "--verbose"}, 1, false, {"unknown option --verbose"}, {}, {"did you mean"}},
-        {"framed without pictures", {"render", kReport, "--framed", "--pdf", pdf}, 1, false,
-         {"--framed goes with render --png"}, {}, {}},
+        {"two letters changed",
+         {"render", kReport, "--csv-seperatr", "tab"},
+         1,
+         false,
+         {"did you mean --csv-separator?"},
+         {},
+         {}},
+        {"nothing near",
+         {"render", kReport, "--verbose"},
+         1,
+         false,
+         {"unknown option --verbose"},
+         {},
+         {"did you mean"}},
+        {"framed without pictures",
+         {"render", kReport, "--framed", "--pdf", pdf},
+         1,
+         false,
+         {"--framed goes with render --png"},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +277,7 @@ TEST(SelfExplaining, NearestNamesAndColumnNotes) {
             EXPECT_FALSE(found) << n.given << " -> " << *found;
     }
     EXPECT_EQ(missingColumnsNote({"ITEM", "amount"}, {"Item", "AMOUNT"}), ""); // letter case counts for nothing
-    EXPECT_EQ(missingColumnsNote({"ITEM"}, {}), "");                            // rows that name no columns
+    EXPECT_EQ(missingColumnsNote({"ITEM"}, {}), "");                           // rows that name no columns
     EXPECT_EQ(missingColumnsNote({"ITEM", "AMOUNT", "QTY"}, {"ITEM", "AMOUT", "TOTAL"}),
               "the rows have no columns AMOUNT (nearest: AMOUT), QTY that the layout shows; they stay empty");
     EXPECT_EQ(missingColumnsNote({"A", "B"}, {"ITEM\tQTY"}),
@@ -254,4 +321,12 @@ TEST(SelfExplaining, CompletionsKnowEveryCommandAndOption) {
                                    .arg(kBashCompletion, folder + "quillstone.bash", c.line);
         EXPECT_EQ(test::runProgram("bash", {"-c", script}).trimmed().toStdString(), c.offered) << c.line;
     }
+}
+
+TEST(SelfExplaining, AColumnNoteNamesTenColumnsAtMost) {
+    std::vector<std::string> layout;
+    for (int n = 0; n < 14; ++n) layout.push_back("COLUMN" + std::to_string(n));
+    EXPECT_EQ(quillstone::cli::missingColumnsNote(layout, {"ITEM"}),
+              "the rows have no columns COLUMN0, COLUMN1, COLUMN2, COLUMN3, COLUMN4, COLUMN5, COLUMN6, COLUMN7, "
+              "COLUMN8, COLUMN9, and 4 more that the layout shows; they stay empty");
 }

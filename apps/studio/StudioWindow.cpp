@@ -36,7 +36,8 @@ double millimetres(double layoutUnits) { return layoutUnits * 25.4 / 96.0; }
 StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()) {
     setObjectName("StudioWindow");
-    setWindowIcon(icon("report-from-data"));
+    // The installed application icon; from a build folder, one drawn like the toolbar's.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quillstone.Studio"), icon("report-from-data")));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
     auto* centre = new QWidget(this);

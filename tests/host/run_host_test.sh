@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Packs the built library as the Debian package a user would install, unpacks it into a scratch
+# Packs the built library as the Debian packages a user would install, unpacks them into a scratch
 # root, builds the host project against the package's layout and runs it: the host, every C++ block
 # of the README, a form from Qt Designer, and the installed program without LD_LIBRARY_PATH. Then
 # installs the build into a prefix of its own, as the README says, and builds and runs the example
@@ -11,8 +11,10 @@ source_dir="$(cd "$host_src/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null
-package=("$work"/package/*.deb)
-dpkg-deb -x "${package[0]}" "$work/root"
+# The four packages of a library with tools, unpacked together as they are installed together.
+for package in "$work"/package/*.deb; do
+  dpkg-deb -x "$package" "$work/root"
+done
 prefix="$work/root/usr"
 test -f "$prefix/include/quillstone/quillstone.h"
 test -f "$prefix/include/quillstone.h"

@@ -119,7 +119,9 @@ public:
     // item whose key is present is left out. The number inserted.
     int32_t Insert(int32_t position, const std::vector<std::pair<std::string, Ptr>>& items) {
         std::vector<Entry> added;
-        for (const auto& [key, item] : items) {
+        for (const auto& pair : items) {
+            const std::string& key = pair.first; // a plain name: lambdas may not capture bindings in C++17
+            const Ptr& item = pair.second;
             const bool known = !key.empty() &&
                                (IndexOf(key) || std::any_of(added.begin(), added.end(),
                                                             [&](const Entry& e) { return NoCaseEqual{}(e.key, key); }));

@@ -15,6 +15,7 @@
 #include "data/RowGroups.h"
 #include "data/RowReader.h"
 #include "data/SpooledRows.h"
+#include "designer/ColumnEdits.h"
 #include "designer/Quillstone.h"
 #include "designer/QuillstoneEvents.h"
 #include "designer/QuillstoneTypes.h"

@@ -25,6 +25,9 @@ public:
     // Rows shown in the table at most; the count names them all.
     static constexpr int kShownRows = 200;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void openRequested();
     void queryRequested();
@@ -33,6 +36,7 @@ signals:
     void columnChosen(const QString& key);
 
 private:
+    void retranslate();
     QLabel* m_summary;
     QListWidget* m_columns;
     QTableWidget* m_table;

@@ -34,10 +34,10 @@ bool sameSize(const qRect& a, const qRect& b) { return a.Right - a.Left == b.Rig
 
 bool ColumnFollower::follow(Quillstone& q, const std::set<std::string>& moved, bool alone) {
     auto layout = q.GetElementItems();
-    if (!layout || moved.empty()) return false;
+    // The data field moved as a whole (its columns with it): the headings above it stay, as
+    // everything else of the page does.
+    if (!layout || moved.empty() || moved.count(q.getDataField()) > 0) return false;
     bool changed = false;
-    // Columns that moved with their data field keep their order; the rest of each follows across.
-    alone = alone && moved.count(q.getDataField()) == 0;
     const auto stayed = [&moved](const std::string& key) { return moved.count(key) == 0; };
     const auto companionsOf = [&](const Column& column, const std::string& except) {
         std::vector<ElementPtr> list;

@@ -183,9 +183,9 @@ std::string freeKeyFor(const Quillstone& q, const char* prefix, const QString& d
 
 // The look of a text (its font and colour), taken from another.
 void takeLook(ElementClass& e, const ElementClass& model) {
-    for (const char* p : {"FONTFACE", "FONTSIZE", "BOLD", "ITALIC", "UNDERLINE", "FONTCOLOR", "BACKCOLOR",
-                          "USEBACKCOLOR", "LEFTBORDER", "TOPBORDER", "RIGHTBORDER", "BOTTOMBORDER", "BORDERSIZE",
-                          "BORDERCOLOR"}) {
+    for (const char* p :
+         {"FONTFACE", "FONTSIZE", "BOLD", "ITALIC", "UNDERLINE", "FONTCOLOR", "BACKCOLOR", "USEBACKCOLOR", "LEFTBORDER",
+          "TOPBORDER", "RIGHTBORDER", "BOTTOMBORDER", "BORDERSIZE", "BORDERCOLOR"}) {
         const std::string v = model.GetProperty(p);
         if (!v.empty()) e.SetProperty(p, v);
     }
@@ -213,22 +213,22 @@ ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& da
     const int width = std::min(240, columnContentWidth(data, shown));
     ColumnAdded added{ColumnAdded::Problem::NoRoom, {}, {}};
     q.EditAsOneStep([&] {
-        const auto slot = MakeColumnRoom(*layout, *f, at ? std::optional<int32_t>(std::lround(at->x())) : std::nullopt,
-                                         width, full);
+        const auto slot =
+            MakeColumnRoom(*layout, *f, at ? std::optional<int32_t>(std::lround(at->x())) : std::nullopt, width, full);
         if (!slot) return;
         added.problem = ColumnAdded::Problem::None;
         added.key = freeKeyFor(q, "Col", dataKey);
         q.AddItem(added.key);
         auto e = q.EditItem(added.key);
         e->SetProperty("TYPE", "1");
-        for (const auto& [property, value] : std::initializer_list<std::pair<const char*, std::string>>{
-                 {"ONPRINTER", "1"},
-                 {"FONTFACE", "Arial"},
-                 {"FONTSIZE", "10"},
-                 {"CAPTION", shown},
-                 {"DATASOURCE", field},
-                 {"DATAKEY", shown},
-                 {"ALIGNMENT", numeric ? "2" : "3"}})
+        for (const auto& [property, value] :
+             std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},
+                                                                        {"FONTFACE", "Arial"},
+                                                                        {"FONTSIZE", "10"},
+                                                                        {"CAPTION", shown},
+                                                                        {"DATASOURCE", field},
+                                                                        {"DATAKEY", shown},
+                                                                        {"ALIGNMENT", numeric ? "2" : "3"}})
             e->SetProperty(property, value);
         if (slot->ColumnModel) takeLook(*e, *slot->ColumnModel);
         SetPageBox(*layout, *e, slot->Box);

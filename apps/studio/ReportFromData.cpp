@@ -333,7 +333,8 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
             // At least as wide as its code, which the design shows: a right-aligned total grows to the left.
             const QString code = QStringLiteral("[SUM:%1]").arg(name);
             const int needed = static_cast<int>(std::ceil(textWidth(code, true))) + 6;
-            const int sumLeft = std::max(std::min(x1 + inset, x2 - inset - needed), std::min(x1 + inset, summaryUsed + 4));
+            const int sumLeft =
+                std::max(std::min(x1 + inset, x2 - inset - needed), std::min(x1 + inset, summaryUsed + 4));
             summaryUsed = x2 - inset;
             auto sum = addText(q, elementKey(q, "Sum", key), sumLeft, fieldBottom + 8, x2 - inset, fieldBottom + 28,
                                code, 10, true);

@@ -72,28 +72,40 @@ struct ActionText {
     const char* tip;
 };
 const ActionText kActionTexts[] = {
-    {"file-new", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&New"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Start an empty report")},
-    {"file-open", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Open…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Open a report file or a layout")},
-    {"file-save", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Save"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save the report file")},
-    {"file-save-as", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save &As…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save the report under another name")},
-    {"file-export-pdf", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Export PDF…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Write every page to a PDF file")},
-    {"file-export-table", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Export &Spreadsheet…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Write the rows to an Excel workbook or a CSV file")},
-    {"file-print", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Print…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Print the report")},
+    {"file-new", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&New"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Start an empty report")},
+    {"file-open", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Open…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Open a report file or a layout")},
+    {"file-save", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Save"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save the report file")},
+    {"file-save-as", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save &As…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Save the report under another name")},
+    {"file-export-pdf", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Export PDF…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Write every page to a PDF file")},
+    {"file-export-table", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Export &Spreadsheet…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Write the rows to an Excel workbook or a CSV file")},
+    {"file-print", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Print…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Print the report")},
     {"file-report-from-data", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "New Report from &Data…"),
-     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Lay out a list report for the loaded rows (without rows, open them first)")},
-    {"file-close", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Close"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Close the report")},
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow",
+                       "Lay out a list report for the loaded rows (without rows, open them first)")},
+    {"file-close", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Close"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Close the report")},
     {"file-quit", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Quit"), nullptr},
     {"edit-undo", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Undo"), nullptr},
     {"edit-redo", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Redo"), nullptr},
     {"edit-cut", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Cu&t"), nullptr},
     {"edit-copy", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Copy"), nullptr},
     {"edit-paste", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Paste"), nullptr},
-    {"edit-delete", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Delete"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Delete the selected elements")},
+    {"edit-delete", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Delete"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Delete the selected elements")},
     {"edit-select-all", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Select &All"), nullptr},
     {"edit-full-row-narrow", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Narrow Every Column"),
-     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "A column inserted into a full row makes room by narrowing every column of the row")},
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow",
+                       "A column inserted into a full row makes room by narrowing every column of the row")},
     {"edit-full-row-move", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Move the Columns On"),
-     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "A column inserted into a full row pushes the columns right of it past the margin")},
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow",
+                       "A column inserted into a full row pushes the columns right of it past the margin")},
     {"order-front", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Bring to &Front"), nullptr},
     {"order-back", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Send to &Back"), nullptr},
     {"zoom-in", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Zoom &In"), nullptr},
@@ -101,25 +113,34 @@ const ActionText kActionTexts[] = {
     {"zoom-fit", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Fit Page"), nullptr},
     {"view-grid", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Show &Grid"), nullptr},
     {"view-snap", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Snap to Grid"), nullptr},
-    {"view-design", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Design"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Lay out the report")},
-    {"view-preview", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Preview"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "See the pages filled with the rows")},
+    {"view-design", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Design"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Lay out the report")},
+    {"view-preview", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Preview"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "See the pages filled with the rows")},
     {"page-first", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&First Page"), nullptr},
     {"page-previous", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Previous Page"), nullptr},
     {"page-next", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Next Page"), nullptr},
     {"page-last", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Last Page"), nullptr},
     {"language-system", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&System"), nullptr},
     {"data-open", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Open JSON/CSV…"), nullptr},
-    {"data-query", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Query a Database…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Read rows from an SQLite file or a PostgreSQL server")},
+    {"data-query", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Query a Database…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Read rows from an SQLite file or a PostgreSQL server")},
     {"csv-auto", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Comma (tab for .tsv)"), nullptr},
     {"csv-semicolon", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Semicolon"), nullptr},
     {"csv-tab", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Tab"), nullptr},
     {"data-clear", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Forget the Rows"), nullptr},
-    {"report-page-setup", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Page Setup…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The paper, its orientation and the margins")},
-    {"report-data", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Data Connection…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Where the report's rows come from: a file or a query")},
-    {"report-group", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Group the Rows…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Add a group header and footer by a column")},
-    {"report-locale", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Locale…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "How the report writes numbers and dates")},
-    {"report-document", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Document &Information…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The title, author, subject and keywords of the PDF")},
-    {"report-layout-key", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Layout &Key…"), QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The key report files are saved and opened with")},
+    {"report-page-setup", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Page Setup…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The paper, its orientation and the margins")},
+    {"report-data", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Data Connection…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Where the report's rows come from: a file or a query")},
+    {"report-group", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Group the Rows…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Add a group header and footer by a column")},
+    {"report-locale", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Locale…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "How the report writes numbers and dates")},
+    {"report-document", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Document &Information…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The title, author, subject and keywords of the PDF")},
+    {"report-layout-key", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Layout &Key…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "The key report files are saved and opened with")},
     {"help-about", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&About Quillstone Studio"), nullptr},
 };
 
@@ -166,24 +187,22 @@ void StudioWindow::buildActions() {
 }
 
 void StudioWindow::buildFileActions() {
-    connect(addAction("file-new", QString(), "new", QKeySequence::New),
-            &QAction::triggered, this, [this] { newDocument(); });
-    connect(addAction("file-open", QString(), "open", QKeySequence::Open),
-            &QAction::triggered, this, [this] {
-                const QString path =
-                    m_prompts->openFileName(this, tr("Open a report"), startFolder("report"), tr(kReportFilter));
-                if (!path.isEmpty()) openReport(path);
-            });
-    connect(addAction("file-save", QString(), "save", QKeySequence::Save),
-            &QAction::triggered, this, [this] { save(); });
-    connect(addAction("file-save-as", QString(), QString(), QKeySequence::SaveAs),
-            &QAction::triggered, this, [this] {
-                const QString path = m_prompts->saveFileName(this, tr("Save the report as"), suggestedReportPath(),
-                                                             tr("Report files (*.qsr)"));
-                if (!path.isEmpty()) saveAs(path);
-            });
-    connect(addAction("file-export-pdf", QString(), "export-pdf", QKeySequence(tr("Ctrl+E"))),
-            &QAction::triggered, this, [this] {
+    connect(addAction("file-new", QString(), "new", QKeySequence::New), &QAction::triggered, this,
+            [this] { newDocument(); });
+    connect(addAction("file-open", QString(), "open", QKeySequence::Open), &QAction::triggered, this, [this] {
+        const QString path =
+            m_prompts->openFileName(this, tr("Open a report"), startFolder("report"), tr(kReportFilter));
+        if (!path.isEmpty()) openReport(path);
+    });
+    connect(addAction("file-save", QString(), "save", QKeySequence::Save), &QAction::triggered, this,
+            [this] { save(); });
+    connect(addAction("file-save-as", QString(), QString(), QKeySequence::SaveAs), &QAction::triggered, this, [this] {
+        const QString path =
+            m_prompts->saveFileName(this, tr("Save the report as"), suggestedReportPath(), tr("Report files (*.qsr)"));
+        if (!path.isEmpty()) saveAs(path);
+    });
+    connect(addAction("file-export-pdf", QString(), "export-pdf", QKeySequence(tr("Ctrl+E"))), &QAction::triggered,
+            this, [this] {
                 const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
                 QString path =
                     m_prompts->saveFileName(this, tr("Export PDF"), QDir(startFolder("export")).filePath(base + ".pdf"),
@@ -193,26 +212,24 @@ void StudioWindow::buildFileActions() {
                 m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
                 exportPdf(path);
             });
-    connect(addAction("file-export-table", QString(), QString()),
-            &QAction::triggered, this, [this] {
-                const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
-                QString path = m_prompts->saveFileName(this, tr("Export spreadsheet"),
-                                                       QDir(startFolder("export")).filePath(base + ".xlsx"),
-                                                       tr("Excel workbooks (*.xlsx);;CSV files (*.csv)"));
-                if (path.isEmpty()) return;
-                const QString suffix = QFileInfo(path).suffix().toLower();
-                if (suffix != "xlsx" && suffix != "csv") path += ".xlsx";
-                m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
-                exportTable(path);
-            });
-    connect(addAction("file-print", QString(), "print", QKeySequence::Print),
-            &QAction::triggered, this, [this] {
-                // The pages are counted once laid out: in the preview.
-                const int pages = isPreview() ? std::max(1, m_previewControl->MaxPages()) : 0;
-                const int current = isPreview() ? m_previewControl->CurrentPage() : 0;
-                if (auto c = m_prompts->choosePrinter(this, ReportDocument::InstalledPrinters(), pages, current))
-                    print(c->printer, c->options);
-            });
+    connect(addAction("file-export-table", QString(), QString()), &QAction::triggered, this, [this] {
+        const QString base = m_file.isEmpty() ? tr("Report") : QFileInfo(m_file).completeBaseName();
+        QString path = m_prompts->saveFileName(this, tr("Export spreadsheet"),
+                                               QDir(startFolder("export")).filePath(base + ".xlsx"),
+                                               tr("Excel workbooks (*.xlsx);;CSV files (*.csv)"));
+        if (path.isEmpty()) return;
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix != "xlsx" && suffix != "csv") path += ".xlsx";
+        m_settings.setLastFolder("export", QFileInfo(path).absolutePath());
+        exportTable(path);
+    });
+    connect(addAction("file-print", QString(), "print", QKeySequence::Print), &QAction::triggered, this, [this] {
+        // The pages are counted once laid out: in the preview.
+        const int pages = isPreview() ? std::max(1, m_previewControl->MaxPages()) : 0;
+        const int current = isPreview() ? m_previewControl->CurrentPage() : 0;
+        if (auto c = m_prompts->choosePrinter(this, ReportDocument::InstalledPrinters(), pages, current))
+            print(c->printer, c->options);
+    });
     connect(addAction("file-report-from-data", QString(), "report-from-data"), &QAction::triggered, this, [this] {
         // Without rows the command offers to open them first, and goes on with them.
         if (m_data.columns.empty()) {
@@ -221,14 +238,13 @@ void StudioWindow::buildFileActions() {
                                         "rows file now?"),
                                      tr("A database query: Data ▸ Query a Database…")))
                 return;
-            const QString path =
-                m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
+            const QString path = m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
             if (path.isEmpty() || !loadData(path)) return;
         }
         if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data))) newReportFromData(*options);
     });
-    connect(addAction("file-close", QString(), QString(), QKeySequence::Close),
-            &QAction::triggered, this, [this] { newDocument(); });
+    connect(addAction("file-close", QString(), QString(), QKeySequence::Close), &QAction::triggered, this,
+            [this] { newDocument(); });
     connect(addAction("file-quit", QString(), QString(), QKeySequence::Quit), &QAction::triggered, this,
             &QWidget::close);
 }
@@ -254,10 +270,10 @@ void StudioWindow::buildEditActions() {
     editCommand("edit-cut", "cut", QKeySequence::Cut, [this] { m_control->Cut(); });
     editCommand("edit-copy", "copy", QKeySequence::Copy, [this] { m_control->Copy(); });
     editCommand("edit-paste", "paste", QKeySequence::Paste, [this] { paste(); });
-    connect(addAction("edit-delete", QString(), "delete", QKeySequence::Delete),
-            &QAction::triggered, this, [this] { deleteSelection(); });
-    connect(addAction("edit-select-all", QString(), QString(), QKeySequence::SelectAll), &QAction::triggered,
-            this, [this] { selectAll(); });
+    connect(addAction("edit-delete", QString(), "delete", QKeySequence::Delete), &QAction::triggered, this,
+            [this] { deleteSelection(); });
+    connect(addAction("edit-select-all", QString(), QString(), QKeySequence::SelectAll), &QAction::triggered, this,
+            [this] { selectAll(); });
     // How a full row makes room for an inserted column.
     auto* fullRows = new QActionGroup(this);
     for (const auto& [name, value] : {std::pair{"edit-full-row-narrow", "narrow"}, {"edit-full-row-move", "move"}}) {
@@ -265,17 +281,16 @@ void StudioWindow::buildEditActions() {
         a->setCheckable(true);
         a->setChecked((m_settings.value("Edit/fullRow") == "move") == (QLatin1String(value) == "move"));
         fullRows->addAction(a);
-        connect(a, &QAction::triggered, this, [this, value = QString::fromLatin1(value)] {
-            m_settings.setValue("Edit/fullRow", value);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, value = QString::fromLatin1(value)] { m_settings.setValue("Edit/fullRow", value); });
     }
 
     for (const auto& a : kAlignments) {
         const int type = a.type;
         connect(addAction(a.name, QString(), a.icon), &QAction::triggered, this, [this, type] { align(type); });
     }
-    connect(addAction("order-front", QString(), "front", QKeySequence(tr("Ctrl+]"))), &QAction::triggered,
-            this, [this] { bringToFront(true); });
+    connect(addAction("order-front", QString(), "front", QKeySequence(tr("Ctrl+]"))), &QAction::triggered, this,
+            [this] { bringToFront(true); });
     connect(addAction("order-back", QString(), "back", QKeySequence(tr("Ctrl+["))), &QAction::triggered, this,
             [this] { bringToFront(false); });
 }
@@ -285,11 +300,10 @@ void StudioWindow::buildViewActions() {
         shown().KeyPressZoom(true);
         updateZoomLabel();
     });
-    connect(addAction("zoom-out", QString(), "zoom-out", QKeySequence::ZoomOut), &QAction::triggered, this,
-            [this] {
-                shown().KeyPressZoom(false);
-                updateZoomLabel();
-            });
+    connect(addAction("zoom-out", QString(), "zoom-out", QKeySequence::ZoomOut), &QAction::triggered, this, [this] {
+        shown().KeyPressZoom(false);
+        updateZoomLabel();
+    });
     QAction* fit = addAction("zoom-fit", QString(), "fit-page", QKeySequence(tr("Ctrl+0")));
     fit->setCheckable(true); // a mode: the page stays fitted until a zoom by hand
     connect(fit, &QAction::triggered, this, [this] { fitPage(); });
@@ -312,8 +326,7 @@ void StudioWindow::buildViewActions() {
     snap->setCheckable(true);
     connect(snap, &QAction::toggled, this, [this](bool on) { m_control->SetAlignToGrid(on); });
     auto* states = new QActionGroup(this);
-    QAction* design =
-        addAction("view-design", QString(), "design", QKeySequence(tr("F4")));
+    QAction* design = addAction("view-design", QString(), "design", QKeySequence(tr("F4")));
     QAction* preview = addAction("view-preview", QString(), "preview", QKeySequence(tr("F5")));
     for (QAction* a : {design, preview}) {
         a->setCheckable(true);
@@ -323,25 +336,23 @@ void StudioWindow::buildViewActions() {
     connect(design, &QAction::triggered, this, [this] { setPreview(false); });
     connect(preview, &QAction::triggered, this, [this] { setPreview(true); });
 
-    connect(addAction("page-first", QString(), "first", QKeySequence(tr("Ctrl+Home"))), &QAction::triggered,
-            this, [this] { showPage(1); });
-    connect(addAction("page-previous", QString(), "previous", QKeySequence(tr("Ctrl+PgUp"))),
-            &QAction::triggered, this, [this] { showPage(m_previewControl->CurrentPage() - 1); });
-    connect(addAction("page-next", QString(), "next", QKeySequence(tr("Ctrl+PgDown"))), &QAction::triggered,
-            this, [this] { showPage(m_previewControl->CurrentPage() + 1); });
+    connect(addAction("page-first", QString(), "first", QKeySequence(tr("Ctrl+Home"))), &QAction::triggered, this,
+            [this] { showPage(1); });
+    connect(addAction("page-previous", QString(), "previous", QKeySequence(tr("Ctrl+PgUp"))), &QAction::triggered, this,
+            [this] { showPage(m_previewControl->CurrentPage() - 1); });
+    connect(addAction("page-next", QString(), "next", QKeySequence(tr("Ctrl+PgDown"))), &QAction::triggered, this,
+            [this] { showPage(m_previewControl->CurrentPage() + 1); });
     connect(addAction("page-last", QString(), "last", QKeySequence(tr("Ctrl+End"))), &QAction::triggered, this,
             [this] { showPage(m_previewControl->MaxPages()); });
 }
 
 void StudioWindow::buildDataActions() {
-    connect(addAction("data-open", QString(), "data", QKeySequence(tr("Ctrl+Shift+O"))),
-            &QAction::triggered, this, [this] {
-                const QString path =
-                    m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
-                if (!path.isEmpty()) loadData(path);
-            });
-    connect(addAction("data-query", QString(), "database"),
-            &QAction::triggered, this, [this] { queryDatabase(); });
+    connect(
+        addAction("data-open", QString(), "data", QKeySequence(tr("Ctrl+Shift+O"))), &QAction::triggered, this, [this] {
+            const QString path = m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
+            if (!path.isEmpty()) loadData(path);
+        });
+    connect(addAction("data-query", QString(), "database"), &QAction::triggered, this, [this] { queryDatabase(); });
     // The CSV field separator ("" takes the file's kind: a comma, a tab for .tsv).
     auto* separators = new QActionGroup(this);
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -353,11 +364,10 @@ void StudioWindow::buildDataActions() {
         connect(a, &QAction::triggered, this,
                 [this, a] { m_settings.setValue("Data/separator", a->data().toString()); });
     }
-    connect(addAction("data-clear", QString(), "clear"), &QAction::triggered, this,
-            [this] { clearData(); });
+    connect(addAction("data-clear", QString(), "clear"), &QAction::triggered, this, [this] { clearData(); });
     // The report-wide settings: the page's properties, shown in the Properties dock at their row.
-    for (const auto& [name, row] : {std::pair{"report-page-setup", "PAPERNAME"}, {"report-locale", "LOCALE"},
-                                    {"report-document", "DOCTITLE"}})
+    for (const auto& [name, row] :
+         {std::pair{"report-page-setup", "PAPERNAME"}, {"report-locale", "LOCALE"}, {"report-document", "DOCTITLE"}})
         connect(addAction(name, QString(), QString()), &QAction::triggered, this,
                 [this, row = QString::fromLatin1(row)] { showPageProperty(row); });
     connect(addAction("report-data", QString(), "data"), &QAction::triggered, this, [this] {
@@ -368,15 +378,14 @@ void StudioWindow::buildDataActions() {
             action("data-open")->trigger();
     });
     connect(addAction("report-group", QString(), "group"), &QAction::triggered, this, [this] { addGroup(); });
-    connect(addAction("report-layout-key", QString(), QString()),
-            &QAction::triggered, this, [this] {
-                auto key = m_prompts->askText(
-                    this, tr("Layout key"),
-                    tr("Report files are saved with this key and opened with it. It only hides the layout from casual "
-                       "reading; it is not encryption.\nKey (empty: plain text):"),
-                    QString::fromStdString(m_control->BuildCode()));
-                if (key) m_control->SetBuildCode(key->toStdString());
-            });
+    connect(addAction("report-layout-key", QString(), QString()), &QAction::triggered, this, [this] {
+        auto key = m_prompts->askText(
+            this, tr("Layout key"),
+            tr("Report files are saved with this key and opened with it. It only hides the layout from casual "
+               "reading; it is not encryption.\nKey (empty: plain text):"),
+            QString::fromStdString(m_control->BuildCode()));
+        if (key) m_control->SetBuildCode(key->toStdString());
+    });
     connect(addAction("help-about", QString(), QString()), &QAction::triggered, this, [this] {
         QMessageBox::about(this, tr("About Quillstone Studio"),
                            tr("<b>Quillstone Studio</b><p>Lay out report pages, fill them with rows from a file and "
@@ -428,8 +437,8 @@ void StudioWindow::buildMenus() {
     file->insertAction(action("file-print"), burstExportAction(*this));
 
     QMenu* edit = menu(menuBar(), "menu-edit");
-    for (const char* name :
-         {"edit-undo", "edit-redo", "", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "", "edit-select-all", ""})
+    for (const char* name : {"edit-undo", "edit-redo", "", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "",
+                             "edit-select-all", ""})
         addTo(edit, name);
     QMenu* fullRow = menu(edit, "menu-full-row");
     fullRow->addAction(action("edit-full-row-narrow"));
@@ -490,8 +499,8 @@ void StudioWindow::buildMenus() {
 
     // Everything that concerns the report as a whole.
     QMenu* report = menu(menuBar(), "menu-report");
-    for (const char* name : {"report-page-setup", "report-data", "report-group", "report-locale", "report-document",
-                             "", "report-layout-key"})
+    for (const char* name : {"report-page-setup", "report-data", "report-group", "report-locale", "report-document", "",
+                             "report-layout-key"})
         addTo(report, name);
 
     QMenu* help = menu(menuBar(), "menu-help");

@@ -1,20 +1,20 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <algorithm>
 #include <quillstone.h>
 
@@ -238,11 +238,11 @@ namespace {
 // start and end on some desktops, say) give way to the window's shortcuts.
 bool textBoxNeeds(QKeyEvent* key) {
     if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return true;
-    for (const auto standard : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
-                                QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::MoveToNextWord,
-                                QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
-                                QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord,
-                                QKeySequence::DeleteEndOfWord})
+    for (const auto standard :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+          QKeySequence::SelectAll, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord})
         if (key->matches(standard)) return true;
     return false;
 }
@@ -257,7 +257,8 @@ bool isTextBox(const QObject* o) {
 // The window's shortcuts work wherever the focus is: a text box of the window (the preview's page
 // number, a property being typed) keeps only the keys it needs itself.
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride || !isTextBox(watched)) return QMainWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::ShortcutOverride || !isTextBox(watched))
+        return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     const QWidget* window = widget ? widget->window() : nullptr;

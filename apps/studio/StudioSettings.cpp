@@ -73,9 +73,8 @@ Qt::LayoutDirection StudioSettings::windowDirection(const QMainWindow& window) c
     if (kept == "rtl") return Qt::RightToLeft;
     if (kept == "ltr" || m_settings->value("Window/state").toByteArray().isEmpty()) return window.layoutDirection();
     const auto* tools = window.findChild<QDockWidget*>("dock-toolbox");
-    return tools && window.dockWidgetArea(const_cast<QDockWidget*>(tools)) == Qt::RightDockWidgetArea
-               ? Qt::RightToLeft
-               : Qt::LeftToRight;
+    return tools && window.dockWidgetArea(const_cast<QDockWidget*>(tools)) == Qt::RightDockWidgetArea ? Qt::RightToLeft
+                                                                                                      : Qt::LeftToRight;
 }
 
 bool StudioSettings::readControl(Quillstone& q) const {

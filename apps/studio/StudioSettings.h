@@ -84,7 +84,7 @@ public:
 private:
     QString recentFile() const;
     QString m_problem;
-    QStringList m_usedThisSession; // kinds of file whose folder was chosen in this session
+    QStringList m_usedThisSession;             // kinds of file whose folder was chosen in this session
     QString m_recentFile;                      // beside the settings file, also when that was refused
     std::unique_ptr<QTemporaryDir> m_fallback; // this session's settings when the file was refused
     std::unique_ptr<QSettings> m_settings;     // reading the control's properties goes through a bag

@@ -259,7 +259,7 @@ private:
     DataConnection m_savedConnection; // the connection as the report was last saved or opened
     BandFollower m_follower;
     ColumnFollower m_columnFollower;
-    std::set<std::string> m_movedKeys; // what the control moved in the gesture under way
+    std::set<std::string> m_movedKeys;         // what the control moved in the gesture under way
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     Qt::LayoutDirection m_docksDirection = Qt::LeftToRight; // the direction the docks are placed for

@@ -35,9 +35,8 @@ bool showsTotalOf(const std::string& caption, const std::string& key) {
         const size_t close = colon == std::string::npos ? colon : caption.find(']', colon);
         if (close == std::string::npos) return false;
         const std::string name = caption.substr(open + 1, colon - open - 1);
-        const bool letters = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-            return std::isalpha(c) != 0;
-        });
+        const bool letters = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                          [](unsigned char c) { return std::isalpha(c) != 0; });
         if (letters && equalsNoCase(caption.substr(colon + 1, close - colon - 1), key)) return true;
     }
     return false;
@@ -263,7 +262,8 @@ void CloseColumnGap(const ElementCollection& elements, const ElementClass& colum
     if (i + 1 >= line.columns.size()) return;
     const int32_t shift = line.boxes[i + 1].Left - line.boxes[i].Left;
     std::vector<std::vector<ElementPtr>> companions;
-    for (size_t k = i + 1; k < line.columns.size(); ++k) companions.push_back(ColumnCompanions(elements, *line.columns[k]));
+    for (size_t k = i + 1; k < line.columns.size(); ++k)
+        companions.push_back(ColumnCompanions(elements, *line.columns[k]));
     for (size_t k = i + 1; k < line.columns.size(); ++k) {
         const qRect& b = line.boxes[k];
         placeAcross(elements, *line.columns[k], companions[k - i - 1], b, b.Left - shift, b.Right - shift);

@@ -48,7 +48,7 @@ struct QS_EXPORT ColumnSlot {
 // The columns of the data field, left to right on the page (their page boxes); columns whose box is
 // not numeric are left out.
 QS_EXPORT std::vector<std::shared_ptr<ElementClass>> RowColumns(const ElementCollection& Elements,
-                                                                 const ElementClass& DataField);
+                                                                const ElementClass& DataField);
 
 // The column's heading: the text of the page (of no container) whose bottom lies just above the
 // data field's top (within two rows, or 40 units) and that shares at least half of its width and

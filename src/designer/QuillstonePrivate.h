@@ -203,7 +203,7 @@ public:
     void previewWheel(QWheelEvent* event);
     struct PreviewAnchor {
         bool on = false;
-        QPoint view;      // in the viewer
+        QPoint view;         // in the viewer
         double x = 0, y = 0; // the share of the page picture's width and height there
     };
     PreviewAnchor previewAnchor(const QPoint& viewerPoint) const;

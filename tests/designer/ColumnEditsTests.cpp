@@ -34,8 +34,12 @@ struct Table {
     ElementPtr field;
     explicit Table(const std::vector<Span>& columns, int fieldRight = 756) {
         auto page = layout->Item("MAINLAYOUT");
-        for (const auto& [name, value] : {std::pair{"WIDTH", "794"}, {"HEIGHT", "1123"}, {"MARGINLEFT", "38"},
-                                          {"MARGINRIGHT", "38"}, {"MARGINTOP", "38"}, {"MARGINBOTTOM", "38"}})
+        for (const auto& [name, value] : {std::pair{"WIDTH", "794"},
+                                          {"HEIGHT", "1123"},
+                                          {"MARGINLEFT", "38"},
+                                          {"MARGINRIGHT", "38"},
+                                          {"MARGINTOP", "38"},
+                                          {"MARGINBOTTOM", "38"}})
             page->SetProperty(name, value);
         add(layout, "Title", qsl_text, {38, 38, 756, 72});
         field = add(layout, "Rows", qsl_DataField, {38, 112, fieldRight, 900});
@@ -51,10 +55,12 @@ struct Table {
                 ->SetProperty("DATAKEY", amount ? "AMOUNT" : "Key" + n);
         }
         const Span last = columns.back();
-        add(layout, "Sum", qsl_text, {last[0] - 20, 914, last[1], 934}, "Totals")->SetProperty("CAPTION", "[SUM:AMOUNT]");
+        add(layout, "Sum", qsl_text, {last[0] - 20, 914, last[1], 934}, "Totals")
+            ->SetProperty("CAPTION", "[SUM:AMOUNT]");
         add(layout, "Subtotal", qsl_text, {last[0], 954, last[1], 970}, "Footer")
             ->SetProperty("CAPTION", "{[sum:amount]*1.2}");
-        add(layout, "Label", qsl_text, {last[0] - 100, 954, last[0] - 4, 970}, "Footer")->SetProperty("CAPTION", "Total");
+        add(layout, "Label", qsl_text, {last[0] - 100, 954, last[0] - 4, 970}, "Footer")
+            ->SetProperty("CAPTION", "Total");
     }
     Span span(const std::string& key) const {
         const auto box = PageBox(*layout, *layout->Item(key));
@@ -266,8 +272,16 @@ TEST(ColumnEdits, ClosingTheGapAndMovingAColumnKeepWidthsAndGaps) {
          420,
          {"Col2", "Col3", "Col1", "Col4"},
          {{40, 120}, {130, 230}, {244, 344}, {350, 500}}},
-        {"the last to the front", "Col4", 0, {"Col4", "Col1", "Col2", "Col3"}, {{40, 190}, {200, 300}, {314, 394}, {400, 500}}},
-        {"onto its own place", "Col2", 190, {"Col1", "Col2", "Col3", "Col4"}, {{40, 140}, {150, 230}, {244, 344}, {350, 500}}},
+        {"the last to the front",
+         "Col4",
+         0,
+         {"Col4", "Col1", "Col2", "Col3"},
+         {{40, 190}, {200, 300}, {314, 394}, {400, 500}}},
+        {"onto its own place",
+         "Col2",
+         190,
+         {"Col1", "Col2", "Col3", "Col4"},
+         {{40, 140}, {150, 230}, {244, 344}, {350, 500}}},
     };
     for (const Case& c : cases) {
         Table u({{40, 140}, {150, 230}, {244, 344}, {350, 500}});

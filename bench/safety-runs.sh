@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program runs on hostile inputs: small or plain files that ask for unbounded time or
 # memory. Each line gives the exit code, wall seconds, peak memory (/usr/bin/time -v) and the
-# first line the program said. Inputs are generated once into WORK (about 600 MB).
+# first line the program said. Inputs are generated once into WORK (about 1.4 GB).
 #   bench/safety-runs.sh PROGRAM [WORK]     PROGRAM: a Release build's apps/quillstone/quillstone
 # Runs are cut at SAFETY_TIMEOUT seconds (default 120); SAFETY_CASES (a grep pattern) picks runs
 # by name. With QS_TEST_POSTGRES set (run it under scripts/with-postgres.sh) a 100 MB PostgreSQL
@@ -51,6 +51,39 @@ EOF
         done
         printf '</ELEMENTS>\n'
     } >links.qsl
+    # Format patterns of a megabyte in a layout with a locale: a number pattern and a date pattern.
+    for kind in number date; do
+        [ -f "pattern-$kind.qsl" ] && continue
+        {
+            printf '<ELEMENTS>\n<CONTROL>\n<NAME>MAINLAYOUT</NAME>\n<WIDTH>794</WIDTH>\n<HEIGHT>1123</HEIGHT>\n'
+            printf '<LOCALE>de_DE</LOCALE>\n</CONTROL>\n<CONTROL>\n<NAME>Value</NAME>\n<X1>40</X1>\n<Y1>40</Y1>\n'
+            printf '<X2>400</X2>\n<Y2>70</Y2>\n<TYPE>1</TYPE>\n<ONPRINTER>1</ONPRINTER>\n'
+            if [ "$kind" = number ]; then
+                printf '<CAPTION>1234.5</CAPTION>\n<FORMATTYPE>1</FORMATTYPE>\n<CUSTOMFORMAT>'
+                bytes 1000000 0
+            else
+                printf '<CAPTION>2026-03-01</CAPTION>\n<FORMATTYPE>3</FORMATTYPE>\n<CUSTOMFORMAT>'
+                bytes 1000000 y
+            fi
+            printf '</CUSTOMFORMAT>\n</CONTROL>\n</ELEMENTS>\n'
+        } >"pattern-$kind.qsl"
+    done
+    # 100 rows, each with a value of a megabyte that the report shows.
+    [ -f cells-100.csv ] || {
+        printf 'ITEM,DESCRIPTION,QTY\n'
+        for i in $(seq 100); do printf '%03d,' "$i"; bytes 1000000 x; printf ',1\n'; done
+    } >cells-100.csv
+    # Files to attach: 120 MB of bytes that deflate little.
+    [ -f attach-120.bin ] || head -c $((120 << 20)) /dev/urandom >attach-120.bin
+    [ -f attach-120b.bin ] || cp attach-120.bin attach-120b.bin
+    printf 'KEY,ITEM,QTY\nA,x,1\nB,x,1\nC,x,1\nD,x,1\n' >keys-4.csv
+    # 1,500 documents whose keys are 200 KB each.
+    [ -f keys-200k.csv ] || python3 - <<'PY'
+with open("keys-200k.csv", "w") as f:
+    f.write("KEY,ITEM,QTY\n")
+    for i in range(1500):
+        f.write("%s%05d,Item,1\n" % ("K" * 200000, i))
+PY
 }
 
 run() { # NAME ARGUMENTS...: one run of the program
@@ -82,7 +115,21 @@ run "a row of 10,000,000 empty fields" render report.qsl --data fields-10.csv --
 run "a row of 40,000,000 empty fields" render report.qsl --data fields-40.csv --pdf out/o.pdf
 run "one picture under 10 hard links, PDF" render links.qsl --pdf out/o.pdf
 run "one picture under 10 hard links, PNG 500 %" render links.qsl --zoom 8 --png out/p
+run "a 1 MB number pattern" render pattern-number.qsl --pdf out/o.pdf
+run "a 1 MB date pattern" render pattern-date.qsl --pdf out/o.pdf
+run "100 rows with a 1 MB value, PDF" render report.qsl --data cells-100.csv --pdf out/o.pdf
+run "100 rows with a 1 MB value, CSV" render report.qsl --data cells-100.csv --csv out/o.csv
+run "a 120 MB attached file" render report.qsl --pdf out/o.pdf --attach attach-120.bin
+run "two 120 MB attached files" render report.qsl --pdf out/o.pdf --attach attach-120.bin --attach attach-120b.bin
+run "two 120 MB attached files, 4 documents" render report.qsl --data keys-4.csv --split-by KEY --jobs 2 \
+    --pdf 'out/{KEY}.pdf' --attach attach-120.bin --attach attach-120b.bin
+run "1,500 keys of 200 KB, one CSV each" render report.qsl --data keys-200k.csv --split-by KEY --jobs 2 \
+    --csv 'out/{KEY}.csv'
 if [ -n "${QS_TEST_POSTGRES:-}" ]; then
     run "a 100 MB PostgreSQL value" render report.qsl --db "$QS_TEST_POSTGRES" \
         --sql "SELECT '001' AS \"ITEM\", repeat('x', 100000000) AS \"DESCRIPTION\"" --pdf out/o.pdf
+    run "a large object made by a query" render report.qsl --db "$QS_TEST_POSTGRES" \
+        --sql "SELECT lo_from_bytea(0, 'hello'::bytea)::text AS \"ITEM\"" --pdf out/o.pdf
+    printf '%-42s %s\n' "  large objects left in the database" \
+        "$(psql "$QS_TEST_POSTGRES" -Atc 'SELECT count(*) FROM pg_largeobject_metadata' 2>/dev/null || echo '?')"
 fi

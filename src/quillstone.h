@@ -53,6 +53,7 @@
 #include "platform/PrintOptions.h"
 #include "platform/PropertyBag.h"
 #include "platform/ShownText.h"
+#include "platform/TextValue.h"
 #include "platform/TrackedSink.h"
 #include "platform/qRect.h"
 #include "preview/ReportPreview.h"

@@ -1,10 +1,13 @@
 #include "BurstManifest.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -40,6 +43,16 @@ std::string noteKindName(NoteKind kind) {
         return "barcodeNotDrawn";
     case qnote_PictureMissing:
         return "pictureMissing";
+    case qnote_CellCut:
+        return "cellCut";
+    case qnote_TextNotUtf8:
+        return "textNotUtf8";
+    case qnote_NumberFormatCut:
+        return "numberFormatCut";
+    case qnote_PatternTooLong:
+        return "patternTooLong";
+    case qnote_UnknownLocale:
+        return "unknownLocale";
     }
     return "note" + std::to_string(static_cast<int32_t>(kind)); // a kind newer than this program
 }
@@ -54,12 +67,40 @@ std::string fileSha256(const std::string& path, int64_t* size) {
 }
 
 BurstManifest::~BurstManifest() {
-    if (m_file) std::fclose(m_file);
+    if (m_fd >= 0) ::close(m_fd);
 }
+
+namespace {
+
+bool validUtf8(const std::string& s) {
+    const QString decoded = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return !decoded.contains(QChar::ReplacementCharacter) && decoded.toStdString() == s;
+}
+
+// Drops a last line that has no end: what a full disk or a killed run left of a record.
+bool dropFragment(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return false;
+    off_t end = st.st_size;
+    char buffer[4096];
+    while (end > 0) {
+        const off_t from = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t n = pread(fd, buffer, static_cast<size_t>(end - from), from);
+        if (n != end - from) return false;
+        for (ssize_t i = n; i-- > 0;)
+            if (buffer[i] == '\n') return from + i + 1 == st.st_size || ftruncate(fd, from + i + 1) == 0;
+        end = from;
+    }
+    return st.st_size == 0 || ftruncate(fd, 0) == 0;
+}
+
+} // namespace
 
 bool BurstManifest::open(const std::string& path, bool append, std::string& error) {
     // The manifest is named on the command line, but a link planted where it goes is not followed.
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+    // Its folder is made where it is missing, as the documents' folders are.
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0644);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -71,18 +112,28 @@ bool BurstManifest::open(const std::string& path, bool append, std::string& erro
                               : std::string("it is not a regular file"));
         return false;
     }
-    m_file = fdopen(fd, append ? "a" : "w");
-    if (!m_file) {
+    if (append && !dropFragment(fd)) {
+        error = "cannot write the manifest " + path + ": " + std::strerror(errno);
         ::close(fd);
-        error = "cannot write the manifest " + path;
         return false;
     }
+    m_fd = fd;
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
     return true;
+}
+
+bool BurstManifest::sameFile(dev_t device, ino_t inode) const {
+    return m_fd >= 0 && device == m_device && inode == m_inode;
 }
 
 std::string BurstManifest::line(const BurstRecord& r) {
     QJsonObject o;
-    o["key"] = QString::fromStdString(r.key);
+    o["key"] = QString::fromUtf8(r.key.data(), static_cast<qsizetype>(r.key.size()));
+    // Bytes that are not UTF-8 would be read back as other bytes: they are kept as they are.
+    if (!validUtf8(r.key))
+        o["keyBytes"] =
+            QString::fromLatin1(QByteArray::fromRawData(r.key.data(), static_cast<qsizetype>(r.key.size())).toHex());
     o["index"] = static_cast<qint64>(r.index);
     o["status"] = r.ok ? "ok" : "failed";
     if (!r.ok) o["error"] = QString::fromStdString(r.error);
@@ -111,38 +162,56 @@ std::string BurstManifest::line(const BurstRecord& r) {
 bool BurstManifest::write(const BurstRecord& record) {
     const std::string text = line(record) + "\n";
     const std::lock_guard<std::mutex> hold(m_lock);
-    if (!m_file) return true;
-    return std::fwrite(text.data(), 1, text.size(), m_file) == text.size() && std::fflush(m_file) == 0;
+    if (m_fd < 0) return true;
+    // One write per line; a line the disk took only in part is taken back, so the next line does
+    // not land on its fragment.
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0) return false;
+    ssize_t n;
+    do n = ::write(m_fd, text.data(), text.size());
+    while (n < 0 && errno == EINTR);
+    if (n == static_cast<ssize_t>(text.size())) return true;
+    if (n > 0) (void)ftruncate(m_fd, st.st_size);
+    return false;
 }
 
-std::map<std::string, BurstRecord> BurstManifest::finished(const std::string& path) {
-    std::map<std::string, BurstRecord> last;
+KeyDigest BurstManifest::outputsDigest(std::vector<BurstOutput> outputs) {
+    std::sort(outputs.begin(), outputs.end(),
+              [](const BurstOutput& a, const BurstOutput& b) { return a.file < b.file; });
+    std::string all;
+    for (const auto& out : outputs) {
+        all += out.file;
+        all += '\0';
+        all += out.sha256;
+        all += '\n';
+    }
+    return keyDigest(all);
+}
+
+BurstDoneMap BurstManifest::finished(const std::string& path) {
+    BurstDoneMap done;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) return done;
     while (!file.atEnd()) {
         const QByteArray text = file.readLine();
         // A line cut short (the run was killed while writing it) is no record.
         const QJsonObject o = QJsonDocument::fromJson(text).object();
         if (o.isEmpty() || !o["key"].isString()) continue;
-        BurstRecord r;
-        r.key = o["key"].toString().toStdString();
-        r.index = o["index"].toInteger(-1);
-        r.ok = o["status"].toString() == "ok";
-        r.pages = o["pages"].toInt();
-        r.rows = o["rows"].toInteger();
+        const std::string key = o.contains("keyBytes")
+                                    ? QByteArray::fromHex(o["keyBytes"].toString().toLatin1()).toStdString()
+                                    : o["key"].toString().toStdString();
+        const KeyDigest id = keyDigest(key);
+        std::vector<BurstOutput> outputs;
         for (const auto& value : o["outputs"].toArray()) {
             const QJsonObject out = value.toObject();
-            r.outputs.push_back(BurstOutput{out["file"].toString().toStdString(), out["bytes"].toInteger(),
-                                            out["sha256"].toString().toStdString()});
+            outputs.push_back(BurstOutput{out["file"].toString().toStdString(), out["bytes"].toInteger(),
+                                          out["sha256"].toString().toStdString()});
         }
-        last[r.key] = std::move(r);
-    }
-    std::map<std::string, BurstRecord> done;
-    for (auto& [key, r] : last) {
-        if (!r.ok || r.outputs.empty()) continue;
-        bool intact = true;
-        for (const auto& out : r.outputs) intact = intact && !out.sha256.empty() && fileSha256(out.file) == out.sha256;
-        if (intact) done.emplace(key, std::move(r));
+        if (o["status"].toString() != "ok" || outputs.empty()) {
+            done.erase(id); // the last line of a key counts
+            continue;
+        }
+        done[id] = BurstDone{o["pages"].toInt(), outputsDigest(std::move(outputs))};
     }
     return done;
 }

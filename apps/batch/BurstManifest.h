@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
+#include <unordered_map>
 #include <vector>
 
+#include "BurstName.h"
 #include "platform/LibraryNote.h"
 
 namespace quillstone::cli {
@@ -29,7 +30,7 @@ std::string noteKindName(NoteKind kind);
 
 // What became of one document of a batch.
 struct BurstRecord {
-    std::string key;    // the splitting column's value
+    std::string key;    // the splitting column's value, as the data gave its bytes
     int64_t index = -1; // the group's position among all groups of the rows
     bool ok = false;
     std::string error; // why it failed
@@ -46,9 +47,18 @@ struct BurstRecord {
 // The SHA-256 of a file's content in lower-case hex, and its size; empty when it cannot be read.
 std::string fileSha256(const std::string& path, int64_t* size = nullptr);
 
+// What a manifest says of a document that an earlier run finished: its pages and a digest of its
+// files with their SHA-256 (see outputsDigest), which the files must still match.
+struct BurstDone {
+    int32_t pages = 0;
+    KeyDigest outputs{};
+};
+using BurstDoneMap = std::unordered_map<KeyDigest, BurstDone, KeyDigestHash>;
+
 // The manifest of a batch: one JSON line per finished document, written as each one finishes (in
-// the order they finish) and flushed, so that a run that stops or is killed keeps the lines of
-// every document it finished. Lines from several threads do not mix.
+// the order they finish) with one write, so that a run that stops or is killed keeps the lines of
+// every document it finished and a line is never cut by another. A key that is not valid UTF-8
+// keeps its bytes in "keyBytes" (hex) beside the readable "key", and is known by them.
 //   {"key":"INV-1","index":0,"status":"ok","outputs":[{"file":"out/INV-1.pdf","bytes":1234,
 //    "sha256":"..."}],"pages":1,"rows":7,"bytes":1234,"seconds":0.012}
 //   with notes: ...,"notes":["text",...],"noteKinds":["picturesOverBudget",...]} (the same order)
@@ -61,19 +71,28 @@ public:
     BurstManifest& operator=(const BurstManifest&) = delete;
 
     // Opens the manifest: appended to when resuming, else started afresh. A symbolic link, a
-    // folder or a device at the path is refused. False with a one-line reason.
+    // folder or a device at the path is refused. A last line without its end (a disk that was
+    // full) is dropped before anything is appended. False with a one-line reason.
     bool open(const std::string& path, bool append, std::string& error);
-    // Appends the document's line; false when it could not be written (a full disk).
+    // Appends the document's line whole; false when it could not be written (a full disk), and
+    // then nothing of it stays in the file.
     bool write(const BurstRecord& record);
+    // The manifest's identity, so that no output of the run replaces it.
+    bool sameFile(dev_t device, ino_t inode) const;
 
-    // The documents an earlier run finished: the last "ok" line of each key whose outputs all
-    // still hold the content they were written with. Keys whose last line failed are not done.
-    static std::map<std::string, BurstRecord> finished(const std::string& path);
+    // The documents an earlier run finished, by the digest of their key's bytes: the keys whose
+    // last line is "ok". Whether their files still hold what they were written with is for the
+    // caller to check against the files the key's document has now (outputsDigest).
+    static BurstDoneMap finished(const std::string& path);
+    // A digest of a document's files and their SHA-256, in any order.
+    static KeyDigest outputsDigest(std::vector<BurstOutput> outputs);
 
     static std::string line(const BurstRecord& record);
 
 private:
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     std::mutex m_lock;
 };
 

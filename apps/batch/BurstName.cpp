@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QString>
 
 namespace quillstone::cli {
 
@@ -29,14 +30,16 @@ size_t sequenceLength(const std::string& s, size_t i) {
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    // C1 control characters (U+0080..U+009F) are control characters too.
-    if (cp >= 0x80 && cp <= 0x9F) return 0;
     return n;
 }
 
+QByteArray sha256(const std::string& value) {
+    return QCryptographicHash::hash(QByteArray::fromRawData(value.data(), static_cast<qsizetype>(value.size())),
+                                    QCryptographicHash::Sha256);
+}
+
 std::string suffixOf(const std::string& value) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArray::fromRawData(value.data(), static_cast<qsizetype>(value.size())), QCryptographicHash::Sha256);
+    const QByteArray digest = sha256(value);
     std::string suffix = "~";
     for (int i = 0; i < 4; ++i) {
         const auto b = static_cast<unsigned char>(digest[i]);
@@ -46,49 +49,102 @@ std::string suffixOf(const std::string& value) {
     return suffix;
 }
 
-} // namespace
-
-std::string burstName(const std::string& value) {
-    std::string name;
-    bool plain = true; // safe as it is, with no letter whose case another value could differ in
-    for (size_t i = 0; i < value.size();) {
-        const char c = value[i];
+// The value as a safe name, before any mark: the characters a safe name may hold, every other one
+// "_". changed says whether the value had to be changed for that.
+std::string safeName(const std::string& value, bool& changed) {
+    changed = false;
+    // A value longer than a name is cut, so marked: only its start is looked at.
+    const size_t end = std::min(value.size(), kMaxBurstName + 4);
+    if (end < value.size()) changed = true;
+    std::string valid; // bytes that are not UTF-8 become "_"
+    valid.reserve(end);
+    for (size_t i = 0; i < end;) {
         const size_t n = sequenceLength(value, i);
         if (n == 0) {
-            name += '_';
-            plain = false;
+            valid += '_';
+            changed = true;
             ++i;
             continue;
         }
-        if (n > 1) {
-            name.append(value, i, n);
-            plain = false;
-            i += n;
-            continue;
-        }
-        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        const bool separator = c == '/' || c == '\\';
-        const bool badDot = c == '.' && (name.empty() || name.back() == '.');
-        if (control || separator || badDot) {
-            name += '_';
-            plain = false;
-        } else {
-            if (c >= 'a' && c <= 'z') plain = false;
-            name += c;
-        }
-        ++i;
+        valid.append(value, i, n);
+        i += n;
     }
-    if (name.empty()) {
-        name += '_';
-        plain = false;
+    const QString given = QString::fromUtf8(valid.data(), static_cast<qsizetype>(valid.size()));
+    const QString text = given.normalized(QString::NormalizationForm_C);
+    if (text != given) changed = true;
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        const bool first = name.isEmpty(), last = i + units == text.size();
+        const bool afterLetter = !first && (name.back().isLetterOrNumber() || name.back().isMark());
+        bool keep = QChar::isLetter(c) || QChar::isDigit(c) || c == U'-' || c == U'_';
+        keep = keep || (QChar::isMark(c) && afterLetter); // an accent or a vowel sign of a letter
+        keep = keep || (c == U' ' && !first && !last);
+        keep = keep || (c == U'.' && !first && !last && name.back() != u'.');
+        if (keep)
+            name.append(text.constData() + i, units);
+        else
+            name += u'_', changed = true;
+        i += units;
     }
-    if (plain && name.size() <= kMaxBurstName) return name;
+    std::string out = name.toStdString();
+    if (out.empty()) out = "_", changed = true;
+    if (out.size() > kMaxBurstName) changed = true;
+    return out;
+}
+
+// What a disk that ignores letter case and Unicode normalisation makes of a name.
+std::string foldedName(const std::string& name) {
+    return QString::fromStdString(name)
+        .normalized(QString::NormalizationForm_D)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
+} // namespace
+
+KeyDigest keyDigest(const std::string& value) {
+    const QByteArray digest = sha256(value);
+    KeyDigest d{};
+    std::memcpy(d.data(), digest.constData(), d.size());
+    return d;
+}
+
+KeyDigest foldedDigest(const std::string& text) { return keyDigest(foldedName(text)); }
+
+std::string burstName(const std::string& value, bool meets) {
+    bool changed = false;
+    std::string name = safeName(value, changed);
+    if (!changed && !meets) return name;
     const std::string suffix = suffixOf(value);
     size_t keep = std::min(name.size(), kMaxBurstName - suffix.size());
     // Cut at a character boundary.
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     name.resize(keep);
     return name + suffix;
+}
+
+void BurstNames::add(const std::string& value) {
+    bool changed = false;
+    const std::string name = safeName(value, changed);
+    if (changed) return; // marked anyway
+    const KeyDigest folded = foldedDigest(name);
+    const KeyDigest own = keyDigest(value);
+    const auto [it, fresh] = m_firstByFolded.emplace(folded, own);
+    if (!fresh && it->second != own) m_met.insert(folded);
+}
+
+std::string BurstNames::name(const std::string& value) const {
+    bool changed = false;
+    const std::string name = safeName(value, changed);
+    return burstName(value, !changed && m_met.count(foldedDigest(name)) > 0);
 }
 
 bool hasKeyField(const std::string& pattern) { return pattern.find(kKeyField) != std::string::npos; }

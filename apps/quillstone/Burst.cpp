@@ -4,10 +4,13 @@
 #include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
+#include "RunCleanup.h"
 #include "RunInputs.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,12 +21,13 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace quillstone::cli {
 
@@ -139,44 +143,160 @@ private:
     int64_t m_bytes = 0;
 };
 
+// The outputs of one document by option, as its patterns and its name make them. The page
+// pictures are PREFIX-1.png, PREFIX-2.png, ... for as many pages as the document has.
+struct DocumentTargets {
+    std::vector<std::pair<const char*, std::string>> fixed; // --pdf, --json, --xlsx, --csv
+    std::string pngPrefix;
+    static DocumentTargets of(const BurstSettings& s, const std::string& name) {
+        DocumentTargets t;
+        for (const auto& [option, pattern] : {std::pair<const char*, const std::string*>{"--pdf", &s.pdf},
+                                              {"--json", &s.json},
+                                              {"--xlsx", &s.xlsx},
+                                              {"--csv", &s.csv}})
+            if (!pattern->empty()) t.fixed.emplace_back(option, burstTarget(*pattern, name));
+        if (!s.png.empty()) t.pngPrefix = burstTarget(s.png, name);
+        return t;
+    }
+    static std::string page(const std::string& prefix, int32_t page) {
+        return prefix + "-" + std::to_string(page) + ".png";
+    }
+};
+
+// A path as a disk that ignores letter case sees it, absolute and without "." and "..".
+KeyDigest pathDigest(const std::string& path) {
+    return foldedDigest(QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString());
+}
+
+// What the run knows of all its documents, every shard alike: their names, the values that come
+// back after other rows, and which document each file belongs to. A fixed-size digest per value
+// and per file.
+class RunPlan {
+public:
+    static constexpr int64_t kManifest = -1; // the owner of the manifest's path
+    explicit RunPlan(const BurstSettings& settings) : m_settings(settings) {
+        if (!settings.manifest.empty()) m_owners.emplace(pathDigest(settings.manifest), kManifest);
+    }
+    BurstNames& names() { return m_names; }
+
+    // A group of the rows, in their order: whether its value came before, and whose files its
+    // files would be. Called for every group of every shard.
+    void see(int64_t index, const std::string& value) {
+        const std::string name = m_names.name(value);
+        const std::lock_guard<std::mutex> hold(m_lock); // the workers read what is seen here
+        if (!m_seen.insert(keyDigest(value)).second) {
+            m_repeated.insert(index);
+            return; // it fails, and claims nothing
+        }
+        const DocumentTargets targets = DocumentTargets::of(m_settings, name);
+        for (const auto& [option, target] : targets.fixed) {
+            const auto [it, fresh] = m_owners.emplace(pathDigest(target), index);
+            if (!fresh && m_clashes.count(index) == 0)
+                m_clashes.emplace(index, std::string("cannot write ") + target + ": it is " +
+                                             (it->second == kManifest ? std::string("the manifest of this run")
+                                              : it->second == index   ? std::string("another output of this document")
+                                                                      : "an output of document " +
+                                                                          std::to_string(it->second) + " of this run"));
+        }
+    }
+    bool repeated(int64_t index) const {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_repeated.count(index) > 0;
+    }
+    // Why the group's files are not its own; empty when they are.
+    std::string clash(int64_t index) const {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        auto it = m_clashes.find(index);
+        return it == m_clashes.end() ? std::string() : it->second;
+    }
+    // The same for a file known only as it is written (a page picture): whose file it is.
+    std::string claimedByOther(int64_t index, const std::string& target) const {
+        const KeyDigest path = pathDigest(target);
+        const std::lock_guard<std::mutex> hold(m_lock);
+        auto it = m_owners.find(path);
+        if (it == m_owners.end() || it->second == index) return std::string();
+        return "cannot write " + target + ": it is " +
+               (it->second == kManifest ? std::string("the manifest of this run")
+                                        : "an output of document " + std::to_string(it->second) + " of this run");
+    }
+
+private:
+    const BurstSettings& m_settings;
+    BurstNames m_names; // complete before the first group is seen
+    mutable std::mutex m_lock;
+    KeyDigestSet m_seen;
+    std::set<int64_t> m_repeated;
+    std::unordered_map<KeyDigest, int64_t, KeyDigestHash> m_owners;
+    std::map<int64_t, std::string> m_clashes;
+};
+
+// The files this run put in place, by identity: no document replaces another's, also where two
+// names are one file (a hard link, a disk that ignores letter case).
+class PlacedFiles {
+public:
+    std::mutex lock; // held from the look at the targets until the files are in place
+    bool has(const struct stat& st) const { return m_files.count({st.st_dev, st.st_ino}) > 0; }
+    void add(const struct stat& st) { m_files.insert({st.st_dev, st.st_ino}); }
+
+private:
+    std::set<std::pair<dev_t, ino_t>> m_files;
+};
+
 // Builds the outputs of one document and puts them in place together, or none of them.
 class DocumentRun {
 public:
-    DocumentRun(const BurstSettings& settings, const BurstHooks& hooks, Worker& worker)
-        : m_settings(settings), m_hooks(hooks), m_worker(worker) {}
+    DocumentRun(const BurstSettings& settings, const BurstHooks& hooks, Worker& worker, const RunPlan& plan,
+                PlacedFiles& placed, const BurstManifest& manifest)
+        : m_settings(settings), m_hooks(hooks), m_worker(worker), m_plan(plan), m_placed(placed), m_manifest(manifest) {
+    }
 
-    BurstRecord run(const Job& job) {
+    // Makes the document and hands its record to finish: a document's files go in place and its
+    // line is written together, so that a run ended by a signal never leaves one without the other.
+    void run(const Job& job, const std::function<void(const BurstRecord&)>& finish) {
         BurstRecord record;
         record.key = job.group.Value;
         record.index = job.group.Index;
         record.rows = job.group.Count;
         const auto start = std::chrono::steady_clock::now();
+        bool written = false;
         try {
             write(job, record);
-            record.ok = true;
+            written = true;
         } catch (const std::exception& e) {
-            record.ok = false;
-            record.error = e.what();
-            record.outputs.clear();
+            failed(record, e.what());
         }
         if (m_worker.messages)
             for (const auto& note : m_worker.messages->allNotes()) record.addNote(note);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return record;
+        if (!written) return finish(record);
+        const cleanup::Hold together;
+        try {
+            commit();
+            record.ok = true;
+        } catch (const std::exception& e) {
+            failed(record, e.what());
+        }
+        finish(record);
     }
 
 private:
-    // A target of this document: in a folder the run was given, never through a link planted there
-    // (the name comes from the data), never over an input of the run.
-    OutputFile& open(const char* option, const std::string& target) {
-        struct stat st {};
-        if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            throw BurstError("cannot write " + target + ": it is a symbolic link");
+    static void failed(BurstRecord& record, const std::string& why) {
+        record.ok = false;
+        record.error = why;
+        record.outputs.clear();
+    }
+
+    // A target of this document: in a folder the run was given, through no link (the name comes
+    // from the data), never over an input of the run or another document's file.
+    OutputFile& open(const char* option, const std::string& pattern, const std::string& target) {
+        const std::string other = m_plan.claimedByOther(m_index, target);
+        if (!other.empty()) throw BurstError(other);
         if (m_hooks.inputs) {
             const std::string clash = m_hooks.inputs->clash(option, target);
             if (!clash.empty()) throw BurstError(clash);
         }
-        m_outputs.push_back(std::make_unique<OutputFile>(target));
+        m_outputs.push_back(std::make_unique<OutputFile>(target, pattern.find(kKeyField)));
+        m_options.push_back(option);
         std::string error;
         if (!m_outputs.back()->open(error)) throw BurstError(error);
         return *m_outputs.back();
@@ -195,31 +315,42 @@ private:
     }
 
     void write(const Job& job, BurstRecord& record) {
+        m_index = job.group.Index;
+        if (const std::string clash = m_plan.clash(m_index); !clash.empty()) throw BurstError(clash);
         ReportDocument& q = m_worker.document;
         m_worker.messages = std::make_unique<LibraryMessages>();
         q.SetMessageHandler(m_worker.messages->handler());
         q.BeginDocument(job.group.Rows);
-        std::vector<std::string> targets;
+        const DocumentTargets targets = DocumentTargets::of(m_settings, job.name);
         std::optional<BurstOutput> pdf; // the PDF's size and hash, known as it was written
-        if (!m_settings.pdf.empty()) {
-            const std::string target = burstTarget(m_settings.pdf, job.name);
-            HashedOutput out(open("--pdf", target));
-            const bool written = q.ExportPdfTo([&out](const char* data, size_t size) { return out.write(data, size); },
-                                               m_settings.pdfOptions);
-            if (!(written && out.flush())) throw BurstError(out.error().empty() ? cannotWrite(target) : out.error());
-            targets.push_back(target);
-            pdf = out.output();
+        for (const auto& [option, target] : targets.fixed) {
+            if (std::strcmp(option, "--pdf") == 0) {
+                HashedOutput out(open(option, m_settings.pdf, target));
+                const bool written = q.ExportPdfTo(
+                    [&out](const char* data, size_t size) { return out.write(data, size); }, m_settings.pdfOptions);
+                if (!(written && out.flush()))
+                    throw BurstError(out.error().empty() ? cannotWrite(target) : out.error());
+                pdf = out.output();
+            } else if (std::strcmp(option, "--json") == 0) {
+                writeJson(q, target);
+            } else {
+                const bool xlsx = std::strcmp(option, "--xlsx") == 0;
+                OutputFile& out = open(option, xlsx ? m_settings.xlsx : m_settings.csv, target);
+                std::string error;
+                const bool ok = xlsx ? q.ExportXlsx(out.path(), &error)
+                                     : q.ExportCsv(out.path(), m_settings.csvSeparator, &error, m_settings.csvRaw);
+                if (!ok) throw BurstError(cannotWrite(target, error));
+            }
         }
-        if (!m_settings.png.empty()) {
-            const std::string prefix = burstTarget(m_settings.png, job.name);
+        if (!targets.pngPrefix.empty()) {
             const int32_t pages = std::max<int32_t>(1, q.MaxPages());
             for (int32_t p = 0; p < pages; ++p) {
                 q.SetPage(p);
                 const auto picture = q.CurrentPagePicture();
                 if (!picture || picture->IsNull())
                     throw BurstError("page " + std::to_string(p + 1) + " could not be drawn");
-                const std::string target = prefix + "-" + std::to_string(p + 1) + ".png";
-                OutputFile& out = open("--png", target);
+                const std::string target = DocumentTargets::page(targets.pngPrefix, p + 1);
+                OutputFile& out = open("--png", m_settings.png, target);
                 QByteArray bytes;
                 QBuffer buffer(&bytes);
                 buffer.open(QIODevice::WriteOnly);
@@ -227,21 +358,7 @@ private:
                     throw BurstError("cannot write " + target + ": the picture could not be encoded");
                 std::string error;
                 if (!out.write(bytes, error)) throw BurstError(error);
-                targets.push_back(target);
             }
-        }
-        if (!m_settings.json.empty()) writeJson(q, burstTarget(m_settings.json, job.name), targets);
-        for (const char* option : {"--xlsx", "--csv"}) {
-            const bool xlsx = std::strcmp(option, "--xlsx") == 0;
-            const std::string& pattern = xlsx ? m_settings.xlsx : m_settings.csv;
-            if (pattern.empty()) continue;
-            const std::string target = burstTarget(pattern, job.name);
-            OutputFile& out = open(option, target);
-            std::string error;
-            const bool ok =
-                xlsx ? q.ExportXlsx(out.path(), &error) : q.ExportCsv(out.path(), m_settings.csvSeparator, &error);
-            if (!ok) throw BurstError(cannotWrite(target, error));
-            targets.push_back(target);
         }
         checkRows(job.group);
         // A document without a picture it should show is not the document asked for: it fails, and
@@ -249,24 +366,50 @@ private:
         if (const LibraryNote* missing = m_worker.messages->firstNote(qnote_PictureMissing))
             throw BurstError(missing->Text);
         record.pages = std::max<int32_t>(1, q.MaxPages());
+        // What each file holds, read from the file this run wrote, before anyone else can reach it.
+        for (const auto& out : m_outputs) {
+            if (pdf && pdf->file == out->target()) {
+                record.outputs.push_back(*pdf);
+                continue;
+            }
+            BurstOutput written{out->target(), 0, {}};
+            std::string error;
+            written.sha256 = out->sha256(written.bytes, error);
+            if (written.sha256.empty()) throw BurstError(error.empty() ? cannotWrite(out->target()) : error);
+            record.outputs.push_back(std::move(written));
+        }
+    }
+
+    // Puts the files in place, all or none, unless one of them would replace the manifest, an
+    // input or a file another document of this run wrote.
+    void commit() {
+        const std::lock_guard<std::mutex> hold(m_placed.lock);
+        for (size_t i = 0; i < m_outputs.size(); ++i) {
+            const OutputFile& out = *m_outputs[i];
+            struct stat st {};
+            if (!out.standing(st)) continue;
+            if (m_manifest.sameFile(st.st_dev, st.st_ino))
+                throw BurstError("cannot write " + out.target() + ": it is the manifest of this run");
+            if (m_placed.has(st))
+                throw BurstError("cannot write " + out.target() + ": it is another output of this run");
+            if (m_hooks.inputs) {
+                const std::string clash = m_hooks.inputs->clash(m_options[i], out.target(), st.st_dev, st.st_ino);
+                if (!clash.empty()) throw BurstError(clash);
+            }
+        }
         std::vector<OutputFile*> all;
         for (const auto& out : m_outputs) all.push_back(out.get());
         std::string error;
         if (!OutputFile::commitAll(all, error)) throw BurstError(error);
-        m_outputs.clear();
-        for (const auto& target : targets) {
-            if (pdf && pdf->file == target) {
-                record.outputs.push_back(*pdf);
-                continue;
-            }
-            BurstOutput out{target, 0, {}};
-            out.sha256 = fileSha256(target, &out.bytes);
-            record.outputs.push_back(std::move(out));
+        for (const auto& out : m_outputs) {
+            struct stat st {};
+            if (out->identity(st)) m_placed.add(st);
         }
+        m_outputs.clear();
     }
 
-    void writeJson(ReportDocument& q, const std::string& target, std::vector<std::string>& targets) {
-        OutputFile& out = open("--json", target);
+    void writeJson(ReportDocument& q, const std::string& target) {
+        OutputFile& out = open("--json", m_settings.json, target);
         std::string error;
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(out.stream(error), &std::fclose);
         if (!file) throw BurstError(error);
@@ -280,14 +423,37 @@ private:
         const bool closed = std::fclose(file.release()) == 0;
         if (!ended || !closed) throw BurstError(cannotWrite(target, json.error() ? std::strerror(json.error()) : ""));
         if (!drawn) throw BurstError("the pages of " + target + " could not be drawn");
-        targets.push_back(target);
     }
 
     const BurstSettings& m_settings;
     const BurstHooks& m_hooks;
     Worker& m_worker;
+    const RunPlan& m_plan;
+    PlacedFiles& m_placed;
+    const BurstManifest& m_manifest;
+    int64_t m_index = -1;
     std::vector<std::unique_ptr<OutputFile>> m_outputs;
+    std::vector<std::string> m_options; // the option of each output
 };
+
+// Whether an earlier run finished the document: its files, as its name makes them now, are there
+// with what the manifest recorded for them.
+bool finishedBefore(const BurstSettings& settings, const BurstDoneMap& done, const std::string& value,
+                    const std::string& name) {
+    auto it = done.find(keyDigest(value));
+    if (it == done.end()) return false;
+    const DocumentTargets targets = DocumentTargets::of(settings, name);
+    std::vector<BurstOutput> outputs;
+    for (const auto& target : targets.fixed) outputs.push_back({target.second, 0, {}});
+    if (!targets.pngPrefix.empty())
+        for (int32_t p = 1; p <= std::max(1, it->second.pages); ++p)
+            outputs.push_back({DocumentTargets::page(targets.pngPrefix, p), 0, {}});
+    for (auto& out : outputs) {
+        out.sha256 = fileSha256(out.file);
+        if (out.sha256.empty()) return false;
+    }
+    return BurstManifest::outputsDigest(std::move(outputs)) == it->second.outputs;
+}
 
 } // namespace
 
@@ -310,6 +476,15 @@ BurstSettings burstSettings(const std::function<std::optional<std::string>(const
         if (!pattern->empty() && !hasKeyField(*pattern))
             throw BurstError(std::string(option) + " needs {KEY} in its name with --split-by, so that each " +
                              "document has a file of its own (e.g. 'out/{KEY}.pdf')");
+    // Two outputs of every document naming one file would replace each other.
+    const std::vector<std::pair<const char*, const std::string*>> named = {
+        {"--pdf", &s.pdf}, {"--json", &s.json}, {"--xlsx", &s.xlsx}, {"--csv", &s.csv}};
+    for (size_t i = 0; i < named.size(); ++i)
+        for (size_t j = i + 1; j < named.size(); ++j)
+            if (!named[i].second->empty() && !named[j].second->empty() &&
+                foldedDigest(QDir::cleanPath(QString::fromStdString(*named[i].second)).toStdString()) ==
+                    foldedDigest(QDir::cleanPath(QString::fromStdString(*named[j].second)).toStdString()))
+                throw BurstError(std::string(named[i].first) + " and " + named[j].first + " name the same file");
     if (auto shard = get("--shard")) {
         const size_t slash = shard->find('/');
         if (slash == std::string::npos || !readNumber(shard->substr(0, slash), s.shard) ||
@@ -353,7 +528,20 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
         throw BurstError("--split-by " + settings.splitBy + ": the rows have no column of that name");
     if (stopped()) return 130;
 
-    std::map<std::string, BurstRecord> done;
+    // The names of the documents depend on every value of the run (two values that one disk
+    // would take for one name are both marked), so every value is seen before the first document.
+    RunPlan plan(settings);
+    {
+        RowGroups all(rows, settings.splitBy, [&](int64_t, const std::string& value) {
+            plan.names().add(value);
+            return false;
+        });
+        for (RowGroup none; !stopped() && all.Next(none);) {
+        }
+        if (stopped()) return 130;
+    }
+
+    BurstDoneMap done;
     if (settings.resume) done = BurstManifest::finished(settings.manifest);
     BurstManifest manifest;
     if (!settings.manifest.empty()) {
@@ -375,23 +563,23 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
             totals.pages += record.pages;
         } else {
             ++totals.failed;
-            // The value and the reason may hold anything the data held: shown escaped, on one line.
-            const std::string line = "quillstone: document " + record.key + " failed: " + record.error;
+            // The value and the reason may hold anything the data held: shown escaped, on one line,
+            // the value cut as every value a message echoes.
+            const std::string line = "quillstone: document " + shownText(record.key) + " failed: " + record.error;
             std::fprintf(stderr, "%s\n", shownText(line, std::string::npos).c_str());
         }
     };
 
     // A value that comes back after other rows would give a second document of the same name:
     // that document fails instead of replacing the first. Every shard sees every value, so all
-    // of them agree on which one that is.
-    std::unordered_set<std::string> seen;
-    std::set<int64_t> repeated;
+    // of them agree on which one that is, and on which document a file belongs to.
     RowGroups groups(rows, settings.splitBy, [&](int64_t index, const std::string& value) {
-        if (!seen.insert(value).second) repeated.insert(index);
+        plan.see(index, value);
         return index % settings.shards == settings.shard;
     });
 
     JobQueue queue(static_cast<size_t>(2 * settings.jobs));
+    PlacedFiles placed;
     std::vector<std::thread> threads;
     for (auto& worker : workers)
         threads.emplace_back([&, w = worker.get()] {
@@ -400,13 +588,13 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
                     queue.drop();
                     break;
                 }
-                finish(DocumentRun(settings, hooks, *w).run(job));
+                DocumentRun(settings, hooks, *w, plan, placed, manifest).run(job, finish);
             }
         });
 
     int64_t skipped = 0;
     for (RowGroup group; !stopped() && groups.Next(group);) {
-        if (repeated.count(group.Index)) {
+        if (plan.repeated(group.Index)) {
             BurstRecord record;
             record.key = group.Value;
             record.index = group.Index;
@@ -416,12 +604,12 @@ int runBurst(const BurstSettings& settings, const BurstHooks& hooks) {
             finish(record);
             continue;
         }
-        if (auto it = done.find(group.Value); it != done.end()) {
+        Job job{std::move(group), {}};
+        job.name = plan.names().name(job.group.Value);
+        if (settings.resume && finishedBefore(settings, done, job.group.Value, job.name)) {
             ++skipped;
             continue;
         }
-        Job job{std::move(group), {}};
-        job.name = burstName(job.group.Value);
         if (!queue.push(std::move(job))) break;
     }
     const std::string rowsError = groups.Error();

@@ -20,6 +20,7 @@ struct BurstSettings {
     // Output patterns, each holding {KEY}; empty when the output is not asked for.
     std::string pdf, png, json, xlsx, csv;
     char csvSeparator = ',';
+    bool csvRaw = false; // CSV texts as they stand, not neutralised against formulas
     PdfOptions pdfOptions;
     int32_t zoom = -1; // the picture zoom level of --png; -1 keeps the default
     int64_t shard = 0, shards = 1;

@@ -23,8 +23,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 #include <unordered_set>
@@ -69,7 +71,7 @@ void throwIfStopped() {
 const char* const kUsage =
     "usage:\n"
     "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
-    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab]]\n"
+    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab] [--csv-raw]]\n"
     "  quillstone render REPORT DATA --split-by KEY [--pdf 'OUT/{KEY}.pdf' [PDF]] [--png 'OUT/{KEY}']\n"
     "                    [--json 'OUT/{KEY}.json'] [--xlsx ...] [--csv ...] [--shard I/N] [--jobs N]\n"
     "                    [--manifest FILE [--resume]]   (one document per run of equal KEY values)\n"
@@ -82,7 +84,10 @@ const char* const kUsage =
     "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
     "PDF is any of\n"
     "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
-    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
+    "  --pdfa [1b|2b|3b] (PDF/A; alone 1b)  --attach FILE (repeatable; PDF/A only with 3b)\n"
+    "  --invoice-xml CII.xml (a Factur-X / ZUGFeRD e-invoice: PDF/A-3b)\n"
+    "  --tagged | --untagged (a structure for screen readers; alone: up to 50 pages)\n"
+    "  --pdf-engine own|qt (the library's PDF writer, the default, or Qt's)  --pdf-version 1.7|2.0\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -108,11 +113,14 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
-        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},          {"--sql", true},
+        {"--param", true},    {"--pdf", true},           {"--png", true},         {"--zoom", true},
+        {"--key", true},      {"--json", true},          {"--printer", true},     {"--wysiwyg", false},
+        {"--title", true},    {"--author", true},        {"--subject", true},     {"--keywords", true},
+        {"--pdfa", false},    {"--attach", true},        {"--xlsx", true},        {"--csv", true},
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},        {"--manifest", true},
+        {"--resume", false},  {"--pdf-engine", true},    {"--invoice-xml", true}, {"--untagged", false},
+        {"--tagged", false},  {"--csv-raw", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -131,6 +139,9 @@ Options parse(const std::vector<std::string>& args) {
                     o.values[a] = args[++i];
             } else {
                 o.flags[a] = true;
+                // "--pdfa" may name the part: 1b, 2b or 3b (alone it is 1b).
+                static const std::set<std::string> kParts = {"1b", "2b", "3b", "1B", "2B", "3B"};
+                if (a == "--pdfa" && i + 1 < args.size() && kParts.count(args[i + 1])) o.values[a] = args[++i];
             }
         } else if (o.report.empty()) {
             o.report = a;
@@ -278,9 +289,21 @@ void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = Da
     if (!stored.File.empty()) inputs.add(stored.File);
     if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
     for (const std::string& attached : o.attachments) inputs.add(attached);
+    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     std::string clash;
-    for (const char* option : {"--pdf", "--json", "--xlsx", "--csv"})
+    const char* const kOutputs[] = {"--pdf", "--json", "--xlsx", "--csv"};
+    for (const char* option : kOutputs)
         if (auto out = o.get(option); out && clash.empty()) clash = inputs.clash(option, *out);
+    // Nor may two outputs be one file: the second would replace the first.
+    const auto same = [](const std::string& a, const std::string& b) {
+        const QFileInfo x(QString::fromStdString(a)), y(QString::fromStdString(b));
+        return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath()) ||
+               (x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath());
+    };
+    for (size_t i = 0; i < std::size(kOutputs) && clash.empty(); ++i)
+        for (size_t j = i + 1; j < std::size(kOutputs) && clash.empty(); ++j)
+            if (auto a = o.get(kOutputs[i]), b = o.get(kOutputs[j]); a && b && same(*a, *b))
+                clash = std::string(kOutputs[i]) + " and " + kOutputs[j] + " name the same file";
     if (auto prefix = o.get("--png"); prefix && clash.empty()) clash = inputs.clashPages(*prefix);
     if (!clash.empty()) throw CliError(clash);
 }
@@ -415,38 +438,77 @@ void noteScreenOnly(const ReportDocument& q) {
                      count == 1 ? "s" : "");
 }
 
-// Attached files are read whole into the PDF; a file that large is a mistake, not an invoice.
-constexpr int64_t kMaxAttachmentBytes = 128LL * 1024 * 1024;
+// Attached files are streamed into every PDF of the run; files that large together are a mistake,
+// not an invoice and its rows.
+constexpr int64_t kMaxAttachmentBytes = 256LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
-    for (const char* name : {"--title", "--author", "--subject", "--keywords"})
+    for (const char* name :
+         {"--title", "--author", "--subject", "--keywords", "--pdf-engine", "--invoice-xml", "--pdf-version"})
         if (o.get(name)) return true;
-    return o.flags.count("--pdfa") || !o.attachments.empty();
+    return o.flags.count("--pdfa") || o.flags.count("--untagged") || o.flags.count("--tagged") ||
+           !o.attachments.empty();
 }
 
-// The document information, archival form and attached files of --pdf: the options given, the
-// layout's DOCTITLE and the rest where they are not.
+// A file the PDF carries, read whole: it must be a regular file of a reasonable size.
+QByteArray readCarriedFile(const char* option, const std::string& path) {
+    const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
+    if (!problem.empty()) throw CliError(std::string(option) + ": " + problem);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw CliError(std::string(option) + ": cannot read " + path);
+    return file.readAll();
+}
+
+// The document information, archival form, attached files, e-invoice, structure and writer of
+// --pdf: the options given, the layout's DOCTITLE and the rest where they are not.
 PdfOptions pdfOptions(const Options& o) {
     if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
-        throw CliError("--title, --author, --subject, --keywords, --pdfa and --attach go with render --pdf");
+        throw CliError("--title, --author, --subject, --keywords, --pdfa, --attach, --invoice-xml, --tagged, "
+                       "--untagged, --pdf-version and --pdf-engine go with render --pdf");
     PdfOptions options;
     options.Title = o.get("--title").value_or("");
     options.Author = o.get("--author").value_or("");
     options.Subject = o.get("--subject").value_or("");
     options.Keywords = o.get("--keywords").value_or("");
-    options.PdfA = o.flags.count("--pdfa") > 0;
-    if (options.PdfA && !o.attachments.empty())
-        throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
+    if (o.flags.count("--pdfa")) options.PdfA = o.get("--pdfa").value_or("1b")[0] - '0';
+    if (o.flags.count("--tagged") && o.flags.count("--untagged"))
+        throw CliError("--tagged and --untagged exclude each other");
+    if (o.flags.count("--tagged")) options.Tagging = qpt_On;
+    if (o.flags.count("--untagged")) options.Tagging = qpt_Off;
+    if (auto engine = o.get("--pdf-engine")) {
+        if (*engine == "qt")
+            options.Engine = qpe_Qt;
+        else if (*engine != "own")
+            throw CliError("--pdf-engine takes own (the library's writer, the default) or qt (Qt's writer)");
+    }
+    if (auto version = o.get("--pdf-version")) {
+        if (*version == "2.0")
+            options.Version = 20;
+        else if (*version != "1.7")
+            throw CliError("--pdf-version takes 1.7 (the default) or 2.0");
+    }
+    // An e-invoice makes the file PDF/A-3b (the library sees to that).
+    if (auto invoice = o.get("--invoice-xml"))
+        options.InvoiceXml = readCarriedFile("--invoice-xml", *invoice).toStdString();
+    int64_t total = 0;
     for (const std::string& path : o.attachments) {
         const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
         if (!problem.empty()) throw CliError("--attach: " + problem);
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) throw CliError("--attach: cannot read " + path);
-        const QByteArray bytes = file.readAll();
+        if ((total += file.size()) > kMaxAttachmentBytes)
+            throw CliError("--attach: the attached files come to more than 256 MiB together");
+        // The bytes are read as each PDF is written, a piece at a time.
         const QFileInfo info(file);
-        options.Attachments.push_back(
-            PdfOptions::Attachment{info.fileName().toStdString(), bytes.toStdString(),
-                                   QMimeDatabase().mimeTypeForFile(info).name().toStdString()});
+        options.Attachments.push_back(PdfOptions::Attachment{info.fileName().toStdString(), std::string(),
+                                                             QMimeDatabase().mimeTypeForFile(info).name().toStdString(),
+                                                             info.absoluteFilePath().toStdString()});
+    }
+    if (const std::string problem = options.Problem(); !problem.empty()) {
+        if (!o.attachments.empty() && options.PdfA != 3 && problem.find("attached") != std::string::npos)
+            throw CliError(std::string("--attach cannot go with --pdfa") + (options.PdfA == 1 ? "" : " 2b") + ": " +
+                           problem);
+        throw CliError(problem);
     }
     return options;
 }
@@ -467,7 +529,7 @@ void writeTables(ReportDocument& q, const Options& o, HostEvents& events,
         std::string error;
         const bool xlsx = std::string(flag) == "--xlsx";
         const bool ok = xlsx ? q.ExportXlsx(outputs.back()->path(), &error)
-                             : q.ExportCsv(outputs.back()->path(), separator, &error);
+                             : q.ExportCsv(outputs.back()->path(), separator, &error, o.flags.count("--csv-raw") > 0);
         throwIfStopped();
         if (!ok) throw CliError("cannot write " + *target + ": " + error);
         written.push_back(*target);
@@ -533,6 +595,7 @@ int render(const Options& o) {
 // render --split-by: one document per run of equal values of a column (Burst.h), each made as
 // render makes one report.
 int burst(const Options& o) {
+    cleanup::setStoppedLine("quillstone: stopped; run again with --resume to finish");
     BurstSettings settings =
         burstSettings([&o](const std::string& name) { return o.get(name); }, o.flags.count("--resume") > 0);
     settings.pdfOptions = pdfOptions(o);
@@ -544,11 +607,13 @@ int burst(const Options& o) {
     if (auto given = o.get("--csv-separator"); given && o.get("--csv"))
         if (!DataSource::ParseSeparator(*given, settings.csvSeparator))
             throw CliError("--csv-separator takes comma, semicolon or tab");
+    settings.csvRaw = o.flags.count("--csv-raw") > 0;
     RunInputs inputs;
     inputs.add(o.report);
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
     for (const std::string& attached : o.attachments) inputs.add(attached);
+    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     BurstHooks hooks;
     hooks.inputs = &inputs;
     hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {
@@ -690,6 +755,7 @@ int run(const std::vector<std::string>& args) {
             return args.empty() ? 2 : 0;
         }
         const Options o = parse(args);
+        if (o.flags.count("--csv-raw") && !o.get("--csv")) throw CliError("--csv-raw goes with --csv OUT.csv");
         if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
         const StopSignals stopSignals;
         int code = -1;

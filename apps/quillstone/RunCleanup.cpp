@@ -23,9 +23,10 @@ namespace quillstone::cli {
 namespace cleanup {
 namespace {
 
-// Never destroyed: the watcher may need them while the process is exiting.
-std::mutex& lock() {
-    static auto* m = new std::mutex;
+// Never destroyed: the watcher may need them while the process is exiting. Recursive: a thread that
+// holds it while it puts outputs in place also registers and drops their names.
+std::recursive_mutex& lock() {
+    static auto* m = new std::recursive_mutex;
     return *m;
 }
 
@@ -50,17 +51,32 @@ sigset_t watchedSignals(bool& any) {
 }
 
 std::atomic<void (*)()> g_stopRequest{nullptr};
+std::atomic<const char*> g_stoppedLine{"quillstone: stopped; no output written"};
 
 // Waits for a signal. SIGINT or SIGTERM while a stop request is set asks the run to stop (once);
 // any other signal, or a second one, removes what the run left so far and ends the process by
-// that signal. The lock is kept to the end, so the run cannot register anything more meanwhile.
+// that signal. A run that has not ended a second after it was asked to stop (inside one long page,
+// a slow query, a large file being read) is ended the same way, with exit code 130. The lock is
+// kept to the end, so the run cannot register anything more meanwhile; it waits for outputs being
+// put in place (Hold).
 [[noreturn]] void watch(sigset_t set) {
     int sig = 0;
-    bool asked = false;
+    bool asked = false, late = false;
     for (;;) {
+        if (asked) {
+            const struct timespec second = {1, 0};
+            const int got = sigtimedwait(&set, nullptr, &second);
+            if (got < 0 && errno == EAGAIN) {
+                late = true;
+                break;
+            }
+            if (got < 0) continue;
+            sig = got;
+            break;
+        }
         if (sigwait(&set, &sig) != 0) continue;
         void (*request)() = g_stopRequest.load();
-        if (asked || !request || (sig != SIGINT && sig != SIGTERM)) break;
+        if (!request || (sig != SIGINT && sig != SIGTERM)) break;
         asked = true;
         request();
     }
@@ -68,6 +84,13 @@ std::atomic<void (*)()> g_stopRequest{nullptr};
     for (const auto& path : paths()) {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
+    }
+    if (late) {
+        const char* line = g_stoppedLine.load();
+        const ssize_t ignored = ::write(STDERR_FILENO, line, std::strlen(line));
+        (void)ignored;
+        (void)::write(STDERR_FILENO, "\n", 1);
+        _exit(130); // as a run stopped by Ctrl+C
     }
     std::signal(sig, SIG_DFL);
     sigset_t one;
@@ -102,15 +125,20 @@ void install() {
 
 void setStopRequest(void (*request)()) { g_stopRequest.store(request); }
 
+void setStoppedLine(const char* line) { g_stoppedLine.store(line); }
+
 void add(const std::string& path) {
-    std::lock_guard<std::mutex> guard(lock());
+    std::lock_guard<std::recursive_mutex> guard(lock());
     paths().insert(path);
 }
 
 void drop(const std::string& path) {
-    std::lock_guard<std::mutex> guard(lock());
+    std::lock_guard<std::recursive_mutex> guard(lock());
     paths().erase(path);
 }
+
+Hold::Hold() { lock().lock(); }
+Hold::~Hold() { lock().unlock(); }
 
 } // namespace cleanup
 

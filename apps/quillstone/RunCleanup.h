@@ -14,8 +14,21 @@ namespace cleanup {
 void install();
 // While a stop request is set, the first SIGINT or SIGTERM calls it (from the watcher thread)
 // instead of ending the run, which then stops at its next check and cleans up as a failed run
-// does; a second signal, or SIGHUP, ends the run at once. nullptr clears it.
+// does; a second signal, or SIGHUP, ends the run at once, and so does a run that has not ended a
+// second after the request (with exit code 130, saying the stopped line). nullptr clears it.
 void setStopRequest(void (*request)());
+// The line a run ended a second after its stop request says ("quillstone: stopped; ..."); a
+// string that lives as long as the process.
+void setStoppedLine(const char* line);
+// While one lives, a signal does not end the run: outputs being put in place all go in place
+// before the watcher removes anything.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
 // Paths (files or folders) to remove should a signal end the run.
 void add(const std::string& path);
 void drop(const std::string& path);

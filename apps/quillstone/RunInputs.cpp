@@ -27,16 +27,28 @@ const RunInputs::Input* RunInputs::find(const std::string& path) const {
     // inode.
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return nullptr;
+    return find(st.st_dev, st.st_ino);
+}
+
+const RunInputs::Input* RunInputs::find(dev_t device, ino_t inode) const {
     for (const Input& input : m_inputs)
-        if (input.device == st.st_dev && input.inode == st.st_ino) return &input;
+        if (input.device == device && input.inode == inode) return &input;
     return nullptr;
+}
+
+std::string RunInputs::reason(const std::string& option, const std::string& output, const Input& input) {
+    return option + " " + shownText(output, 200) + " is the same file as the input " + shownText(input.path, 200) +
+           "; writing it would destroy that input";
 }
 
 std::string RunInputs::clash(const std::string& option, const std::string& output) const {
     const Input* input = find(output);
-    if (!input) return std::string();
-    return option + " " + shownText(output, 200) + " is the same file as the input " + shownText(input->path, 200) +
-           "; writing it would destroy that input";
+    return input ? reason(option, output, *input) : std::string();
+}
+
+std::string RunInputs::clash(const std::string& option, const std::string& output, dev_t device, ino_t inode) const {
+    const Input* input = find(device, inode);
+    return input ? reason(option, output, *input) : std::string();
 }
 
 std::string RunInputs::clashPages(const std::string& prefix) const {

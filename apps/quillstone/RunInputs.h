@@ -17,6 +17,8 @@ public:
 
     // Empty when the output path is none of the inputs, else a one-line reason naming both.
     std::string clash(const std::string& option, const std::string& output) const;
+    // The same for the file that stands at the output (its device and inode, as found there).
+    std::string clash(const std::string& option, const std::string& output, dev_t device, ino_t inode) const;
     // The same for the page pictures PREFIX-1.png, PREFIX-2.png, ... that --png PREFIX writes:
     // every existing file of that form is looked at, whatever page numbers the run will have.
     std::string clashPages(const std::string& prefix) const;
@@ -28,6 +30,8 @@ private:
         std::string path;
     };
     const Input* find(const std::string& path) const;
+    const Input* find(dev_t device, ino_t inode) const;
+    static std::string reason(const std::string& option, const std::string& output, const Input& input);
     std::vector<Input> m_inputs;
 };
 

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <quillstone.h>
 #include <set>
-#include <unordered_set>
 
 #include "BurstManifest.h"
 #include "BurstName.h"
@@ -90,7 +89,7 @@ struct DocumentNotes {
 };
 
 // Writes one document's files, all of them or none.
-void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup& group,
+void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup& group, const QString& name,
                    const BurstExportChoice& choice, const QDir& folder, BurstRecord& record) {
     DocumentNotes heard;
     MessageHandler handler; // the short messages go where they always went
@@ -99,7 +98,6 @@ void writeDocument(Quillstone& preview, const Quillstone& design, const RowGroup
     preparePreview(design, preview);
     preview.SetRowSource(group.Rows);
     preview.SetState(rs_Preview);
-    const QString name = QString::fromStdString(cli::burstName(group.Value));
     std::vector<std::pair<QString, QString>> parts; // the part written, and its target
     const auto partFor = [&](const QString& suffix) {
         // Names of documents never start with a dot, so the part cannot be another one's file.
@@ -175,12 +173,23 @@ BurstExportResult exportPerValue(const Quillstone& design, const DataRows& data,
 
     const int total = countRuns(data, column);
     Quillstone preview; // never shown: the documents are drawn into it one after another
+    // The names depend on every value (two that a disk would take for one are both marked), as in
+    // the program.
+    cli::BurstNames names;
+    {
+        RowGroups all(std::make_shared<HeldRows>(data.rows()), column, [&](int64_t, const std::string& value) {
+            names.add(value);
+            return false;
+        });
+        for (RowGroup none; all.Next(none);) {
+        }
+    }
     // A value whose rows come back after other rows would give a second file of the same name:
     // that document fails instead of replacing the first, as in the program.
-    std::unordered_set<std::string> seen;
+    cli::KeyDigestSet seen;
     std::set<int64_t> repeated;
     RowGroups groups(std::make_shared<HeldRows>(data.rows()), column, [&](int64_t index, const std::string& value) {
-        if (!seen.insert(value).second) repeated.insert(index);
+        if (!seen.insert(cli::keyDigest(value)).second) repeated.insert(index);
         return true;
     });
     int done = 0;
@@ -197,7 +206,8 @@ BurstExportResult exportPerValue(const Quillstone& design, const DataRows& data,
         if (repeated.count(group.Index))
             record.error = "the rows of this value come again after other rows (sort the rows by " + column + ")";
         else
-            writeDocument(preview, design, group, choice, folder, record);
+            writeDocument(preview, design, group, QString::fromStdString(names.name(group.Value)), choice, folder,
+                          record);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++(record.ok ? result.written : result.failed);
         if (!manifest.write(record)) {

@@ -1,8 +1,11 @@
 // Queries of a PostgreSQL server that cannot write: the session's transactions are read-only
 // (default_transaction_read_only), so the server refuses any write however the statement hides
-// it; the query goes through the extended protocol as one prepared statement, so a second
-// statement is an error before anything runs; a statement that returns no rows is refused before
-// it runs; the server stops a statement after its time limit (kMaxQuerySeconds at most). Rows arrive one at a time.
+// it; the query runs inside a transaction of its own that always ends in a rollback, so that
+// nothing it does survives it, not even what read-only transactions let through (large objects);
+// the query goes through the extended protocol as one prepared statement, so a second statement
+// is an error before anything runs; a statement that returns no rows is refused before it runs;
+// the server stops a statement after its time limit (kMaxQuerySeconds at most). Rows arrive one
+// at a time.
 #include "data/SqlCursor.h"
 
 #include <QDate>
@@ -193,6 +196,8 @@ std::string cellText(Oid type, const char* value, int length) {
 
 class PostgresCursor final : public SqlCursor {
 public:
+    // A query left before its end (rows still coming) is not waited for: its transaction, never
+    // committed, ends undone with the connection.
     ~PostgresCursor() override {
         if (m_connection) pq().PQfinish(m_connection);
     }
@@ -237,6 +242,9 @@ public:
         if (!command("SET default_transaction_read_only = on; SET statement_timeout = '" +
                      std::to_string(m_limit.count()) + "ms'; SET DateStyle = ISO; SET extra_float_digits = 3"))
             return false;
+        // Whatever the query does ends with it: its transaction is rolled back, never committed.
+        if (!command("BEGIN READ ONLY")) return false;
+        m_begun = true;
 
         PGresult* prepared = pq().PQprepare(m_connection, "", statement.sql.c_str(),
                                             static_cast<int>(statement.parameters.size()), nullptr);
@@ -282,6 +290,13 @@ public:
             else if (result && status != PGRES_TUPLES_OK)
                 refuse(resultMessage(result, m_connection));
             pq().PQclear(result);
+            // The query's last result is followed by none; then the transaction is undone.
+            while (PGresult* rest = pq().PQgetResult(m_connection)) pq().PQclear(rest);
+            if (m_begun) {
+                m_begun = false;
+                PGresult* undone = pq().PQexec(m_connection, "ROLLBACK");
+                pq().PQclear(undone);
+            }
             return false;
         }
         cells.resize(m_columns.size());
@@ -327,6 +342,7 @@ private:
     std::vector<Oid> m_types;
     std::chrono::milliseconds m_limit{0};
     bool m_done = false;
+    bool m_begun = false; // the query's transaction is open
 };
 
 } // namespace

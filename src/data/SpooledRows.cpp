@@ -117,6 +117,9 @@ struct SpooledRows::ReadCell {
     uint64_t flags = 0;
     std::string value, tag, caption, itemValue;
     OleColor fore = 0, back = 0;
+    // A long value, held once: the cell, its caption and its item's value share it.
+    TextValue shared;
+    bool big = false;
 };
 
 SpooledRows::SpooledRows(RowReader& reader, std::function<bool(const std::string&)> KeepColumn)
@@ -176,8 +179,10 @@ bool SpooledRows::spool(RowReader& reader) {
         return false;
     }
     std::vector<size_t> columns;
+    std::string encoded; // one row, written after its length so that rows are read back one by one
     while (auto row = reader.Next()) {
         if (m_rows % kBlock == 0) m_blocks.push_back(m_size + m_buffer.size());
+        encoded.clear();
         columns.clear();
         size_t kept = 0, hint = 0;
         for (const auto& cell : *row) {
@@ -187,7 +192,7 @@ bool SpooledRows::spool(RowReader& reader) {
             ++kept;
             hint = column + 1;
         }
-        putNumber(m_buffer, kept);
+        putNumber(encoded, kept);
         size_t position = 0;
         for (const auto& cell : *row) {
             const size_t column = columns[position++];
@@ -200,17 +205,19 @@ bool SpooledRows::spool(RowReader& reader) {
                 if (item->Value() == cell->Value()) flags |= kItemValueIsValue;
             }
             if (!cell->Tag().empty()) flags |= kHasTag;
-            putNumber(m_buffer, column);
-            putNumber(m_buffer, flags);
-            putText(m_buffer, cell->Value());
-            if (flags & kHasTag) putText(m_buffer, cell->Tag());
+            putNumber(encoded, column);
+            putNumber(encoded, flags);
+            putText(encoded, cell->Value());
+            if (flags & kHasTag) putText(encoded, cell->Tag());
             if (item) {
-                putNumber(m_buffer, item->ForeColor());
-                putNumber(m_buffer, item->BackColor());
-                if (!(flags & kCaptionIsValue)) putText(m_buffer, item->Caption());
-                if (!(flags & kItemValueIsValue)) putText(m_buffer, item->Value());
+                putNumber(encoded, item->ForeColor());
+                putNumber(encoded, item->BackColor());
+                if (!(flags & kCaptionIsValue)) putText(encoded, item->Caption());
+                if (!(flags & kItemValueIsValue)) putText(encoded, item->Value());
             }
         }
+        putNumber(m_buffer, encoded.size());
+        m_buffer += encoded;
         ++m_rows;
         if (m_buffer.size() >= kFlushAt && !flush()) return false;
     }
@@ -237,7 +244,10 @@ bool SpooledRows::refill(DataItemCollection& row, size_t cells) const {
     c = 0;
     for (const auto& cell : row) {
         const ReadCell& in = m_cells[c++];
-        cell->SetValue(in.value);
+        if (in.big)
+            cell->SetValueText(in.shared);
+        else
+            cell->SetValue(in.value);
         cell->SetTag(in.tag);
         if (!(in.flags & kHasItem)) {
             cell->SetTagObject(nullptr);
@@ -246,27 +256,40 @@ bool SpooledRows::refill(DataItemCollection& row, size_t cells) const {
         std::shared_ptr<DataItem> item = cell->TagObject();
         // Held elsewhere too (a page's cells keep their items until the next page): a new one.
         if (!item || item.use_count() != 2) item = std::make_shared<DataItem>();
-        item->SetForeColor(in.fore);
-        item->SetBackColor(in.back);
-        item->SetCaption(in.flags & kCaptionIsValue ? in.value : in.caption);
-        item->SetValue(in.flags & kItemValueIsValue ? in.value : in.itemValue);
+        fillItem(*item, in);
         cell->SetTagObject(std::move(item));
     }
     return true;
+}
+
+void SpooledRows::fillItem(DataItem& item, const ReadCell& in) {
+    item.SetForeColor(in.fore);
+    item.SetBackColor(in.back);
+    if (!(in.flags & kCaptionIsValue))
+        item.SetCaption(in.caption);
+    else if (in.big)
+        item.SetCaptionText(in.shared);
+    else
+        item.SetCaption(in.value);
+    if (!(in.flags & kItemValueIsValue))
+        item.SetValue(in.itemValue);
+    else if (in.big)
+        item.SetValueText(in.shared);
+    else
+        item.SetValue(in.value);
 }
 
 void SpooledRows::build(DataItemCollection& row, size_t cells) const {
     static const std::string kNoKey;
     for (size_t c = 0; c < cells; ++c) {
         const ReadCell& in = m_cells[c];
-        auto cell = row.Add(in.key < m_keys.size() ? m_keys[in.key] : kNoKey, in.value);
+        static const std::string kNone;
+        auto cell = row.Add(in.key < m_keys.size() ? m_keys[in.key] : kNoKey, in.big ? kNone : in.value);
+        if (in.big) cell->SetValueText(in.shared);
         if (in.flags & kHasTag) cell->SetTag(in.tag);
         if (in.flags & kHasItem) {
             auto item = std::make_shared<DataItem>();
-            item->SetForeColor(in.fore);
-            item->SetBackColor(in.back);
-            item->SetCaption(in.flags & kCaptionIsValue ? in.value : in.caption);
-            item->SetValue(in.flags & kItemValueIsValue ? in.value : in.itemValue);
+            fillItem(*item, in);
             cell->SetTagObject(std::move(item));
         }
     }
@@ -297,28 +320,38 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
     std::atomic_thread_fence(std::memory_order_acquire);
     if (!m_file || First < 0 || Count < 1 || First >= m_rows) return rows;
     const int64_t last = std::min<int64_t>(First + Count, m_rows) - 1;
-    const size_t fromBlock = static_cast<size_t>(First / kBlock), toBlock = static_cast<size_t>(last / kBlock) + 1;
-    const uint64_t from = m_blocks[fromBlock];
-    const uint64_t to = toBlock < m_blocks.size() ? m_blocks[toBlock] : m_size;
-    std::string bytes(static_cast<size_t>(to - from), '\0');
-    if (!m_file->seek(static_cast<qint64>(from)) ||
-        m_file->read(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    const size_t fromBlock = static_cast<size_t>(First / kBlock);
+    // Row by row, each read on its own: the bytes in memory are one row's, whatever the window.
+    bool bad = !m_file->seek(static_cast<qint64>(m_blocks[fromBlock]));
+    const auto failedRead = [&] {
         m_error = libraryText("SpooledRows", "cannot read back the rows of %1: %2")
                       .arg(m_source)
                       .arg(m_file->errorString().toStdString());
+        rows.clear();
         return rows;
-    }
-    Decoder in(bytes.data(), bytes.size());
+    };
+    if (bad) return failedRead();
     rows.reserve(static_cast<size_t>(last - First + 1));
-    for (int64_t r = static_cast<int64_t>(fromBlock) * kBlock; r <= last && !in.bad(); ++r) {
-        const uint64_t cells = in.number();
-        if (r < First) {
-            for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
-                in.number();
-                skipCell(in, in.number());
+    for (int64_t r = static_cast<int64_t>(fromBlock) * kBlock; r <= last && !bad; ++r) {
+        uint64_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            char b = 0;
+            if (shift > 63 || !m_file->getChar(&b)) {
+                bad = true;
+                break;
             }
+            length |= static_cast<uint64_t>(static_cast<unsigned char>(b) & 0x7F) << shift;
+            if (!(static_cast<unsigned char>(b) & 0x80)) break;
+        }
+        if (bad || length > m_size) break;
+        if (r < First) {
+            bad = !m_file->seek(m_file->pos() + static_cast<qint64>(length));
             continue;
         }
+        m_row.resize(static_cast<size_t>(length));
+        if (m_file->read(m_row.data(), static_cast<qint64>(length)) != static_cast<qint64>(length)) return failedRead();
+        Decoder in(m_row.data(), m_row.size());
+        const uint64_t cells = in.number();
         size_t read = 0;
         for (uint64_t c = 0; c < cells && !in.bad(); ++c) {
             const size_t key = static_cast<size_t>(in.number());
@@ -332,6 +365,8 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
             cell.key = key;
             cell.flags = flags;
             in.text(cell.value);
+            cell.big = cell.value.size() >= TextValue::kSharedFrom;
+            if (cell.big) cell.shared.Set(std::move(cell.value)); // held once from here on
             if (cell.flags & kHasTag)
                 in.text(cell.tag);
             else
@@ -343,7 +378,8 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
                 if (!(cell.flags & kItemValueIsValue)) in.text(cell.itemValue);
             }
         }
-        if (in.bad()) break;
+        bad = in.bad();
+        if (bad) break;
         std::shared_ptr<DataItemCollection> row;
         while (!row && !spare.empty()) {
             if (refill(*spare.back(), read)) row = std::move(spare.back());
@@ -355,7 +391,7 @@ std::vector<std::shared_ptr<DataItemCollection>> SpooledRows::read(int64_t First
         }
         rows.push_back(std::move(row));
     }
-    if (in.bad()) {
+    if (bad) {
         m_error = libraryText("SpooledRows", "the kept rows of %1 are damaged").arg(m_source);
         rows.clear();
         return rows;

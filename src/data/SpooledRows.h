@@ -17,6 +17,7 @@ class QTemporaryFile;
 namespace quillstone {
 
 class RowReader;
+class DataItem;
 
 /// The rows of a data source as a row source whose memory does not grow with the rows: the rows
 /// are read once, in order, into a compact form in a temporary file (removed with the object),
@@ -61,6 +62,7 @@ private:
     size_t keyIndex(const std::string& key, size_t hint);
     struct ReadCell;
     bool refill(DataItemCollection& row, size_t cells) const;
+    static void fillItem(DataItem& item, const ReadCell& in);
     void build(DataItemCollection& row, size_t cells) const;
 
     std::unique_ptr<QTemporaryFile> m_file;
@@ -77,6 +79,7 @@ private:
     // Reading back: the cells of the row being read, in strings used again from row to row, and
     // the rows handed out by the last call, filled again once no one holds them any more.
     std::vector<ReadCell> m_cells;
+    std::string m_row; // the bytes of the row being read
     std::vector<std::shared_ptr<DataItemCollection>> m_lent;
 };
 

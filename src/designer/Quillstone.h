@@ -309,6 +309,11 @@ public:
     // rows written and can stop the export. False with the reason in Error, leaving no file.
     bool ExportXlsx(const std::string& FileName, std::string* Error = nullptr);
     bool ExportCsv(const std::string& FileName, char Separator = ',', std::string* Error = nullptr);
+    // A CSV text that a spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a
+    // tab or a carriage return, and is not a number) starts with an apostrophe in the file, so that
+    // opening the file runs nothing; RawValues writes every text as it stands, for programs that
+    // read the values themselves.
+    bool ExportCsv(const std::string& FileName, char Separator, std::string* Error, bool RawValues);
     // The picture of the current preview page (page, padding, frame and background strips).
     std::shared_ptr<Picture> CurrentPagePicture() const;
     // The embedded page viewer that shows the current page in the preview state.

@@ -167,6 +167,10 @@ bool Quillstone::ExportCsv(const std::string& FileName, char Separator, std::str
     return d->doc.ExportCsv(FileName, Separator, Error);
 }
 
+bool Quillstone::ExportCsv(const std::string& FileName, char Separator, std::string* Error, bool RawValues) {
+    return d->doc.ExportCsv(FileName, Separator, Error, RawValues);
+}
+
 // ---------------------------------------------------------------- the design canvas's decoration
 
 void QuillstonePrivate::paintGrid(Surface& canvas, double scale) {

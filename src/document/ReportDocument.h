@@ -218,6 +218,11 @@ public:
     // leaving no file.
     bool ExportXlsx(const std::string& FileName, std::string* Error = nullptr);
     bool ExportCsv(const std::string& FileName, char Separator = ',', std::string* Error = nullptr);
+    // A CSV text that a spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a
+    // tab or a carriage return, and is not a number) starts with an apostrophe in the file, so that
+    // opening the file runs nothing; RawValues writes every text as it stands, for programs that
+    // read the values themselves.
+    bool ExportCsv(const std::string& FileName, char Separator, std::string* Error, bool RawValues);
 
 private:
     friend struct DocumentInternals;

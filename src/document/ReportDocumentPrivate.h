@@ -30,7 +30,8 @@ public:
                     const std::function<bool()>& afterPage = nullptr, const PrintOptions& options = PrintOptions());
     void reportPrinterError();
     // ExportXlsx and ExportCsv: a TableFormat and the file.
-    bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error);
+    bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error,
+                     bool rawCsv = false);
     void fail(int32_t code, const std::string& text);
     void recordResult(const ReportFileStore& store);
 

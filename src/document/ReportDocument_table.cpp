@@ -25,13 +25,14 @@ std::string shownText(ReportDocumentEvents* events, const TableColumn& column, c
 }
 } // namespace
 
-bool ReportDocumentPrivate::exportTable(int32_t format, const std::string& FileName, char Separator,
-                                        std::string* Error) {
+bool ReportDocumentPrivate::exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error,
+                                        bool rawCsv) {
     lastError.reset();
     TableExportJob job;
     job.Format = static_cast<TableFormat>(format);
     job.FileName = FileName;
     job.Separator = Separator;
+    job.RawCsv = rawCsv;
     job.Elements = elements;
     if (elements) job.Information = pdfOptionsFor(elements->Item(kMainLayout), PdfOptions());
     RenderEngine& engine = renderEngine();
@@ -64,6 +65,11 @@ bool ReportDocument::ExportXlsx(const std::string& FileName, std::string* Error)
 bool ReportDocument::ExportCsv(const std::string& FileName, char Separator, std::string* Error) {
     ReportDocumentPrivate::Call call(*d);
     return d->exportTable(tf_Csv, FileName, Separator, Error);
+}
+
+bool ReportDocument::ExportCsv(const std::string& FileName, char Separator, std::string* Error, bool RawValues) {
+    ReportDocumentPrivate::Call call(*d);
+    return d->exportTable(tf_Csv, FileName, Separator, Error, RawValues);
 }
 
 } // namespace quillstone

@@ -390,4 +390,10 @@ void ElementClass::setCellText(CellKey Key, const std::string& Value) {
     SetProperty(kCellNames[static_cast<size_t>(Key)], Value);
 }
 
+void ElementClass::setCellText(CellKey Key, const TextValue& Value) {
+    if (!Value.IsShared()) return setCellText(Key, Value.Get());
+    if (!cellProperty(Key)) SetProperty(kCellNames[static_cast<size_t>(Key)], std::string());
+    if (PropertyClass* p = cellProperty(Key)) p->SetValueText(Value);
+}
+
 } // namespace quillstone

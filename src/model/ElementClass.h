@@ -121,6 +121,8 @@ public:
     const std::string& cellText(CellKey Key) const;
     int32_t cellInt(CellKey Key, int32_t fallback) const;
     void setCellText(CellKey Key, const std::string& Value);
+    // The same, sharing a long text with where it came from (a data cell) instead of copying it.
+    void setCellText(CellKey Key, const TextValue& Value);
     // What the caption holds; Typed unless the engine fills the element with data.
     CaptionKind captionKind() const { return m_captionKind; }
     void setCaptionKind(CaptionKind kind) { m_captionKind = kind; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Export.h"
+#include "platform/TextValue.h"
 
 namespace quillstone {
 
@@ -21,8 +22,11 @@ public:
 
     const std::string& Key() const { return m_key; }
     void SetKey(const std::string& v) { m_key = v; }
-    const std::string& Value() const { return m_value; }
-    void SetValue(const std::string& v) { m_value = v; }
+    const std::string& Value() const { return m_value.Get(); }
+    void SetValue(const std::string& v) { m_value.Set(v); }
+    // The value as held: a long one is shared with whatever else holds it, not copied.
+    const TextValue& ValueText() const { return m_value; }
+    void SetValueText(const TextValue& v) { m_value = v; }
     const std::string& Tag() const { return m_tag; }
     void SetTag(const std::string& v) { m_tag = v; }
     // The attached data object of a host cell (not saved in files).
@@ -34,7 +38,7 @@ public:
 
 private:
     std::string m_key;
-    std::string m_value;
+    TextValue m_value;
     std::string m_tag;
     std::shared_ptr<DataItem> m_tagObject;
 };

@@ -27,7 +27,7 @@ bool exportTable(const TableExportJob& job, std::string& error) {
     if (!walk) walk = std::make_unique<DataRowWalk>(columns, job.Rows, job.Source, job.Shown);
     std::unique_ptr<TableWriter> writer;
     if (job.Format == tf_Csv) {
-        writer = std::make_unique<CsvTableWriter>(file.Path(), job.Separator);
+        writer = std::make_unique<CsvTableWriter>(file.Path(), job.Separator, job.RawCsv);
     } else {
         auto xlsx = std::make_unique<XlsxTableWriter>(file.Path(), job.Information);
         xlsx->setSummaryAbove(summaryAbove);

@@ -21,6 +21,7 @@ struct TableExportJob {
     TableFormat Format = tf_Xlsx;
     std::string FileName;
     char Separator = ',';   // CSV
+    bool RawCsv = false;    // CSV texts as they stand, not neutralised against formulas
     PdfOptions Information; // the workbook's title, author, subject and keywords
     ElementCollectionPtr Elements;
     std::vector<std::shared_ptr<DataItemCollection>> Rows; // rows held whole, or

@@ -11,6 +11,7 @@
 #include "platform/LibraryText.h"
 #include "platform/Numbers.h"
 #include "render/DataItemCollection.h"
+#include "text/LayoutLocale.h"
 
 namespace quillstone {
 
@@ -29,7 +30,9 @@ bool digits(const std::string& s, size_t from, size_t count) {
 int number(const std::string& s, size_t from, size_t count) { return std::atoi(s.substr(from, count).c_str()); }
 
 // Plain decimal text: an optional minus, no leading zero before another digit, an optional
-// fraction and exponent, at most 15 digits so that the value is exact.
+// fraction, at most 15 digits so that the value is exact. An exponent ("1e5", "2e-3") is not plain
+// decimal text (it may be a code), nor is a minus zero ("-0", "-0.00"), which a number cell would
+// show without its sign.
 bool plainNumber(const std::string& s, double& value, int& decimals) {
     size_t i = 0;
     if (i < s.size() && s[i] == '-') ++i;
@@ -45,15 +48,9 @@ bool plainNumber(const std::string& s, double& value, int& decimals) {
         decimals = static_cast<int>(i - fracStart);
         if (decimals == 0) return false;
     }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        const size_t expStart = i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-        if (i == expStart) return false;
-    }
     if (i != s.size() || intDigits + static_cast<size_t>(decimals) > 15) return false;
-    return parseNumber(s, value);
+    if (!parseNumber(s, value)) return false;
+    return !(s[0] == '-' && value == 0);
 }
 
 // "2026-03-01", "2026-03-01T14:30", "2026-03-01 14:30:05.5"; and in a time column "14:30[:05]".
@@ -93,7 +90,7 @@ bool isoDateTime(const std::string& s, bool timeColumn, TableCell& cell, bool& h
 } // namespace
 
 std::shared_ptr<const ValueFormatter> tableFormatter(const ElementCollection& elements) {
-    const std::string locale = ValueFormatter::LayoutLocale(elements);
+    const std::string locale = knownLayoutLocale(elements);
     return locale.empty() ? nullptr : std::make_shared<const ValueFormatter>(locale);
 }
 

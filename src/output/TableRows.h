@@ -31,7 +31,8 @@ struct TableColumn {
     std::shared_ptr<const ValueFormatter> Formatter;
 };
 
-// The formatter of the layout's "LOCALE"; null when it names none.
+// The formatter of the layout's "LOCALE"; null when it names none, or one no locale answers to (which
+// a note says).
 std::shared_ptr<const ValueFormatter> tableFormatter(const ElementCollection& elements);
 
 // The columns of the layout's data field, left to right as the report shows them (members at the

@@ -3,12 +3,15 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "platform/LibraryText.h"
+#include "platform/MessageHook.h"
 #include "platform/Numbers.h"
+#include "platform/Utf8.h"
 
 namespace quillstone {
 
@@ -29,7 +32,49 @@ std::string plainText(const TableCell& cell) {
     return cell.Text;
 }
 
+// A number written as text: a sign, digits with "." or "," among them, an exponent.
+bool numberText(const std::string& s) {
+    size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    bool digit = false;
+    for (; i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == ','); ++i)
+        digit = digit || std::isdigit(static_cast<unsigned char>(s[i]));
+    if (!digit) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        const size_t from = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        if (i == from) return false;
+    }
+    return i == s.size();
+}
+
+// The text cut after at most `units` UTF-16 units, at a character boundary; cut says whether it was.
+std::string cutToUtf16(const std::string& text, size_t units, bool& cut) {
+    cut = false;
+    if (text.size() <= units) return text; // no more characters than bytes
+    size_t used = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const size_t need = n == 4 ? 2 : 1;
+        if (used + need > units) {
+            cut = true;
+            return text.substr(0, i);
+        }
+        used += need;
+        i += n;
+    }
+    return text;
+}
+
 } // namespace
+
+std::string neutralisedCsvText(const std::string& text) {
+    if (text.empty() || text[0] == '\0' || !std::strchr("=+-@\t\r", text[0])) return text;
+    if ((text[0] == '-' || text[0] == '+') && numberText(text)) return text;
+    return "'" + text;
+}
 
 // ---------------------------------------------------------------- XLSX
 
@@ -45,6 +90,54 @@ bool XlsxTableWriter::check(int error, LibraryText reason) {
     if (error == LXW_NO_ERROR) return true;
     if (m_error.empty()) m_error = reason.arg(lxw_strerror(static_cast<lxw_error>(error)));
     return false;
+}
+
+void XlsxTableWriter::noteOnce(const LibraryNote& note) {
+    if (std::find(m_noted.begin(), m_noted.end(), note.Text) != m_noted.end()) return;
+    m_noted.push_back(note.Text);
+    showNote(note);
+}
+
+std::string XlsxTableWriter::cellText(const std::string& text, size_t column) {
+    const std::string& key = column < m_columns.size() ? m_columns[column].Key : std::string();
+    bool repaired = false, cut = false;
+    std::string out = repairedUtf8(text, repaired);
+    out = cutToUtf16(out, kMaxCellCharacters, cut);
+    if (repaired)
+        noteOnce({qnote_TextNotUtf8, key,
+                  libraryText("TableExport",
+                              "column %1 holds text that is not UTF-8: the spreadsheet shows U+FFFD in its place")
+                      .arg(key)});
+    if (cut)
+        noteOnce({qnote_CellCut, key,
+                  libraryText("TableExport", "a text of column %1 is longer than the 32,767 characters a spreadsheet "
+                                             "cell holds: it is cut there (the CSV copy keeps it whole)")
+                      .arg(key)});
+    return out;
+}
+
+std::string XlsxTableWriter::numberFormat(const TableCell& cell, size_t column) {
+    if (cell.Kind == tc_Text) return std::string();
+    bool changed = false;
+    const std::string given = xmlCharacters(cell.NumberFormat, &changed);
+    if (!changed && given.size() <= kMaxNumberFormatBytes) return given;
+    // The column's plain format: what a number or a date of it shows without a pattern.
+    const TableColumn* c = column < m_columns.size() ? &m_columns[column] : nullptr;
+    std::string plain;
+    if (cell.Kind == tc_Date)
+        plain = cell.Year == 0                              ? "hh:mm:ss"
+                : (cell.Hour || cell.Minute || cell.Second) ? "yyyy-mm-dd hh:mm:ss"
+                                                            : "yyyy-mm-dd";
+    else if (c && (c->FormatType == 1 || c->FormatType == 2))
+        plain = "#,##0.00";
+    const std::string key = c ? c->Key : std::string();
+    noteOnce({qnote_NumberFormatCut, key,
+              libraryText("TableExport", "the number format of column %1 is longer than the %2 bytes a spreadsheet "
+                                         "format takes here: its cells show the plain format %3")
+                  .arg(key)
+                  .arg(std::to_string(kMaxNumberFormatBytes))
+                  .arg(plain.empty() ? std::string("General") : plain)});
+    return plain;
 }
 
 lxw_format* XlsxTableWriter::format(const std::string& numberFormat, bool bold) {
@@ -68,6 +161,9 @@ bool XlsxTableWriter::Begin(const std::vector<TableColumn>& columns) {
         m_error = libraryText("TableExport", "cannot create the spreadsheet");
         return false;
     }
+    // The document information goes into XML: only the characters XML allows.
+    for (std::string* field : {&m_info.Title, &m_info.Author, &m_info.Subject, &m_info.Keywords})
+        *field = xmlCharacters(*field);
     lxw_doc_properties properties{};
     properties.title = m_info.Title.empty() ? nullptr : const_cast<char*>(m_info.Title.c_str());
     properties.author = m_info.Author.empty() ? nullptr : const_cast<char*>(m_info.Author.c_str());
@@ -96,7 +192,8 @@ bool XlsxTableWriter::startSheet() {
     if (m_summaryAbove) worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
     lxw_format* bold = format(std::string(), true);
     for (size_t c = 0; c < m_columns.size(); ++c)
-        if (!check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), m_columns[c].Header.c_str(), bold),
+        if (!check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c),
+                                          cellText(m_columns[c].Header, c).c_str(), bold),
                    libraryText("TableExport", "the header row: %1")))
             return false;
     m_row = 1;
@@ -119,7 +216,7 @@ bool XlsxTableWriter::Write(const TableRow& row) {
     for (size_t c = 0; c < row.Cells.size() && c < m_columns.size(); ++c) {
         const TableCell& cell = row.Cells[c];
         const auto col = static_cast<lxw_col_t>(c);
-        lxw_format* f = format(cell.Kind == tc_Text ? std::string() : cell.NumberFormat, bold);
+        lxw_format* f = format(numberFormat(cell, c), bold);
         int error = LXW_NO_ERROR;
         if (cell.Kind == tc_Number) {
             error = worksheet_write_number(m_sheet, r, col, cell.Number, f);
@@ -127,7 +224,7 @@ bool XlsxTableWriter::Write(const TableRow& row) {
             lxw_datetime when{cell.Year, cell.Month, cell.Day, cell.Hour, cell.Minute, cell.Second};
             error = worksheet_write_datetime(m_sheet, r, col, &when, f);
         } else if (!cell.Text.empty()) {
-            error = worksheet_write_string(m_sheet, r, col, cell.Text.c_str(), f);
+            error = worksheet_write_string(m_sheet, r, col, cellText(cell.Text, c).c_str(), f);
         } else if (f) {
             error = worksheet_write_blank(m_sheet, r, col, f);
         }
@@ -145,7 +242,8 @@ bool XlsxTableWriter::Finish() {
 
 // ---------------------------------------------------------------- CSV
 
-CsvTableWriter::CsvTableWriter(std::string path, char separator) : m_path(std::move(path)), m_separator(separator) {}
+CsvTableWriter::CsvTableWriter(std::string path, char separator, bool raw)
+    : m_path(std::move(path)), m_separator(separator), m_raw(raw) {}
 
 CsvTableWriter::~CsvTableWriter() {
     if (m_file) std::fclose(m_file);
@@ -173,7 +271,8 @@ bool CsvTableWriter::Begin(const std::vector<TableColumn>& columns) {
         return false;
     }
     m_line.clear();
-    for (size_t c = 0; c < columns.size(); ++c) field(columns[c].Header, c == 0);
+    for (size_t c = 0; c < columns.size(); ++c)
+        field(m_raw ? columns[c].Header : neutralisedCsvText(columns[c].Header), c == 0);
     m_line += "\r\n";
     return true;
 }
@@ -187,7 +286,10 @@ bool CsvTableWriter::Write(const TableRow& row) {
         }
         m_line.clear();
     }
-    for (size_t c = 0; c < row.Cells.size(); ++c) field(plainText(row.Cells[c]), c == 0);
+    for (size_t c = 0; c < row.Cells.size(); ++c) {
+        const TableCell& cell = row.Cells[c];
+        field(m_raw || cell.Kind != tc_Text ? plainText(cell) : neutralisedCsvText(cell.Text), c == 0);
+    }
     m_line += "\r\n";
     return true;
 }

@@ -15,6 +15,11 @@ enum NoteKind : int32_t {
     qnote_PictureMissing = 6,     // an image on a page names a picture the document does not hold
     qnote_TextCut = 7,            // an element's text is taller than its box, which cuts it
     qnote_BandCut = 8,            // a group band taller than what the data area leaves it is cut at its edge
+    qnote_CellCut = 9,            // a text longer than a spreadsheet cell holds is cut in the spreadsheet
+    qnote_TextNotUtf8 = 10,       // a text that is not UTF-8 shows U+FFFD for its bad bytes in the spreadsheet
+    qnote_NumberFormatCut = 11,   // a number format too long for the spreadsheet gives way to a plain one
+    qnote_PatternTooLong = 12,    // a format pattern past the length any real one has is not used
+    qnote_UnknownLocale = 13,     // the layout's LOCALE names no locale known here
 };
 
 /// A note of the library about a report it drew: something it left out or cut, which the page

@@ -9,13 +9,22 @@
 namespace quillstone {
 
 namespace {
-std::shared_ptr<Picture> readFrom(QImageReader& reader) {
+// Source files up to this size are kept beside their pixels for a PDF to carry as they stand.
+constexpr qint64 kMaxKeptSourceBytes = 16 * 1024 * 1024;
+
+std::shared_ptr<Picture> readFrom(QImageReader& reader, const QByteArray* source = nullptr) {
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxDecodedPicturePixels) return nullptr;
-    const bool jpeg = reader.format() == "jpeg";
+    const QByteArray format = reader.format();
+    const bool jpeg = format == "jpeg";
     QImage img = reader.read();
     if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > kMaxDecodedPicturePixels) return nullptr;
-    return std::make_shared<Picture>(std::move(img), jpeg);
+    auto picture = std::make_shared<Picture>(std::move(img), jpeg);
+    if (source && (jpeg || format == "png") && source->size() <= kMaxKeptSourceBytes)
+        picture->SetSource(
+            std::make_shared<const std::string>(source->constData(), static_cast<size_t>(source->size())),
+            format.toStdString());
+    return picture;
 }
 
 bool headerOf(QImageReader& reader, int64_t& pixels) {
@@ -28,6 +37,15 @@ bool headerOf(QImageReader& reader, int64_t& pixels) {
 } // namespace
 
 std::shared_ptr<Picture> Picture::FromFile(const std::string& path) {
+    // A file small enough to keep is read once, for its pixels and its bytes.
+    QFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxKeptSourceBytes) {
+        QByteArray data = file.readAll();
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        return readFrom(reader, &data);
+    }
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     return readFrom(reader);
@@ -38,7 +56,7 @@ std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return readFrom(reader);
+    return readFrom(reader, &data);
 }
 
 bool Picture::ReadHeader(const std::string& bytes, int64_t& pixels) {

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/PageDrawing.h"
 #include "platform/PdfActualText.h"
 #include "platform/PdfMetadata.h"
 
@@ -108,10 +109,7 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     w.setCreator(QString::fromStdString(options.Creator));
     // The writer's own XMP holds the title only; this one says everything the options say.
     w.setDocumentXmpMetadata(pdfXmpPacket(options, created, producerName()));
-    for (const auto& a : options.Attachments)
-        w.addFileAttachment(QString::fromStdString(a.Name),
-                            QByteArray(a.Data.data(), static_cast<qsizetype>(a.Data.size())),
-                            QString::fromStdString(a.MimeType));
+    // Attached files are not the writer's: they go into the update after its end, streamed.
     // One device pixel is one layout pixel: the painter needs no scale, so the writer puts each
     // text on the page without a matrix of its own. Sizes and barcode modules keep the
     // 1200-dpi grid of the surface.
@@ -125,9 +123,20 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     return t;
 }
 
+std::unique_ptr<PrintTarget> PrintTarget::ForDrawing(PageSink& sink, int32_t paperCode, int32_t orientation) {
+    std::unique_ptr<PrintTarget> t(new PrintTarget());
+    t->m_sink = &sink;
+    QPageSize size(QPageSize::A4);
+    pageSizeFor(paperCode, size);
+    t->m_surface = std::make_unique<Surface>(
+        sink, QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)), kPdfGridDpi);
+    if (!t->m_surface->IsActive()) return nullptr;
+    return t;
+}
+
 void PrintTarget::Abort() {
     if (m_printer) m_printer->abort();
-    if (m_surface) m_surface->End();
+    if (m_surface) m_surface->Abandon();
     m_surface.reset();
 }
 
@@ -136,21 +145,21 @@ bool PrintTarget::NewPage() { return m_surface && m_surface->NewPage(); }
 bool PrintTarget::Finish() {
     if (!m_surface) return false;
     const bool ok = m_surface->IsActive();
-    m_surface->End();
+    if (!m_surface->End()) return false;
+    if (m_sink) return ok && m_sink->documentDone();
     if (m_printer && m_printer->printerState() == QPrinter::Error) return false;
     return ok && (!m_pdfDevice || finishPdf());
 }
 
 // The writer has written the whole file; its information dictionary is replaced by one that
-// says what the XMP packet says, in an incremental update after its end.
+// says what the XMP packet says, and the attached files are added, in an incremental update
+// after its end.
 bool PrintTarget::finishPdf() {
     if (m_marks && !m_marks->finish()) return false;
     if (m_pdfDevice->failed()) return false;
     const QDateTime created = QDateTime::fromSecsSinceEpoch(m_createdSeconds, Qt::UTC);
-    const QByteArray update =
-        pdfInfoUpdate(m_pdfDevice->tail(), m_pdfDevice->written(), m_pdfOptions, created, producerName());
-    if (update.isEmpty()) return false;
-    return m_pdfTarget->write(update) == update.size();
+    return writePdfUpdate(*m_pdfTarget, m_pdfDevice->tail(), m_pdfDevice->written(), m_pdfDevice->catalog(),
+                          m_pdfOptions, created, producerName(), m_pdfError);
 }
 
 } // namespace quillstone

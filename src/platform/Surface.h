@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRgb>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,10 +18,14 @@ class QPainter;
 class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
+class QPageLayout;
 
 namespace quillstone {
 
 class PdfActualText;
+class PageDrawing;
+class PageSink;
+struct DrawnRole;
 
 // Text drawing flags (the classic values, so that callers can keep them as numbers).
 enum SurfaceTextFlags : int32_t {
@@ -47,12 +52,19 @@ public:
     // size in whole pixels of it) on a device whose own resolution is only its unit: a PDF
     // writer at 96 dpi draws layout pixels with no painter scale yet keeps a 1200-dpi grid.
     explicit Surface(QPagedPaintDevice& device, int gridDpi = 0);
+    // Records what is drawn instead of painting it, page by page, for a writer of its own: each
+    // finished page goes to the sink (at NewPage and End). Units are layout pixels on paper of the
+    // layout; texts are measured and laid out exactly as on a PDF writer at 96 dpi, so that the
+    // recorded page has the lines, positions and glyphs that Qt's writer would put in its file.
+    Surface(PageSink& sink, const QPageLayout& paper, int gridDpi);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     bool IsActive() const; // false when the device could not be opened for painting
-    bool IsPaged() const { return m_paged != nullptr; }
+    bool IsPaged() const { return m_paged != nullptr || m_sink != nullptr; }
+    // True when the surface records its pages for a writer of its own.
+    bool IsRecording() const { return m_sink != nullptr; }
     // Size of the drawable area in units.
     int32_t Width() const;
     int32_t Height() const;
@@ -107,12 +119,21 @@ public:
     };
     std::vector<TextLine> TextLines(const std::string& text, double width, int32_t flags) const;
     // Draws the text into the rectangle with the flags (alignment, word break, mnemonic "&").
-    // Right-to-left text runs from the right; its alignment edge is the one the flags name.
-    // False when the text is taller than the rectangle, which cuts it.
+    // Right-to-left text runs from the right; its alignment edge is the one the flags name. Of a
+    // long text only what the rectangle can show is laid out (see shownPart). False when the text
+    // is taller than the rectangle, which cuts it.
     bool DrawText(const std::string& text, const QRectF& rect, int32_t flags, OleColor color);
     // On a PDF page: clusters whose glyphs cannot name their characters carry them in the file
     // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
     void SetActualText(PdfActualText* marks) { m_marks = marks; }
+
+    // ---- structure (recording surfaces only; others ignore it) ----
+    // Tells a recording surface's sink, once, how many pages the document will have.
+    void SetDocumentPages(int32_t pages);
+    // True when the pages are recorded for a writer that keeps the parts items play.
+    bool RecordsStructure() const;
+    // Everything drawn from now on plays this part in the document, until the next role.
+    void SetRole(DrawnRole role);
 
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
@@ -124,13 +145,17 @@ public:
 
     // ---- paged devices ----
     bool NewPage();
-    // Finishes drawing; the surface cannot be used afterwards.
-    void End();
+    // Finishes drawing; the surface cannot be used afterwards. False when a recording surface's
+    // sink refused a page.
+    bool End();
+    // Ends without handing the page being drawn to the sink (a recording dropped part-way).
+    void Abandon();
 
     // The painter, for drawing code of the platform layer only.
     QPainter& painter();
 
 private:
+    QString shownPart(const std::string& text, const QRectF& rect, int32_t flags) const;
     void applyPen(OleColor color);
     void applyFont() const;
     const QFontMetricsF& metrics() const;
@@ -140,8 +165,13 @@ private:
     // Right-to-left and complex-script text is laid out here, the same way for measuring and
     // drawing; the layout's lines are placed from the top of a box of this width.
     double layOut(QTextLayout& layout, double width, int32_t flags) const;
-    bool drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
+    bool drawLaidOut(const QString& text, const QRectF& rect, int32_t flags, QRgb color);
     bool drawMarkedLine(const QTextLayout& layout, int line, const QPointF& origin);
+    // Recording: the lines of a layout as runs of glyphs at the origin, with their decorations.
+    void recordLayoutLine(const QTextLayout& layout, int line, const QPointF& origin, QRgb color);
+    bool recordFormatted(const QString& text, const QRectF& rect, int32_t flags, QRgb color);
+    void recordUnderline(double x, double baseline, double width, QRgb color);
+    bool flushPage();
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
@@ -164,6 +194,15 @@ private:
     mutable std::vector<std::unique_ptr<FaceAdvances>> m_faces;
     mutable FaceAdvances* m_face = nullptr; // of the applied font, found when a text needs it
     PdfActualText* m_marks = nullptr;
+    // Recording: the device that measures as a PDF writer at 96 dpi, the page drawn so far and
+    // where finished pages go.
+    struct MeasureDevice;
+    std::unique_ptr<MeasureDevice> m_measure;
+    std::unique_ptr<PageDrawing> m_drawing;
+    PageSink* m_sink = nullptr;
+    int32_t m_recordedWidth = 0, m_recordedHeight = 0;
+    bool m_sinkFailed = false;
+    bool m_pagesTold = false;
 };
 
 } // namespace quillstone

@@ -103,4 +103,63 @@ inline bool decodeUtf8(const std::string& text, std::vector<char32_t>& out, bool
     return true;
 }
 
+// The length of the well-formed sequence at i, or 0 when the bytes there are not one.
+inline size_t utf8SequenceAt(const std::string& text, size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return 1;
+    const int length = utf8SequenceLength(c);
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) return 0;
+    for (int k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if (b < 0x80 || b > 0xBF) return 0;
+    }
+    return validUtf8Sequence(text.data() + i, length) ? static_cast<size_t>(length) : 0;
+}
+
+// The text with every byte that starts no well-formed sequence replaced by U+FFFD; repaired says
+// whether any was.
+inline std::string repairedUtf8(const std::string& text, bool& repaired) {
+    repaired = false;
+    if (isValidUtf8(text)) return text;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = utf8SequenceAt(text, i);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            repaired = true;
+            ++i;
+            continue;
+        }
+        out.append(text, i, n);
+        i += n;
+    }
+    return out;
+}
+
+// Text an XML 1.0 document can hold: UTF-8 repaired as above, and the characters XML does not
+// allow at all (the C0 controls but tab, line feed and carriage return; U+FFFE, U+FFFF) left out.
+// changed says whether anything was.
+inline std::string xmlCharacters(const std::string& text, bool* changed = nullptr) {
+    bool repaired = false;
+    const std::string valid = repairedUtf8(text, repaired);
+    std::string out;
+    out.reserve(valid.size());
+    bool dropped = false;
+    for (size_t i = 0; i < valid.size();) {
+        const auto c = static_cast<unsigned char>(valid[i]);
+        const size_t n = utf8SequenceAt(valid, i);
+        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        const bool nonCharacter = n == 3 && c == 0xEF && static_cast<unsigned char>(valid[i + 1]) == 0xBF &&
+                                  static_cast<unsigned char>(valid[i + 2]) >= 0xBE;
+        if (control || nonCharacter)
+            dropped = true;
+        else
+            out.append(valid, i, n);
+        i += n;
+    }
+    if (changed) *changed = repaired || dropped;
+    return out;
+}
+
 } // namespace quillstone

@@ -21,9 +21,9 @@ void fillCellCopy(ElementClass& copy, const DataItemPtr& item, const ElementClas
         else if (templ)
             restoreFrom(copy, *templ, CellKey::ImageKey); // no picture carried over
     } else if (type == qsl_text || type == qsl_barcode) {
-        static const std::string kNone;
+        static const TextValue kNone;
         copy.setCaptionKind(CaptionKind::Value);
-        copy.setCellText(CellKey::Caption, item ? item->Caption() : kNone);
+        copy.setCellText(CellKey::Caption, item ? item->CaptionText() : kNone); // a long caption is shared
     }
     if (item && item->BackColor() != 0) {
         copy.setCellText(CellKey::UseBackColor, "1");

@@ -4,6 +4,7 @@
 
 #include "platform/Color.h"
 #include "platform/Export.h"
+#include "platform/TextValue.h"
 
 namespace quillstone {
 
@@ -21,16 +22,21 @@ public:
     // 0 means no override.
     OleColor BackColor() const { return m_backColor; }
     void SetBackColor(OleColor v) { m_backColor = v; }
-    const std::string& Value() const { return m_value; }
-    void SetValue(const std::string& v) { m_value = v; }
-    const std::string& Caption() const { return m_caption; }
-    void SetCaption(const std::string& v) { m_caption = v; }
+    const std::string& Value() const { return m_value.Get(); }
+    void SetValue(const std::string& v) { m_value.Set(v); }
+    const std::string& Caption() const { return m_caption.Get(); }
+    void SetCaption(const std::string& v) { m_caption.Set(v); }
+    // The texts as held: a long one is shared with the cell and the element copies that show it.
+    const TextValue& ValueText() const { return m_value; }
+    void SetValueText(const TextValue& v) { m_value = v; }
+    const TextValue& CaptionText() const { return m_caption; }
+    void SetCaptionText(const TextValue& v) { m_caption = v; }
 
 private:
     OleColor m_foreColor = 0;
     OleColor m_backColor = 0;
-    std::string m_value;
-    std::string m_caption;
+    TextValue m_value;
+    TextValue m_caption;
 };
 
 using DataItemPtr = std::shared_ptr<DataItem>;

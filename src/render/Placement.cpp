@@ -34,8 +34,12 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
     const int32_t r = scaled(main->GetDouble("WIDTH", 0) - main->GetDouble("MARGINRIGHT", 0), scale);
     const int32_t b = scaled(main->GetDouble("HEIGHT", 0) - main->GetDouble("MARGINBOTTOM", 0), scale);
     if (left < l || top < t || right > r || bottom > b) return Misplacement::OutsideMargins;
-    // Text that grows takes the height it needs; any other is cut at its box's edge.
-    if (e.Type() == qsl_text && e.GetInt("AUTOSIZE", 0) != 1 && e.GetInt("CANGROW", 0) != 1 &&
+    // Text that grows takes the height it needs; any other is cut at its box's edge. A caption
+    // with a bracket field or a braced calculation shows its text only when the report runs, which
+    // then says whether it was cut; the design view's placeholder is no measure of it.
+    const std::string caption = e.GetProperty("CAPTION");
+    const bool filledAtRun = caption.find_first_of("[{") != std::string::npos;
+    if (e.Type() == qsl_text && !filledAtRun && e.GetInt("AUTOSIZE", 0) != 1 && e.GetInt("CANGROW", 0) != 1 &&
         !MeasureTextFit(e).Fits())
         return Misplacement::TextCut;
     return Misplacement::None;

@@ -15,6 +15,7 @@
 #include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
+#include "platform/PageDrawing.h"
 #include "platform/Surface.h"
 #include "platform/Units.h"
 #include "render/CellFill.h"
@@ -22,7 +23,9 @@
 #include "render/FlowLayout.h"
 #include "render/Placement.h"
 #include "render/RenderHost.h"
+#include "render/StructureRoles.h"
 #include "render/SummaryPlacement.h"
+#include "text/LayoutLocale.h"
 #include "text/clsText.h"
 
 namespace quillstone {
@@ -463,6 +466,7 @@ void RenderEngine::prepareData() {
     const ElementCollectionPtr elements = m_host->elements();
     if (!m_host->userMode() || !elements || m_host->state() != rs_Preview || m_dataBuilt) return;
     m_pageCount = 1;
+    knownLayoutLocale(*elements); // whoever formats the document hears of a LOCALE no locale answers to
     if (!m_data) {
         buildDataSet(elements);
         std::vector<ElementPtr> members;
@@ -625,6 +629,12 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     const int32_t shiftY = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustY)) : 0;
     const bool decorated = designCanvas(target) && surface;
     const bool warn = decorated && m_host->showWarning();
+    // A PDF writer that keeps a structure hears what each element is before it is drawn; it is
+    // told first how long the document is.
+    if (target == rt_Paged && !exporting && surface) surface->SetDocumentPages(std::max(1, base.PageCount));
+    const bool structured = target == rt_Paged && !exporting && surface && surface->RecordsStructure();
+    StructureRoles roles;
+    if (structured) roles.prepare(*elements, std::max(1, base.PageNumber));
 
     const ElementPtr main = elements->Item(kMainLayout);
     for (const auto& e : *elements) {
@@ -653,6 +663,12 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Top = scaled(box.Top, scale) + shiftY;
             record.Right = scaled(box.Right, scale) + shiftX;
             record.Bottom = scaled(box.Bottom, scale) + shiftY;
+            if (structured) {
+                const std::string data = s.Type == qsl_barcode
+                                             ? textEngine().ProcessCaption(record, e->GetProperty("CAPTION"))
+                                             : std::string();
+                surface->SetRole(roles.roleOf(*e, s, data));
+            }
             paintElement(record);
             if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {

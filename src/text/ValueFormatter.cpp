@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -13,6 +14,8 @@
 
 #include "model/ElementCollection.h"
 #include "model/Vocabulary.h"
+#include "platform/LibraryText.h"
+#include "platform/MessageHook.h"
 #include "platform/Numbers.h"
 #include "text/NumberPattern.h"
 
@@ -299,6 +302,20 @@ struct ValueFormatter::Impl {
         if (currencies.size() > 256) currencies.clear();
         return currencies.emplace(custom, c).first->second;
     }
+    // A pattern past the length any real one has is not used (its parsing and formatting would
+    // cost time and memory with its length); the first one is noted.
+    bool usable(const std::string& custom) const {
+        if (QString::fromStdString(custom).size() <= static_cast<qsizetype>(kMaxPatternLength)) return true;
+        if (!notedLongPattern.exchange(true))
+            showNote({qnote_PatternTooLong, std::string(),
+                      libraryText("ValueFormatter", "a format pattern of %1 characters is longer than the %2 a "
+                                                    "pattern may have: it is not used, and values are formatted "
+                                                    "as without it")
+                          .arg(std::to_string(QString::fromStdString(custom).size()))
+                          .arg(std::to_string(kMaxPatternLength))});
+        return false;
+    }
+    mutable std::atomic<bool> notedLongPattern{false};
     mutable std::mutex mutex;
     mutable std::unordered_map<QString, NumberPattern> patterns;
     mutable std::unordered_map<QString, Currency> currencies;
@@ -440,6 +457,8 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
                                    const std::string& CustomFormat) const {
     const QLocale& locale = m_impl->locale;
     if (m_impl->neutral) return neutralFormat(locale, Value, FormatType, CustomFormat);
+    if (CustomFormat.size() > kMaxPatternLength && !m_impl->usable(CustomFormat))
+        return Format(Value, FormatType, std::string());
     const QString custom = QString::fromStdString(CustomFormat);
     switch (FormatType) {
     case kNumber: {
@@ -483,6 +502,8 @@ std::string ValueFormatter::Format(const std::string& Value, int32_t FormatType,
 TypedValue ValueFormatter::Typed(const std::string& Value, int32_t FormatType, const std::string& CustomFormat) const {
     TypedValue t;
     const QLocale& locale = m_impl->locale;
+    if (!m_impl->neutral && CustomFormat.size() > kMaxPatternLength && !m_impl->usable(CustomFormat))
+        return Typed(Value, FormatType, std::string());
     const QString custom = QString::fromStdString(CustomFormat);
     if (m_impl->neutral) {
         const auto v = numberOf(Value);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,10 @@ struct QS_EXPORT TypedValue {
 ///   names; empty: the locale's short format.
 /// - 99 custom: CUSTOMFORMAT decides: a date or time pattern formats ISO dates and times, a number
 ///   pattern numbers; empty: the number with up to 15 significant digits in the locale's marks.
-/// Other types give the value unchanged.
+/// Other types give the value unchanged. A CUSTOMFORMAT longer than kMaxPatternLength characters
+/// (more than any real pattern, and what a spreadsheet format may hold) is not used: the value is
+/// formatted as with an empty one, and the library says so in a note (qnote_PatternTooLong), once
+/// per formatter.
 ///
 /// A formatter is cheap to copy and may be used from several threads.
 ///
@@ -49,6 +53,8 @@ struct QS_EXPORT TypedValue {
 /// \endcode
 class QS_EXPORT ValueFormatter {
 public:
+    static constexpr size_t kMaxPatternLength = 255;
+
     // The locale named as "de_DE", "fr_CH", "ar_EG", "en_US" ("de-DE" and "de" also do); an empty
     // name takes the application's default locale (the system's unless the host changed it).
     explicit ValueFormatter(const std::string& LocaleName = std::string());

@@ -732,5 +732,28 @@
         <source>the spreadsheet: %1</source>
         <translation>جدول البيانات: %1</translation>
     </message>
+    <message>
+        <source>column %1 holds text that is not UTF-8: the spreadsheet shows U+FFFD in its place</source>
+        <translation>العمود %1 يحتوي على نص ليس بترميز UTF-8: يعرض جدول البيانات U+FFFD مكانه</translation>
+    </message>
+    <message>
+        <source>a text of column %1 is longer than the 32,767 characters a spreadsheet cell holds: it is cut there (the CSV copy keeps it whole)</source>
+        <translation>نص في العمود %1 أطول من 32,767 حرفًا تتسع لها خلية جدول البيانات: يُقطع هناك (تحتفظ نسخة CSV به كاملًا)</translation>
+    </message>
+    <message>
+        <source>the number format of column %1 is longer than the %2 bytes a spreadsheet format takes here: its cells show the plain format %3</source>
+        <translation>تنسيق الأرقام للعمود %1 أطول من %2 بايت يقبلها تنسيق جدول البيانات هنا: تعرض خلاياه التنسيق البسيط %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormatter</name>
+    <message>
+        <source>the layout&apos;s LOCALE %1 is no locale known here: its numbers and dates are formatted as in a layout without one</source>
+        <translation>إعداد LOCALE %1 للتخطيط ليس إعدادًا محليًا معروفًا هنا: تُنسَّق أرقامه وتواريخه كما في تخطيط بدونه</translation>
+    </message>
+    <message>
+        <source>a format pattern of %1 characters is longer than the %2 a pattern may have: it is not used, and values are formatted as without it</source>
+        <translation>نمط تنسيق من %1 حرفًا أطول من %2 المسموح بها للنمط: لا يُستخدم، وتُنسَّق القيم كما لو لم يكن موجودًا</translation>
+    </message>
 </context>
 </TS>

@@ -732,5 +732,28 @@
         <source>the spreadsheet: %1</source>
         <translation>die Tabellendatei: %1</translation>
     </message>
+    <message>
+        <source>column %1 holds text that is not UTF-8: the spreadsheet shows U+FFFD in its place</source>
+        <translation>Spalte %1 enthält Text, der kein UTF-8 ist: die Tabelle zeigt an seiner Stelle U+FFFD</translation>
+    </message>
+    <message>
+        <source>a text of column %1 is longer than the 32,767 characters a spreadsheet cell holds: it is cut there (the CSV copy keeps it whole)</source>
+        <translation>ein Text der Spalte %1 ist länger als die 32.767 Zeichen, die eine Tabellenzelle fasst: er wird dort abgeschnitten (die CSV-Kopie behält ihn ganz)</translation>
+    </message>
+    <message>
+        <source>the number format of column %1 is longer than the %2 bytes a spreadsheet format takes here: its cells show the plain format %3</source>
+        <translation>das Zahlenformat der Spalte %1 ist länger als die %2 Bytes, die ein Tabellenformat hier fasst: ihre Zellen zeigen das einfache Format %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormatter</name>
+    <message>
+        <source>the layout&apos;s LOCALE %1 is no locale known here: its numbers and dates are formatted as in a layout without one</source>
+        <translation>die LOCALE %1 des Layouts ist hier kein bekanntes Gebietsschema: Zahlen und Daten werden wie in einem Layout ohne LOCALE formatiert</translation>
+    </message>
+    <message>
+        <source>a format pattern of %1 characters is longer than the %2 a pattern may have: it is not used, and values are formatted as without it</source>
+        <translation>ein Formatmuster aus %1 Zeichen ist länger als die %2, die ein Muster haben darf: es wird nicht verwendet, und Werte werden wie ohne Muster formatiert</translation>
+    </message>
 </context>
 </TS>

@@ -732,5 +732,28 @@
         <source>the spreadsheet: %1</source>
         <translation>la hoja de cálculo: %1</translation>
     </message>
+    <message>
+        <source>column %1 holds text that is not UTF-8: the spreadsheet shows U+FFFD in its place</source>
+        <translation>la columna %1 contiene texto que no es UTF-8: la hoja de cálculo muestra U+FFFD en su lugar</translation>
+    </message>
+    <message>
+        <source>a text of column %1 is longer than the 32,767 characters a spreadsheet cell holds: it is cut there (the CSV copy keeps it whole)</source>
+        <translation>un texto de la columna %1 supera los 32.767 caracteres que admite una celda de hoja de cálculo: se corta ahí (la copia CSV lo conserva entero)</translation>
+    </message>
+    <message>
+        <source>the number format of column %1 is longer than the %2 bytes a spreadsheet format takes here: its cells show the plain format %3</source>
+        <translation>el formato numérico de la columna %1 supera los %2 bytes que admite aquí un formato de hoja de cálculo: sus celdas muestran el formato simple %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormatter</name>
+    <message>
+        <source>the layout&apos;s LOCALE %1 is no locale known here: its numbers and dates are formatted as in a layout without one</source>
+        <translation>la LOCALE %1 del diseño no es una configuración regional conocida aquí: sus números y fechas se formatean como en un diseño sin LOCALE</translation>
+    </message>
+    <message>
+        <source>a format pattern of %1 characters is longer than the %2 a pattern may have: it is not used, and values are formatted as without it</source>
+        <translation>un patrón de formato de %1 caracteres supera los %2 que puede tener un patrón: no se usa, y los valores se formatean como sin él</translation>
+    </message>
 </context>
 </TS>

@@ -732,5 +732,28 @@
         <source>the spreadsheet: %1</source>
         <translation>le classeur : %1</translation>
     </message>
+    <message>
+        <source>column %1 holds text that is not UTF-8: the spreadsheet shows U+FFFD in its place</source>
+        <translation>la colonne %1 contient du texte qui n’est pas en UTF-8 : le classeur affiche U+FFFD à sa place</translation>
+    </message>
+    <message>
+        <source>a text of column %1 is longer than the 32,767 characters a spreadsheet cell holds: it is cut there (the CSV copy keeps it whole)</source>
+        <translation>un texte de la colonne %1 dépasse les 32 767 caractères que contient une cellule de classeur : il y est coupé (la copie CSV le garde entier)</translation>
+    </message>
+    <message>
+        <source>the number format of column %1 is longer than the %2 bytes a spreadsheet format takes here: its cells show the plain format %3</source>
+        <translation>le format de nombre de la colonne %1 dépasse les %2 octets qu’un format de classeur accepte ici : ses cellules prennent le format simple %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormatter</name>
+    <message>
+        <source>the layout&apos;s LOCALE %1 is no locale known here: its numbers and dates are formatted as in a layout without one</source>
+        <translation>la LOCALE %1 de la mise en page n’est pas un paramètre régional connu ici : ses nombres et dates sont formatés comme dans une mise en page sans LOCALE</translation>
+    </message>
+    <message>
+        <source>a format pattern of %1 characters is longer than the %2 a pattern may have: it is not used, and values are formatted as without it</source>
+        <translation>un motif de format de %1 caractères dépasse les %2 qu’un motif peut avoir : il n’est pas utilisé, et les valeurs sont formatées comme sans motif</translation>
+    </message>
 </context>
 </TS>

@@ -22,95 +22,17 @@
 
 #include "BurstManifest.h"
 #include "BurstName.h"
+#include "apps/BurstSupport.h"
 #include "support/TestSupport.h"
 
 using namespace quillstone;
 using namespace quillstone::test;
+using namespace quillstone::test::burst;
 using quillstone::cli::burstName;
 
-namespace {
-
-const QString kProgram = QStringLiteral(QS_BINARY_DIR "/apps/quillstone/quillstone");
-const QString kInvoice = QStringLiteral(QS_TEST_DATA "/burst/invoice.qsl");
-
-using ProgramResult = ProgramRun;
-
-ProgramResult runBurst(const QStringList& args, const QString& folder = QString()) {
-    return runProgramWhole(kProgram, args, 300000, [&](QProcess& p) {
-        if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-        // Qt orders a PDF's font objects by a hash seeded afresh in every process; with one seed,
-        // the PDFs of two runs compare byte for byte.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_HASH_SEED", "0");
-        p.setProcessEnvironment(env);
-    });
-}
-
-// Invoice lines: each key gets its number of rows, in the order given.
-QString writeInvoices(const QString& path, const std::vector<std::pair<std::string, int>>& invoices) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("INVOICE,ITEM,AMOUNT\n");
-    for (const auto& [key, rows] : invoices) {
-        QByteArray quoted = QByteArray::fromStdString(key);
-        quoted.replace("\"", "\"\"");
-        for (int r = 0; r < rows; ++r)
-            f.write("\"" + quoted + "\",Item " + QByteArray::number(r + 1) + "," + QByteArray::number(r % 9 + 1) +
-                    ".25\n");
-    }
-    return path;
-}
-
-// Many small invoices: INV-00000 ... with 1 to 6 rows.
-QString manyInvoices(const QString& path, int count) {
-    std::vector<std::pair<std::string, int>> invoices;
-    for (int i = 0; i < count; ++i)
-        invoices.emplace_back(QString("INV-%1").arg(i, 5, 10, QChar('0')).toStdString(), i % 6 + 1);
-    return writeInvoices(path, invoices);
-}
-
-// The manifest's lines by key; the last line of a key wins.
-std::map<std::string, QJsonObject> manifest(const QString& path) {
-    std::map<std::string, QJsonObject> lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    while (!f.atEnd()) {
-        const QJsonObject o = QJsonDocument::fromJson(f.readLine()).object();
-        EXPECT_FALSE(o.isEmpty()) << "every manifest line is a JSON object";
-        lines[o["key"].toString().toStdString()] = o;
-    }
-    return lines;
-}
-
-int manifestLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    return f.readAll().count('\n');
-}
-
-QByteArray fileContent(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-// Every file under a folder, by path relative to it.
-QStringList filesUnder(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-bool validUtf8(const std::string& s) {
-    const QString decoded = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    return decoded.toUtf8().toStdString() == s && !decoded.contains(QChar::ReplacementCharacter);
-}
-
-} // namespace
-
 // Whatever the data holds, a name is one safe file name in the folder it was given, and no two
-// values get one name, not even on a disk that does not tell letter case apart.
+// values of a run get one name, not even on a disk that ignores letter case or Unicode
+// normalisation.
 TEST(BurstNames, HostileValuesGiveSafeDistinctNames) {
     const std::string longValue(300, 'X');
     const std::string longUtf8 = [] {
@@ -118,40 +40,49 @@ TEST(BurstNames, HostileValuesGiveSafeDistinctNames) {
         for (int i = 0; i < 100; ++i) s += "\xC3\x89"; // É, two bytes each
         return s;
     }();
-    const std::vector<std::string> values = {"INV-0042",
-                                             "../x",
-                                             "..",
-                                             ".",
-                                             ".hidden",
-                                             "a/b",
-                                             "a\\b",
-                                             "a_b",
-                                             "A/B",
-                                             "",
-                                             "_",
-                                             longValue,
-                                             longValue + "Y",
-                                             longUtf8,
-                                             "ABC",
-                                             "abc",
-                                             "Abc",
-                                             "line\nbreak",
-                                             "tab\there",
-                                             "\x1b[31mred",
-                                             "\x7f",
-                                             "bad\xff\xfe utf8",
-                                             "C1\xC2\x85",
-                                             "x..y",
-                                             "...",
-                                             "/etc/passwd",
-                                             "CON",
-                                             "Müller",
-                                             "MÜLLER",
-                                             "~",
-                                             "X~abcdefgh"};
+    const std::vector<std::string> values = {
+        "INV-0042",
+        "../x",
+        "..",
+        ".",
+        ".hidden",
+        "a/b",
+        "a\\b",
+        "a_b",
+        "A/B",
+        "",
+        "_",
+        longValue,
+        longValue + "Y",
+        longUtf8,
+        "ABC",
+        "abc",
+        "Abc",
+        "line\nbreak",
+        "tab\there",
+        "\x1b[31mred",
+        "\x7f",
+        "bad\xff\xfe utf8",
+        "C1\xC2\x85",
+        "x..y",
+        "...",
+        "/etc/passwd",
+        "CON",
+        "Müller",
+        "MÜLLER",
+        "Mu\xCC\x88ller", // Müller decomposed: one name with "Müller" on some disks
+        "~",
+        "X~abcdefgh",
+        "ACME~ICCLDDKN",
+        "acme",
+        "trailing.",
+        " lead",
+        "Bolt & Co"};
+    cli::BurstNames run;
+    for (const std::string& value : values) run.add(value);
     std::map<std::string, std::string> byFoldedName;
     for (const std::string& value : values) {
-        const std::string name = burstName(value);
+        const std::string name = run.name(value);
         SCOPED_TRACE("value '" + value + "' -> '" + name + "'");
         EXPECT_FALSE(name.empty());
         EXPECT_LE(name.size(), quillstone::cli::kMaxBurstName);
@@ -162,20 +93,65 @@ TEST(BurstNames, HostileValuesGiveSafeDistinctNames) {
         for (unsigned char c : name) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
         EXPECT_TRUE(validUtf8(name));
         EXPECT_FALSE(QString::fromUtf8(name.c_str()).contains(QChar(0x85)));
-        EXPECT_EQ(burstName(value), name) << "a name depends on its value only";
-        const std::string folded = QString::fromUtf8(name.c_str()).toCaseFolded().toStdString();
+        EXPECT_EQ(run.name(value), name) << "a name depends on the run's values only";
+        const std::string folded = QString::fromUtf8(name.c_str())
+                                       .normalized(QString::NormalizationForm_D)
+                                       .toCaseFolded()
+                                       .normalized(QString::NormalizationForm_C)
+                                       .toStdString();
         const auto [it, fresh] = byFoldedName.emplace(folded, value);
-        EXPECT_TRUE(fresh) << "same name (ignoring case) as '" << it->second << "'";
+        EXPECT_TRUE(fresh) << "same name (ignoring case and normalisation) as '" << it->second << "'";
     }
-    // Keys that are safe as they are and hold no lower-case letter are used as they are.
-    EXPECT_EQ(burstName("INV-0042"), "INV-0042");
-    EXPECT_EQ(burstName("2026 Q1"), "2026 Q1");
-    // Others carry a mark from their own value; these names are what a manifest of an earlier
-    // run holds, so they stay the same from one version to the next.
-    EXPECT_EQ(burstName("../x"), "_._x~ngljgkjh");
-    EXPECT_EQ(burstName("acme"), "acme~icclddkn");
     EXPECT_EQ(burstName(longValue).size(), quillstone::cli::kMaxBurstName);
     EXPECT_EQ(quillstone::cli::burstTarget("out/{KEY}/{KEY}.pdf", "A"), "out/A/A.pdf");
+}
+
+// A value that is a safe name is the name, whatever its letter case; a value that had to be
+// changed carries a mark from its own bytes (the same as an earlier version gave it), and so do
+// safe values that meet another value of the run on a disk that ignores case.
+TEST(BurstNames, SafeValuesStayAsTheyAreAndOnlyMeetingOnesAreMarked) {
+    struct Case {
+        std::vector<std::string> others; // the other values of the run
+        std::string value;
+        std::string shown; // the name, before the mark where there is one
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {{}, "INV-0042", "INV-0042", false},
+        {{}, "2026 Q1", "2026 Q1", false},
+        {{}, "North", "North", false},
+        {{}, "acme", "acme", false},
+        {{}, "Müller", "Müller", false},
+        {{}, "v1.2_final-3", "v1.2_final-3", false},
+        {{}, "acme/x", "acme_x", true},
+        {{}, "Bolt & Co", "Bolt _ Co", true},
+        {{}, "ACME~ICCLDDKN", "ACME_ICCLDDKN", true},
+        {{}, "trailing.", "trailing_", true},
+        {{}, " lead", "_lead", true},
+        {{}, "Mu\xCC\x88ller", "Müller", true}, // decomposed: made composed, so changed
+        {{"NORTH"}, "North", "North", true},
+        {{"North", "north"}, "NORTH", "NORTH", true},
+        {{"South"}, "North", "North", false},
+        {{"ACME~ICCLDDKN"}, "acme", "acme", false}, // that one is marked, so they cannot meet
+        {{"Mu\xCC\x88ller"}, "Müller", "Müller", false},
+    };
+    for (const Case& c : cases) {
+        cli::BurstNames run;
+        for (const auto& value : c.others) run.add(value);
+        run.add(c.value);
+        const std::string name = run.name(c.value);
+        SCOPED_TRACE(c.value + " -> " + name);
+        if (!c.marked) {
+            EXPECT_EQ(name, c.shown);
+            continue;
+        }
+        ASSERT_EQ(name.size(), c.shown.size() + 9);
+        EXPECT_EQ(name.substr(0, c.shown.size() + 1), c.shown + "~");
+        for (char letter : name.substr(c.shown.size() + 1)) EXPECT_TRUE(letter >= 'a' && letter <= 'p');
+    }
+    // The mark comes from the value's own bytes: a manifest of an earlier run holds these names.
+    EXPECT_EQ(burstName("../x"), "_._x~ngljgkjh");
+    EXPECT_EQ(burstName("acme", true), "acme~icclddkn");
 }
 
 // The same hostile values through the program: every document is written inside the output

@@ -255,6 +255,42 @@ TEST_F(PostgresServer, AQueryThatWouldWriteIsRefusedAndChangesNothing) {
     EXPECT_EQ(after.toStdString(), before.toStdString());
 }
 
+// What read-only transactions let through (large objects, made from bytes or from a server file)
+// does not survive the query either: its transaction is always rolled back.
+TEST_F(PostgresServer, NothingAQueryDoesSurvivesIt) {
+    const auto largeObjects = [&] {
+        QString count;
+        EXPECT_EQ(withServer([&](QSqlDatabase& db) {
+                      QSqlQuery q(db);
+                      if (!q.exec("SELECT count(*) FROM pg_largeobject_metadata") || !q.next())
+                          return q.lastError().text();
+                      count = q.value(0).toString();
+                      return QString();
+                  }),
+                  QString());
+        return count;
+    };
+    const QString before = largeObjects();
+    ASSERT_FALSE(before.isEmpty());
+    for (const char* sql :
+         {"SELECT lo_from_bytea(0, 'hello'::bytea) AS \"OID\"", "SELECT lo_import('/etc/hostname') AS \"OID\""}) {
+        SCOPED_TRACE(sql);
+        const DataTable table = DataSource::LoadQuery({url, sql, {}});
+        // Whether the server lets the statement run (a superuser may import a file) or not,
+        // nothing of it stays.
+        if (table.Ok()) EXPECT_EQ(table.Rows().size(), 1u);
+        EXPECT_EQ(largeObjects(), before);
+    }
+    // A source that reads the rows one at a time, and one left before its last row, alike.
+    auto reader = DataSource::OpenQuery({url,
+                                         "SELECT lo_from_bytea(0, 'x'::bytea) AS \"OID\", g AS \"G\" "
+                                         "FROM generate_series(1, 3) g",
+                                         {}});
+    ASSERT_TRUE(reader->Next());
+    reader.reset();
+    EXPECT_EQ(largeObjects(), before);
+}
+
 TEST_F(PostgresServer, AValueOrARowPastItsLimitIsRefused) {
     struct Case {
         const char* sql;

@@ -434,7 +434,8 @@ TEST_F(Mouse, AColumnStandsAndMovesInItsDataFieldsFirstRow) {
     EXPECT_EQ(boxOf("Col"), (std::array{120, 7, 160, 23})) << "10 across and 5 down in its row";
     EXPECT_EQ(events.log.back(), "Moved Col 120,167,160,183") << "where it stands on the page";
 
-    // The field dragged by its empty foot: the columns come along.
+    // The field dragged by its empty foot: the columns come along, though only the field is selected.
+    q.ClearSelection();
     click(270, 280);
     ASSERT_EQ(q.getActiveElementKey(), "Rows");
     events.log.clear();

@@ -152,6 +152,8 @@ TEST_F(OutputFaults, TextTallerThanItsBoxIsMarkedOnTheCanvasAndSaidOnceInTheRun)
     auto fine = text("Fine", 0, 60, 400, 80, "Fits in its box");
     auto grows = text("Grows", 0, 60, 100, 70, "Grows to the height of the text it holds");
     grows->SetProperty("AUTOSIZE", "1");
+    // Its text is known only when the report runs, which says then whether it was cut.
+    text("Filled", 0, 90, 60, 100, "{[SUM:AMOUNT]/[SUM:QTY]} per [name]");
     member("C", "name"); // rows 10 high: the 10-point column is cut
 
     const TextFit fit = MeasureTextFit(*title);
@@ -164,6 +166,7 @@ TEST_F(OutputFaults, TextTallerThanItsBoxIsMarkedOnTheCanvasAndSaidOnceInTheRun)
     EXPECT_NE(q.PlacementProblem("Title").find("is cut"), std::string::npos) << q.PlacementProblem("Title");
     EXPECT_EQ(q.PlacementProblem("Fine"), "");
     EXPECT_EQ(q.PlacementProblem("Grows"), "");
+    EXPECT_EQ(q.PlacementProblem("Filled"), "");
 
     rows(25);
     MessageLog log;
@@ -174,6 +177,7 @@ TEST_F(OutputFaults, TextTallerThanItsBoxIsMarkedOnTheCanvasAndSaidOnceInTheRun)
     T notes = log.texts;
     std::sort(notes.begin(), notes.end());
     EXPECT_EQ(notes, (T{"the text of C is taller than its box and is cut at its edge",
+                        "the text of Filled is taller than its box and is cut at its edge",
                         "the text of Title is taller than its box and is cut at its edge"}));
 }
 

@@ -132,7 +132,8 @@ TEST_F(ReportRules, TheLayoutFollowsTheChosenColumnsTotalsMoneyAndGroups) {
     // A column added from the field list stands in line with the wizard's: one dropped where a
     // removed column was.
     const auto wizard = column(q, "Qty")->Box();
-    const auto freed = column(q, "Description")->Box();
+    const auto freed = PageBox(*q.GetElementItems(), *column(q, "Description")); // where it stands
+    ASSERT_TRUE(freed);
     const std::string freedKey = column(q, "Description")->Key();
     q.Delete(freedKey);
     const ColumnAdded added = addDataColumn(q, data, "ORDER_NO", QPointF(freed->Left + 1, freed->Top + 1));

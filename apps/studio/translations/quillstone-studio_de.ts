@@ -443,6 +443,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <translation>An Rahmen anpassen</translation>
     </message>
     <message>
+        <source>Alternate text</source>
+        <translation>Alternativtext</translation>
+    </message>
+    <message>
         <source>Clip to the box</source>
         <translation>Am Rahmen abschneiden</translation>
     </message>

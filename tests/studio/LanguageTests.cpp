@@ -81,9 +81,23 @@ TEST_F(StudioLanguage, ArabicMirrorsTheWindowAndEnglishRestoresIt) {
 
 TEST_F(StudioLanguage, TheChosenLanguageSurvivesARestart) {
     EXPECT_TRUE(window->action("language-system")->isChecked()) << "a first start follows the system";
+    // The open window speaks the chosen language at once.
+    const auto toolbox = [&] { return window->findChild<QDockWidget*>("dock-toolbox"); };
     window->action("language-fr")->trigger();
-    EXPECT_EQ(menuTitles().front(), "&File") << "this session keeps its language";
-    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty()) << "and says when the choice takes effect";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menuTitles().front(), "&Fichier");
+    EXPECT_EQ(toolbox()->windowTitle(), "Outils");
+    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty()) << "and says so";
+    // A language written the other way mirrors the window, its docks too; and back.
+    window->action("language-ar")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->dockWidgetArea(toolbox()), Qt::RightDockWidgetArea) << "the toolbox where lines start";
+    EXPECT_EQ(window->dockWidgetArea(window->findChild<QDockWidget*>("dock-properties")), Qt::LeftDockWidgetArea);
+    window->action("language-fr")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window->dockWidgetArea(toolbox()), Qt::LeftDockWidgetArea);
 
     // A restart, as the program makes it: the saved language first, then the window.
     window.reset();

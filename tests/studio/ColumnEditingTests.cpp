@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "DataPanel.h"
 #include "Document.h"
@@ -108,29 +109,35 @@ protected:
 
 TEST_F(ColumnEditing, AColumnIsInsertedWithItsHeadingBetweenColumnsOrIntoAFullRowAsOneStep) {
     listReport({"REGION", "ITEM", "QTY", "AMOUNT"});
+    // How the columns that were there made room.
+    enum class Room { Narrowed, PastTheMargin, Moved };
     struct Case {
         const char* name;
-        const char* fullRow; // the setting Edit ▸ When a Row Is Full
+        const char* fullRow;         // the setting Edit ▸ When a Row Is Full
+        std::function<void()> setup; // before the insert, undone after the case
         std::function<void()> insert;
         std::vector<std::string> order;
-        bool narrowed; // the columns that were there became narrower (else they kept their width)
+        Room room;
     };
     const Case cases[] = {
         {"dropped between two columns of a full row",
          "narrow",
+         {},
          [this] { EXPECT_TRUE(window->addColumnFor("PRICE", between("ITEM", "QTY"))); },
          {"REGION", "ITEM", "PRICE", "QTY", "AMOUNT"},
-         true},
+         Room::Narrowed},
         {"dropped on a heading's left half",
          "narrow",
+         {},
          [this] {
              const qRect h = box(heading("QTY"));
              EXPECT_TRUE(window->addColumnFor("PRICE", QPointF(h.Left + 2, (h.Top + h.Bottom) / 2.0)));
          },
          {"REGION", "ITEM", "PRICE", "QTY", "AMOUNT"},
-         true},
+         Room::Narrowed},
         {"double-clicked in the data dock with a column selected",
          "narrow",
+         {},
          [this] {
              window->selectElements({column("REGION")->Key()});
              auto* list = window->dataPanel().findChild<QListWidget*>();
@@ -140,46 +147,68 @@ TEST_F(ColumnEditing, AColumnIsInsertedWithItsHeadingBetweenColumnsOrIntoAFullRo
              emit list->itemDoubleClicked(items.front());
          },
          {"REGION", "PRICE", "ITEM", "QTY", "AMOUNT"},
-         true},
+         Room::Narrowed},
         {"dropped between, the columns moving on past the margin",
          "move",
+         {},
          [this] { EXPECT_TRUE(window->addColumnFor("PRICE", between("REGION", "ITEM"))); },
          {"REGION", "PRICE", "ITEM", "QTY", "AMOUNT"},
-         false},
+         Room::PastTheMargin},
+        {"dropped between two columns of a row with room",
+         "narrow",
+         [this] {
+             window->selectElements({column("AMOUNT")->Key()});
+             prompts->answers = {true};
+             window->action("edit-delete")->trigger();
+             ASSERT_FALSE(column("AMOUNT"));
+         },
+         [this] { EXPECT_TRUE(window->addColumnFor("PRICE", between("REGION", "ITEM"))); },
+         {"REGION", "PRICE", "ITEM", "QTY"},
+         Room::Moved},
     };
+    auto page = q().EditItem("MAINLAYOUT");
+    const int pageWidth = std::stoi(page->GetProperty("WIDTH"));
+    const int printableRight = pageWidth - std::stoi(page->GetProperty("MARGINRIGHT"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->settings().setValue("Edit/fullRow", c.fullRow);
-        const std::vector<int> widths = [&] {
-            std::vector<int> w;
-            for (const std::string& k : order()) w.push_back(box(column(k)).Right - box(column(k)).Left);
-            return w;
-        }();
+        if (c.setup) c.setup();
+        std::map<std::string, qRect> before;
+        for (const std::string& k : order()) before[k] = box(column(k));
         const qRect rowBefore = box(column("REGION"));
         expectOneUndoStep(
             [&] {
                 c.insert();
                 EXPECT_EQ(order(), c.order);
-                expectTable(c.narrowed);
+                expectTable(c.room != Room::PastTheMargin);
                 const ElementPtr price = column("PRICE");
                 ASSERT_TRUE(price);
                 EXPECT_EQ(price->GetProperty("ALIGNMENT"), "2") << "a number aligns right";
                 EXPECT_EQ(heading("PRICE")->GetProperty("BOLD"), heading("ITEM")->GetProperty("BOLD"))
                     << "the heading reads as its neighbours";
                 EXPECT_EQ(box(column("REGION")).Left, rowBefore.Left) << "the row starts where it did";
-                size_t old = 0;
+                const qRect last = box(column(order().back()));
+                if (c.room == Room::PastTheMargin) {
+                    EXPECT_GT(last.Right, printableRight) << "past the margin";
+                    EXPECT_LE(last.Right, pageWidth) << "not past the page";
+                }
+                const qRect p = box(price);
                 for (const std::string& k : order()) {
                     if (k == "PRICE") continue;
-                    const int w = box(column(k)).Right - box(column(k)).Left;
-                    if (c.narrowed)
-                        EXPECT_LT(w, widths[old]) << k << " narrowed";
-                    else
-                        EXPECT_EQ(w, widths[old]) << k << " kept its width";
-                    ++old;
+                    const qRect now = box(column(k)), was = before.at(k);
+                    if (c.room == Room::Narrowed)
+                        EXPECT_LT(now.Right - now.Left, was.Right - was.Left) << k << " narrowed";
+                    if (c.room == Room::Moved) {
+                        EXPECT_EQ(now.Right - now.Left, was.Right - was.Left) << k << " kept its width";
+                        // Those right of the new column move on by its width and a gap like the others'.
+                        const int shift = now.Left > p.Left ? p.Right - box(column("REGION")).Right : 0;
+                        EXPECT_EQ(now.Left, was.Left + shift) << k;
+                    }
                 }
                 EXPECT_EQ(selected(), std::vector<std::string>{price->Key()});
             },
             c.name);
+        if (c.setup) window->action("edit-undo")->trigger();
     }
 }
 
@@ -191,6 +220,7 @@ TEST_F(ColumnEditing, ADeletedColumnTakesItsHeadingAndTotalAlongAndMayCloseTheGa
         ASSERT_TRUE(heading("QTY"));
         expectOneUndoStep(
             [&] {
+                window->selectElements({});
                 click((qty.Left + qty.Right) / 2, (qty.Top + qty.Bottom) / 2);
                 ASSERT_EQ(selected(), std::vector<std::string>{column("QTY")->Key()});
                 prompts->answers = {close};
@@ -216,6 +246,7 @@ TEST_F(ColumnEditing, ADeletedColumnTakesItsHeadingAndTotalAlongAndMayCloseTheGa
 TEST_F(ColumnEditing, AColumnResizedByItsEdgeOrMovedByItsHeadingKeepsItsHeadingOverIt) {
     listReport({"REGION", "ITEM", "QTY", "AMOUNT"});
     window->action("view-snap")->setChecked(false);
+    window->action("zoom-100")->trigger(); // a unit a pixel: the gestures land where they aim
     struct Case {
         const char* name;
         std::function<void()> gesture;
@@ -274,6 +305,7 @@ TEST_F(ColumnEditing, AColumnResizedByItsEdgeOrMovedByItsHeadingKeepsItsHeadingO
 
 TEST_F(ColumnEditing, WhatIsDrawnInABandOrRowJoinsItAndABoundPlaceholderShowsTheColumnsName) {
     listReport({"REGION", "ITEM", "QTY", "AMOUNT"}, {"REGION"});
+    window->action("view-snap")->setChecked(false); // drawn where aimed, not on the grid
     std::string footer, header;
     for (const auto& e : *q().GetElementItems()) {
         if (e->Type() == qsl_GroupFooter) footer = e->Key();
@@ -291,8 +323,8 @@ TEST_F(ColumnEditing, WhatIsDrawnInABandOrRowJoinsItAndABoundPlaceholderShowsThe
     const Case cases[] = {
         {Tool::Barcode, {f.Right - 120, f.Top + 2, f.Right - 20, f.Bottom - 2}, footer},
         {Tool::Box, {h.Right - 60, h.Top + 2, h.Right - 10, h.Bottom - 2}, header},
-        {Tool::Image, {row.Left + 2, row.Top + 1, row.Left + 12, row.Bottom - 1}, q().getDataField()},
-        {Tool::Text, {field.Left + 10, field.Bottom + 200, field.Left + 100, field.Bottom + 220}, ""},
+        {Tool::Image, {row.Left + 2, row.Top + 1, row.Left + 30, row.Bottom - 1}, q().getDataField()},
+        {Tool::Text, {field.Right + 4, field.Top + 100, field.Right + 30, field.Top + 120}, ""}, // in the margin
     };
     for (const Case& c : cases) {
         const std::string key = draw(c.tool, c.at.Left, c.at.Top, c.at.Right, c.at.Bottom);

@@ -61,6 +61,7 @@ TEST_F(StudioLanguage, GermanShowsGermanMenusDocksAndProperties) {
 }
 
 TEST_F(StudioLanguage, ArabicMirrorsTheWindowAndEnglishRestoresIt) {
+    window->settings().saveWindow(*window); // docks kept from a session in English
     EXPECT_EQ(useLanguage(QStringLiteral("ar")), "ar");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << "the translation says RTL";
     open();

@@ -124,7 +124,8 @@ TEST_F(AuthoringRules, AColumnOfTheDataIsInsertedIntoTheRowOrSaysWhyNot) {
     EXPECT_EQ(added.problem, ColumnAdded::Problem::NoRoom);
     EXPECT_GT(count, 8);
     std::vector<std::array<int, 4>> columns;
-    for (const auto& m : *q.getDataFieldMembers()) columns.push_back(box(m->Key()));
+    const auto members = q.getDataFieldMembers();
+    for (const auto& m : *members) columns.push_back(box(m->Key()));
     ASSERT_EQ(columns.size(), static_cast<size_t>(count));
     for (size_t i = 0; i < columns.size(); ++i) {
         EXPECT_LE(columns[i][2], 300) << "within the page " << i;

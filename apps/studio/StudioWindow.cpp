@@ -110,8 +110,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
         resize(std::max(1024, available.width() * 9 / 10), std::max(700, available.height() * 9 / 10));
     }
     m_settings.restoreWindow(*this);
-    // Docks kept from a session in a language written the other way are mirrored for this one.
-    if (m_settings.windowDirection(*this) != layoutDirection()) mirrorDocks();
+    // Docks kept from a session in a language written the other way are mirrored for this one,
+    // once the window is shown (the kept state is laid out then).
+    m_mirrorKeptDocks = m_settings.windowDirection(*this) != layoutDirection();
     m_pageBar->hide();
     sync();
     if (!m_settings.problem().isEmpty())
@@ -291,6 +292,11 @@ void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_started) return;
     m_started = true;
+    if (m_mirrorKeptDocks)
+        QTimer::singleShot(0, this, [this] {
+            m_mirrorKeptDocks = false;
+            mirrorDocks();
+        });
     // Once laid out, the page is shown whole unless a zoom was chosen by hand before; the preview
     // shows its page whole unless the author zoomed it.
     const auto fits = [this](const char* key, bool byDefault) {

@@ -263,6 +263,7 @@ private:
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
     Qt::LayoutDirection m_docksDirection = Qt::LeftToRight; // the direction the docks are placed for
+    bool m_mirrorKeptDocks = false;                         // the kept docks were placed for the other direction
     bool m_syncing = false;
     bool m_syncAgain = false;
     bool m_syncPending = false;

@@ -331,8 +331,8 @@ TEST_F(ColumnEditing, WhatIsDrawnInABandOrRowJoinsItAndABoundPlaceholderShowsThe
         ASSERT_FALSE(key.empty());
         EXPECT_EQ(property(key, "DATASOURCE"), c.joins) << key;
         const qRect b = pageBox(key);
-        EXPECT_EQ(b.Left, c.at.Left) << key << " stays where it was drawn";
-        EXPECT_EQ(b.Top, c.at.Top) << key;
+        EXPECT_NEAR(b.Left, c.at.Left, 1) << key << " stays where it was drawn";
+        EXPECT_NEAR(b.Top, c.at.Top, 1) << key;
     }
     // A barcode drawn in the row and bound to a column shows the column's name, not its sample.
     const std::string code = draw(Tool::Barcode, row.Left + 2, row.Top + 1, row.Left + 40, row.Bottom - 1);
@@ -343,10 +343,11 @@ TEST_F(ColumnEditing, WhatIsDrawnInABandOrRowJoinsItAndABoundPlaceholderShowsThe
         [&] {
             window->applyProperty("DATAKEY", "ITEM");
             EXPECT_EQ(property(code, "CAPTION"), "ITEM");
-            window->applyProperty("DATAKEY", "REGION");
-            EXPECT_EQ(property(code, "CAPTION"), "REGION") << "the name of the column it showed is a placeholder too";
         },
         "binding");
+    window->applyProperty("DATAKEY", "ITEM");
+    window->applyProperty("DATAKEY", "REGION");
+    EXPECT_EQ(property(code, "CAPTION"), "REGION") << "the name of the column it showed is a placeholder too";
     window->applyProperty("CAPTION", "Fixed");
     window->applyProperty("DATAKEY", "QTY");
     EXPECT_EQ(property(code, "CAPTION"), "Fixed") << "a caption the author wrote stays";

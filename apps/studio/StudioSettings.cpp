@@ -71,7 +71,8 @@ void StudioSettings::saveWindow(const QMainWindow& window) {
 Qt::LayoutDirection StudioSettings::windowDirection(const QMainWindow& window) const {
     const QString kept = m_settings->value("Window/direction").toString();
     if (kept == "rtl") return Qt::RightToLeft;
-    if (kept == "ltr" || m_settings->value("Window/state").toByteArray().isEmpty()) return window.layoutDirection();
+    if (kept == "ltr") return Qt::LeftToRight;
+    if (m_settings->value("Window/state").toByteArray().isEmpty()) return window.layoutDirection();
     const auto* tools = window.findChild<QDockWidget*>("dock-toolbox");
     return tools && window.dockWidgetArea(const_cast<QDockWidget*>(tools)) == Qt::RightDockWidgetArea ? Qt::RightToLeft
                                                                                                       : Qt::LeftToRight;

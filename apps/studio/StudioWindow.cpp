@@ -292,11 +292,12 @@ void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_started) return;
     m_started = true;
-    if (m_mirrorKeptDocks)
-        QTimer::singleShot(0, this, [this] {
-            m_mirrorKeptDocks = false;
-            mirrorDocks();
-        });
+    if (m_mirrorKeptDocks) {
+        // Laid out again now that the window shows, then mirrored.
+        m_mirrorKeptDocks = false;
+        restoreState(m_settings.raw().value("Window/state").toByteArray());
+        mirrorDocks();
+    }
     // Once laid out, the page is shown whole unless a zoom was chosen by hand before; the preview
     // shows its page whole unless the author zoomed it.
     const auto fits = [this](const char* key, bool byDefault) {

@@ -12,16 +12,11 @@
 //                                        burst for 500 invoices in one process
 //   bench_burst --table INVOICES ROUNDS SAMPLE
 //                                        in turn, ROUNDS times: the program with --jobs 1 and
-//                                        --jobs 2 (the library's PDF writer) and --jobs 1 with Qt's,
-//                                        SAMPLE separate program runs of one invoice each
+//                                        --jobs 2, SAMPLE separate program runs of one invoice each
 //                                        (scaled to INVOICES), and the floor in one process; prints
 //                                        the medians of wall-clock and processor seconds (this
 //                                        process's and its programs'), documents per second, and
 //                                        the ratios
-//   bench_burst --documents INVOICES ROUNDS
-//                                        in process, in turn: the floor, the library with its own
-//                                        PDF writer and with Qt's; processor time a document, the
-//                                        ratios and the files' sizes
 //   bench_burst --generate INVOICES DIR  writes DIR/invoice.qsl and DIR/invoices.csv
 //   bench_burst --floor INVOICES DIR     one floor run into DIR (to time from outside)
 //
@@ -32,7 +27,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -198,18 +192,15 @@ void qtFloor(int invoices, const QString& dir) {
     }
 }
 
-// The library alone: one document, every invoice through RowGroups and BeginDocument, each PDF
-// by the writer asked for.
-int64_t libraryBurst(const QString& dir, const QString& out, qPdfEngine engine = qpe_Own) {
+// The library alone: one document, every invoice through RowGroups and BeginDocument.
+int64_t libraryBurst(const QString& dir) {
     ReportDocument report;
     if (!report.LoadProjectFile(QDir(dir).filePath("invoice.qsl").toStdString())) return -1;
     RowGroups groups(DataSource::PullFile(QDir(dir).filePath("invoices.csv").toStdString()), "INVOICE");
     int64_t documents = 0;
     for (RowGroup group; groups.Next(group); ++documents) {
         report.BeginDocument(group.Rows);
-        PdfOptions options;
-        options.Engine = engine;
-        if (!report.ExportPdf(QDir(out).filePath(QString::fromStdString(group.Value) + ".pdf").toStdString(), options))
+        if (!report.ExportPdf(QDir(dir).filePath(QString::fromStdString(group.Value) + ".pdf").toStdString()))
             return -1;
     }
     return documents;
@@ -261,46 +252,6 @@ void freshFolder(const QString& path) {
     QDir().mkpath(path);
 }
 
-// The bytes of the PDFs in a folder.
-double folderMiB(const QString& path) {
-    qint64 bytes = 0;
-    for (const QFileInfo& f : QDir(path).entryInfoList({"*.pdf"}, QDir::Files)) bytes += f.size();
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
-// In process, one thread, the program's start and the reading of the CSV aside: per invoice the
-// floor, the library with its own PDF writer and with Qt's, ROUNDS times in turn; the medians of
-// processor time per document and of the ratios round by round, and the files' sizes.
-int documents(int invoices, int rounds) {
-    QTemporaryDir dir;
-    if (!generate(invoices, dir.path())) return 1;
-    const QString floorOut = dir.filePath("floor"), ownOut = dir.filePath("own"), qtOut = dir.filePath("qt");
-    std::vector<double> fl, own, viaQt, ownToFloor, qtToFloor, ownToQt;
-    for (int r = 0; r <= rounds; ++r) {
-        for (const QString& f : {floorOut, ownOut, qtOut}) freshFolder(f);
-        const double f = seconds([&] { qtFloor(invoices, floorOut); }).cpu / invoices;
-        const double o = seconds([&] { libraryBurst(dir.path(), ownOut, qpe_Own); }).cpu / invoices;
-        const double q = seconds([&] { libraryBurst(dir.path(), qtOut, qpe_Qt); }).cpu / invoices;
-        if (r == 0) continue; // the first round loads the fonts and warms what is kept
-        fl.push_back(f), own.push_back(o), viaQt.push_back(q);
-        ownToFloor.push_back(o / f), qtToFloor.push_back(q / f), ownToQt.push_back(o / q);
-        std::fprintf(stderr, "round %d: floor %.2f ms, own writer %.2f ms, Qt's writer %.2f ms a document\n", r,
-                     f * 1e3, o * 1e3, q * 1e3);
-    }
-    auto mid = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("%d invoices in process, median of %d rounds in turn, processor time a document\n", invoices, rounds);
-    std::printf("  floor %.2f ms, library with its own writer %.2f ms, with Qt's writer %.2f ms\n", mid(fl) * 1e3,
-                mid(own) * 1e3, mid(viaQt) * 1e3);
-    std::printf("  to the floor: own writer %.3fx, Qt's writer %.3fx; own to Qt's %.3fx\n", mid(ownToFloor),
-                mid(qtToFloor), mid(ownToQt));
-    std::printf("  files: floor %.2f MiB, own writer %.2f MiB, Qt's writer %.2f MiB (own %.2fx Qt's)\n",
-                folderMiB(floorOut), folderMiB(ownOut), folderMiB(qtOut), folderMiB(ownOut) / folderMiB(qtOut));
-    return 0;
-}
-
 int table(int invoices, int rounds, int sample) {
     QTemporaryDir dir;
     if (!generate(invoices, dir.path())) return 1;
@@ -313,7 +264,7 @@ int table(int invoices, int rounds, int sample) {
     }
     const QString layout = dir.filePath("invoice.qsl"), rows = dir.filePath("invoices.csv");
     const QString out = dir.filePath("out");
-    std::vector<Seconds> jobs1, jobs2, qtJobs1, separate, floor;
+    std::vector<Seconds> jobs1, jobs2, separate, floor;
     for (int r = 0; r < rounds; ++r) {
         bool ok = true;
         for (const char* jobs : {"1", "2"}) {
@@ -324,11 +275,6 @@ int table(int invoices, int rounds, int sample) {
             });
             (std::strcmp(jobs, "1") == 0 ? jobs1 : jobs2).push_back(t);
         }
-        freshFolder(out);
-        qtJobs1.push_back(seconds([&] {
-            ok = ok && runProgram({"render", layout, "--data", rows, "--split-by", "INVOICE", "--jobs", "1", "--pdf",
-                                   out + "/{KEY}.pdf", "--pdf-engine", "qt"});
-        }));
         freshFolder(out);
         Seconds s = seconds([&] {
             for (const QString& single : singles)
@@ -344,8 +290,7 @@ int table(int invoices, int rounds, int sample) {
                      r + 1, jobs1.back().wall, jobs1.back().cpu, jobs2.back().wall, jobs2.back().cpu,
                      separate.back().wall, separate.back().cpu, floor.back().wall, floor.back().cpu);
     }
-    const Seconds j1 = median(jobs1), j2 = median(jobs2), q1 = median(qtJobs1), sep = median(separate),
-                  fl = median(floor);
+    const Seconds j1 = median(jobs1), j2 = median(jobs2), sep = median(separate), fl = median(floor);
     const std::string all = invoiceRows(0, invoices);
     std::printf("%d invoices (%d rows), median of %d rounds taken in turn\n", invoices,
                 static_cast<int>(std::count(all.begin(), all.end(), '\n')) - 1, rounds);
@@ -357,11 +302,9 @@ int table(int invoices, int rounds, int sample) {
     line("separate program runs (sample, scaled)", sep);
     line("quillstone --split-by --jobs 1", j1);
     line("quillstone --split-by --jobs 2", j2);
-    line("quillstone --split-by --jobs 1 --pdf-engine qt", q1);
     line("Qt floor, one process, one thread", fl);
-    std::printf("per core against the floor: --jobs 1 wall %.2fx, cpu %.2fx; --jobs 2 cpu %.2fx; Qt's writer "
-                "--jobs 1 cpu %.2fx\n",
-                j1.wall / fl.wall, j1.cpu / fl.cpu, j2.cpu / fl.cpu, q1.cpu / fl.cpu);
+    std::printf("per core against the floor: --jobs 1 wall %.2fx, cpu %.2fx; --jobs 2 cpu %.2fx\n", j1.wall / fl.wall,
+                j1.cpu / fl.cpu, j2.cpu / fl.cpu);
     return 0;
 }
 
@@ -377,22 +320,13 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Second argument: 0 the library's own PDF writer, 1 Qt's.
 void BM_LibraryBurst(benchmark::State& state) {
     Invoices data(static_cast<int>(state.range(0)));
-    const qPdfEngine engine = state.range(1) == 1 ? qpe_Qt : qpe_Own;
     for (auto _ : state)
-        if (libraryBurst(data.dir.path(), data.dir.path(), engine) != state.range(0))
-            state.SkipWithError("the burst failed");
+        if (libraryBurst(data.dir.path()) != state.range(0)) state.SkipWithError("the burst failed");
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetLabel(engine == qpe_Qt ? "Qt's writer" : "own writer");
 }
-BENCHMARK(BM_LibraryBurst)
-    ->Args({500, 0})
-    ->Args({500, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
+BENCHMARK(BM_LibraryBurst)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -402,7 +336,6 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--table") == 0)
         return table(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) return generate(std::atoi(argv[2]), argv[3]) ? 0 : 1;
-    if (argc == 4 && std::strcmp(argv[1], "--documents") == 0) return documents(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "--floor") == 0) {
         qtFloor(std::atoi(argv[2]), argv[3]);
         return 0;

@@ -2,8 +2,6 @@
 # Whole-program runs of bench_scale's report against Qt's cheapest floor (bench_scale --floor),
 # timed from outside with /usr/bin/time: wall seconds and peak memory of each run, the median of
 # RUNS runs (floor and report in turn), and the ratio of the medians. Rows are generated once into WORK.
-# The PDF is made by the library's own writer and by Qt's (--pdf-engine qt); the cost of starting
-# (10 rows) is also set against minimal_floor, which links Qt's GUI module alone.
 #   bench/scale-runs.sh BUILD_DIR [WORK] [RUNS]     BUILD_DIR: a Release build with QS_BUILD_BENCH=ON
 # Set SCALE_ROWS to choose the row counts (default "10000 100000"), SCALE_MILLION=1 to add the
 # 1,000,000-row runs from JSON, CSV and SQLite (one run each; minutes, and about 400 MB in WORK).
@@ -13,7 +11,6 @@ build="$(cd "$1" && pwd)"
 work="${2:-${TMPDIR:-/tmp}/quillstone-scale}"
 runs="${3:-3}"
 bench="$build/bench/bench_scale"
-minimal="$build/bench/minimal_floor"
 program="$build/apps/quillstone/quillstone"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$work"
@@ -25,21 +22,11 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 measure() { # NAME ROWS COMMAND...: RUNS runs of the command and of the floor in turn
     local name="$1" rows="$2"
     shift 2
-    measure_against "$name" "$rows" "$bench" "$@"
-}
-
-measure_against() { # NAME ROWS FLOOR COMMAND...: the floor is bench_scale or minimal_floor
-    local name="$1" rows="$2" floor="$3"
-    shift 3
     local a=() am=() b=() bm=()
     for _ in $(seq "$runs"); do
         read -r s m < <(timed "$@")
         a+=("$s") am+=("$m")
-        if [ "$floor" = "$minimal" ]; then
-            read -r s m < <(timed "$minimal" "$rows" "$work/floor.pdf")
-        else
-            read -r s m < <(timed "$bench" --floor "$rows" "$work/floor.pdf")
-        fi
+        read -r s m < <(timed "$bench" --floor "$rows" "$work/floor.pdf")
         b+=("$s") bm+=("$m")
     done
     local t f tm fm
@@ -73,17 +60,10 @@ versus_pdf() { # NAME ROWS FLAG OUT: RUNS runs of the table copy and of the PDF 
         printf "%-34s %7.2f s  PDF %8.2f s  ratio %4.2fx  peak %6.1f MiB\n", n, t, p, t / p, tm / 1024 }'
 }
 
-[ -f "$work/rows-10.json" ] || "$bench" --generate 10 "$work"
-for engine in own qt; do
-    measure_against "10 rows -> PDF ($engine), minimal" 10 "$minimal" "$program" render "$work/report.qsl" \
-        --data "$work/rows-10.json" --pdf "$work/out.pdf" --pdf-engine "$engine"
-done
 for rows in ${SCALE_ROWS:-10000 100000}; do
     [ -f "$work/rows-$rows.json" ] || "$bench" --generate "$rows" "$work"
-    for engine in own qt; do
-        measure "$rows rows -> PDF ($engine)" "$rows" "$program" render "$work/report.qsl" \
-            --data "$work/rows-$rows.json" --pdf "$work/out.pdf" --pdf-engine "$engine"
-    done
+    measure "$rows rows -> PDF" "$rows" "$program" render "$work/report.qsl" --data "$work/rows-$rows.json" \
+        --pdf "$work/out.pdf"
     measure "$rows rows -> export --json" "$rows" "$program" export "$work/report.qsl" \
         --data "$work/rows-$rows.json" --json "$work/out.json"
     versus_pdf "$rows rows -> XLSX" "$rows" --xlsx "$work/out.xlsx"

@@ -1,9 +1,7 @@
 // Loads arbitrary text as a layout, hands it a few data rows and renders it: the preview of every
-// page, the page-item export, the design canvas and a tagged PDF of the library's own writer, which
-// is read back by qpdf. Whatever the layout says, rendering must end without a crash, a hang or an
-// unbounded allocation, and the PDF must be one another reader accepts.
+// page, the page-item export and the design canvas. Whatever the layout says, rendering must end
+// without a crash, a hang or an unbounded allocation.
 #include "FuzzSupport.h"
-#include "PdfReadBack.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,9 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t pages = std::min<int32_t>(q.MaxPages(), 4);
     for (int32_t p = 0; p < pages; ++p) q.SetPage(p);
     q.ExportItems();
-    const QString pdf = g_root->filePath("written.pdf");
-    QFile::remove(pdf);
-    if (q.ExportPdf(pdf.toStdString())) readBackPdf(pdf);
     q.SetState(rs_Design);
     return 0;
 }

@@ -1,9 +1,6 @@
 // Opens arbitrary bytes as a report file: the container, the pictures it embeds, the enciphered
-// layout and the layout loader together, as InitialiseReportFile meets them; a report that opens
-// is written as a PDF (its embedded pictures passed through where their files allow) and read
-// back by qpdf.
+// layout and the layout loader together, as InitialiseReportFile meets them.
 #include "FuzzSupport.h"
-#include "PdfReadBack.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,11 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     q.SetState(rs_Design);
     q.SetReportFile(report.toStdString());
     q.SetTempFolder(work.path().toStdString() + "/");
-    if (q.InitialiseReportFile()) {
-        const QString pdf = g_root->filePath("written.pdf");
-        QFile::remove(pdf);
-        if (q.ExportPdf(pdf.toStdString())) readBackPdf(pdf);
-    }
+    q.InitialiseReportFile();
     // Nothing may be left outside the working folder but the report itself.
     return 0;
 }

@@ -4,7 +4,7 @@
 # Qt SQL to data/. Prints every offending include as FILE:LINE and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order="platform model settings files page text barcode render pdf output data document preview designer"
+order="platform model settings files page text barcode render output data document preview designer"
 widgets="QWidget QApplication QMessageBox QScrollBar QStyle QStyleOption QAbstractScrollArea QScrollArea QMenu QDialog QDrag QLabel"
 find src -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
   xargs -0 grep -Hn '^[[:space:]]*#[[:space:]]*include' |

@@ -4,8 +4,7 @@
 # from the CSV file and from a SQLite database made from examples/order-summary/orders.sql; the
 # shelf labels of examples/labels (EAN-13, QR Code and Data Matrix from the rows); and the grouped
 # report (examples/sales-by-region: regions and customers with subtotals, a description that grows,
-# a total carried forward) to out/sales-by-region.pdf and its PNGs; and the invoice of
-# examples/invoice as a tagged PDF and as a Factur-X e-invoice (PDF/A-3b with its CII XML inside).
+# a total carried forward) to out/sales-by-region.pdf and its PNGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,13 +26,7 @@ build/release/apps/quillstone/quillstone render examples/labels/labels.qsl \
   --data examples/labels/labels.json --pdf out/labels.pdf --png out/labels
 build/release/apps/quillstone/quillstone render examples/sales-by-region/sales-by-region.qsl \
   --data examples/sales-by-region/rows.json --pdf out/sales-by-region.pdf --png out/sales-by-region
-build/release/apps/quillstone/quillstone render examples/invoice/invoice.qsl \
-  --data examples/invoice/rows.json --pdf out/invoice-tagged.pdf --png out/invoice
-build/release/apps/quillstone/quillstone render examples/invoice/invoice.qsl \
-  --data examples/invoice/rows.json --pdf out/invoice-factur-x.pdf --invoice-xml examples/invoice/factur-x.xml
 echo "The sample report is in $(pwd)/out/order-summary.pdf (pages as out/order-summary-N.png),"
 echo "and from CSV and SQLite in out/order-summary-csv.pdf and out/order-summary-sqlite.pdf."
 echo "Shelf labels with EAN-13, QR Code and Data Matrix are in out/labels.pdf (out/labels-N.png);"
-echo "the grouped report is in out/sales-by-region.pdf (pages as out/sales-by-region-N.png);"
-echo "the invoice is in out/invoice-tagged.pdf (tagged for screen readers) and out/invoice-factur-x.pdf"
-echo "(a Factur-X e-invoice: PDF/A-3b with factur-x.xml inside)."
+echo "the grouped report is in out/sales-by-region.pdf (pages as out/sales-by-region-N.png)."

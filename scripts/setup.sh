@@ -8,12 +8,12 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql postgresql sqlite3 libsqlite3-dev libpq-dev
-  zlib1g-dev libharfbuzz-dev libdeflate-dev libfontconfig-dev
+  zlib1g-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-noto-cjk fontconfig locales
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format libqpdf-dev
+  clang libclang-rt-14-dev clang-format
   libzint-dev libxlsxwriter-dev
-  zbar-tools zxing-cpp-tools poppler-utils qpdf mupdf-tools python3-pikepdf python3-openpyxl
+  zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
   xvfb doxygen
   cups cups-client cups-bsd printer-driver-cups-pdf
   slurm-wlm munge parallel

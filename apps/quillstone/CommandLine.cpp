@@ -26,7 +26,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <unistd.h>
 #include <unordered_set>
@@ -84,10 +83,7 @@ const char* const kUsage =
     "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
     "PDF is any of\n"
     "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
-    "  --pdfa [1b|2b|3b] (PDF/A; alone 1b)  --attach FILE (repeatable; PDF/A only with 3b)\n"
-    "  --invoice-xml CII.xml (a Factur-X / ZUGFeRD e-invoice: PDF/A-3b)\n"
-    "  --tagged | --untagged (a structure for screen readers; alone: up to 50 pages)\n"
-    "  --pdf-engine own|qt (the library's PDF writer, the default, or Qt's)  --pdf-version 1.7|2.0\n"
+    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
     "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
     "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
     "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
@@ -113,14 +109,12 @@ struct Options {
 
 Options parse(const std::vector<std::string>& args) {
     static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},          {"--sql", true},
-        {"--param", true},    {"--pdf", true},           {"--png", true},         {"--zoom", true},
-        {"--key", true},      {"--json", true},          {"--printer", true},     {"--wysiwyg", false},
-        {"--title", true},    {"--author", true},        {"--subject", true},     {"--keywords", true},
-        {"--pdfa", false},    {"--attach", true},        {"--xlsx", true},        {"--csv", true},
-        {"--split-by", true}, {"--shard", true},         {"--jobs", true},        {"--manifest", true},
-        {"--resume", false},  {"--pdf-engine", true},    {"--invoice-xml", true}, {"--untagged", false},
-        {"--tagged", false},  {"--csv-raw", false}};
+        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
+        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
+        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
+        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
+        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false},
+        {"--csv-raw", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
@@ -139,9 +133,6 @@ Options parse(const std::vector<std::string>& args) {
                     o.values[a] = args[++i];
             } else {
                 o.flags[a] = true;
-                // "--pdfa" may name the part: 1b, 2b or 3b (alone it is 1b).
-                static const std::set<std::string> kParts = {"1b", "2b", "3b", "1B", "2B", "3B"};
-                if (a == "--pdfa" && i + 1 < args.size() && kParts.count(args[i + 1])) o.values[a] = args[++i];
             }
         } else if (o.report.empty()) {
             o.report = a;
@@ -289,7 +280,6 @@ void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = Da
     if (!stored.File.empty()) inputs.add(stored.File);
     if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
     for (const std::string& attached : o.attachments) inputs.add(attached);
-    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     std::string clash;
     const char* const kOutputs[] = {"--pdf", "--json", "--xlsx", "--csv"};
     for (const char* option : kOutputs)
@@ -443,53 +433,24 @@ void noteScreenOnly(const ReportDocument& q) {
 constexpr int64_t kMaxAttachmentBytes = 256LL * 1024 * 1024;
 
 bool anyPdfOption(const Options& o) {
-    for (const char* name :
-         {"--title", "--author", "--subject", "--keywords", "--pdf-engine", "--invoice-xml", "--pdf-version"})
+    for (const char* name : {"--title", "--author", "--subject", "--keywords"})
         if (o.get(name)) return true;
-    return o.flags.count("--pdfa") || o.flags.count("--untagged") || o.flags.count("--tagged") ||
-           !o.attachments.empty();
+    return o.flags.count("--pdfa") || !o.attachments.empty();
 }
 
-// A file the PDF carries, read whole: it must be a regular file of a reasonable size.
-QByteArray readCarriedFile(const char* option, const std::string& path) {
-    const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
-    if (!problem.empty()) throw CliError(std::string(option) + ": " + problem);
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw CliError(std::string(option) + ": cannot read " + path);
-    return file.readAll();
-}
-
-// The document information, archival form, attached files, e-invoice, structure and writer of
-// --pdf: the options given, the layout's DOCTITLE and the rest where they are not.
+// The document information, archival form and attached files of --pdf: the options given, the
+// layout's DOCTITLE and the rest where they are not.
 PdfOptions pdfOptions(const Options& o) {
     if (anyPdfOption(o) && (o.command != "render" || !o.get("--pdf")))
-        throw CliError("--title, --author, --subject, --keywords, --pdfa, --attach, --invoice-xml, --tagged, "
-                       "--untagged, --pdf-version and --pdf-engine go with render --pdf");
+        throw CliError("--title, --author, --subject, --keywords, --pdfa and --attach go with render --pdf");
     PdfOptions options;
     options.Title = o.get("--title").value_or("");
     options.Author = o.get("--author").value_or("");
     options.Subject = o.get("--subject").value_or("");
     options.Keywords = o.get("--keywords").value_or("");
-    if (o.flags.count("--pdfa")) options.PdfA = o.get("--pdfa").value_or("1b")[0] - '0';
-    if (o.flags.count("--tagged") && o.flags.count("--untagged"))
-        throw CliError("--tagged and --untagged exclude each other");
-    if (o.flags.count("--tagged")) options.Tagging = qpt_On;
-    if (o.flags.count("--untagged")) options.Tagging = qpt_Off;
-    if (auto engine = o.get("--pdf-engine")) {
-        if (*engine == "qt")
-            options.Engine = qpe_Qt;
-        else if (*engine != "own")
-            throw CliError("--pdf-engine takes own (the library's writer, the default) or qt (Qt's writer)");
-    }
-    if (auto version = o.get("--pdf-version")) {
-        if (*version == "2.0")
-            options.Version = 20;
-        else if (*version != "1.7")
-            throw CliError("--pdf-version takes 1.7 (the default) or 2.0");
-    }
-    // An e-invoice makes the file PDF/A-3b (the library sees to that).
-    if (auto invoice = o.get("--invoice-xml"))
-        options.InvoiceXml = readCarriedFile("--invoice-xml", *invoice).toStdString();
+    options.PdfA = o.flags.count("--pdfa") > 0;
+    if (options.PdfA && !o.attachments.empty())
+        throw CliError("--attach cannot go with --pdfa: PDF/A-1b does not allow attached files");
     int64_t total = 0;
     for (const std::string& path : o.attachments) {
         const std::string problem = inputFileProblem(path, kMaxAttachmentBytes);
@@ -503,12 +464,6 @@ PdfOptions pdfOptions(const Options& o) {
         options.Attachments.push_back(PdfOptions::Attachment{info.fileName().toStdString(), std::string(),
                                                              QMimeDatabase().mimeTypeForFile(info).name().toStdString(),
                                                              info.absoluteFilePath().toStdString()});
-    }
-    if (const std::string problem = options.Problem(); !problem.empty()) {
-        if (!o.attachments.empty() && options.PdfA != 3 && problem.find("attached") != std::string::npos)
-            throw CliError(std::string("--attach cannot go with --pdfa") + (options.PdfA == 1 ? "" : " 2b") + ": " +
-                           problem);
-        throw CliError(problem);
     }
     return options;
 }
@@ -613,7 +568,6 @@ int burst(const Options& o) {
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
     for (const std::string& attached : o.attachments) inputs.add(attached);
-    if (auto invoice = o.get("--invoice-xml")) inputs.add(*invoice);
     BurstHooks hooks;
     hooks.inputs = &inputs;
     hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {

@@ -223,10 +223,7 @@ Rows imageRows() {
                row("AUTOFIT", QT_TRANSLATE_NOOP("PropertyCatalog", "Fit to the box"),
                    QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Flag, "0"),
                row("CLIPPICTURE", QT_TRANSLATE_NOOP("PropertyCatalog", "Clip to the box"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Flag, "0"),
-               // What a screen reader says of the picture in a PDF; without it the picture is decoration.
-               row("ALTTEXT", QT_TRANSLATE_NOOP("PropertyCatalog", "Alternate text"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Text)});
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Picture"), EditorKind::Flag, "0")});
     append(r, placement());
     append(r, borders());
     append(r, data(false));
@@ -283,10 +280,7 @@ Rows barcodeRows() {
                            QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Flag, "1"),
                        kLibraryBars),
                row("BACKCOLOR", QT_TRANSLATE_NOOP("PropertyCatalog", "Background colour"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Color, "-1"),
-               // What a screen reader says of the barcode in a PDF; without it, its data.
-               row("ALTTEXT", QT_TRANSLATE_NOOP("PropertyCatalog", "Alternate text"),
-                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Text)});
+                   QT_TRANSLATE_NOOP("PropertyCatalog", "Barcode"), EditorKind::Color, "-1")});
     // The library's kinds are centred in their box; the classic four are placed.
     for (const PropertyInfo& p : placement()) r.push_back(onlyFor(p, kClassicBars));
     append(r, borders());

@@ -11,8 +11,6 @@
 #include "output/PageLoop.h"
 #include "output/PdfDocumentInfo.h"
 #include "page/Pages.h"
-#include "pdf/PdfAttachments.h"
-#include "pdf/PdfWriter.h"
 #include "platform/LibraryText.h"
 #include "platform/Printer.h"
 #include "render/DataMetric.h"
@@ -34,45 +32,6 @@ std::unique_ptr<PrintTarget> pdfTarget(QIODevice* device, const ElementPtr& page
     PdfOptions options = pdfOptionsFor(page, given);
     if (options.Title.empty()) options.Title = "Report";
     return PrintTarget::ForPdf(device, paperCodeOf(page), orientationOf(page), options);
-}
-
-// The options a PDF is written with: the layout's information where the options leave it, and an
-// e-invoice's archival form.
-PdfOptions pdfOptionsOf(const ElementPtr& page, const PdfOptions& given) {
-    PdfOptions options = pdfOptionsFor(page, given);
-    if (options.Title.empty()) options.Title = "Report";
-    if (!options.InvoiceXml.empty() && options.PdfA == 0) options.PdfA = 3;
-    return options;
-}
-
-// A PDF of the library's own writer onto the output, for the page element's paper; the writer
-// is kept by the caller until the page loop has finished with the target.
-std::unique_ptr<PrintTarget> ownPdfTarget(std::unique_ptr<PdfWriter>& writer, PdfFile::Output output,
-                                          const ElementPtr& page, const PdfOptions& given) {
-    const PdfOptions options = pdfOptionsOf(page, given);
-    writer = std::make_unique<PdfWriter>(std::move(output), options, pdfLanguageFor(page, options));
-    return PrintTarget::ForDrawing(*writer, paperCodeOf(page), orientationOf(page));
-}
-
-// The PDF of the options' writer onto the device.
-std::unique_ptr<PrintTarget> pdfTargetOn(QIODevice* device, std::unique_ptr<PdfWriter>& writer, const ElementPtr& page,
-                                         const PdfOptions& options) {
-    if (options.Engine == qpe_Qt) return pdfTarget(device, page, options);
-    return ownPdfTarget(
-        writer,
-        [device](const char* data, size_t size) {
-            return device->write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
-        },
-        page, options);
-}
-
-// Why these options cannot make a PDF, beyond PdfOptions::Problem(): an e-invoice must name
-// its profile, which the file's metadata declares.
-std::string pdfProblem(const PdfOptions& options) {
-    std::string problem = options.Problem();
-    if (problem.empty() && !options.InvoiceXml.empty() && pdfInvoiceLevel(options.InvoiceXml).empty())
-        problem = "the invoice XML names no Factur-X or ZUGFeRD profile in its guideline";
-    return problem;
 }
 
 // Lifts the update lock while printing and restores it however printing ends.
@@ -281,15 +240,14 @@ bool ReportDocument::ExportPdf(const std::string& FileName) { return ExportPdf(F
 bool ReportDocument::ExportPdf(const std::string& FileName, const PdfOptions& Options) {
     ReportDocumentPrivate::Call call(*d);
     d->lastError.reset();
-    if (const std::string problem = pdfProblem(Options); !problem.empty()) {
+    if (const std::string problem = Options.Problem(); !problem.empty()) {
         d->fail(qerr_InvalidCall, problem);
         return false;
     }
     QSaveFile file(QString::fromStdString(FileName));
     const bool opened = file.open(QIODevice::WriteOnly);
-    std::unique_ptr<PdfWriter> writer;
     const bool ok = d->printPages([&](const ElementPtr& page) -> std::unique_ptr<PrintTarget> {
-        return opened ? pdfTargetOn(&file, writer, page, Options) : nullptr;
+        return opened ? pdfTarget(&file, page, Options) : nullptr;
     });
     if (!ok) {
         file.cancelWriting();
@@ -313,13 +271,12 @@ bool ReportDocument::ExportPdfTo(const std::function<bool(const char* Data, size
                                  const PdfOptions& Options) {
     ReportDocumentPrivate::Call call(*d);
     d->lastError.reset();
-    if (const std::string problem = pdfProblem(Options); !problem.empty()) {
+    if (const std::string problem = Options.Problem(); !problem.empty()) {
         d->fail(qerr_InvalidCall, problem);
         return false;
     }
     CallbackDevice device(Write);
-    std::unique_ptr<PdfWriter> writer;
-    const bool ok = d->printPages([&](const ElementPtr& page) { return pdfTargetOn(&device, writer, page, Options); });
+    const bool ok = d->printPages([&](const ElementPtr& page) { return pdfTarget(&device, page, Options); });
     if (!device.refused()) return ok;
     // The page loop has said so when it saw the failed write; the reason is the host's writer.
     if (ok) d->reportPrinterError();

@@ -9,8 +9,4 @@ namespace quillstone {
 // "DOCKEYWORDS".
 PdfOptions pdfOptionsFor(const ElementPtr& page, PdfOptions given);
 
-// The language a PDF of the layout declares, as BCP 47 ("de-DE"): the options', else the page
-// element's "LOCALE", else the system's ("en" in the C locale).
-std::string pdfLanguageFor(const ElementPtr& page, const PdfOptions& options);
-
 } // namespace quillstone

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <vector>
 #include <zlib.h>
 
@@ -35,56 +34,6 @@ QByteArray pdfText(const QString& s) {
         bytes.append(static_cast<char>(c.unicode() & 0xFF));
     }
     return "<" + bytes.toHex().toUpper() + ">";
-}
-
-// The Factur-X description of an embedded invoice.
-QByteArray pdfInvoiceXmp(const std::string& level) {
-    return "  <rdf:Description rdf:about=\"\" xmlns:fx=\"urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#\">\n"
-           "   <fx:DocumentType>INVOICE</fx:DocumentType>\n"
-           "   <fx:DocumentFileName>factur-x.xml</fx:DocumentFileName>\n"
-           "   <fx:Version>1.0</fx:Version>\n"
-           "   <fx:ConformanceLevel>" +
-           xmlText(level) +
-           "</fx:ConformanceLevel>\n"
-           "  </rdf:Description>\n";
-}
-
-// The extension schemas PDF/A asks for every property outside its own list: Factur-X's and
-// PDF/UA's identification.
-QByteArray pdfExtensionSchemas(bool invoice, bool universalAccess) {
-    QByteArray x = "  <rdf:Description rdf:about=\"\" xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\"\n"
-                   "    xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" "
-                   "xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
-                   "   <pdfaExtension:schemas>\n    <rdf:Bag>\n";
-    struct Property {
-        const char* name;
-        const char* type;
-        const char* description;
-    };
-    auto schema = [&x](const char* name, const char* uri, const char* prefix, const std::vector<Property>& properties) {
-        x += "     <rdf:li rdf:parseType=\"Resource\">\n      <pdfaSchema:schema>" + QByteArray(name) +
-             "</pdfaSchema:schema>\n      <pdfaSchema:namespaceURI>" + QByteArray(uri) +
-             "</pdfaSchema:namespaceURI>\n      <pdfaSchema:prefix>" + QByteArray(prefix) +
-             "</pdfaSchema:prefix>\n      <pdfaSchema:property>\n       <rdf:Seq>\n";
-        for (const Property& p : properties)
-            x += "        <rdf:li rdf:parseType=\"Resource\">\n         <pdfaProperty:name>" + QByteArray(p.name) +
-                 "</pdfaProperty:name>\n         <pdfaProperty:valueType>" + QByteArray(p.type) +
-                 "</pdfaProperty:valueType>\n         <pdfaProperty:category>internal</pdfaProperty:category>\n"
-                 "         <pdfaProperty:description>" +
-                 QByteArray(p.description) + "</pdfaProperty:description>\n        </rdf:li>\n";
-        x += "       </rdf:Seq>\n      </pdfaSchema:property>\n     </rdf:li>\n";
-    };
-    if (invoice)
-        schema("Factur-X PDFA Extension Schema", "urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "fx",
-               {{"DocumentFileName", "Text", "The name of the embedded XML document"},
-                {"DocumentType", "Text", "The type of the hybrid document in capital letters, e.g. INVOICE or ORDER"},
-                {"Version", "Text", "The actual version of the standard applying to the embedded XML document"},
-                {"ConformanceLevel", "Text", "The conformance level of the embedded XML document"}});
-    if (universalAccess)
-        schema("PDF/UA Universal Accessibility Schema", "http://www.aiim.org/pdfua/ns/id/", "pdfuaid",
-               {{"part", "Integer", "Indicates, which part of ISO 14289 standard is followed"}});
-    x += "    </rdf:Bag>\n   </pdfaExtension:schemas>\n  </rdf:Description>\n";
-    return x;
 }
 
 } // namespace
@@ -129,11 +78,6 @@ QByteArray pdfName(const QByteArray& text) {
 }
 
 QByteArray pdfXmpPacket(const PdfOptions& o, const QDateTime& created, const QString& producer) {
-    return pdfXmpPacket(o, created, producer, PdfXmpClaims());
-}
-
-QByteArray pdfXmpPacket(const PdfOptions& o, const QDateTime& created, const QString& producer,
-                        const PdfXmpClaims& claims) {
     QByteArray x = "<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
                    " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
@@ -159,16 +103,8 @@ QByteArray pdfXmpPacket(const PdfOptions& o, const QDateTime& created, const QSt
          "</xmp:ModifyDate>\n  </rdf:Description>\n";
     if (o.PdfA)
         x += "  <rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n"
-             "   <pdfaid:part>" +
-             QByteArray::number(o.PdfA) +
-             "</pdfaid:part>\n   <pdfaid:conformance>B</pdfaid:conformance>\n"
+             "   <pdfaid:part>1</pdfaid:part>\n   <pdfaid:conformance>B</pdfaid:conformance>\n"
              "  </rdf:Description>\n";
-    if (claims.universalAccess)
-        x += "  <rdf:Description rdf:about=\"\" xmlns:pdfuaid=\"http://www.aiim.org/pdfua/ns/id/\">\n"
-             "   <pdfuaid:part>1</pdfuaid:part>\n  </rdf:Description>\n";
-    if (!claims.invoiceLevel.empty()) x += pdfInvoiceXmp(claims.invoiceLevel);
-    if (o.PdfA && (claims.universalAccess || !claims.invoiceLevel.empty()))
-        x += pdfExtensionSchemas(!claims.invoiceLevel.empty(), claims.universalAccess);
     x += " </rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
     return x;
 }

@@ -10,19 +10,9 @@
 namespace quillstone {
 
 // The XMP packet of a PDF: title, author, subject, keywords, the creating program and the
-// producer, the dates, and for PDF/A the part and conformance it claims. The texts keep what
+// producer, the dates, and for PDF/A-1b the part and conformance it claims. The texts keep what
 // XML 1.0 allows (see xmlCharacters).
 QByteArray pdfXmpPacket(const PdfOptions& options, const QDateTime& created, const QString& producer);
-
-// What a file of the library's own writer claims beside that: PDF/UA-1 for a tagged file, and the
-// Factur-X conformance level of an embedded e-invoice ("EN 16931"), with the extension schema
-// that PDF/A asks for it.
-struct PdfXmpClaims {
-    bool universalAccess = false;
-    std::string invoiceLevel;
-};
-QByteArray pdfXmpPacket(const PdfOptions& options, const QDateTime& created, const QString& producer,
-                        const PdfXmpClaims& claims);
 
 // A text as a PDF text string: "(...)" with "(", ")" and "\" escaped when it is printable ASCII,
 // else UTF-16BE with its byte-order mark, in hex. Any text gives a string every reader parses

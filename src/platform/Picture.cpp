@@ -9,22 +9,13 @@
 namespace quillstone {
 
 namespace {
-// Source files up to this size are kept beside their pixels for a PDF to carry as they stand.
-constexpr qint64 kMaxKeptSourceBytes = 16 * 1024 * 1024;
-
-std::shared_ptr<Picture> readFrom(QImageReader& reader, const QByteArray* source = nullptr) {
+std::shared_ptr<Picture> readFrom(QImageReader& reader) {
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxDecodedPicturePixels) return nullptr;
-    const QByteArray format = reader.format();
-    const bool jpeg = format == "jpeg";
+    const bool jpeg = reader.format() == "jpeg";
     QImage img = reader.read();
     if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > kMaxDecodedPicturePixels) return nullptr;
-    auto picture = std::make_shared<Picture>(std::move(img), jpeg);
-    if (source && (jpeg || format == "png") && source->size() <= kMaxKeptSourceBytes)
-        picture->SetSource(
-            std::make_shared<const std::string>(source->constData(), static_cast<size_t>(source->size())),
-            format.toStdString());
-    return picture;
+    return std::make_shared<Picture>(std::move(img), jpeg);
 }
 
 bool headerOf(QImageReader& reader, int64_t& pixels) {
@@ -37,15 +28,6 @@ bool headerOf(QImageReader& reader, int64_t& pixels) {
 } // namespace
 
 std::shared_ptr<Picture> Picture::FromFile(const std::string& path) {
-    // A file small enough to keep is read once, for its pixels and its bytes.
-    QFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxKeptSourceBytes) {
-        QByteArray data = file.readAll();
-        QBuffer buffer(&data);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        return readFrom(reader, &data);
-    }
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     return readFrom(reader);
@@ -56,7 +38,7 @@ std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return readFrom(reader, &data);
+    return readFrom(reader);
 }
 
 bool Picture::ReadHeader(const std::string& bytes, int64_t& pixels) {

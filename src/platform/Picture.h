@@ -46,21 +46,9 @@ public:
     const QImage& Image() const { return m_image; }
     QImage& Image() { return m_image; }
 
-    // The PNG or JPEG file the picture was decoded from, kept so that a PDF can carry its data
-    // as it stands; null for other pictures.
-    const std::shared_ptr<const std::string>& SourceBytes() const { return m_source; }
-    // "png" or "jpeg" when there are source bytes.
-    const std::string& SourceFormat() const { return m_sourceFormat; }
-    void SetSource(std::shared_ptr<const std::string> bytes, std::string format) {
-        m_source = std::move(bytes);
-        m_sourceFormat = std::move(format);
-    }
-
 private:
     QImage m_image;
     bool m_lossy = false;
-    std::shared_ptr<const std::string> m_source;
-    std::string m_sourceFormat;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

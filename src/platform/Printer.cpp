@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/PageDrawing.h"
 #include "platform/PdfActualText.h"
 #include "platform/PdfMetadata.h"
 
@@ -123,20 +122,9 @@ std::unique_ptr<PrintTarget> PrintTarget::ForPdf(QIODevice* device, int32_t pape
     return t;
 }
 
-std::unique_ptr<PrintTarget> PrintTarget::ForDrawing(PageSink& sink, int32_t paperCode, int32_t orientation) {
-    std::unique_ptr<PrintTarget> t(new PrintTarget());
-    t->m_sink = &sink;
-    QPageSize size(QPageSize::A4);
-    pageSizeFor(paperCode, size);
-    t->m_surface = std::make_unique<Surface>(
-        sink, QPageLayout(size, orientationFor(orientation), QMarginsF(0, 0, 0, 0)), kPdfGridDpi);
-    if (!t->m_surface->IsActive()) return nullptr;
-    return t;
-}
-
 void PrintTarget::Abort() {
     if (m_printer) m_printer->abort();
-    if (m_surface) m_surface->Abandon();
+    if (m_surface) m_surface->End();
     m_surface.reset();
 }
 
@@ -145,8 +133,7 @@ bool PrintTarget::NewPage() { return m_surface && m_surface->NewPage(); }
 bool PrintTarget::Finish() {
     if (!m_surface) return false;
     const bool ok = m_surface->IsActive();
-    if (!m_surface->End()) return false;
-    if (m_sink) return ok && m_sink->documentDone();
+    m_surface->End();
     if (m_printer && m_printer->printerState() == QPrinter::Error) return false;
     return ok && (!m_pdfDevice || finishPdf());
 }

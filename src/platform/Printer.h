@@ -16,7 +16,6 @@ namespace quillstone {
 
 class PdfActualText;
 class PdfTailDevice;
-class PageSink;
 
 // The installed printers, in the order the print system lists them.
 std::vector<std::string> installedPrinters();
@@ -43,10 +42,6 @@ public:
     static std::unique_ptr<PrintTarget> ForPdf(QIODevice* device, int32_t paperCode, int32_t orientation,
                                                const PdfOptions& options);
 
-    // The pages drawn, recorded for a writer of the library's own: each finished page goes to the
-    // sink. Paper as for ForPdf; the surface measures and lays out text exactly as ForPdf's does.
-    static std::unique_ptr<PrintTarget> ForDrawing(PageSink& sink, int32_t paperCode, int32_t orientation);
-
     Surface& surface() { return *m_surface; }
     bool IsActive() const { return m_surface && m_surface->IsActive(); }
     // Printable-area offset of the device from the paper corner, in layout pixels.
@@ -61,7 +56,6 @@ public:
 private:
     PrintTarget();
     bool finishPdf();
-    PageSink* m_sink = nullptr; // a recording target's
 
     std::unique_ptr<QPrinter> m_printer;
     // A PDF goes through a device that keeps its end, to which the document information is

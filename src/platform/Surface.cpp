@@ -1,15 +1,12 @@
 #include "platform/Surface.h"
 
-#include "platform/PageDrawing.h"
 #include "platform/PdfActualText.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -174,50 +171,6 @@ struct Surface::FaceAdvances {
     }
 };
 
-// What a recording surface paints on: nothing is drawn, and fonts resolve and measure as on a PDF
-// writer at 96 dpi (a device of that resolution gets the same faces and metrics).
-struct Surface::MeasureDevice : QPaintDevice {
-    struct Engine : QPaintEngine {
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        Type type() const override { return QPaintEngine::User; }
-    };
-    MeasureDevice(int width, int height) : m_width(width), m_height(height) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth:
-            return m_width;
-        case PdmHeight:
-            return m_height;
-        case PdmWidthMM:
-            return static_cast<int>(std::lround(m_width * 25.4 / 96));
-        case PdmHeightMM:
-            return static_cast<int>(std::lround(m_height * 25.4 / 96));
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-    mutable Engine m_engine;
-    int m_width, m_height;
-};
-
 Surface::Surface(QImage& image) : m_painter(std::make_unique<QPainter>()), m_image(&image) {
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10);
@@ -246,26 +199,12 @@ Surface::Surface(QPagedPaintDevice& device, int gridDpi)
     }
 }
 
-Surface::Surface(PageSink& sink, const QPageLayout& paper, int gridDpi)
-    : m_painter(std::make_unique<QPainter>()), m_gridDpi(gridDpi > 0 ? gridDpi : 96),
-      m_drawing(std::make_unique<PageDrawing>()), m_sink(&sink) {
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPointSizeF(10);
-    const QRect grid = paper.paintRectPixels(m_gridDpi);
-    m_recordedWidth = static_cast<int32_t>(std::lround(grid.width() / DeviceScale()));
-    m_recordedHeight = static_cast<int32_t>(std::lround(grid.height() / DeviceScale()));
-    m_drawing->paperPoints = paper.fullRect(QPageLayout::Point).size();
-    m_measure = std::make_unique<MeasureDevice>(m_recordedWidth, m_recordedHeight);
-    m_painter->begin(m_measure.get());
-}
-
 Surface::~Surface() { End(); }
 
 bool Surface::IsActive() const { return m_painter && m_painter->isActive(); }
 
 int32_t Surface::Width() const {
     if (m_image) return m_image->width();
-    if (m_sink) return m_recordedWidth;
     if (m_paged && m_gridDpi > 0)
         return static_cast<int32_t>(
             std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).width() / DeviceScale()));
@@ -275,7 +214,6 @@ int32_t Surface::Width() const {
 
 int32_t Surface::Height() const {
     if (m_image) return m_image->height();
-    if (m_sink) return m_recordedHeight;
     if (m_paged && m_gridDpi > 0)
         return static_cast<int32_t>(
             std::lround(m_paged->pageLayout().paintRectPixels(m_gridDpi).height() / DeviceScale()));
@@ -298,15 +236,6 @@ void Surface::applyPen(OleColor color) {
 
 void Surface::Line(double x1, double y1, double x2, double y2, OleColor color) {
     if (!IsActive()) return;
-    if (m_sink) {
-        const QRgb rgb = toQColor(color).rgba();
-        if (m_drawWidth == 1 && m_drawStyle == 0 && (x1 == x2 || y1 == y2))
-            m_drawing->fill(QRectF(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1) + 1, std::fabs(y2 - y1) + 1),
-                            rgb);
-        else
-            m_drawing->stroke(DrawnItem::Stroke, x1, y1, x2, y2, rgb, m_drawWidth, static_cast<uint8_t>(m_drawStyle));
-        return;
-    }
     applyPen(color);
     if (m_drawWidth == 1 && m_drawStyle == 0 && (x1 == x2 || y1 == y2)) {
         // Axis-parallel hair lines as filled pixels: exact on every device, both ends included.
@@ -319,11 +248,6 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color) {
 
 void Surface::Box(double x1, double y1, double x2, double y2, OleColor color) {
     if (!IsActive()) return;
-    if (m_sink) {
-        m_drawing->stroke(DrawnItem::Outline, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                          toQColor(color).rgba(), m_drawWidth, static_cast<uint8_t>(m_drawStyle));
-        return;
-    }
     applyPen(color);
     m_painter->drawRect(
         QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
@@ -331,13 +255,11 @@ void Surface::Box(double x1, double y1, double x2, double y2, OleColor color) {
 
 void Surface::FillRect(double left, double top, double right, double bottom, OleColor color) {
     if (!IsActive() || right <= left || bottom <= top) return;
-    if (m_sink) return m_drawing->fill(QRectF(left, top, right - left, bottom - top), toQColor(color).rgba());
     m_painter->fillRect(QRectF(left, top, right - left, bottom - top), toQColor(color));
 }
 
 void Surface::FillRects(const std::vector<QRectF>& rects, OleColor color) {
     if (!IsActive() || rects.empty()) return;
-    if (m_sink) return m_drawing->fill(rects, toQColor(color).rgba());
     if (!m_paged) {
         for (const QRectF& r : rects) FillRect(r.left(), r.top(), r.right(), r.bottom(), color);
         return;
@@ -351,17 +273,11 @@ void Surface::FillRects(const std::vector<QRectF>& rects, OleColor color) {
 
 void Surface::SetPixel(int32_t x, int32_t y, OleColor color) {
     if (!IsActive()) return;
-    if (m_sink) return m_drawing->fill(QRectF(x, y, 1, 1), toQColor(color).rgba());
     m_painter->fillRect(QRectF(x, y, 1, 1), toQColor(color));
 }
 
 void Surface::Clear() {
     if (!IsActive()) return;
-    if (m_sink) {
-        m_drawing->fill(QRectF(0, 0, m_recordedWidth, m_recordedHeight), toQColor(m_backColor).rgba());
-        CurrentX = CurrentY = 0;
-        return;
-    }
     m_painter->save();
     m_painter->resetTransform();
     m_painter->fillRect(QRect(0, 0, m_painter->device()->width(), m_painter->device()->height()),
@@ -437,31 +353,6 @@ double Surface::Ascent() const {
 void Surface::Print(const std::string& text) {
     if (!IsActive()) return;
     const QFontMetricsF& fm = metrics();
-    if (m_sink) {
-        const QString s = qstr(text);
-        const QRgb rgb = toQColor(m_foreColor).rgba();
-        const QPointF origin(CurrentX, CurrentY + fm.ascent());
-        const double w = needsOwnLayout(s) ? -1 : quickWidth(s);
-        if (w >= 0) {
-            m_drawing->text(currentFace().raw, origin, rgb, s);
-            if (m_painter->font().underline()) recordUnderline(origin.x(), origin.y(), w, rgb);
-        } else {
-            // Drawn at a point: one line as the font system lays it out, glyphs from any face.
-            QTextLayout layout(s, m_painter->font(), m_painter->device());
-            QTextOption option;
-            option.setWrapMode(QTextOption::ManualWrap);
-            option.setTextDirection(Qt::LeftToRight);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-                line.setPosition(QPointF(0, 0));
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i)
-                recordLayoutLine(layout, i, QPointF(origin.x(), origin.y() - layout.lineAt(i).ascent()), rgb);
-        }
-        CurrentY += fm.height();
-        return;
-    }
     m_painter->setPen(toQColor(m_foreColor));
     m_painter->drawText(QPointF(CurrentX, CurrentY + fm.ascent()), qstr(text));
     CurrentY += fm.height();
@@ -585,31 +476,10 @@ bool Surface::DrawText(const std::string& text, const QRectF& rect, int32_t flag
     if (!IsActive() || text.empty()) return true;
     const QString s = shownPart(text, rect, flags);
     const QColor pen = toQColor(color);
-    if (m_sink) {
-        metrics();
-        if (needsOwnLayout(s)) return drawLaidOut(s, rect, flags, pen.rgba());
-        // The same choice as below: a line that fits is placed by its advances, anything else is
-        // laid out in the box as the font system lays it out.
-        const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-        if (!multiLine && !needsMnemonics(s, flags) && m_lineHeight <= rect.height()) {
-            const double w = quickWidth(s);
-            if (w >= 0 && w + 1.0 <= rect.width()) {
-                double x = rect.left();
-                if (flags & st_Center)
-                    x = rect.left() + (rect.width() - w) / 2;
-                else if (flags & st_Right)
-                    x = rect.right() - w;
-                m_drawing->text(currentFace().raw, QPointF(x, rect.top() + m_ascent), pen.rgba(), s);
-                if (m_painter->font().underline()) recordUnderline(x, rect.top() + m_ascent, w, pen.rgba());
-                return true;
-            }
-        }
-        return recordFormatted(s, rect, flags, pen.rgba());
-    }
     // Text takes only the pen's colour; a run of cells in one colour sets it once.
     if (m_painter->pen().style() != Qt::SolidLine || m_painter->pen().color() != pen) m_painter->setPen(pen);
     metrics();
-    if (needsOwnLayout(s)) return drawLaidOut(s, rect, flags, pen.rgba());
+    if (needsOwnLayout(s)) return drawLaidOut(s, rect, flags);
     const bool multiLine = s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
     if (!multiLine && !needsMnemonics(s, flags) && m_lineHeight <= rect.height()) {
         // Fast path: one line that fits is drawn at its position without a layout, and shaped
@@ -656,7 +526,7 @@ double Surface::layOut(QTextLayout& layout, double width, int32_t flags) const {
     return std::max(0.0, height);
 }
 
-bool Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags, QRgb color) {
+bool Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags) {
     int underline = -1;
     QTextLayout layout(preparedText(text, flags, &underline), m_painter->font(), m_painter->device());
     if (underline >= 0) {
@@ -672,20 +542,6 @@ bool Surface::drawLaidOut(const QString& text, const QRectF& rect, int32_t flags
     const bool fits = height <= rect.height() + kFitSlack;
     bool spills = !fits;
     for (int i = 0; i < layout.lineCount(); ++i) spills = spills || layout.lineAt(i).naturalTextWidth() > rect.width();
-    if (m_sink) {
-        if (spills) m_drawing->pushClip(rect);
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            double x = 0;
-            if (flags & st_Center)
-                x = (rect.width() - line.naturalTextWidth()) / 2;
-            else if (right)
-                x = rect.width() - line.naturalTextWidth();
-            recordLayoutLine(layout, i, QPointF(rect.left() + x, rect.top()), color);
-        }
-        if (spills) m_drawing->popClip();
-        return fits;
-    }
     m_painter->save();
     if (spills) m_painter->setClipRect(rect, Qt::IntersectClip);
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -758,7 +614,6 @@ bool Surface::drawMarkedLine(const QTextLayout& layout, int lineIndex, const QPo
 
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0) return;
-    if (m_sink) return m_drawing->picture(std::make_shared<Picture>(picture), QRectF(x, y, w, h), QRectF(), smooth);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image());
@@ -768,240 +623,19 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx, double sy,
                            double sw, double sh, bool smooth) {
     if (!IsActive() || picture.IsNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-    if (m_sink)
-        return m_drawing->picture(std::make_shared<Picture>(picture), QRectF(x, y, w, h), QRectF(sx, sy, sw, sh),
-                                  smooth);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->setRenderHint(QPainter::LosslessImageRendering, !picture.LossySource());
     m_painter->drawImage(QRectF(x, y, w, h), picture.Image(), QRectF(sx, sy, sw, sh));
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void Surface::SetDocumentPages(int32_t pages) {
-    if (!m_sink || m_pagesTold) return;
-    m_pagesTold = true;
-    m_sink->documentPages(pages);
-}
-
-bool Surface::RecordsStructure() const { return m_sink && m_sink->structured(); }
-
-void Surface::SetRole(DrawnRole role) {
-    if (RecordsStructure() && IsActive()) m_drawing->role(std::move(role));
-}
-
-// ---------------------------------------------------------------- recording texts
-
-// A line under text, where Qt's writer puts it: below the baseline by the font's underline
-// position rounded up (but within the descent), as thick as the font says, flat at both ends on
-// whole units.
-void Surface::recordUnderline(double x, double baseline, double width, QRgb color) {
-    const QFontMetricsF& fm = metrics();
-    const double position = fm.underlinePos();
-    double offset = std::ceil(position) + 0.5;
-    if (position <= fm.descent()) offset = std::min(offset, fm.descent() - 0.5);
-    const double y = baseline + offset;
-    m_drawing->stroke(DrawnItem::Stroke, std::floor(x), y, std::floor(x + width), y, color, fm.lineWidth(), 0, true);
-}
-
-// The glyphs of one line of a layout drawn at the origin, in the order the line shows them, each
-// group of glyphs with the characters it stands for. A character's glyphs are those of its
-// cluster: Qt reports a character's glyphs from the first glyph of its cluster, so characters
-// whose first glyphs agree belong to one cluster.
-void Surface::recordLayoutLine(const QTextLayout& layout, int lineIndex, const QPointF& origin, QRgb color) {
-    const QTextLine line = layout.lineAt(lineIndex);
-    const QString& text = layout.text();
-    const int from = line.textStart();
-    int end = from + line.textLength();
-    // Spaces that end a line are not drawn, unless the layout counts them as text.
-    if (!(layout.textOption().flags() & QTextOption::IncludeTrailingSpaces))
-        while (end > from && text[end - 1].isSpace()) --end;
-    if (end == from) return;
-    const QList<QGlyphRun> runs = line.glyphRuns(from, end - from);
-    if (runs.isEmpty()) return;
-
-    // Every glyph of the line by its index and place; the owner of each is found below.
-    auto keyOf = [](quint32 glyph, const QPointF& p) {
-        return (static_cast<quint64>(glyph) << 40) ^ (static_cast<quint64>(std::llround(p.x() * 64)) << 20) ^
-               static_cast<quint64>(std::llround(p.y() * 64) & 0xFFFFF);
-    };
-    std::unordered_map<quint64, std::pair<int, int>> where; // key -> (run, glyph)
-    std::vector<std::vector<int>> owner(static_cast<size_t>(runs.size()));
-    for (int r = 0; r < runs.size(); ++r) {
-        const auto glyphs = runs[r].glyphIndexes();
-        const auto positions = runs[r].positions();
-        owner[static_cast<size_t>(r)].assign(static_cast<size_t>(glyphs.size()), -1);
-        for (int g = 0; g < glyphs.size(); ++g) where.emplace(keyOf(glyphs[g], positions[g]), std::make_pair(r, g));
-    }
-    struct Span {
-        int start, stop;
-    };
-    std::vector<Span> clusters;
-    std::optional<std::pair<quint32, QPointF>> previous;
-    for (int i = from; i < end; ++i) {
-        const QList<QGlyphRun> mine = line.glyphRuns(i, 1);
-        std::optional<std::pair<quint32, QPointF>> first;
-        if (!mine.isEmpty() && !mine.front().glyphIndexes().isEmpty())
-            first.emplace(mine.front().glyphIndexes().front(), mine.front().positions().front());
-        if (!clusters.empty() && (!first || first == previous))
-            clusters.back().stop = i + 1;
-        else
-            clusters.push_back({i, i + 1});
-        if (first) previous = first;
-    }
-    for (size_t c = 0; c < clusters.size(); ++c) {
-        for (const QGlyphRun& run : line.glyphRuns(clusters[c].start, clusters[c].stop - clusters[c].start)) {
-            const auto glyphs = run.glyphIndexes();
-            const auto positions = run.positions();
-            for (int g = 0; g < glyphs.size(); ++g) {
-                auto it = where.find(keyOf(glyphs[g], positions[g]));
-                if (it != where.end() &&
-                    owner[static_cast<size_t>(it->second.first)][static_cast<size_t>(it->second.second)] < 0)
-                    owner[static_cast<size_t>(it->second.first)][static_cast<size_t>(it->second.second)] =
-                        static_cast<int>(c);
-            }
-        }
-    }
-
-    // One recorded text per run of one face; a cluster's characters go with its first group of
-    // glyphs only, so that nothing extracts twice.
-    std::vector<bool> told(clusters.size(), false);
-    for (int r = 0; r < runs.size(); ++r) {
-        const QGlyphRun& run = runs[r];
-        const auto glyphs = run.glyphIndexes();
-        const auto positions = run.positions();
-        if (glyphs.isEmpty()) continue;
-        DrawnText& t = m_drawing->text(run.rawFont(), origin, color, text);
-        t.glyphs.reserve(static_cast<size_t>(glyphs.size()));
-        const std::vector<int>& owners = owner[static_cast<size_t>(r)];
-        for (int g = 0; g < glyphs.size(); ++g) {
-            t.glyphs.push_back(DrawnGlyph{glyphs[g], positions[g].x(), positions[g].y()});
-            const int c = owners[static_cast<size_t>(g)];
-            if (!t.clusters.empty() && g > 0 && owners[static_cast<size_t>(g - 1)] == c) {
-                ++t.clusters.back().glyphCount;
-                continue;
-            }
-            DrawnText::Cluster cluster;
-            cluster.firstGlyph = g;
-            cluster.glyphCount = 1;
-            if (c >= 0 && !told[static_cast<size_t>(c)]) {
-                told[static_cast<size_t>(c)] = true;
-                cluster.textStart = clusters[static_cast<size_t>(c)].start;
-                cluster.textLength = clusters[static_cast<size_t>(c)].stop - clusters[static_cast<size_t>(c)].start;
-            }
-            t.clusters.push_back(cluster);
-        }
-        // Underlined text: the font's own underline, or a mnemonic's character.
-        if (run.underline()) {
-            const auto advances = run.rawFont().advancesForGlyphIndexes(glyphs);
-            const double left = positions.front().x();
-            const double right = positions.back().x() + (advances.isEmpty() ? 0 : advances.back().x());
-            recordUnderline(origin.x() + left, origin.y() + positions.front().y(), right - left, color);
-        }
-    }
-}
-
-// Text that needs a layout in its box, laid out line by line as Qt's own drawing of a text into a
-// rectangle does: carriage returns as blanks, line feeds as breaks, "&" marking the character it
-// underlines and "&&" one ampersand, lines on whole units one font leading apart, each aligned in
-// the box by its advance; what would spill out of the box is clipped to it.
-// True when the whole text fits the box's height.
-bool Surface::recordFormatted(const QString& str, const QRectF& r, int32_t flags, QRgb color) {
-    const bool wordwrap = flags & st_WordBreak;
-    const bool mnemonics = !(flags & st_NoPrefix);
-    QString text;
-    text.reserve(str.size());
-    QList<QTextLayout::FormatRange> underlines;
-    for (qsizetype i = 0; i < str.size(); ++i) {
-        QChar c = str[i];
-        if (c == u'\r' || c == u'\t')
-            c = u' ';
-        else if (c == u'\n')
-            c = QChar::LineSeparator;
-        else if (mnemonics && c == u'&') {
-            if (++i >= str.size()) break;
-            c = str[i];
-            if (c != u'&') {
-                QTextLayout::FormatRange range;
-                range.start = static_cast<int>(text.size());
-                range.length = 1;
-                range.format.setFontUnderline(true);
-                underlines.append(range);
-            } else if (c == u'\r' || c == u'\t') {
-                c = u' ';
-            }
-            if (c == u'\n') c = QChar::LineSeparator;
-        }
-        text += c;
-    }
-    if (text.isEmpty()) return true;
-    QTextLayout layout(text, m_painter->font(), m_painter->device());
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    if (!wordwrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.setFormats(underlines);
-    const double lineWidth = wordwrap ? std::max(0.0, r.width()) : double(0x01000000);
-    const double leading = metrics().leading();
-    double height = -leading, width = 0;
-    layout.beginLayout();
-    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-        l.setLineWidth(lineWidth);
-        height = std::ceil(height + leading);
-        l.setPosition(QPointF(0, height));
-        height += l.ascent() + l.descent();
-        width = std::max(width, l.naturalTextWidth());
-        if (height >= r.height()) break;
-    }
-    layout.endLayout();
-    const QTextLine last = layout.lineCount() ? layout.lineAt(layout.lineCount() - 1) : QTextLine();
-    const bool whole = last.isValid() && last.textStart() + last.textLength() >= text.size();
-    const bool fits = whole && height <= r.height() + kFitSlack;
-    double xoff = 0;
-    if (flags & st_Right)
-        xoff = r.width() - width;
-    else if (flags & st_Center)
-        xoff = (r.width() - width) / 2;
-    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y(), width, height));
-    if (clip) m_drawing->pushClip(r);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const double advance = line.horizontalAdvance();
-        double x = 0;
-        if (flags & st_Right)
-            x = r.width() - advance;
-        else if (flags & st_Center)
-            x = (r.width() - advance) / 2;
-        recordLayoutLine(layout, i, QPointF(r.x() + x, r.y()), color);
-    }
-    if (clip) m_drawing->popClip();
-    return fits;
-}
-
-bool Surface::flushPage() {
-    if (!m_sink || m_sinkFailed) return false;
-    if (!m_sink->pageDrawn(*m_drawing)) m_sinkFailed = true;
-    m_drawing->clear();
-    return !m_sinkFailed;
-}
-
 bool Surface::NewPage() {
-    if (m_sink) return IsActive() && flushPage();
     if (!m_paged || !IsActive()) return false;
     return m_paged->newPage();
 }
 
-bool Surface::End() {
-    if (m_painter && m_painter->isActive()) {
-        m_painter->end();
-        if (m_sink) flushPage();
-    }
-    return !m_sinkFailed;
-}
-
-void Surface::Abandon() {
-    m_sink = nullptr;
-    End();
+void Surface::End() {
+    if (m_painter && m_painter->isActive()) m_painter->end();
 }
 
 } // namespace quillstone

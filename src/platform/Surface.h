@@ -2,7 +2,6 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
-#include <QRgb>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,14 +17,10 @@ class QPainter;
 class QTextLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
-class QPageLayout;
 
 namespace quillstone {
 
 class PdfActualText;
-class PageDrawing;
-class PageSink;
-struct DrawnRole;
 
 // Text drawing flags (the classic values, so that callers can keep them as numbers).
 enum SurfaceTextFlags : int32_t {
@@ -52,19 +47,12 @@ public:
     // size in whole pixels of it) on a device whose own resolution is only its unit: a PDF
     // writer at 96 dpi draws layout pixels with no painter scale yet keeps a 1200-dpi grid.
     explicit Surface(QPagedPaintDevice& device, int gridDpi = 0);
-    // Records what is drawn instead of painting it, page by page, for a writer of its own: each
-    // finished page goes to the sink (at NewPage and End). Units are layout pixels on paper of the
-    // layout; texts are measured and laid out exactly as on a PDF writer at 96 dpi, so that the
-    // recorded page has the lines, positions and glyphs that Qt's writer would put in its file.
-    Surface(PageSink& sink, const QPageLayout& paper, int gridDpi);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     bool IsActive() const; // false when the device could not be opened for painting
-    bool IsPaged() const { return m_paged != nullptr || m_sink != nullptr; }
-    // True when the surface records its pages for a writer of its own.
-    bool IsRecording() const { return m_sink != nullptr; }
+    bool IsPaged() const { return m_paged != nullptr; }
     // Size of the drawable area in units.
     int32_t Width() const;
     int32_t Height() const;
@@ -127,14 +115,6 @@ public:
     // (see PdfActualText), so that the text extracts and searches as written. Null: drawn plainly.
     void SetActualText(PdfActualText* marks) { m_marks = marks; }
 
-    // ---- structure (recording surfaces only; others ignore it) ----
-    // Tells a recording surface's sink, once, how many pages the document will have.
-    void SetDocumentPages(int32_t pages);
-    // True when the pages are recorded for a writer that keeps the parts items play.
-    bool RecordsStructure() const;
-    // Everything drawn from now on plays this part in the document, until the next role.
-    void SetRole(DrawnRole role);
-
     // ---- pictures ----
     // Draws the picture stretched into (x, y, w, h); with a source rectangle only that part.
     // smooth = false keeps hard edges between pixels (barcode modules). A paged device keeps the
@@ -145,11 +125,8 @@ public:
 
     // ---- paged devices ----
     bool NewPage();
-    // Finishes drawing; the surface cannot be used afterwards. False when a recording surface's
-    // sink refused a page.
-    bool End();
-    // Ends without handing the page being drawn to the sink (a recording dropped part-way).
-    void Abandon();
+    // Finishes drawing; the surface cannot be used afterwards.
+    void End();
 
     // The painter, for drawing code of the platform layer only.
     QPainter& painter();
@@ -165,13 +142,8 @@ private:
     // Right-to-left and complex-script text is laid out here, the same way for measuring and
     // drawing; the layout's lines are placed from the top of a box of this width.
     double layOut(QTextLayout& layout, double width, int32_t flags) const;
-    bool drawLaidOut(const QString& text, const QRectF& rect, int32_t flags, QRgb color);
+    bool drawLaidOut(const QString& text, const QRectF& rect, int32_t flags);
     bool drawMarkedLine(const QTextLayout& layout, int line, const QPointF& origin);
-    // Recording: the lines of a layout as runs of glyphs at the origin, with their decorations.
-    void recordLayoutLine(const QTextLayout& layout, int line, const QPointF& origin, QRgb color);
-    bool recordFormatted(const QString& text, const QRectF& rect, int32_t flags, QRgb color);
-    void recordUnderline(double x, double baseline, double width, QRgb color);
-    bool flushPage();
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
@@ -194,15 +166,6 @@ private:
     mutable std::vector<std::unique_ptr<FaceAdvances>> m_faces;
     mutable FaceAdvances* m_face = nullptr; // of the applied font, found when a text needs it
     PdfActualText* m_marks = nullptr;
-    // Recording: the device that measures as a PDF writer at 96 dpi, the page drawn so far and
-    // where finished pages go.
-    struct MeasureDevice;
-    std::unique_ptr<MeasureDevice> m_measure;
-    std::unique_ptr<PageDrawing> m_drawing;
-    PageSink* m_sink = nullptr;
-    int32_t m_recordedWidth = 0, m_recordedHeight = 0;
-    bool m_sinkFailed = false;
-    bool m_pagesTold = false;
 };
 
 } // namespace quillstone

@@ -15,7 +15,6 @@
 #include "platform/LibraryText.h"
 #include "platform/MessageHook.h"
 #include "platform/Numbers.h"
-#include "platform/PageDrawing.h"
 #include "platform/Surface.h"
 #include "platform/Units.h"
 #include "render/CellFill.h"
@@ -23,7 +22,6 @@
 #include "render/FlowLayout.h"
 #include "render/Placement.h"
 #include "render/RenderHost.h"
-#include "render/StructureRoles.h"
 #include "render/SummaryPlacement.h"
 #include "text/LayoutLocale.h"
 #include "text/clsText.h"
@@ -629,12 +627,6 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
     const int32_t shiftY = target == rt_Paged ? roundHalfEven(millimetresToLayout(base.AdjustY)) : 0;
     const bool decorated = designCanvas(target) && surface;
     const bool warn = decorated && m_host->showWarning();
-    // A PDF writer that keeps a structure hears what each element is before it is drawn; it is
-    // told first how long the document is.
-    if (target == rt_Paged && !exporting && surface) surface->SetDocumentPages(std::max(1, base.PageCount));
-    const bool structured = target == rt_Paged && !exporting && surface && surface->RecordsStructure();
-    StructureRoles roles;
-    if (structured) roles.prepare(*elements, std::max(1, base.PageNumber));
 
     const ElementPtr main = elements->Item(kMainLayout);
     for (const auto& e : *elements) {
@@ -663,12 +655,6 @@ void RenderEngine::drawElements(const ElementCollectionPtr& elements, RenderTarg
             record.Top = scaled(box.Top, scale) + shiftY;
             record.Right = scaled(box.Right, scale) + shiftX;
             record.Bottom = scaled(box.Bottom, scale) + shiftY;
-            if (structured) {
-                const std::string data = s.Type == qsl_barcode
-                                             ? textEngine().ProcessCaption(record, e->GetProperty("CAPTION"))
-                                             : std::string();
-                surface->SetRole(roles.roleOf(*e, s, data));
-            }
             paintElement(record);
             if (decorated) m_host->paintElementMarks(*surface, record);
             if (warn && record.DrawNormally && placementFails(elements, *e, record, scale)) {

@@ -86,7 +86,7 @@ TEST(InputBounds, PatternsPastTheLimitAreNotUsed) {
         << r.err.toStdString();
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains("1.234,50")) << "the default pattern: " << text.toStdString();
-    EXPECT_TRUE(text.contains("01.03.26")) << "the locale's short date: " << text.toStdString();
+    EXPECT_TRUE(text.contains("01.03.2026")) << "the locale's short date, its year whole: " << text.toStdString();
     EXPECT_TRUE(text.contains("1. März 2026")) << "a short pattern is used: " << text.toStdString();
 }
 

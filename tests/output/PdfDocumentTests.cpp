@@ -143,10 +143,6 @@ TEST(PdfDocument, AttachedFilesAndTheirRefusalWithPdfA) {
         EXPECT_EQ(f.readAll().toStdString(), a.Data) << a.Name;
     }
     EXPECT_EQ(infoField(pdf, "Title"), "Quarterly report: Grüße & <more>");
-    // A file named by its path is read as the PDF is written; one that cannot be read fails it.
-    PdfOptions missing;
-    missing.Attachments.push_back({"gone.xml", "", "", dir.filePath("gone.xml").toStdString()});
-    EXPECT_FALSE(q.ExportPdf(dir.filePath("missing.pdf").toStdString(), missing));
 
     options.PdfA = true;
     EXPECT_EQ(options.Problem(), "PDF/A-1b does not allow attached files");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
@@ -8,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/PageDrawing.h"
 #include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "support/TestSupport.h"
@@ -172,103 +170,4 @@ TEST(Surface, MissingFacesKeepTheirEarlierFallback) {
         EXPECT_EQ(s.Font().family().toStdString(), c.asked) << "the surface keeps the name it was given";
         EXPECT_EQ(QFontInfo(s.painter().font()).family().toStdString(), c.drawn) << c.asked;
     }
-}
-
-namespace {
-// Keeps the pages a recording surface hands over.
-struct KeptPages : PageSink {
-    std::vector<PageDrawing> pages;
-    bool refuse = false;
-    bool pageDrawn(PageDrawing& page) override {
-        if (refuse) return false;
-        pages.push_back(page);
-        return true;
-    }
-};
-} // namespace
-
-// A recording surface is the PDF target's twin: the same size in layout pixels and the same
-// output grid, the same measures of text, and each page handed over once, when the next starts
-// or the drawing ends; a dropped recording hands over nothing more, and a refused page fails.
-TEST(Surface, RecordingHandsOverEachPageOnce) {
-    for (const auto& [paper, orientation] : {std::pair{9, 1}, std::pair{1, 2}, std::pair{11, 1}}) {
-        KeptPages sink;
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        auto pdf = PrintTarget::ForPdf(&buffer, paper, orientation, std::string("twin"));
-        auto recording = PrintTarget::ForDrawing(sink, paper, orientation);
-        ASSERT_TRUE(pdf && recording);
-        Surface& a = pdf->surface();
-        Surface& b = recording->surface();
-        EXPECT_TRUE(b.IsPaged() && b.IsRecording());
-        EXPECT_EQ(b.Width(), a.Width());
-        EXPECT_EQ(b.Height(), a.Height());
-        EXPECT_DOUBLE_EQ(b.DeviceScale(), a.DeviceScale());
-        for (Surface* s : {&a, &b}) s->SetFont("DejaVu Sans", 9);
-        EXPECT_DOUBLE_EQ(b.TextWidth("Quarterly sales, 1,234.50"), a.TextWidth("Quarterly sales, 1,234.50"));
-        EXPECT_EQ(b.MeasureText("a longer text that wraps inside its narrow box", 90, st_WordBreak),
-                  a.MeasureText("a longer text that wraps inside its narrow box", 90, st_WordBreak));
-        b.FillRect(10, 10, 20, 20, 0x0000FF);
-        b.DrawText("First page", QRectF(40, 40, 300, 20), st_Left, 0);
-        EXPECT_TRUE(sink.pages.empty());
-        ASSERT_TRUE(recording->NewPage());
-        ASSERT_EQ(sink.pages.size(), 1u);
-        b.DrawText("Second page", QRectF(40, 40, 300, 20), st_Right, 0x00FF00);
-        ASSERT_TRUE(recording->Finish());
-        ASSERT_EQ(sink.pages.size(), 2u);
-        const PageDrawing& first = sink.pages[0];
-        ASSERT_EQ(first.items.size(), 2u);
-        EXPECT_EQ(first.items[0].kind, DrawnItem::Fill);
-        EXPECT_EQ(first.rects[0], QRectF(10, 10, 10, 10));
-        EXPECT_EQ(first.items[0].color, qRgb(255, 0, 0));
-        ASSERT_EQ(first.texts.size(), 1u);
-        EXPECT_EQ(first.texts[0].text, "First page");
-        EXPECT_TRUE(first.texts[0].glyphs.empty()) << "a line that fits is left to the writer to shape";
-        EXPECT_EQ(sink.pages[1].texts[0].color, qRgb(0, 255, 0));
-        EXPECT_NEAR(first.paperPoints.width(), orientation == 2 ? 792 : (paper == 11 ? 419.5 : 595.3), 1);
-    }
-    KeptPages dropped;
-    auto recording = PrintTarget::ForDrawing(dropped, 9, 1);
-    recording->surface().FillRect(0, 0, 5, 5, 0);
-    recording->Abort();
-    EXPECT_TRUE(dropped.pages.empty());
-    KeptPages refusing;
-    refusing.refuse = true;
-    auto refused = PrintTarget::ForDrawing(refusing, 9, 1);
-    EXPECT_FALSE(refused->NewPage());
-    EXPECT_FALSE(refused->Finish());
-}
-
-// Text that needs a layout is recorded as the glyphs Qt's layout places, with the characters each
-// group of them stands for: wrapped lines without the spaces they end with, underlined mnemonics,
-// and clusters of several characters (a combining accent) kept together.
-TEST(Surface, RecordedLayoutsKeepGlyphsAndCharacters) {
-    KeptPages sink;
-    auto recording = PrintTarget::ForDrawing(sink, 9, 1);
-    Surface& s = recording->surface();
-    s.SetFont("DejaVu Sans", 9);
-    s.DrawText("wraps at its narrow box", QRectF(40, 40, 60, 80), st_WordBreak, 0);
-    s.DrawText("&Save", QRectF(40, 200, 300, 20), st_Left, 0);
-    ASSERT_TRUE(recording->Finish());
-    ASSERT_EQ(sink.pages.size(), 1u);
-    const PageDrawing& page = sink.pages[0];
-    QStringList lines;
-    int underlines = 0;
-    for (const DrawnText& t : page.texts) {
-        EXPECT_FALSE(t.glyphs.empty());
-        QString shown;
-        int glyphs = 0;
-        for (const auto& c : t.clusters) {
-            shown += t.text.mid(c.textStart, c.textLength);
-            glyphs += c.glyphCount;
-        }
-        EXPECT_EQ(glyphs, static_cast<int>(t.glyphs.size())) << "every glyph in a cluster";
-        lines << shown;
-    }
-    for (const DrawnItem& item : page.items) underlines += item.kind == DrawnItem::Stroke && item.flatCap;
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.takeLast(), "Save");
-    for (const QString& line : lines) EXPECT_EQ(line, line.trimmed()) << "no line keeps the space it wrapped at";
-    EXPECT_EQ(lines.join(' '), "wraps at its narrow box");
-    EXPECT_EQ(underlines, 1) << "the mnemonic's character";
 }

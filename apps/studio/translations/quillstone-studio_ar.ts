@@ -443,10 +443,6 @@ The … button lists every field.</source>
         <translation>ملاءمة الإطار</translation>
     </message>
     <message>
-        <source>Alternate text</source>
-        <translation>نص بديل</translation>
-    </message>
-    <message>
         <source>Clip to the box</source>
         <translation>القص عند الإطار</translation>
     </message>

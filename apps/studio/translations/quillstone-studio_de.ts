@@ -443,10 +443,6 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <translation>An Rahmen anpassen</translation>
     </message>
     <message>
-        <source>Alternate text</source>
-        <translation>Alternativtext</translation>
-    </message>
-    <message>
         <source>Clip to the box</source>
         <translation>Am Rahmen abschneiden</translation>
     </message>

@@ -443,10 +443,6 @@ El botón … enumera todos los campos.</translation>
         <translation>Ajustar al cuadro</translation>
     </message>
     <message>
-        <source>Alternate text</source>
-        <translation>Texto alternativo</translation>
-    </message>
-    <message>
         <source>Clip to the box</source>
         <translation>Recortar al cuadro</translation>
     </message>

@@ -443,10 +443,6 @@ Le bouton … liste tous les champs.</translation>
         <translation>Ajuster au cadre</translation>
     </message>
     <message>
-        <source>Alternate text</source>
-        <translation>Texte de remplacement</translation>
-    </message>
-    <message>
         <source>Clip to the box</source>
         <translation>Rogner au cadre</translation>
     </message>

@@ -27,8 +27,12 @@ find src -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
       }
       text = $0
       sub(/^[^:]*:[^:]*:/, "", text)
-      if (match(text, /"[^"]*"/)) {
-        target = substr(text, RSTART + 1, RLENGTH - 2)
+      # Headers of the library by their folders: "platform/Color.h" inside the library, and
+      # <quillstone/platform/Color.h> as the public headers include each other.
+      quoted = match(text, /"[^"]*"/)
+      if (quoted) target = substr(text, RSTART + 1, RLENGTH - 2)
+      else if (match(text, /<quillstone\/[^>]*>/)) { quoted = 1; target = substr(text, RSTART + 12, RLENGTH - 13) }
+      if (quoted) {
         split(target, t, "/")
         if (t[1] in rank && rank[t[1]] > rank[folder]) {
           why = (t[1] == "designer" || t[1] == "preview") ? "the controls sit on top of the library" : t[1] "/ comes after " folder "/"

@@ -14,7 +14,9 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libzint-dev libxlsxwriter-dev
   zbar-tools zxing-cpp-tools poppler-utils qpdf python3-openpyxl
-  xvfb doxygen
+  xvfb doxygen bash-completion
+  lintian desktop-file-utils appstream shared-mime-info xdg-utils man-db libfile-mimeinfo-perl
+  xdotool x11-utils scrot
   cups cups-client cups-bsd printer-driver-cups-pdf
   slurm-wlm munge parallel
 )

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BurstName.h"
-#include "platform/LibraryNote.h"
+#include <quillstone/platform/LibraryNote.h>
 
 namespace quillstone::cli {
 

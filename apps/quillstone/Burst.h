@@ -35,7 +35,7 @@ struct BurstHooks {
     std::function<void(ReportDocument&, QTemporaryDir& work)> loadReport;
     // Reads the rows once, keeping the columns the layout shows and the splitting column.
     std::function<std::shared_ptr<SpooledRows>(ReportDocument&)> loadRows;
-    // The host side of a document's events (number formats of the layout's locale).
+    // The host side of a document's events, and its number formatter.
     std::function<std::unique_ptr<ReportDocumentEvents>(ReportDocument&)> events;
     // Set by Ctrl+C or SIGTERM: no further document is begun.
     std::function<bool()> stopRequested;

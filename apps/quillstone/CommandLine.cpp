@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "Burst.h"
+#include "ColumnNotes.h"
+#include "Help.h"
 #include "LibraryMessages.h"
 #include "OutputFile.h"
 #include "PageJson.h"
@@ -43,6 +45,33 @@ struct CliError : std::runtime_error {
 // The library's messages of this run (set while run() runs).
 LibraryMessages* g_messages = nullptr;
 
+// What the run says of itself beside the library's notes (layout columns the rows lack, elements
+// that stay off paper), and whether a note fails the run (--strict).
+std::vector<std::string> g_notes;
+bool g_strict = false;
+
+// A note under --strict: exit code 2, no output written.
+struct StrictFailure : CliError {
+    StrictFailure() : CliError("--strict: a note fails the run; no output written") {}
+};
+
+void addNote(const std::string& note) {
+    if (std::find(g_notes.begin(), g_notes.end(), note) == g_notes.end()) g_notes.push_back(note);
+}
+
+// Every note of the run so far: the program's own, then the library's.
+std::vector<std::string> runNotes() {
+    std::vector<std::string> notes = g_notes;
+    if (g_messages)
+        for (const auto& note : g_messages->notes()) notes.push_back(note);
+    return notes;
+}
+
+// Called before outputs go in place (and before a job is sent to a printer).
+void refuseNotesIfStrict() {
+    if (g_strict && !runNotes().empty()) throw StrictFailure();
+}
+
 // A run stopped by Ctrl+C or a termination request.
 struct Stopped : CliError {
     Stopped() : CliError("stopped; no output written") {}
@@ -67,30 +96,6 @@ void throwIfStopped() {
     if (g_stopRequested) throw Stopped();
 }
 
-const char* const kUsage =
-    "usage:\n"
-    "  quillstone render REPORT [DATA] [--pdf OUT.pdf [PDF]] [--png PREFIX] [--zoom LEVEL] [--key KEY]\n"
-    "                    [--xlsx OUT.xlsx] [--csv OUT.csv [--csv-separator comma|semicolon|tab] [--csv-raw]]\n"
-    "  quillstone render REPORT DATA --split-by KEY [--pdf 'OUT/{KEY}.pdf' [PDF]] [--png 'OUT/{KEY}']\n"
-    "                    [--json 'OUT/{KEY}.json'] [--xlsx ...] [--csv ...] [--shard I/N] [--jobs N]\n"
-    "                    [--manifest FILE [--resume]]   (one document per run of equal KEY values)\n"
-    "  quillstone export REPORT [DATA] [--json OUT.json] [--wysiwyg] [--key KEY]\n"
-    "  quillstone print REPORT [DATA] --printer NAME [--key KEY]\n"
-    "  quillstone printers\n"
-    "  quillstone info REPORT [--key KEY]\n"
-    "REPORT is a report file or a bare layout text. DATA is one of\n"
-    "  --data ROWS.json | --data ROWS.csv [--csv-separator comma|semicolon|tab]\n"
-    "  --db URL --sql QUERY [--param NAME=VALUE]...\n"
-    "PDF is any of\n"
-    "  --title TEXT --author TEXT --subject TEXT --keywords TEXT (else the layout's DOCTITLE, ...)\n"
-    "  --pdfa (PDF/A-1b)  |  --attach FILE (repeatable; not with --pdfa)\n"
-    "ROWS.json is an array of rows, each an object from column key to a value (a string or number,\n"
-    "or an object with \"caption\", \"value\" and \"backColor\"); a CSV file's header row names the\n"
-    "columns. URL is sqlite:PATH or postgresql://USER@HOST:PORT/DB; the query's :NAME parameters\n"
-    "take the --param values. A server password comes from PGPASSWORD or ~/.pgpass, never from\n"
-    "the command line. Without DATA the rows the report keeps are read (its DATAFILE, or DATAURL\n"
-    "with DATAQUERY and DATAPARAMS; --param gives other values for a kept query).\n";
-
 // Options of one command line: "--name value" pairs and bare flags.
 struct Options {
     std::string command;
@@ -107,23 +112,31 @@ struct Options {
     }
 };
 
+// "unknown command 'rendr'; did you mean render?"
+std::string unknownCommand(const std::string& given) {
+    const auto nearest = nearestName(given, commandNames());
+    return "unknown command '" + given + "'" + (nearest ? "; did you mean " + *nearest + "?" : std::string());
+}
+
+// "unknown option --pfd; did you mean --pdf?": an option one or two letters from a known one.
+std::string unknownOption(const std::string& given) {
+    std::vector<std::string> names;
+    for (const OptionSpec& option : knownOptions()) names.emplace_back(option.name);
+    const auto nearest = nearestName(given, names);
+    return "unknown option " + given + (nearest ? "; did you mean " + *nearest + "?" : std::string());
+}
+
 Options parse(const std::vector<std::string>& args) {
-    static const std::map<std::string, bool> kKnown = {
-        {"--data", true},     {"--csv-separator", true}, {"--db", true},     {"--sql", true},      {"--param", true},
-        {"--pdf", true},      {"--png", true},           {"--zoom", true},   {"--key", true},      {"--json", true},
-        {"--printer", true},  {"--wysiwyg", false},      {"--title", true},  {"--author", true},   {"--subject", true},
-        {"--keywords", true}, {"--pdfa", false},         {"--attach", true}, {"--xlsx", true},     {"--csv", true},
-        {"--split-by", true}, {"--shard", true},         {"--jobs", true},   {"--manifest", true}, {"--resume", false},
-        {"--csv-raw", false}};
     Options o;
     if (args.empty()) throw CliError("missing command");
     o.command = args[0];
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.rfind("--", 0) == 0) {
-            auto it = kKnown.find(a);
-            if (it == kKnown.end()) throw CliError("unknown option " + a);
-            if (it->second) {
+            const auto& known = knownOptions();
+            auto it = std::find_if(known.begin(), known.end(), [&](const OptionSpec& s) { return a == s.name; });
+            if (it == known.end()) throw CliError(unknownOption(a));
+            if (it->takesValue) {
                 if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
                 if (a == "--param")
                     o.params.push_back(args[++i]);
@@ -182,8 +195,9 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now(), m_shown;
 };
 
-// The host side of the control's events: number formatting for captions that ask for it, and
-// progress through long page loops.
+// The host side of the control's events: progress through long page loops. Captions that ask for
+// a format are formatted by the library's formatter (LayoutNumberFormatter): in the layout's
+// LOCALE, and a layout without one as the program always printed it.
 struct HostEvents : ReportDocumentEvents {
     const char* pagesDoing = "page";
     Progress progress;
@@ -192,21 +206,6 @@ struct HostEvents : ReportDocumentEvents {
         progress(pagesDoing, Page, PageCount);
         pagesDone = std::max(pagesDone, Page);
         if (g_stopRequested) Cancel = 1;
-    }
-    // A layout's LOCALE formats its captions; a layout without one (or with a name no locale
-    // answers to) keeps the fixed formatting the program always printed.
-    const ReportDocument* control = nullptr;
-    std::string formatterLocale;
-    ValueFormatter formatter = ValueFormatter::Neutral();
-    void FormatNumber(std::string& Value, NumberFormat& ValueType, std::string&, std::string& CustomFormat) override {
-        const auto elements = control ? control->ElementItems() : nullptr;
-        const std::string locale = elements ? ValueFormatter::LayoutLocale(*elements) : std::string();
-        if (locale != formatterLocale) {
-            formatterLocale = locale;
-            const ValueFormatter named(locale);
-            formatter = !locale.empty() && named.IsKnownLocale() ? named : ValueFormatter::Neutral();
-        }
-        Value = formatter.Format(Value, ValueType, CustomFormat);
     }
 };
 
@@ -221,6 +220,8 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     if (problem.empty() && !container) problem = inputFileProblem(o.report, kMaxLayoutTextBytes);
     if (!problem.empty()) throw CliError(problem);
     if (auto key = o.get("--key")) q.SetBuildCode(*key);
+    // Page pictures are the page itself; --framed keeps the preview's border, frame and shadow.
+    if (!o.flags.count("--framed")) q.SetCanvasPadding(0);
     q.SetPictureFolder(info.absolutePath().toStdString());
     bool ok;
     if (container) {
@@ -316,6 +317,17 @@ void addParams(DataQuery& query, const std::vector<std::string>& params, bool re
     }
 }
 
+// A layout column the rows do not have shows empty cells, an unread "[SUM:KEY]" and facts of
+// nothing: said in one note, with the nearest column the rows have.
+void noteMissingColumns(const ReportDocument& q, const SpooledRows& rows) {
+    std::vector<std::string> columns;
+    for (const ColumnFacts& column : rows.Facts().Columns()) columns.push_back(column.Key);
+    const std::string note = missingColumnsNote(layoutColumns(*q.ElementItems()), columns);
+    if (note.empty()) return;
+    addNote(note);
+    refuseNotesIfStrict();
+}
+
 std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     const auto data = o.get("--data");
     const auto db = o.get("--db");
@@ -356,6 +368,7 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         return nullptr;
     }
     if (!rows->Ok()) throw CliError(rows->Error());
+    noteMissingColumns(q, *rows);
     q.SetRowSource(rows);
     return rows;
 }
@@ -399,6 +412,7 @@ void writePng(const QImage& image, OutputFile& out) {
 
 // Puts every output of a successful run in place, or none of them.
 void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
+    refuseNotesIfStrict();
     std::vector<OutputFile*> all;
     for (const auto& out : outputs) all.push_back(out.get());
     std::string error;
@@ -424,8 +438,9 @@ void noteScreenOnly(const ReportDocument& q) {
             e->GetInt("ONPRINTER", 0) == 0)
             ++count;
     if (count)
-        std::fprintf(stderr, "note: %d element%s without ONPRINTER=1 stay%s off paper\n", count, count == 1 ? "" : "s",
-                     count == 1 ? "s" : "");
+        addNote(std::to_string(count) +
+                (count == 1 ? " element without ONPRINTER=1 stays" : " elements without ONPRINTER=1 stay") +
+                " off paper");
 }
 
 // Attached files are streamed into every PDF of the run; files that large together are a mistake,
@@ -499,7 +514,7 @@ int render(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     q.SetEventSink(&events);
     if (auto zoom = o.get("--zoom")) {
         const int32_t level = readInt(*zoom, -1);
@@ -580,9 +595,8 @@ int burst(const Options& o) {
         void PageProgress(int32_t&, int32_t&, int16_t&) override {}
     };
     hooks.events = [](ReportDocument& q) -> std::unique_ptr<ReportDocumentEvents> {
-        auto events = std::make_unique<BurstEvents>();
-        events->control = &q;
-        return events;
+        q.SetNumberFormatter(LayoutNumberFormatter());
+        return std::make_unique<BurstEvents>();
     };
     hooks.stopRequested = [] { return g_stopRequested.load(); };
     return runBurst(settings, hooks);
@@ -593,7 +607,7 @@ int exportItems(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     events.pagesDoing = "exporting page";
     q.SetEventSink(&events);
     if (o.flags.count("--wysiwyg")) q.SetPrintingMode(qpm_Wysiwyg);
@@ -629,6 +643,7 @@ int exportItems(const Options& o) {
                        (writeError ? std::string(": ") + std::strerror(writeError) : std::string()));
     if (!drawn) throw CliError("the pages could not be drawn");
     checkRows(rows);
+    refuseNotesIfStrict(); // the items on standard output are written; a file goes in place only now
     if (output) {
         std::string error;
         if (!OutputFile::commitAll({output.get()}, error)) throw CliError(error);
@@ -643,7 +658,7 @@ int print(const Options& o) {
     QTemporaryDir work;
     ReportDocument q;
     HostEvents events;
-    events.control = &q;
+    q.SetNumberFormatter(LayoutNumberFormatter());
     q.SetEventSink(&events);
     const auto rows = prepare(q, o, work);
     noteScreenOnly(q);
@@ -651,8 +666,8 @@ int print(const Options& o) {
         int32_t issue = 0;
         void ReportErrorIssues(int32_t& id) override { issue = id; }
     } errors;
-    errors.control = &q;
     q.SetEventSink(&errors);
+    refuseNotesIfStrict();
     if (!q.PrintContent(*name)) {
         throwIfStopped(); // the job is dropped, not sent
         throw CliError("printing on '" + *name + "' failed (printer error " + std::to_string(errors.issue) +
@@ -703,14 +718,47 @@ int run(const std::vector<std::string>& args) {
             errorLine("quillstone: " + what + " (" + reason + ")");
         return 1;
     };
+    g_notes.clear();
+    g_strict = false;
     try {
-        if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-            std::fputs(kUsage, args.empty() ? stderr : stdout);
-            return args.empty() ? 2 : 0;
+        if (args.empty()) {
+            std::fputs(usage().c_str(), stderr);
+            return 2;
+        }
+        const std::string& command = args[0];
+        if (command == "--version" || command == "-V") {
+            std::fputs(versionText().c_str(), stdout);
+            return 0;
+        }
+        if (command == "--help" || command == "-h" || command == "help") {
+            if (command == "help" && args.size() > 1) {
+                const std::string text = usage(args[1]);
+                if (text.empty()) throw CliError(unknownCommand(args[1]));
+                std::fputs(text.c_str(), stdout);
+            } else {
+                std::fputs(usage().c_str(), stdout);
+            }
+            return 0;
+        }
+        if (usage(command).empty()) throw CliError(unknownCommand(command));
+        // COMMAND --help, wherever it stands and whatever else the line holds.
+        if (std::find_if(args.begin() + 1, args.end(),
+                         [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
+            std::fputs(usage(command).c_str(), stdout);
+            return 0;
         }
         const Options o = parse(args);
         if (o.flags.count("--csv-raw") && !o.get("--csv")) throw CliError("--csv-raw goes with --csv OUT.csv");
+        // A command without its report says so before anything else, then how it is used.
+        if (takesReport(command) && o.report.empty()) {
+            errorLine("quillstone: no report named");
+            std::fputs(usage(command).c_str(), stderr);
+            return 1;
+        }
+        g_strict = o.flags.count("--strict") > 0;
         if (o.command != "render") pdfOptions(o); // refuses PDF options where no PDF is written
+        if (o.flags.count("--framed") && (o.command != "render" || !o.get("--png")))
+            throw CliError("--framed goes with render --png");
         const StopSignals stopSignals;
         int code = -1;
         if (o.command == "render") code = o.get("--split-by") ? burst(o) : render(o);
@@ -718,9 +766,18 @@ int run(const std::vector<std::string>& args) {
         if (o.command == "print") code = print(o);
         if (o.command == "printers") code = printers();
         if (o.command == "info") code = info(o);
-        if (code < 0) throw CliError("unknown command '" + o.command + "'");
-        for (const auto& note : messages.notes()) errorLine("note: " + note);
+        const std::vector<std::string> notes = runNotes();
+        for (const auto& note : notes) errorLine("note: " + note);
+        // Documents of --split-by are written as they finish: a note fails the run afterwards.
+        if (g_strict && !notes.empty()) {
+            errorLine("quillstone: --strict: a note fails the run");
+            return 2;
+        }
         return code;
+    } catch (const StrictFailure& e) {
+        for (const auto& note : runNotes()) errorLine("note: " + note);
+        errorLine(std::string("quillstone: ") + e.what());
+        return 2;
     } catch (const Stopped& e) {
         std::fprintf(stderr, "%squillstone: %s\n", terminal() ? "\n" : "", e.what());
         return 130; // as a shell reports a run ended by Ctrl+C

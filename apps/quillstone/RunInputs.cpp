@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <sys/stat.h>
 
-#include "platform/ShownText.h"
+#include <quillstone/platform/ShownText.h>
 
 namespace quillstone::cli {
 

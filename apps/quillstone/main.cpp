@@ -21,7 +21,8 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 bool needsTemporaryFolder(int argc, char** argv) {
     if (argc < 2) return false;
     const std::string command = argv[1];
-    return command != "printers" && command != "help" && command != "--help" && command != "-h";
+    return command != "printers" && command != "help" && command != "--help" && command != "-h" &&
+           command != "--version" && command != "-V";
 }
 // A run that keeps a manifest writes the library's reasons into it: they stay in English there,
 // whatever the language of the machine that ran the shard.

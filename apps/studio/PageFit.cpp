@@ -11,7 +11,7 @@ PageFit::PageFit(Quillstone& control, std::function<void()> fitted, QObject* par
     m_control.installEventFilter(this);
     // Every zoom by hand goes through a level (Zooming); the mode's own zoom sets a factor.
     connect(&m_control, &Quillstone::propertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("Zooming") && !m_fitting) m_on = false;
+        if (name == QLatin1String("zooming") && !m_fitting) m_on = false;
     });
 }
 

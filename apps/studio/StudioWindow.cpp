@@ -17,7 +17,6 @@
 #include <quillstone.h>
 #include <utility>
 
-#include "Formatting.h"
 #include "GroupBands.h"
 #include "Icons.h"
 #include "NewElements.h"
@@ -39,7 +38,8 @@ double millimetres(double layoutUnits) { return layoutUnits * 25.4 / 96.0; }
 StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()) {
     setObjectName("StudioWindow");
-    setWindowIcon(icon("report-from-data"));
+    // The installed application icon; from a build folder, one drawn like the toolbar's.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quillstone.Studio"), icon("report-from-data")));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
     auto* centre = new QWidget(this);
@@ -154,13 +154,8 @@ void StudioWindow::connectControl(Quillstone& control) {
     connect(&control, &Quillstone::pageProgress, this, [this](int page, int pages, qint16& cancel) {
         if (onPageDone(page, pages)) cancel = 1;
     });
-    connect(&control, &Quillstone::formatNumber, this,
-            [this, formatter = std::make_shared<CaptionFormatter>()](QString& value, NumberFormat& type, const QString&,
-                                                                     const QString& custom) {
-                value =
-                    QString::fromStdString(formatter->format(m_control ? m_control->GetElementItems().get() : nullptr,
-                                                             value.toStdString(), type, custom.toStdString()));
-            });
+    // Captions in the layout's LOCALE, and a layout without one as the quillstone program prints it.
+    control.SetNumberFormatter(LayoutNumberFormatter());
 }
 
 void StudioWindow::libraryMessage(const std::string& text) {

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillstone Studio"));
     QApplication::setOrganizationName(QStringLiteral("Quillstone"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillstone Studio"));
+    // The desktop entry the window belongs to (its icon and name in a task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillstone.Studio"));
 
     // The language chosen in View ▸ Language, else the system's; before anything is shown.
     useLanguage(StudioSettings().language());

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "barcode/BarCodeShape.h"
-#include "platform/Color.h"
-#include "platform/Export.h"
-#include "platform/Picture.h"
+#include <quillstone/barcode/BarCodeShape.h>
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
 
 namespace quillstone {
 

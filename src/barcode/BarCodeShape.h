@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Export.h"
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -1,5 +1,6 @@
 #include "data/DataCells.h"
 
+#include "platform/CellText.h"
 #include "render/DataItem.h"
 #include "render/DataItemCollection.h"
 
@@ -28,6 +29,31 @@ std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::strin
     item->SetValue(Caption);
     item->SetBackColor(BackColor);
     return put(Row, Key, Caption, std::move(item));
+}
+
+std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, double Value,
+                                       OleColor BackColor) {
+    return AddCell(Row, Key, cellText(Value), BackColor);
+}
+
+std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, float Value,
+                                       OleColor BackColor) {
+    return AddCell(Row, Key, cellText(Value), BackColor);
+}
+
+std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, const QDate& Value,
+                                       OleColor BackColor) {
+    return AddCell(Row, Key, cellText(Value), BackColor);
+}
+
+std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, const QTime& Value,
+                                       OleColor BackColor) {
+    return AddCell(Row, Key, cellText(Value), BackColor);
+}
+
+std::shared_ptr<PropertyClass> AddCell(DataItemCollection& Row, const std::string& Key, const QDateTime& Value,
+                                       OleColor BackColor) {
+    return AddCell(Row, Key, cellText(Value), BackColor);
 }
 
 std::shared_ptr<PropertyClass> AddImageCell(DataItemCollection& Row, const std::string& Key,

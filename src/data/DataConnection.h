@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataQuery.h"
-#include "data/DataSource.h"
-#include "model/ElementCollection.h"
-#include "platform/Export.h"
+#include <quillstone/data/DataQuery.h>
+#include <quillstone/data/DataSource.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Export.h"
-#include "render/ColumnTally.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/render/ColumnTally.h>
 
 namespace quillstone {
 

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "data/DataQuery.h"
-#include "data/DataTable.h"
-#include "data/RowReader.h"
-#include "data/SpooledRows.h"
+#include <quillstone/data/DataQuery.h>
+#include <quillstone/data/DataTable.h>
+#include <quillstone/data/RowReader.h>
+#include <quillstone/data/SpooledRows.h>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/QtText.h>
 
 namespace quillstone {
 
@@ -57,6 +58,20 @@ public:
 
     // Reads a separator as people write it: ",", ";", "tab" (or "\t"), "comma", "semicolon".
     static bool ParseSeparator(const std::string& Text, char& Separator);
+
+    // The files named by Qt texts (a QFileDialog's answer), as UTF-8.
+    template <typename T, EnableForQtText<T> = 0>
+    static std::unique_ptr<RowReader> OpenFile(const T& Path, const DataFileOptions& Options = {}) {
+        return OpenFile(Utf8Text(Path), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0>
+    static DataTable LoadFile(const T& Path, const DataFileOptions& Options = {}) {
+        return LoadFile(Utf8Text(Path), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0>
+    static std::shared_ptr<SpooledRows> PullFile(const T& Path, const DataFileOptions& Options = {}) {
+        return PullFile(Utf8Text(Path), Options);
+    }
 };
 
 } // namespace quillstone

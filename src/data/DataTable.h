@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFacts.h"
+#include <quillstone/data/DataFacts.h>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

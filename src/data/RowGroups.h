@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
-#include "render/RowSource.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/render/RowSource.h>
 
 namespace quillstone {
 

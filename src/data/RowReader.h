@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFacts.h"
-#include "data/DataTable.h"
+#include <quillstone/data/DataFacts.h>
+#include <quillstone/data/DataTable.h>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

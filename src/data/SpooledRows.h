@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataFacts.h"
-#include "render/RowSource.h"
+#include <quillstone/data/DataFacts.h>
+#include <quillstone/render/RowSource.h>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 class QTemporaryFile;
 

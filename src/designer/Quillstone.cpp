@@ -63,6 +63,7 @@ QuillstoneEvents* Quillstone::EventSink() const { return d->m_events.host(); }
 void Quillstone::SetUserMode(bool userMode) { d->doc.SetUserMode(userMode); }
 bool Quillstone::UserMode() const { return d->doc.UserMode(); }
 void Quillstone::SetMessageHandler(MessageHandler handler) { d->doc.SetMessageHandler(std::move(handler)); }
+void Quillstone::SetNumberFormatter(NumberFormatter Formatter) { d->doc.SetNumberFormatter(std::move(Formatter)); }
 
 void QuillstonePrivate::notifyChanged(const char* name) { emit q->propertyChanged(QString::fromLatin1(name)); }
 
@@ -73,25 +74,25 @@ void Quillstone::SetBorderStyle(int16_t v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_borderStyle = v;
     d->layoutView();
-    d->notifyChanged("BorderStyle");
+    d->notifyChanged("borderStyle");
 }
 bool Quillstone::Enabled() const { return d->m_enabled; }
 void Quillstone::SetEnabled(bool v) {
     d->m_enabled = v;
     setEnabled(v);
-    d->notifyChanged("Enabled");
+    d->notifyChanged("enabled");
 }
 int32_t Quillstone::ExportUnit() const { return d->m_exportUnit; }
 void Quillstone::SetExportUnit(int32_t v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_exportUnit = v;
-    d->notifyChanged("ExportUnit");
+    d->notifyChanged("exportUnit");
 }
 int32_t Quillstone::GridSize() const { return d->m_gridSize; }
 void Quillstone::SetGridSize(int32_t v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_gridSize = v;
-    d->notifyChanged("GridSize");
+    d->notifyChanged("gridSize");
 }
 OleColor Quillstone::BackColor() const { return d->doc.BackColor(); }
 void Quillstone::SetBackColor(OleColor v) {
@@ -99,80 +100,81 @@ void Quillstone::SetBackColor(OleColor v) {
     d->doc.SetBackColor(v);
     d->m_preview->SetBackColor(v);
     update();
-    d->notifyChanged("BackColor");
+    d->notifyChanged("backColor");
 }
 bool Quillstone::AlignToGrid() const { return d->m_alignToGrid; }
 void Quillstone::SetAlignToGrid(bool v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_alignToGrid = v;
-    d->notifyChanged("AlignToGrid");
+    d->notifyChanged("alignToGrid");
 }
 bool Quillstone::ShowGrid() const { return d->m_showGrid; }
 void Quillstone::SetShowGrid(bool v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_showGrid = v;
-    d->notifyChanged("ShowGrid");
+    d->notifyChanged("showGrid");
 }
 int16_t Quillstone::CanvasPadding() const { return d->doc.CanvasPadding(); }
 void Quillstone::SetCanvasPadding(int16_t v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetCanvasPadding(v);
     d->layoutView();
-    d->notifyChanged("CanvasPadding");
+    d->notifyChanged("canvasPadding");
 }
 int16_t Quillstone::OLEDropMode() const { return d->m_oleDropMode; }
 void Quillstone::SetOLEDropMode(int16_t v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_oleDropMode = v;
     setAcceptDrops(v == 1);
-    d->notifyChanged("OLEDropMode");
+    d->notifyChanged("oleDropMode");
 }
 bool Quillstone::LockUpdate() const { return d->doc.LockUpdate(); }
 void Quillstone::SetLockUpdate(bool v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetLockUpdate(v);
-    d->notifyChanged("LockUpdate");
+    d->notifyChanged("lockUpdate");
 }
 std::string Quillstone::ReportFile() const { return d->doc.ReportFile(); }
 void Quillstone::SetReportFile(const std::string& v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetReportFile(v);
-    d->notifyChanged("ReportFile");
+    d->notifyChanged("reportFile");
 }
 std::string Quillstone::TempFolder() const { return d->doc.TempFolder(); }
 void Quillstone::SetTempFolder(const std::string& v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetTempFolder(v);
-    d->notifyChanged("TempFolder");
+    d->notifyChanged("tempFolder");
 }
 bool Quillstone::ShowWarning() const { return d->doc.ShowWarning(); }
 void Quillstone::SetShowWarning(bool v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetShowWarning(v);
-    d->notifyChanged("ShowWarning");
+    d->notifyChanged("showWarning");
 }
 std::string Quillstone::BuildCode() const { return d->doc.BuildCode(); }
 void Quillstone::SetBuildCode(const std::string& v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetBuildCode(v);
-    d->notifyChanged("BuildCode");
+    d->notifyChanged("buildCode");
 }
 qReportPrintMode Quillstone::PrintingMode() const { return d->doc.PrintingMode(); }
 void Quillstone::SetPrintingMode(qReportPrintMode v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetPrintingMode(v);
-    d->notifyChanged("PrintingMode");
+    d->notifyChanged("printingMode");
 }
 bool Quillstone::AllowLockedMovement() const { return d->m_allowLockedMovement; }
 void Quillstone::SetAllowLockedMovement(bool v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->m_allowLockedMovement = v;
-    d->notifyChanged("AllowLockedMovement");
+    d->notifyChanged("allowLockedMovement");
 }
 std::string Quillstone::PictureFolder() const { return d->doc.PictureFolder(); }
 void Quillstone::SetPictureFolder(const std::string& v) {
     QuillstonePrivate::PropertyWatch watch{*d};
     d->doc.SetPictureFolder(v);
+    d->notifyChanged("pictureFolder");
 }
 ElementCollectionPtr Quillstone::ElementItems() const { return d->doc.ElementItems(); }
 void Quillstone::SetElementItems(ElementCollectionPtr v) {
@@ -207,7 +209,7 @@ void Quillstone::SetState(ReportStates v) {
     } else {
         d->doc.SetState(v);
     }
-    d->notifyChanged("State");
+    d->notifyChanged("state");
     d->layoutView(); // the bars belong to the design view
 }
 
@@ -223,7 +225,7 @@ void Quillstone::SetZooming(qsl_Zoom v) {
     if (v != d->zooming() || doc.freeZoom > 0) d->m_scroll = {}; // a new zoom starts at the page's origin
     doc.zooming = v;                                             // stored only: the control draws once below
     doc.freeZoom = 0;
-    d->notifyChanged("Zooming");
+    d->notifyChanged("zooming");
     if (d->stateApplied() && !LockUpdate()) Refresh();
     d->layoutView();
     d->keepPreviewAnchor(anchor);

@@ -7,20 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "designer/QuillstoneEvents.h"
-#include "designer/QuillstoneTypes.h"
-#include "model/ElementCollection.h"
-#include "model/ValueCollection.h"
-#include "platform/Color.h"
-#include "platform/Error.h"
-#include "platform/Export.h"
-#include "platform/MessageHook.h"
-#include "platform/PdfOptions.h"
-#include "platform/Picture.h"
-#include "platform/PrintOptions.h"
-#include "platform/PropertyBag.h"
-#include "platform/qRect.h"
+#include <quillstone/designer/QuillstoneEvents.h>
+#include <quillstone/designer/QuillstoneTypes.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/MessageHook.h>
+#include <quillstone/platform/PdfOptions.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PrintOptions.h>
+#include <quillstone/platform/PropertyBag.h>
+#include <quillstone/platform/QtText.h>
+#include <quillstone/platform/qRect.h>
+#include <quillstone/text/ValueFormatter.h>
 
+class QAbstractItemModel;
 class QMimeData;
 
 namespace quillstone {
@@ -60,21 +63,21 @@ class RowSource;
 /// \endcode
 class QS_EXPORT Quillstone : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int state READ State WRITE setState NOTIFY stateChanged)
-    Q_PROPERTY(int zooming READ Zooming WRITE setZooming NOTIFY zoomingChanged)
-    Q_PROPERTY(bool showGrid READ ShowGrid WRITE SetShowGrid NOTIFY showGridChanged)
-    Q_PROPERTY(bool alignToGrid READ AlignToGrid WRITE SetAlignToGrid NOTIFY alignToGridChanged)
-    Q_PROPERTY(int gridSize READ GridSize WRITE SetGridSize NOTIFY gridSizeChanged)
-    Q_PROPERTY(int canvasPadding READ CanvasPadding WRITE SetCanvasPadding NOTIFY canvasPaddingChanged)
-    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
-    Q_PROPERTY(bool showWarning READ ShowWarning WRITE SetShowWarning NOTIFY showWarningChanged)
-    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
-    Q_PROPERTY(int printingMode READ PrintingMode WRITE setPrintingMode NOTIFY printingModeChanged)
-    Q_PROPERTY(bool allowLockedMovement READ AllowLockedMovement WRITE SetAllowLockedMovement NOTIFY
+    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(int zooming READ zooming WRITE setZooming NOTIFY zoomingChanged)
+    Q_PROPERTY(bool showGrid READ showGrid WRITE setShowGrid NOTIFY showGridChanged)
+    Q_PROPERTY(bool alignToGrid READ alignToGrid WRITE setAlignToGrid NOTIFY alignToGridChanged)
+    Q_PROPERTY(int gridSize READ gridSize WRITE setGridSize NOTIFY gridSizeChanged)
+    Q_PROPERTY(int canvasPadding READ canvasPadding WRITE setCanvasPadding NOTIFY canvasPaddingChanged)
+    Q_PROPERTY(uint backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool showWarning READ showWarning WRITE setShowWarning NOTIFY showWarningChanged)
+    Q_PROPERTY(bool lockUpdate READ lockUpdate WRITE setLockUpdate NOTIFY lockUpdateChanged)
+    Q_PROPERTY(int printingMode READ printingMode WRITE setPrintingMode NOTIFY printingModeChanged)
+    Q_PROPERTY(bool allowLockedMovement READ allowLockedMovement WRITE setAllowLockedMovement NOTIFY
                    allowLockedMovementChanged)
-    Q_PROPERTY(int oleDropMode READ OLEDropMode WRITE SetOLEDropMode NOTIFY oleDropModeChanged)
-    Q_PROPERTY(int borderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY borderStyleChanged)
-    Q_PROPERTY(int exportUnit READ ExportUnit WRITE SetExportUnit NOTIFY exportUnitChanged)
+    Q_PROPERTY(int oleDropMode READ oleDropMode WRITE setOleDropMode NOTIFY oleDropModeChanged)
+    Q_PROPERTY(int borderStyle READ borderStyle WRITE setBorderStyle NOTIFY borderStyleChanged)
+    Q_PROPERTY(int exportUnit READ exportUnit WRITE setExportUnit NOTIFY exportUnitChanged)
     Q_PROPERTY(QString reportFile READ reportFile WRITE setReportFile NOTIFY reportFileChanged)
     Q_PROPERTY(QString tempFolder READ tempFolder WRITE setTempFolder NOTIFY tempFolderChanged)
     // The cipher key: settable from code, but never offered in a form editor nor written into a
@@ -99,6 +102,11 @@ public:
     // The library's short messages raised by this control's report go to this handler instead of
     // the process-wide one (setMessageHandler); an empty handler sends them there again.
     void SetMessageHandler(MessageHandler handler);
+    // Formats the values of captions whose "FORMATTYPE" asks for it before the FormatNumber event
+    // hears them: designer.SetNumberFormatter(LayoutNumberFormatter()) formats them in the
+    // layout's "LOCALE" as the quillstone program prints them. None by default: formatting is
+    // the FormatNumber event's.
+    void SetNumberFormatter(NumberFormatter Formatter);
 
     // ---- properties ----
     int16_t BorderStyle() const;
@@ -144,7 +152,24 @@ public:
     ElementCollectionPtr ElementItems() const;
     void SetElementItems(ElementCollectionPtr v);
     std::string PrepareTime() const;
-    // The text settings as Qt strings, for Q_PROPERTY, forms and bindings.
+    // The same properties in Qt's names and types, as Q_PROPERTYs read them and forms, bindings
+    // and Qt code expect (setters below, among the slots): showGrid() is ShowGrid(),
+    // setShowGrid(false) is SetShowGrid(false); a state, zoom level and printing mode as numbers,
+    // the text settings as Qt strings.
+    int state() const;
+    int zooming() const;
+    bool showGrid() const;
+    bool alignToGrid() const;
+    int gridSize() const;
+    int canvasPadding() const;
+    uint backColor() const;
+    bool showWarning() const;
+    bool lockUpdate() const;
+    int printingMode() const;
+    bool allowLockedMovement() const;
+    int oleDropMode() const;
+    int borderStyle() const;
+    int exportUnit() const;
     QString reportFile() const;
     QString tempFolder() const;
     QString buildCode() const;
@@ -282,6 +307,12 @@ public:
     // (see RowSource). Its system texts replace those of the table or source handed over before.
     // Rows handed over with AddDataItems later replace the source.
     void SetRowSource(std::shared_ptr<RowSource> Source);
+    // The rows of a Qt item model (a table model, a sort or filter proxy), read a page at a time
+    // through ItemModelRows: its top-level rows, its columns keyed by their horizontal header
+    // texts, each cell's Role (Qt::DisplayRole, or Qt::EditRole for the values under a display
+    // format). The model stays the host's and is read on this thread; when it changes while the
+    // preview shows, the pages are laid out and drawn again. Null drops the rows.
+    void SetRowModel(const QAbstractItemModel* Model, int Role = Qt::DisplayRole);
     int32_t CurrentPage() const;
     int32_t MaxPages() const;
     std::shared_ptr<Pages> ExportItems();
@@ -326,6 +357,78 @@ public:
 
     QSize sizeHint() const override;
 
+    // ---- the same for texts from Qt (QString and what converts to it), as UTF-8 ----
+    template <typename T, EnableForQtText<T> = 0> void SetReportFile(const T& Path) { SetReportFile(Utf8Text(Path)); }
+    template <typename T, EnableForQtText<T> = 0> void SetTempFolder(const T& Folder) {
+        SetTempFolder(Utf8Text(Folder));
+    }
+    template <typename T, EnableForQtText<T> = 0> void SetBuildCode(const T& Key) { SetBuildCode(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> void SetPictureFolder(const T& Folder) {
+        SetPictureFolder(Utf8Text(Folder));
+    }
+    template <typename T, EnableForQtText<T> = 0> void AddItem(const T& Key) { AddItem(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> ElementPtr EditItem(const T& Key) { return EditItem(Utf8Text(Key)); }
+    template <typename K, typename V, EnableForQtText<K, V> = 0> void EditItems(const K& Key, const V& Value) {
+        EditItems(Utf8Text(Key), Utf8Text(Value));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ElementExist(const T& Key) const {
+        return ElementExist(Utf8Text(Key));
+    }
+    template <typename K, typename N, EnableForQtText<K, N> = 0> bool ElementRename(const K& Key, const N& NewKey) {
+        return ElementRename(Utf8Text(Key), Utf8Text(NewKey));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ElementSetFocus(const T& Key) {
+        return ElementSetFocus(Utf8Text(Key));
+    }
+    template <typename K, typename V, EnableForQtText<K, V> = 0> void AddSystemText(const K& Key, const V& Value) {
+        AddSystemText(Utf8Text(Key), Utf8Text(Value));
+    }
+    template <typename V, typename K, EnableForQtText<V, K> = 0> bool CustomValues(const V& Value, const K& Key) {
+        return CustomValues(Utf8Text(Value), Utf8Text(Key));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool SetSelection(const T& Key) {
+        return SetSelection(Utf8Text(Key));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool Delete(const T& Key) { return Delete(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> void BringToFront(const T& Key) { BringToFront(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> void BringToBack(const T& Key) { BringToBack(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> void EnsureVisible(const T& Key) { EnsureVisible(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> std::string PlacementProblem(const T& Key) const {
+        return PlacementProblem(Utf8Text(Key));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool AddImage(const T& Key, std::shared_ptr<Picture> Image) {
+        return AddImage(Utf8Text(Key), std::move(Image));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool RemoveImage(const T& Key) { return RemoveImage(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> ImageInfo GetImage(const T& Key) const {
+        return GetImage(Utf8Text(Key));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool BuildFile(const T& OutName) {
+        return BuildFile(Utf8Text(OutName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool LoadProjectFile(const T& FileName) {
+        return LoadProjectFile(Utf8Text(FileName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool PrintContent(const T& PrinterName) {
+        return PrintContent(Utf8Text(PrinterName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool PrintContent(const T& PrinterName, const PrintOptions& Options) {
+        return PrintContent(Utf8Text(PrinterName), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportPdf(const T& FileName) {
+        return ExportPdf(Utf8Text(FileName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportPdf(const T& FileName, const PdfOptions& Options) {
+        return ExportPdf(Utf8Text(FileName), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportXlsx(const T& FileName, std::string* Error = nullptr) {
+        return ExportXlsx(Utf8Text(FileName), Error);
+    }
+    template <typename T, EnableForQtText<T> = 0>
+    bool ExportCsv(const T& FileName, char Separator = ',', std::string* Error = nullptr) {
+        return ExportCsv(Utf8Text(FileName), Separator, Error);
+    }
+
 public slots:
     void Refresh();
     // Page moves of the preview; nothing happens before the preview has built its pages.
@@ -344,11 +447,23 @@ public slots:
     bool Delete(const std::string& Key = std::string());
     void BringToFront(const std::string& Key = std::string());
     void BringToBack(const std::string& Key = std::string());
-    // The Q_PROPERTY setters that take Qt's types: a state (1 design, 2 preview), a zoom level
-    // (0 to 8) and a printing mode as numbers, the text settings as Qt strings.
+    // The Q_PROPERTY setters in Qt's names and types (uic writes setShowGrid(false)): a state (1
+    // design, 2 preview), a zoom level (0 to 8) and a printing mode as numbers, the text settings
+    // as Qt strings. Each does what the setter of the same property above does.
     void setState(int state);
     void setZooming(int level);
+    void setShowGrid(bool show);
+    void setAlignToGrid(bool align);
+    void setGridSize(int size);
+    void setCanvasPadding(int padding);
+    void setBackColor(uint color);
+    void setShowWarning(bool show);
+    void setLockUpdate(bool lock);
     void setPrintingMode(int mode);
+    void setAllowLockedMovement(bool allow);
+    void setOleDropMode(int mode);
+    void setBorderStyle(int style);
+    void setExportUnit(int unit);
     void setReportFile(const QString& path);
     void setTempFolder(const QString& folder);
     void setBuildCode(const QString& key);
@@ -369,7 +484,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 signals:
-    // Raised after every property setter so that the host can mark its window as modified.
+    // Raised after every property setter so that the host can mark its window as modified; name
+    // is the property's Q_PROPERTY name ("showGrid", "zooming"; "enabled" for Enabled).
     void propertyChanged(const QString& name);
 
     // The events (QuillstoneEvents) as signals, after the sink has heard them.

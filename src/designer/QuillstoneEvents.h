@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "designer/QuillstoneTypes.h"
-#include "document/ReportDocumentEvents.h"
-#include "platform/Export.h"
+#include <quillstone/designer/QuillstoneTypes.h>
+#include <quillstone/document/ReportDocumentEvents.h>
+#include <quillstone/platform/Export.h>
 
 class QMimeData;
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <QAbstractItemModel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <memory>
 #include <string>
@@ -118,6 +120,16 @@ public:
     QScrollBar* m_vBar = nullptr;
     bool m_settingBars = false;
     bool m_centrePage = false; // room the page leaves in the view is shared on both sides
+
+    // The host's item model whose rows the report shows (SetRowModel), and what watches it.
+    QPointer<const QAbstractItemModel> m_rowModel;
+    int m_rowRole = Qt::DisplayRole;
+    std::vector<QMetaObject::Connection> m_rowModelWatch;
+    bool m_rowModelChanged = false; // a reload is queued
+    void forgetRowModel();
+    // The model changed: its rows are handed over again, and a preview lays out and draws its
+    // pages anew, on the same page while it exists. Changes in one pass of the event loop are one.
+    void rowModelChanged();
     QTimer* m_autoScrollTimer = nullptr;
     QPoint m_lastDragPoint;  // widget point of the latest left-button drag event
     int32_t m_wheelZoom = 0; // eighths of a degree turned with Ctrl towards the next zoom step

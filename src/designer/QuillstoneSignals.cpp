@@ -237,6 +237,20 @@ void QuillstonePrivate::announceSettings(const QuillstoneSettings& before) {
     if (now.PictureFolder != before.PictureFolder) emit q->pictureFolderChanged(now.PictureFolder);
 }
 
+int Quillstone::state() const { return State(); }
+int Quillstone::zooming() const { return Zooming(); }
+bool Quillstone::showGrid() const { return ShowGrid(); }
+bool Quillstone::alignToGrid() const { return AlignToGrid(); }
+int Quillstone::gridSize() const { return GridSize(); }
+int Quillstone::canvasPadding() const { return CanvasPadding(); }
+uint Quillstone::backColor() const { return BackColor(); }
+bool Quillstone::showWarning() const { return ShowWarning(); }
+bool Quillstone::lockUpdate() const { return LockUpdate(); }
+int Quillstone::printingMode() const { return PrintingMode(); }
+bool Quillstone::allowLockedMovement() const { return AllowLockedMovement(); }
+int Quillstone::oleDropMode() const { return OLEDropMode(); }
+int Quillstone::borderStyle() const { return BorderStyle(); }
+int Quillstone::exportUnit() const { return ExportUnit(); }
 QString Quillstone::reportFile() const { return qt(ReportFile()); }
 QString Quillstone::tempFolder() const { return qt(TempFolder()); }
 QString Quillstone::buildCode() const { return qt(BuildCode()); }
@@ -244,7 +258,18 @@ QString Quillstone::pictureFolder() const { return qt(PictureFolder()); }
 
 void Quillstone::setState(int state) { SetState(static_cast<ReportStates>(state)); }
 void Quillstone::setZooming(int level) { SetZooming(static_cast<qsl_Zoom>(level)); }
+void Quillstone::setShowGrid(bool show) { SetShowGrid(show); }
+void Quillstone::setAlignToGrid(bool align) { SetAlignToGrid(align); }
+void Quillstone::setGridSize(int size) { SetGridSize(size); }
+void Quillstone::setCanvasPadding(int padding) { SetCanvasPadding(static_cast<int16_t>(padding)); }
+void Quillstone::setBackColor(uint color) { SetBackColor(color); }
+void Quillstone::setShowWarning(bool show) { SetShowWarning(show); }
+void Quillstone::setLockUpdate(bool lock) { SetLockUpdate(lock); }
 void Quillstone::setPrintingMode(int mode) { SetPrintingMode(static_cast<qReportPrintMode>(mode)); }
+void Quillstone::setAllowLockedMovement(bool allow) { SetAllowLockedMovement(allow); }
+void Quillstone::setOleDropMode(int mode) { SetOLEDropMode(static_cast<int16_t>(mode)); }
+void Quillstone::setBorderStyle(int style) { SetBorderStyle(static_cast<int16_t>(style)); }
+void Quillstone::setExportUnit(int unit) { SetExportUnit(unit); }
 void Quillstone::setReportFile(const QString& path) { SetReportFile(path.toStdString()); }
 void Quillstone::setTempFolder(const QString& folder) { SetTempFolder(folder.toStdString()); }
 void Quillstone::setBuildCode(const QString& key) { SetBuildCode(key.toStdString()); }

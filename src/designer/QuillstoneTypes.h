@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "document/DocumentTypes.h"
+#include <quillstone/document/DocumentTypes.h>
 
 namespace quillstone {
 

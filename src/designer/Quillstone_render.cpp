@@ -2,8 +2,11 @@
 // the document drew.
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
+#include "data/ItemModelRows.h"
 #include "designer/QuillstonePrivate.h"
 #include "page/DrawRecord.h"
 #include "preview/ReportPreview.h"
@@ -14,12 +17,63 @@
 namespace quillstone {
 
 void Quillstone::AddDataItems(std::vector<std::shared_ptr<DataItemCollection>> Items) {
+    d->forgetRowModel();
     d->doc.AddDataItems(std::move(Items));
 }
 
-void Quillstone::AddDataItems(const DataTable& Table) { d->doc.AddDataItems(Table); }
+void Quillstone::AddDataItems(const DataTable& Table) {
+    d->forgetRowModel();
+    d->doc.AddDataItems(Table);
+}
 
-void Quillstone::SetRowSource(std::shared_ptr<RowSource> Source) { d->doc.SetRowSource(std::move(Source)); }
+void Quillstone::SetRowSource(std::shared_ptr<RowSource> Source) {
+    d->forgetRowModel();
+    d->doc.SetRowSource(std::move(Source));
+}
+
+void Quillstone::SetRowModel(const QAbstractItemModel* Model, int Role) {
+    d->forgetRowModel();
+    d->doc.SetRowSource(Model ? std::make_shared<ItemModelRows>(Model, Role) : nullptr);
+    if (!Model) return;
+    d->m_rowModel = Model;
+    d->m_rowRole = Role;
+    const auto changed = [this] { d->rowModelChanged(); };
+    auto& watch = d->m_rowModelWatch;
+    watch.push_back(connect(Model, &QAbstractItemModel::dataChanged, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::headerDataChanged, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::rowsInserted, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::rowsRemoved, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::rowsMoved, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::columnsInserted, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::columnsRemoved, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::columnsMoved, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::layoutChanged, this, changed));
+    watch.push_back(connect(Model, &QAbstractItemModel::modelReset, this, changed));
+}
+
+void QuillstonePrivate::forgetRowModel() {
+    for (const auto& connection : m_rowModelWatch) QObject::disconnect(connection);
+    m_rowModelWatch.clear();
+    m_rowModel.clear();
+}
+
+void QuillstonePrivate::rowModelChanged() {
+    if (m_rowModelChanged) return;
+    m_rowModelChanged = true;
+    QTimer::singleShot(0, q, [this] {
+        m_rowModelChanged = false;
+        if (!m_rowModel) return;
+        doc.SetRowSource(std::make_shared<ItemModelRows>(m_rowModel.data(), m_rowRole));
+        if (doc.State() != rs_Preview || !DocumentInternals::d(doc).stateApplied) return;
+        // Laid out afresh as on entering the preview: the row copies of the old rows go first.
+        const int32_t page = doc.CurrentPage();
+        ReportDocumentPrivate& inner = DocumentInternals::d(doc);
+        inner.removeDynamicElements();
+        inner.renderEngine().resetForPreview();
+        q->Refresh();
+        if (page > 1) q->SetPage(std::min(page, doc.MaxPages()));
+    });
+}
 
 void Quillstone::Refresh() {
     d->layoutView(); // the part of the canvas in view, for the zoom and page size drawn now

@@ -58,11 +58,7 @@ void DocumentRenderHost::ProsessText(std::string& Text) {
 
 void DocumentRenderHost::FormatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey,
                                       std::string& CustomFormat) {
-    auto* sink = m_d.events.get();
-    if (!sink) return;
-    NumberFormat type = static_cast<NumberFormat>(FormatType);
-    sink->FormatNumber(Text, type, ElementKey, CustomFormat);
-    FormatType = type;
+    m_d.formatNumber(Text, FormatType, ElementKey, CustomFormat);
 }
 
 void DocumentRenderHost::InternalProsessText(std::string& Text, std::string& Value) {

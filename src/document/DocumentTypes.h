@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/Vocabulary.h"
-#include "platform/Export.h"
-#include "platform/Picture.h"
+#include <quillstone/model/Vocabulary.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
 
 namespace quillstone {
 

@@ -142,6 +142,17 @@ std::vector<std::string> ReportDocument::InstalledPrinters() { return installedP
 void ReportDocument::SetEventSink(ReportDocumentEvents* Sink) { d->events.reset(Sink); }
 ReportDocumentEvents* ReportDocument::EventSink() const { return d->events.get(); }
 void ReportDocument::SetMessageHandler(MessageHandler Handler) { d->messageHandler = std::move(Handler); }
+void ReportDocument::SetNumberFormatter(NumberFormatter Formatter) { d->numberFormatter = std::move(Formatter); }
+
+void ReportDocumentPrivate::formatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey,
+                                         std::string& CustomFormat) {
+    if (numberFormatter && elements) Text = numberFormatter(*elements, Text, FormatType, ElementKey, CustomFormat);
+    if (auto* sink = events.get()) {
+        NumberFormat type = static_cast<NumberFormat>(FormatType);
+        sink->FormatNumber(Text, type, ElementKey, CustomFormat);
+        FormatType = type;
+    }
+}
 void ReportDocument::SetUserMode(bool UserMode) { d->userMode = UserMode; }
 bool ReportDocument::UserMode() const { return d->userMode; }
 

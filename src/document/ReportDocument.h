@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "document/DocumentTypes.h"
-#include "document/ReportDocumentEvents.h"
-#include "model/ElementCollection.h"
-#include "model/ValueCollection.h"
-#include "platform/Color.h"
-#include "platform/Error.h"
-#include "platform/Export.h"
-#include "platform/MessageHook.h"
-#include "platform/PdfOptions.h"
-#include "platform/Picture.h"
-#include "platform/PrintOptions.h"
+#include <quillstone/document/DocumentTypes.h>
+#include <quillstone/document/ReportDocumentEvents.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/MessageHook.h>
+#include <quillstone/platform/PdfOptions.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PrintOptions.h>
+#include <quillstone/platform/QtText.h>
+#include <quillstone/text/ValueFormatter.h>
 
 namespace quillstone {
 
@@ -67,6 +69,11 @@ public:
     // while this document works go to this handler instead of the process-wide one
     // (setMessageHandler); an empty handler sends them there again.
     void SetMessageHandler(MessageHandler Handler);
+    // Formats the values of captions whose "FORMATTYPE" asks for a number, currency, date, time
+    // or custom format, before the FormatNumber event hears them (a handler may still change
+    // them). LayoutNumberFormatter() formats as the quillstone program does; an empty one (the
+    // default) leaves the values to the FormatNumber event.
+    void SetNumberFormatter(NumberFormatter Formatter);
     // Ambient user mode: nothing is drawn while it is false (a control sitting in a form designer).
     void SetUserMode(bool UserMode);
     bool UserMode() const;
@@ -223,6 +230,56 @@ public:
     // opening the file runs nothing; RawValues writes every text as it stands, for programs that
     // read the values themselves.
     bool ExportCsv(const std::string& FileName, char Separator, std::string* Error, bool RawValues);
+
+    // ---- the same for texts from Qt (QString and what converts to it), as UTF-8 ----
+    template <typename T, EnableForQtText<T> = 0> void SetReportFile(const T& Path) { SetReportFile(Utf8Text(Path)); }
+    template <typename T, EnableForQtText<T> = 0> void SetTempFolder(const T& Folder) {
+        SetTempFolder(Utf8Text(Folder));
+    }
+    template <typename T, EnableForQtText<T> = 0> void SetBuildCode(const T& Key) { SetBuildCode(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> void SetPictureFolder(const T& Folder) {
+        SetPictureFolder(Utf8Text(Folder));
+    }
+    template <typename T, EnableForQtText<T> = 0> void AddItem(const T& Key) { AddItem(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> ElementPtr EditItem(const T& Key) { return EditItem(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> bool ElementExist(const T& Key) const {
+        return ElementExist(Utf8Text(Key));
+    }
+    template <typename K, typename V, EnableForQtText<K, V> = 0> void AddSystemText(const K& Key, const V& Value) {
+        AddSystemText(Utf8Text(Key), Utf8Text(Value));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool AddImage(const T& Key, std::shared_ptr<Picture> Image) {
+        return AddImage(Utf8Text(Key), std::move(Image));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool RemoveImage(const T& Key) { return RemoveImage(Utf8Text(Key)); }
+    template <typename T, EnableForQtText<T> = 0> ImageInfo GetImage(const T& Key) const {
+        return GetImage(Utf8Text(Key));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool BuildFile(const T& OutName) {
+        return BuildFile(Utf8Text(OutName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool LoadProjectFile(const T& FileName) {
+        return LoadProjectFile(Utf8Text(FileName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool PrintContent(const T& PrinterName) {
+        return PrintContent(Utf8Text(PrinterName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool PrintContent(const T& PrinterName, const PrintOptions& Options) {
+        return PrintContent(Utf8Text(PrinterName), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportPdf(const T& FileName) {
+        return ExportPdf(Utf8Text(FileName));
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportPdf(const T& FileName, const PdfOptions& Options) {
+        return ExportPdf(Utf8Text(FileName), Options);
+    }
+    template <typename T, EnableForQtText<T> = 0> bool ExportXlsx(const T& FileName, std::string* Error = nullptr) {
+        return ExportXlsx(Utf8Text(FileName), Error);
+    }
+    template <typename T, EnableForQtText<T> = 0>
+    bool ExportCsv(const T& FileName, char Separator = ',', std::string* Error = nullptr) {
+        return ExportCsv(Utf8Text(FileName), Separator, Error);
+    }
 
 private:
     friend struct DocumentInternals;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "document/DocumentTypes.h"
-#include "platform/Export.h"
-#include "platform/TrackedSink.h"
+#include <quillstone/document/DocumentTypes.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/TrackedSink.h>
 
 namespace quillstone {
 

@@ -33,6 +33,9 @@ public:
     bool exportTable(int32_t format, const std::string& FileName, char Separator, std::string* Error,
                      bool rawCsv = false);
     void fail(int32_t code, const std::string& text);
+    // A caption value in the format its element asks for: the number formatter's text, then
+    // whatever the FormatNumber event makes of it.
+    void formatNumber(std::string& Text, int32_t& FormatType, std::string& ElementKey, std::string& CustomFormat);
     void recordResult(const ReportFileStore& store);
 
     // A call of the document: the library's messages raised on this thread while it lasts go to
@@ -50,6 +53,7 @@ public:
 
     SinkRef<ReportDocumentEvents> events;
     MessageHandler messageHandler;
+    NumberFormatter numberFormatter;
     DocumentDecoration* decoration = nullptr;
     bool userMode = true;
 

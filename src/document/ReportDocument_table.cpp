@@ -11,13 +11,13 @@
 namespace quillstone {
 
 namespace {
-// A text member's shown text: the host's formatting for the format type, then the case.
-std::string shownText(ReportDocumentEvents* events, const TableColumn& column, const std::string& value) {
+// A text member's shown text: the formatting for the format type, then the case.
+std::string shownText(ReportDocumentPrivate& d, const TableColumn& column, const std::string& value) {
     std::string text = value;
-    if (events && column.FormatType >= 1 && column.FormatType <= 32767) {
-        NumberFormat type = static_cast<NumberFormat>(column.FormatType);
+    if (column.FormatType >= 1 && column.FormatType <= 32767) {
+        int32_t type = column.FormatType;
         std::string key = column.Member, custom = column.CustomFormat;
-        events->FormatNumber(text, type, key, custom);
+        d.formatNumber(text, type, key, custom);
     }
     if (column.Case == 1) return QString::fromStdString(text).toUpper().toStdString();
     if (column.Case == 2) return QString::fromStdString(text).toLower().toStdString();
@@ -38,9 +38,7 @@ bool ReportDocumentPrivate::exportTable(int32_t format, const std::string& FileN
     RenderEngine& engine = renderEngine();
     job.Source = engine.rowSource();
     if (!job.Source) job.Rows = engine.dataRows();
-    job.Shown = [this](const TableColumn& column, const std::string& value) {
-        return shownText(events.get(), column, value);
-    };
+    job.Shown = [this](const TableColumn& column, const std::string& value) { return shownText(*this, column, value); };
     job.Progress = [this](int64_t done, int64_t count) {
         auto* sink = events.get();
         if (!sink) return true;

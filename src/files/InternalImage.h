@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Export.h"
-#include "platform/Picture.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
 
 namespace quillstone {
 

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/PropCollClass.h"
-#include "model/Vocabulary.h"
-#include "platform/Export.h"
-#include "platform/qRect.h"
+#include <quillstone/model/PropCollClass.h>
+#include <quillstone/model/Vocabulary.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/QtText.h>
+#include <quillstone/platform/qRect.h>
 
 namespace quillstone {
 
@@ -70,8 +71,15 @@ public:
     // A copy of the bag with the same names, values and order.
     std::shared_ptr<PropCollClass> GetProperties() const;
     bool SetProperty(const std::string& Key, const std::string& Value);
+    // The same with texts from Qt: SetProperty("CAPTION", captionEdit->text()).
+    template <typename K, typename V, EnableForQtText<K, V> = 0> bool SetProperty(const K& Key, const V& Value) {
+        return SetProperty(Utf8Text(Key), Utf8Text(Value));
+    }
     // The value; ValueIfEmpty when it is empty or absent.
     std::string GetProperty(std::string_view Key, std::string_view ValueIfEmpty = {}) const;
+    template <typename K, EnableForQtText<K> = 0> std::string GetProperty(const K& Key) const {
+        return GetProperty(std::string_view(Utf8Text(Key)));
+    }
     void SetFocus();
     bool HasProperty(const std::string& PropertyName) const;
     // Clears the bag and releases the parent-list reference.

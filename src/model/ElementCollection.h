@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "model/ElementClass.h"
-#include "platform/Export.h"
-#include "platform/KeyedList.h"
+#include <quillstone/model/ElementClass.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/KeyedList.h>
 
 namespace quillstone {
 

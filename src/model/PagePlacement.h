@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/ElementClass.h"
-#include "model/ElementCollection.h"
-#include "platform/Export.h"
-#include "platform/qRect.h"
+#include <quillstone/model/ElementClass.h>
+#include <quillstone/model/ElementCollection.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/qRect.h>
 
 namespace quillstone {
 

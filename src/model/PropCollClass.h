@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/ValueCollection.h"
-#include "platform/Export.h"
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Export.h"
-#include "platform/TextValue.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/TextValue.h>
 
 namespace quillstone {
 

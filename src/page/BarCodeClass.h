@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Export.h"
-#include "platform/Picture.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
 
 namespace quillstone {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "page/PageItems.h"
-#include "platform/Export.h"
+#include <quillstone/page/PageItems.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

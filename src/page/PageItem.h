@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "page/BarCodeClass.h"
-#include "page/BorderClass.h"
-#include "page/ImageItem.h"
-#include "page/RectItem.h"
-#include "page/TextItem.h"
-#include "platform/Export.h"
+#include <quillstone/page/BarCodeClass.h>
+#include <quillstone/page/BorderClass.h>
+#include <quillstone/page/ImageItem.h>
+#include <quillstone/page/RectItem.h>
+#include <quillstone/page/TextItem.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

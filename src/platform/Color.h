@@ -2,7 +2,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Error.h"
-#include "platform/Export.h"
+#include <quillstone/platform/Error.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 
@@ -108,7 +108,7 @@ public:
     bool Add(const std::string& key, Ptr item) {
         if (!key.empty()) {
             if (IndexOf(key)) return false;
-            if (m_indexed) m_index.emplace(key, m_entries.size());
+            if (m_indexed) m_index.emplace(NoCaseHash{}(key), m_entries.size());
         }
         m_entries.push_back(Entry{key, std::move(item)});
         if (!m_indexed && m_entries.size() > kLinearLimit) rebuildIndex();
@@ -154,8 +154,11 @@ public:
                     return static_cast<int32_t>(i + 1);
             return 0;
         }
-        auto it = m_index.find(key);
-        return it == m_index.end() ? 0 : static_cast<int32_t>(it->second + 1);
+        const NoCaseEqual equal;
+        const auto [first, last] = m_index.equal_range(NoCaseHash{}(key));
+        for (auto it = first; it != last; ++it)
+            if (equal(m_entries[it->second].key, key)) return static_cast<int32_t>(it->second + 1);
+        return 0;
     }
     // The item under key without sharing ownership; null when absent. For hot lookups.
     T* Find(std::string_view key) const {
@@ -209,7 +212,14 @@ private:
             m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
-        if (!m_entries[i].key.empty()) m_index.erase(m_entries[i].key);
+        if (!m_entries[i].key.empty()) {
+            const auto [first, last] = m_index.equal_range(NoCaseHash{}(m_entries[i].key));
+            for (auto it = first; it != last; ++it)
+                if (it->second == i) {
+                    m_index.erase(it);
+                    break;
+                }
+        }
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
         if (i == m_entries.size()) return; // the last item: no position moved
         for (auto& kv : m_index)
@@ -220,13 +230,15 @@ private:
         m_indexed = m_entries.size() > kLinearLimit;
         if (!m_indexed) return;
         for (size_t i = 0; i < m_entries.size(); ++i)
-            if (!m_entries[i].key.empty()) m_index.emplace(m_entries[i].key, i);
+            if (!m_entries[i].key.empty()) m_index.emplace(NoCaseHash{}(m_entries[i].key), i);
     }
 
     static constexpr size_t kLinearLimit = 24;
     std::vector<Entry> m_entries;
     bool m_indexed = false; // the hash index exists only for lists longer than kLinearLimit
-    std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> m_index;
+    // Positions by the hash of their keys, compared with NoCaseEqual on a hit: a look-up by a
+    // string_view copies nothing, in C++17 as in C++20.
+    std::unordered_multimap<size_t, size_t> m_index;
 };
 
 } // namespace quillstone

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Export.h"
-#include "platform/LibraryNote.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/LibraryNote.h>
 
 namespace quillstone {
 

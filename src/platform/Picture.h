@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

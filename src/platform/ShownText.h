@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

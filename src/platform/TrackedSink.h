@@ -2,7 +2,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

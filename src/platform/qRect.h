@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Export.h"
-#include "platform/Picture.h"
-#include "platform/PropertyBag.h"
-#include "preview/ReportPreviewEvents.h"
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/Picture.h>
+#include <quillstone/platform/PropertyBag.h>
+#include <quillstone/preview/ReportPreviewEvents.h>
 
 namespace quillstone {
 
@@ -30,9 +30,9 @@ class ReportPreviewPrivate;
 /// \endcode
 class QS_EXPORT ReportPreview : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(uint backColor READ BackColor WRITE SetBackColor NOTIFY backColorChanged)
-    Q_PROPERTY(bool picMouseScroll READ PicMouseScroll WRITE SetPicMouseScroll NOTIFY picMouseScrollChanged)
-    Q_PROPERTY(bool lockUpdate READ LockUpdate WRITE SetLockUpdate NOTIFY lockUpdateChanged)
+    Q_PROPERTY(uint backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
+    Q_PROPERTY(bool picMouseScroll READ picMouseScroll WRITE setPicMouseScroll NOTIFY picMouseScrollChanged)
+    Q_PROPERTY(bool lockUpdate READ lockUpdate WRITE setLockUpdate NOTIFY lockUpdateChanged)
 public:
     explicit ReportPreview(QWidget* parent = nullptr);
     ~ReportPreview() override;
@@ -49,6 +49,11 @@ public:
     void SetPicMouseScroll(bool v);
     bool LockUpdate() const;
     void SetLockUpdate(bool v);
+    // The same properties in Qt's names, as Q_PROPERTYs, forms and bindings use them (the
+    // setters are slots).
+    uint backColor() const { return BackColor(); }
+    bool picMouseScroll() const { return PicMouseScroll(); }
+    bool lockUpdate() const { return LockUpdate(); }
 
     void ClearPicture();
     void ClearAndTerminate();
@@ -71,6 +76,11 @@ public:
     QPoint ScrollOffset() const;
     bool HorizontalBarVisible() const;
     bool VerticalBarVisible() const;
+
+public slots:
+    void setBackColor(uint color) { SetBackColor(color); }
+    void setPicMouseScroll(bool on) { SetPicMouseScroll(on); }
+    void setLockUpdate(bool lock) { SetLockUpdate(lock); }
 
 signals:
     void click();

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Export.h"
-#include "platform/TrackedSink.h"
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/TrackedSink.h>
 
 namespace quillstone {
 

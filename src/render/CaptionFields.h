@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

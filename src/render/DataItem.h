@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Export.h"
-#include "platform/TextValue.h"
+#include <quillstone/platform/Color.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/TextValue.h>
 
 namespace quillstone {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/PropertyClass.h"
-#include "platform/Export.h"
-#include "platform/KeyedList.h"
-#include "render/DataItem.h"
+#include <quillstone/model/PropertyClass.h>
+#include <quillstone/platform/Export.h>
+#include <quillstone/platform/KeyedList.h>
+#include <quillstone/render/DataItem.h>
 
 namespace quillstone {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ValueCollection.h"
-#include "platform/Export.h"
+#include <quillstone/model/ValueCollection.h>
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 

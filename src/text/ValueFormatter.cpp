@@ -355,6 +355,32 @@ std::string ValueFormatter::LayoutLocale(const ElementCollection& Elements) {
     return page ? page->GetProperty("LOCALE") : std::string();
 }
 
+ValueFormatter ValueFormatter::ForLayout(const ElementCollection& Elements) {
+    const std::string locale = LayoutLocale(Elements);
+    if (locale.empty()) return Neutral();
+    ValueFormatter named(locale);
+    return named.IsKnownLocale() ? named : Neutral();
+}
+
+NumberFormatter LayoutNumberFormatter() {
+    // The formatter is made again only when the layout's locale changes, not for every value.
+    struct Kept {
+        bool made = false;
+        std::string locale;
+        ValueFormatter formatter = ValueFormatter::Neutral();
+    };
+    return [kept = Kept()](const ElementCollection& Layout, const std::string& Value, int32_t FormatType,
+                           const std::string&, const std::string& CustomFormat) mutable {
+        const std::string locale = ValueFormatter::LayoutLocale(Layout);
+        if (!kept.made || locale != kept.locale) {
+            kept.formatter = ValueFormatter::ForLayout(Layout);
+            kept.locale = locale;
+            kept.made = true;
+        }
+        return kept.formatter.Format(Value, FormatType, CustomFormat);
+    };
+}
+
 namespace {
 
 // The neutral formatting: the program's fixed output for layouts without a locale.

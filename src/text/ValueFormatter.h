@@ -1,10 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/Export.h"
+#include <quillstone/platform/Export.h>
 
 namespace quillstone {
 
@@ -78,11 +79,31 @@ public:
 
     // The "LOCALE" property of the layout's page element "MAINLAYOUT"; "" when it has none.
     static std::string LayoutLocale(const ElementCollection& Elements);
+    // The formatter of a layout, by the one rule the program, the studio and
+    // LayoutNumberFormatter() follow: the layout's "LOCALE" when it names a locale known here;
+    // otherwise (no "LOCALE", or a name no locale answers to) Neutral(), so that a layout without
+    // a locale prints the same on every machine.
+    static ValueFormatter ForLayout(const ElementCollection& Elements);
 
 private:
     struct Impl;
     explicit ValueFormatter(std::shared_ptr<const Impl> impl);
     std::shared_ptr<const Impl> m_impl;
 };
+
+/// A FormatNumber handler that a report document or the designer control holds
+/// (SetNumberFormatter): the text to show for a caption value of the element ElementKey of
+/// Layout, whose "FORMATTYPE" is FormatType (NumberFormat) and "CUSTOMFORMAT" CustomFormat.
+using NumberFormatter =
+    std::function<std::string(const ElementCollection& Layout, const std::string& Value, int32_t FormatType,
+                              const std::string& ElementKey, const std::string& CustomFormat)>;
+
+/// The library's formatter as a ready FormatNumber handler: each value formatted by
+/// ValueFormatter::ForLayout(Layout), the layout's "LOCALE" or else the neutral formatting, as the
+/// quillstone program and the studio print it. Each handler keeps the formatter of the last locale
+/// it met.
+///
+///   designer.SetNumberFormatter(LayoutNumberFormatter());
+QS_EXPORT NumberFormatter LayoutNumberFormatter();
 
 } // namespace quillstone

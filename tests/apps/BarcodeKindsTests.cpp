@@ -104,13 +104,13 @@ TEST(BarcodeKinds, ReadBackFromPngAndPdf) {
 
     const QImage png(dir.filePath("labels-1.png"));
     ASSERT_FALSE(png.isNull());
-    const int pad = Quillstone().CanvasPadding();
     for (const Kind& k : kinds()) {
         const QString name = QString::fromLatin1(k.name);
-        // The element's box with a margin of white around it, as a scanner sees one label.
+        // The element's box with a margin of white around it, as a scanner sees one label (the
+        // picture is the page itself, in layout pixels at 100 %).
         const QRect around = k.box.adjusted(-12, -12, 12, 12);
         const QString fromPng = dir.filePath(name + "-png.png");
-        ASSERT_TRUE(png.copy(around.translated(pad, pad)).save(fromPng));
+        ASSERT_TRUE(png.copy(around).save(fromPng));
         EXPECT_EQ(zxing(fromPng, k.zxingFormat), k.read) << k.name << " from the PNG output";
         if (k.zbarRead) EXPECT_EQ(zbar(fromPng), k.zbarRead) << k.name << " from the PNG output";
 

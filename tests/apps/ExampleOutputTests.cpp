@@ -6,9 +6,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "data/DataSource.h"
+#include "designer/Quillstone.h"
+#include "document/ReportDocument.h"
+#include "page/Page.h"
+#include "page/PageItem.h"
+#include "page/PageItems.h"
+#include "page/Pages.h"
+#include "page/TextItem.h"
 #include "support/SqlSupport.h"
 #include "support/TestSupport.h"
 
@@ -142,5 +156,90 @@ TEST(ExampleOutput, BenchmarkReportsAreUnchanged) {
         const QString pdf = dir.filePath(QString(ex.name) + ".pdf");
         if (run(QStringList{"render", bench + ex.layout} + data + QStringList{"--pdf", pdf}))
             compareWithGolden(QString(ex.name) + ".pdf.txt", pdfText(pdf));
+    }
+}
+
+namespace {
+
+// The text captions of every page, page by page, as the program's JSON export lists them.
+std::vector<std::vector<std::string>> exportedCaptions(const QByteArray& json) {
+    std::vector<std::vector<std::string>> pages;
+    for (const QJsonValue page : QJsonDocument::fromJson(json).object().value("pages").toArray()) {
+        pages.emplace_back();
+        for (const QJsonValue item : page.toObject().value("items").toArray())
+            if (item.toObject().value("kind").toString() == "text")
+                pages.back().push_back(
+                    item.toObject().value("text").toObject().value("caption").toString().toStdString());
+    }
+    return pages;
+}
+
+// The same of a report drawn in this process.
+std::vector<std::vector<std::string>> drawnCaptions(quillstone::Quillstone& control) {
+    std::vector<std::vector<std::string>> pages;
+    const auto drawn = control.ExportItems();
+    if (!drawn) return pages;
+    for (const auto& page : *drawn) {
+        pages.emplace_back();
+        for (const auto& item : *page->SubPages())
+            if (item->ItemType() == quillstone::PageItem::Text) pages.back().push_back(item->TextElements()->Caption());
+    }
+    return pages;
+}
+
+} // namespace
+
+// A host that installs the library's formatter shows the numbers and dates of a report as the
+// program prints them: in the layout's LOCALE, and a layout without one in the neutral form. Without
+// it, formatting is the host's (the FormatNumber event) and the values show as the data gives them.
+TEST(ExampleOutput, TheFormatterAHostInstallsPrintsAsTheProgram) {
+    using namespace quillstone;
+    struct Case {
+        const char* example; // the folder under examples/
+        const char* layout;
+        const char* locale; // set on the layout's page element; empty: as the example stands
+        const char* raw;    // a value the page shows unformatted without the formatter
+    } cases[] = {{"order-summary", "order-summary.qsl", "", "81.175119760479"},
+                 {"order-summary", "order-summary.qsl", "de_DE", "81.175119760479"},
+                 {"sales-by-region", "sales-by-region.qsl", "", ""},
+                 {"sales-by-region", "sales-by-region.qsl", "fr_CH", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.locale);
+        // The example in a folder of its own, its layout with the case's locale.
+        QTemporaryDir dir;
+        const QDir source(kExamples + c.example);
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), dir.filePath(name)));
+        const QString layout = dir.filePath(c.layout), rows = dir.filePath("rows.json");
+        if (*c.locale) {
+            ReportDocument text;
+            ASSERT_TRUE(text.LoadProjectFile(layout.toStdString()));
+            text.EditItem("MAINLAYOUT")->SetProperty("LOCALE", c.locale);
+            QFile file(layout);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray::fromStdString(text.LayoutText()));
+        }
+        const QString json = dir.filePath("items.json");
+        ASSERT_TRUE(run({"export", layout, "--data", rows, "--json", json}));
+        const auto program = exportedCaptions(readAll(json));
+        ASSERT_FALSE(program.empty());
+
+        auto draw = [&](bool formatted) {
+            Quillstone control;
+            if (formatted) control.SetNumberFormatter(LayoutNumberFormatter());
+            control.SetPictureFolder(dir.path());
+            EXPECT_TRUE(control.LoadProjectFile(layout));
+            control.SetRowSource(DataSource::PullFile(rows));
+            control.SetState(rs_Preview);
+            return drawnCaptions(control);
+        };
+        EXPECT_EQ(draw(true), program);
+        if (*c.raw) {
+            const auto unformatted = draw(false);
+            EXPECT_NE(unformatted, program);
+            EXPECT_TRUE(std::any_of(unformatted.begin(), unformatted.end(), [&](const std::vector<std::string>& page) {
+                return std::find(page.begin(), page.end(), c.raw) != page.end();
+            }));
+        }
     }
 }

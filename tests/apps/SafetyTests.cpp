@@ -370,7 +370,10 @@ TEST(MemoryBounds, SmallFilesCannotAskForUnboundedMemory) {
             m->SetProperty("DATAKEY", "k" + std::to_string(n));
         }
     });
-    box.write("rows.json", R"([{"k0": "a", "k39": "z"}, {"k0": "b"}])");
+    // Rows with every column the members show, so that the one note is the cut.
+    QByteArray row = "{";
+    for (int n = 0; n < 40; ++n) row += (n ? ", " : "") + QByteArray("\"k") + QByteArray::number(n) + "\": \"a\"";
+    box.write("rows.json", "[" + row + "}, " + row + "}]");
 
     struct Case {
         const char* why;

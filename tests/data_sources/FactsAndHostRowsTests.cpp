@@ -29,25 +29,6 @@ std::set<std::string> shownCaptions(Quillstone& q) {
     return out;
 }
 
-// A page with a data field of two columns (NAME, AMOUNT) and a summary line of facts.
-void buildReport(Quillstone& q, const std::string& summaryCaption) {
-    q.SetState(rs_Design);
-    auto page = q.EditItem("MAINLAYOUT");
-    page->SetProperty("WIDTH", "400");
-    page->SetProperty("HEIGHT", "400");
-    addElement(q, "DF", 4, 0, 40, 400, 300)->SetProperty("DATAFIELDHEIGHT", "20");
-    for (auto [key, dataKey, x] : {std::tuple{"colName", "NAME", 0}, std::tuple{"colAmount", "AMOUNT", 200}}) {
-        auto e = addElement(q, key, 1, x, 0, x + 190, 18);
-        e->SetProperty("DATASOURCE", "DF");
-        e->SetProperty("DATAKEY", dataKey);
-        e->SetProperty("ONPRINTER", "1");
-    }
-    auto summary = addElement(q, "SUM", 5, 0, 310, 400, 340);
-    summary->SetProperty("DATASOURCE", "DF");
-    auto line = addElement(q, "SUMTXT", 1, 0, summary->Y1() + 5, 400, summary->Y1() + 25);
-    line->SetProperty("DATASOURCE", "SUM");
-    line->SetProperty("CAPTION", summaryCaption);
-}
 } // namespace
 
 TEST(ColumnFacts, NumericColumnsGetSumsCountsAndRanges) {

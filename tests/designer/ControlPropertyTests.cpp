@@ -101,7 +101,7 @@ TEST(ControlProperties, SettersNotifyAndStateAppliesOnce) {
     EXPECT_EQ(renders.renderStarts, after);
     q.SetShowGrid(false);
     ASSERT_EQ(spy.count(), 2);
-    EXPECT_EQ(spy.at(1).at(0).toString(), "ShowGrid");
+    EXPECT_EQ(spy.at(1).at(0).toString(), "showGrid");
 }
 
 TEST(ControlProperties, ZoomStepsAndConversions) {

@@ -41,7 +41,8 @@ QStringList installedHeaders() {
     QStringList headers{QStringLiteral("quillstone.h")};
     QFile umbrella(kSource + QStringLiteral("quillstone.h"));
     EXPECT_TRUE(umbrella.open(QIODevice::ReadOnly));
-    const QRegularExpression include(QStringLiteral("^#include \"([^\"]+)\""), QRegularExpression::MultilineOption);
+    const QRegularExpression include(QStringLiteral("^#include <quillstone/([^>]+)>"),
+                                     QRegularExpression::MultilineOption);
     auto it = include.globalMatch(QString::fromUtf8(umbrella.readAll()));
     while (it.hasNext()) headers << it.next().captured(1);
     return headers;

@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <map>
 #include <memory>
 
 #include "data/DataCells.h"
@@ -122,6 +123,63 @@ TEST_F(Signals, PropertyChangeSignalsFireOnlyOnARealChange) {
     q.ReadProperties(bag);
     EXPECT_EQ(gridSize.count(), 1);
     EXPECT_EQ(state.count(), 0) << "the stored state equals the current one";
+}
+
+// Every Q_PROPERTY of both widgets reads as Qt code reads one: a set... slot (uic writes
+// setShowGrid(false) for a form), a ...Changed signal that fires on a change, and, on the designer
+// control, propertyChanged carrying the property's own name.
+TEST_F(Signals, EveryPropertyHasQtStyleSetterSignalAndName) {
+    const std::map<QString, QVariant> values = {{"state", 2},
+                                                {"zooming", 6},
+                                                {"showGrid", false},
+                                                {"alignToGrid", true},
+                                                {"gridSize", 8},
+                                                {"canvasPadding", 12},
+                                                {"backColor", 0xFFFFFFu},
+                                                {"showWarning", false},
+                                                {"lockUpdate", true},
+                                                {"printingMode", 1},
+                                                {"allowLockedMovement", true},
+                                                {"oleDropMode", 1},
+                                                {"borderStyle", 1},
+                                                {"exportUnit", 1},
+                                                {"reportFile", QStringLiteral("/tmp/r.qsr")},
+                                                {"tempFolder", QStringLiteral("/tmp/")},
+                                                {"buildCode", QStringLiteral("k1")},
+                                                {"pictureFolder", QStringLiteral("/tmp/pictures")},
+                                                {"picMouseScroll", false}};
+    ReportPreview preview;
+    for (QObject* widget : {static_cast<QObject*>(&q), static_cast<QObject*>(&preview)}) {
+        const QMetaObject* meta = widget->metaObject();
+        for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QString name = QString::fromLatin1(property.name());
+            SCOPED_TRACE(QStringLiteral("%1::%2").arg(meta->className(), name).toStdString());
+            ASSERT_TRUE(values.count(name)) << "a property without a row in this table";
+            const QString setter =
+                QStringLiteral("set%1%2(%3)").arg(name.left(1).toUpper(), name.mid(1), property.typeName());
+            EXPECT_GE(meta->indexOfSlot(setter.toLatin1().constData()), 0) << setter.toStdString();
+            ASSERT_TRUE(property.hasNotifySignal());
+            EXPECT_EQ(QString::fromLatin1(property.notifySignal().name()), name + "Changed");
+
+            QSignalSpy notified(widget, property.notifySignal());
+            QSignalSpy any(&q, &Quillstone::propertyChanged);
+            const QVariant value = values.at(name);
+            ASSERT_NE(widget->property(property.name()), value) << "the value must change the property";
+            EXPECT_TRUE(widget->setProperty(property.name(), value));
+            EXPECT_EQ(widget->property(property.name()), value);
+            EXPECT_EQ(notified.count(), 1);
+            if (widget == &q) {
+                ASSERT_EQ(any.count(), 1);
+                EXPECT_EQ(any.at(0).at(0).toString(), name);
+            }
+        }
+    }
+    // A setting that is not a Q_PROPERTY of ours is named as Qt names it.
+    QSignalSpy any(&q, &Quillstone::propertyChanged);
+    q.SetEnabled(false);
+    ASSERT_EQ(any.count(), 1);
+    EXPECT_EQ(any.at(0).at(0).toString(), "enabled");
 }
 
 // The cipher key is a property for code only: a form editor neither shows it nor stores it.

@@ -31,8 +31,8 @@ TEST(DesignerPlugin, OffersBothWidgetsWithFormsPropertiesAndHeaders) {
     ASSERT_NE(collection, nullptr) << "the plugin is a collection of custom widgets";
 
     const std::map<QString, Expected> expected = {
-        {QStringLiteral("quillstone::Quillstone"), {"designer/Quillstone.h", "zooming", 6}},
-        {QStringLiteral("quillstone::ReportPreview"), {"preview/ReportPreview.h", "picMouseScroll", false}},
+        {QStringLiteral("quillstone::Quillstone"), {"quillstone/designer/Quillstone.h", "zooming", 6}},
+        {QStringLiteral("quillstone::ReportPreview"), {"quillstone/preview/ReportPreview.h", "picMouseScroll", false}},
     };
     const QList<QDesignerCustomWidgetInterface*> widgets = collection->customWidgets();
     ASSERT_EQ(widgets.size(), 2);

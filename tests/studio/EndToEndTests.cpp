@@ -136,7 +136,8 @@ TEST_F(Studio, AReportFromAnEmptyPageToPaperAndBack) {
     EXPECT_FALSE(window->action("edit-undo")->isEnabled()) << "an opened report starts its own history";
 }
 
-// The preview formats a caption in the layout's LOCALE; another locale, another text.
+// The preview formats a caption in the layout's LOCALE; another locale, another text; no locale,
+// the neutral form.
 TEST_F(Studio, ThePreviewFormatsInTheLayoutsLocale) {
     QFile layout(file("locale.qsl"));
     ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
@@ -158,6 +159,9 @@ TEST_F(Studio, ThePreviewFormatsInTheLayoutsLocale) {
     EXPECT_EQ(shownAmount(), "1.234,50\u00A0€");
     q().EditItem("MAINLAYOUT")->SetProperty("LOCALE", "en_US");
     EXPECT_EQ(shownAmount(), "$1,234.50");
+    // Without a locale, as the quillstone program prints it, whatever the machine's locale.
+    q().EditItem("MAINLAYOUT")->SetProperty("LOCALE", "");
+    EXPECT_EQ(shownAmount(), "1,234.50");
 }
 
 // Same width takes the first selected element as the measure; an element whose geometry is not

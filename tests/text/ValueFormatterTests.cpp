@@ -164,6 +164,30 @@ TEST(ValueFormatter, LocaleNames) {
     EXPECT_EQ(ValueFormatter::LayoutLocale(layout), "fr_CH");
 }
 
+// One rule for every formatter in sight: the layout's locale when it is one, else the neutral
+// formatting; the ready handler follows it and keeps up when the layout's locale changes.
+TEST(ValueFormatter, TheLayoutRuleAndTheReadyHandler) {
+    struct Rule {
+        const char* why;
+        const char* locale; // nullptr: the layout has no LOCALE
+        std::string expected;
+    } rules[] = {{"no locale: neutral, the same on every machine", nullptr, "EUR 81.18"},
+                 {"an empty locale is none", "", "EUR 81.18"},
+                 {"a locale no one answers to: neutral", "xx_YY", "EUR 81.18"},
+                 {"German", "de_DE", "81,18" + nbsp + "€"},
+                 {"US English", "en_US", "€81.18"}};
+    NumberFormatter handler = LayoutNumberFormatter();
+    for (const Rule& r : rules) {
+        ElementCollection layout;
+        auto page = layout.Add("MAINLAYOUT");
+        if (r.locale) page->SetProperty("LOCALE", r.locale);
+        EXPECT_EQ(ValueFormatter::ForLayout(layout).Format("81.175119760479", 2, "EUR"), r.expected) << r.why;
+        EXPECT_EQ(handler(layout, "81.175119760479", 2, "Total", "EUR"), r.expected) << r.why;
+    }
+    ElementCollection none;
+    EXPECT_EQ(handler(none, "2026-12-13", 3, "Day", "d MMMM yyyy"), "2026-12-13") << "neutral keeps dates";
+}
+
 // What a spreadsheet writer keeps: the number or date itself and the format that shows it.
 TEST(ValueFormatter, TypedValuesForSpreadsheets) {
     struct Typed {

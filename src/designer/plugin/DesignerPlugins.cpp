@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <utility>
 
-#include "designer/Quillstone.h"
-#include "preview/ReportPreview.h"
+#include <quillstone/designer/Quillstone.h>
+#include <quillstone/preview/ReportPreview.h>
 
 namespace quillstone {
 
@@ -42,14 +42,14 @@ QString WidgetPlugin::domXml() const {
 DesignerPlugins::DesignerPlugins(QObject* parent) : QObject(parent) {
     // Generated forms include the headers as a host includes them from the installed package.
     m_widgets.append(new WidgetPlugin(
-        {QStringLiteral("quillstone::Quillstone"), QStringLiteral("designer/Quillstone.h"),
+        {QStringLiteral("quillstone::Quillstone"), QStringLiteral("quillstone/designer/Quillstone.h"),
          QStringLiteral("Report designer"),
          QStringLiteral("The report designer control: a page canvas on which report layouts are drawn, "
                         "previewed with data, printed and exported."),
          QStringLiteral("reportDesigner"), QSize(640, 480), [](QWidget* parent) { return new Quillstone(parent); }},
         this));
     m_widgets.append(new WidgetPlugin(
-        {QStringLiteral("quillstone::ReportPreview"), QStringLiteral("preview/ReportPreview.h"),
+        {QStringLiteral("quillstone::ReportPreview"), QStringLiteral("quillstone/preview/ReportPreview.h"),
          QStringLiteral("Report page viewer"),
          QStringLiteral("A viewer of one rendered report page (or any picture) with scroll bars and "
                         "right-button panning."),

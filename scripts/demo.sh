@@ -4,7 +4,10 @@
 # from the CSV file and from a SQLite database made from examples/order-summary/orders.sql; the
 # shelf labels of examples/labels (EAN-13, QR Code and Data Matrix from the rows); and the grouped
 # report (examples/sales-by-region: regions and customers with subtotals, a description that grows,
-# a total carried forward) to out/sales-by-region.pdf and its PNGs.
+# a total carried forward) to out/sales-by-region.pdf and its PNGs; and the invoices of
+# examples/invoices (each order with its lines from a second CSV file read in step, a subtotal per
+# invoice, a total carried forward) to out/invoices.pdf and its PNGs, then the same from SQLite
+# with the lines of each order from a query bound to the order's number.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -26,7 +29,18 @@ build/release/apps/quillstone/quillstone render examples/labels/labels.qsl \
   --data examples/labels/labels.json --pdf out/labels.pdf --png out/labels
 build/release/apps/quillstone/quillstone render examples/sales-by-region/sales-by-region.qsl \
   --data examples/sales-by-region/rows.json --pdf out/sales-by-region.pdf --png out/sales-by-region
+build/release/apps/quillstone/quillstone render examples/invoices/invoices.qsl \
+  --data examples/invoices/orders.csv --data lines=examples/invoices/lines.csv \
+  --pdf out/invoices.pdf --png out/invoices
+rm -f out/invoices.db
+sqlite3 out/invoices.db <examples/invoices/invoices.sql
+build/release/apps/quillstone/quillstone render examples/invoices/invoices.qsl \
+  --db sqlite:out/invoices.db --sql "SELECT ORDER_ID, CUSTOMER, DATE FROM orders ORDER BY ORDER_ID" \
+  --db lines=sqlite:out/invoices.db \
+  --sql "lines=SELECT ITEM, DESCRIPTION, QTY, PRICE, AMOUNT FROM lines WHERE ORDER_ID = :ORDER_ID ORDER BY LINE_NO" \
+  --pdf out/invoices-sqlite.pdf
 echo "The sample report is in $(pwd)/out/order-summary.pdf (pages as out/order-summary-N.png),"
 echo "and from CSV and SQLite in out/order-summary-csv.pdf and out/order-summary-sqlite.pdf."
 echo "Shelf labels with EAN-13, QR Code and Data Matrix are in out/labels.pdf (out/labels-N.png);"
-echo "the grouped report is in out/sales-by-region.pdf (pages as out/sales-by-region-N.png)."
+echo "the grouped report is in out/sales-by-region.pdf (pages as out/sales-by-region-N.png);"
+echo "the invoices with their lines are in out/invoices.pdf (out/invoices-N.png) and out/invoices-sqlite.pdf."

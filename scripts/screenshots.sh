@@ -2,7 +2,8 @@
 # Starts Quillstone Studio on a virtual X display with the example reports, in the design state
 # and in the preview, and writes the window pictures that the README shows:
 # docs/studio-design.png and docs/studio-preview.png (the order summary), docs/grouped-design.png
-# and docs/grouped-preview.png (the grouped sales report), and the studio speaking the system's
+# and docs/grouped-preview.png (the grouped sales report), docs/invoices-design.png (orders with
+# their lines), and the studio speaking the system's
 # language: docs/studio-german.png and docs/studio-arabic.png (mirrored, right to left). BUILD names another build folder
 # (default build/release, configured here when missing).
 set -euo pipefail
@@ -34,10 +35,12 @@ grouped=examples/sales-by-region
   --screenshot docs/grouped-design.png
 "$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" --preview --page 3 \
   --screenshot docs/grouped-preview.png
+invoices=examples/invoices
+"$studio" "$invoices/invoices.qsl" --data "$invoices/orders.json" --select Lines --screenshot docs/invoices-design.png
 # The studio follows the system's language (no language is chosen in these fresh settings).
 LANGUAGE=de LC_ALL=de_DE.UTF-8 "$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" \
   --select RegionHeader --screenshot docs/studio-german.png
 LANGUAGE=ar LC_ALL=ar_EG.UTF-8 "$studio" "$grouped/sales-by-region.qsl" --data "$grouped/rows.json" \
   --select RegionHeader --screenshot docs/studio-arabic.png
 echo "Wrote docs/studio-design.png, docs/studio-preview.png, docs/grouped-design.png, docs/grouped-preview.png,"
-echo "docs/studio-german.png and docs/studio-arabic.png."
+echo "docs/invoices-design.png, docs/studio-german.png and docs/studio-arabic.png."

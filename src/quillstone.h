@@ -64,6 +64,7 @@
 #include <quillstone/render/ColumnTally.h>
 #include <quillstone/render/DataItem.h>
 #include <quillstone/render/DataItemCollection.h>
+#include <quillstone/render/DetailSource.h>
 #include <quillstone/render/RenderLimits.h>
 #include <quillstone/render/RowSource.h>
 #include <quillstone/settings/XML_Settings.h>

@@ -361,6 +361,8 @@ private:
             }
         }
         checkRows(job.group);
+        if (m_hooks.documentError)
+            if (const std::string error = m_hooks.documentError(q); !error.empty()) throw BurstError(error);
         // A document without a picture it should show is not the document asked for: it fails, and
         // --resume makes it again once the picture is there.
         if (const LibraryNote* missing = m_worker.messages->firstNote(qnote_PictureMissing))

@@ -37,6 +37,9 @@ struct BurstHooks {
     std::function<std::shared_ptr<SpooledRows>(ReportDocument&)> loadRows;
     // The host side of a document's events, and its number formatter.
     std::function<std::unique_ptr<ReportDocumentEvents>(ReportDocument&)> events;
+    // Why a document just written is not right after all (its detail lines could not be read);
+    // empty when it is. May be left empty.
+    std::function<std::string(const ReportDocument&)> documentError;
     // Set by Ctrl+C or SIGTERM: no further document is begun.
     std::function<bool()> stopRequested;
     // The files the run reads, which no output may replace.

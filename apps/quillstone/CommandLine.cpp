@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -104,6 +106,18 @@ struct Options {
     std::map<std::string, bool> flags;
     std::vector<std::string> params;      // every --param NAME=VALUE, in order
     std::vector<std::string> attachments; // every --attach FILE, in order
+    // Named sets: --data SET=FILE, --db SET=URL with --sql SET=QUERY.
+    struct Set {
+        std::string name, file, url, sql;
+    };
+    std::vector<Set> sets;
+    Set& set(const std::string& name) {
+        for (Set& s : sets)
+            if (QString::fromStdString(s.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+                return s;
+        sets.push_back(Set{name, {}, {}, {}});
+        return sets.back();
+    }
 
     std::optional<std::string> get(const std::string& name) const {
         auto it = values.find(name);
@@ -111,6 +125,22 @@ struct Options {
         return it->second;
     }
 };
+
+// "SET=VALUE" of the named forms of --data, --db and --sql: SET a plain name (letters, digits and
+// '_', not starting with a digit). A --data path that names an existing file is that file, whatever
+// it holds; a URL or a query never starts with such a name and '='.
+bool namedValue(const std::string& option, const std::string& text, std::string& name, std::string& value) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    for (size_t i = 0; i < eq; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!(std::isalnum(c) || c == '_') || (i == 0 && std::isdigit(c))) return false;
+    }
+    if (option == "--data" && QFileInfo::exists(QString::fromStdString(text))) return false;
+    name = text.substr(0, eq);
+    value = text.substr(eq + 1);
+    return true;
+}
 
 // "unknown command 'rendr'; did you mean render?"
 std::string unknownCommand(const std::string& given) {
@@ -138,11 +168,18 @@ Options parse(const std::vector<std::string>& args) {
             if (it == known.end()) throw CliError(unknownOption(a));
             if (it->takesValue) {
                 if (i + 1 >= args.size()) throw CliError("option " + a + " needs a value");
+                std::string name, value;
                 if (a == "--param")
                     o.params.push_back(args[++i]);
                 else if (a == "--attach")
                     o.attachments.push_back(args[++i]);
-                else
+                else if ((a == "--data" || a == "--db" || a == "--sql") && namedValue(a, args[i + 1], name, value)) {
+                    Options::Set& set = o.set(name);
+                    std::string& field = a == "--data" ? set.file : a == "--db" ? set.url : set.sql;
+                    if (!field.empty()) throw CliError(a + " " + name + "=... is given twice");
+                    field = value;
+                    ++i;
+                } else
                     o.values[a] = args[++i];
             } else {
                 o.flags[a] = true;
@@ -252,12 +289,19 @@ void loadReport(ReportDocument& q, const Options& o, QTemporaryDir& work) {
 std::function<bool(const std::string&)> usedColumns(const ReportDocument& q, const Options& o) {
     auto names = std::make_shared<std::unordered_set<std::string, NoCaseHash, NoCaseEqual>>();
     if (auto key = o.get("--split-by")) names->insert(*key); // the documents are cut where it changes
+    // The master rows' columns that named queries bind their parameters to.
+    for (const Options::Set& set : o.sets)
+        for (const std::string& name : DataSource::QueryParameters(set.sql)) names->insert(name);
     for (const auto& e : *q.ElementItems()) {
         const auto& props = e->Properties();
         if (!props) continue;
         for (const auto& p : *props->GetItems()) {
             const std::string& value = p->Value();
             names->insert(value);
+            // A link of two columns ("ORDER_ID=ORDER_ID") and lists of them ("REGION,COUNTRY").
+            if (value.find_first_of("=,") != std::string::npos)
+                for (const QString& part : QString::fromStdString(value).split(QRegularExpression("[=,]")))
+                    names->insert(part.trimmed().toStdString());
             for (size_t open = value.find('['); open != std::string::npos; open = value.find('[', open + 1)) {
                 const size_t close = value.find(']', open);
                 if (close == std::string::npos) break;
@@ -271,6 +315,18 @@ std::function<bool(const std::string&)> usedColumns(const ReportDocument& q, con
     return [names](const std::string& key) { return names->count(key) > 0; };
 }
 
+// The files and databases of the named sets: those of the command line and those the report keeps.
+void addSetInputs(RunInputs& inputs, const Options& o, const DataConnection& stored) {
+    for (const Options::Set& set : o.sets) {
+        if (!set.file.empty()) inputs.add(set.file);
+        if (!set.url.empty()) inputs.addDatabase(set.url);
+    }
+    for (const DataConnection::Set& set : stored.Sets) {
+        if (!set.File.empty()) inputs.add(set.File);
+        if (!set.Url.empty()) inputs.addDatabase(set.Url);
+    }
+}
+
 // No output of a run may be one of its inputs, however the two paths are spelled or linked:
 // checked before anything is read, in one line.
 void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = DataConnection()) {
@@ -280,6 +336,7 @@ void refuseOutputsOverInputs(const Options& o, const DataConnection& stored = Da
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
     if (!stored.File.empty()) inputs.add(stored.File);
     if (!stored.Url.empty()) inputs.addDatabase(stored.Url);
+    addSetInputs(inputs, o, stored);
     for (const std::string& attached : o.attachments) inputs.add(attached);
     std::string clash;
     const char* const kOutputs[] = {"--pdf", "--json", "--xlsx", "--csv"};
@@ -317,6 +374,20 @@ void addParams(DataQuery& query, const std::vector<std::string>& params, bool re
     }
 }
 
+// The --param values a query of the run takes: every one when the run has no named query (a
+// parameter the query lacks is then its error), else those the query names.
+std::vector<std::string> runParams(const Options& o, const std::string& sql) {
+    if (std::none_of(o.sets.begin(), o.sets.end(), [](const Options::Set& set) { return !set.sql.empty(); }))
+        return o.params;
+    const std::vector<std::string> names = DataSource::QueryParameters(sql);
+    std::vector<std::string> taken;
+    for (const std::string& p : o.params) {
+        const std::string name = p.substr(0, p.find('='));
+        if (std::find(names.begin(), names.end(), name) != names.end()) taken.push_back(p);
+    }
+    return taken;
+}
+
 // A layout column the rows do not have shows empty cells, an unread "[SUM:KEY]" and facts of
 // nothing: said in one note, with the nearest column the rows have.
 void noteMissingColumns(const ReportDocument& q, const SpooledRows& rows) {
@@ -341,7 +412,10 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
     if (o.get("--csv-separator") && !data && !o.get("--csv"))
         throw CliError("--csv-separator goes with --data ROWS.csv or --csv OUT.csv");
     if (sql && !db) throw CliError("--sql needs --db URL");
-    if (!o.params.empty() && !db && stored.Url.empty()) throw CliError("--param goes with --db URL --sql QUERY");
+    const bool namedQuery =
+        std::any_of(o.sets.begin(), o.sets.end(), [](const Options::Set& set) { return !set.sql.empty(); });
+    if (!o.params.empty() && !db && stored.Url.empty() && !namedQuery)
+        throw CliError("--param goes with --db URL --sql QUERY");
     if (db && !sql) throw CliError("--db needs --sql QUERY");
     if (!stored.IsEmpty()) refuseOutputsOverInputs(o, stored);
     std::shared_ptr<SpooledRows> rows;
@@ -353,7 +427,7 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(*data, options), usedColumns(q, o));
     } else if (db) {
         DataQuery query{*db, *sql, {}};
-        addParams(query, o.params, false);
+        addParams(query, runParams(o, *sql), false);
         rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else if (!stored.File.empty()) {
         rows =
@@ -362,7 +436,7 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
         // A kept query runs as --sql does: read-only, its values bound, never pasted into it.
         if (stored.Query.empty()) throw CliError("the report keeps a database URL (DATAURL) but no query (DATAQUERY)");
         DataQuery query = stored.ToQuery();
-        addParams(query, o.params, true);
+        addParams(query, runParams(o, stored.Query), true);
         rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), usedColumns(q, o));
     } else {
         return nullptr;
@@ -376,6 +450,106 @@ std::shared_ptr<SpooledRows> loadData(ReportDocument& q, const Options& o) {
 // Rows that could not be read back while the pages were drawn fail the run.
 void checkRows(const std::shared_ptr<SpooledRows>& rows) {
     if (rows && !rows->Error().empty()) throw CliError(rows->Error());
+}
+
+// The named sets of a run, kept so that a fault met while the pages were drawn fails it.
+struct RunSets {
+    std::vector<std::shared_ptr<SpooledRows>> rows;
+    std::vector<std::shared_ptr<DetailSource>> lines;
+    // The first fault of any set; empty while all is well.
+    std::string error() const {
+        for (const auto& r : rows)
+            if (!r->Error().empty()) return r->Error();
+        for (const auto& l : lines)
+            if (!l->Error().empty()) return l->Error();
+        return {};
+    }
+};
+
+// Hands the named sets to the document: those of the command line, and those the report keeps
+// under other names. A rows file and a query whose parameters all have values are read once and
+// kept out of memory, as the report's rows are; a query with parameters left to bind runs once per
+// master row, bound to its columns.
+RunSets loadSets(ReportDocument& q, const Options& o) {
+    const DataConnection stored = DataConnection::Read(
+        *q.ElementItems(), QFileInfo(QString::fromStdString(o.report)).absolutePath().toStdString());
+    std::vector<DataConnection::Set> sets;
+    for (const Options::Set& given : o.sets) {
+        const std::string& n = given.name;
+        if (!given.file.empty() && !given.url.empty())
+            throw CliError("give --data " + n + "=FILE or --db " + n + "=URL, not both");
+        if (given.file.empty() && given.url.empty()) throw CliError("--sql " + n + "=QUERY needs --db " + n + "=URL");
+        if (!given.url.empty() && given.sql.empty()) throw CliError("--db " + n + "=URL needs --sql " + n + "=QUERY");
+        if (!given.file.empty() && !given.sql.empty())
+            throw CliError("--sql " + n + "=QUERY goes with --db " + n + "=URL, not with --data");
+        DataConnection::Set set;
+        set.Name = n;
+        set.File = given.file;
+        set.Url = given.url;
+        set.Query = given.sql;
+        if (auto separator = o.get("--csv-separator"))
+            if (!DataSource::ParseSeparator(*separator, set.Separator))
+                throw CliError("--csv-separator takes comma, semicolon or tab");
+        sets.push_back(std::move(set));
+    }
+    for (const DataConnection::Set& kept : stored.Sets)
+        if (std::none_of(sets.begin(), sets.end(), [&](const DataConnection::Set& given) {
+                return QString::fromStdString(given.Name)
+                           .compare(QString::fromStdString(kept.Name), Qt::CaseInsensitive) == 0;
+            }))
+            sets.push_back(kept);
+    RunSets loaded;
+    const auto keep = usedColumns(q, o);
+    for (const DataConnection::Set& set : sets) {
+        if (!set.File.empty()) {
+            auto rows = std::make_shared<SpooledRows>(*DataSource::OpenFile(set.File, set.FileOptions()), keep);
+            if (!rows->Ok()) throw CliError(rows->Error());
+            q.AddDataSet(set.Name, rows);
+            loaded.rows.push_back(rows);
+            continue;
+        }
+        if (set.Query.empty()) throw CliError("the set " + set.Name + " keeps a database URL but no query");
+        DataQuery query = set.ToQuery();
+        addParams(query, runParams(o, set.Query), true);
+        const std::vector<std::string> names = DataSource::QueryParameters(set.Query);
+        const bool bound = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+            return std::none_of(query.Parameters.begin(), query.Parameters.end(),
+                                [&](const auto& given) { return given.first == name || given.first == ":" + name; });
+        });
+        if (bound) {
+            auto lines = DataSource::LinesQuery(query);
+            q.AddDataSet(set.Name, lines);
+            loaded.lines.push_back(lines);
+        } else {
+            auto rows = std::make_shared<SpooledRows>(*DataSource::OpenQuery(query), keep);
+            if (!rows->Ok()) throw CliError(rows->Error());
+            q.AddDataSet(set.Name, rows);
+            loaded.rows.push_back(rows);
+        }
+    }
+    // With named queries each takes the --param values it names: one that no query of the run names
+    // is a mistake, said before anything is drawn.
+    if (std::any_of(sets.begin(), sets.end(), [](const DataConnection::Set& set) { return !set.Query.empty(); })) {
+        std::vector<std::string> queries;
+        if (auto sql = o.get("--sql"))
+            queries.push_back(*sql);
+        else if (!o.get("--data") && !stored.Url.empty())
+            queries.push_back(stored.Query);
+        for (const DataConnection::Set& set : sets) queries.push_back(set.Query);
+        for (const std::string& p : o.params) {
+            const std::string name = p.substr(0, p.find('='));
+            if (std::none_of(queries.begin(), queries.end(), [&](const std::string& sql) {
+                    const auto names = DataSource::QueryParameters(sql);
+                    return std::find(names.begin(), names.end(), name) != names.end();
+                }))
+                throw CliError("--param " + name + ": no query of the run has the parameter :" + name);
+        }
+    }
+    return loaded;
+}
+
+void checkSets(const RunSets& sets) {
+    if (const std::string error = sets.error(); !error.empty()) throw CliError(error);
 }
 
 // An output of this run under a temporary name; see OutputFile.
@@ -419,12 +593,25 @@ void commitOutputs(const std::vector<std::unique_ptr<OutputFile>>& outputs) {
     if (!OutputFile::commitAll(all, error)) throw CliError(error);
 }
 
-std::shared_ptr<SpooledRows> prepare(ReportDocument& q, const Options& o, QTemporaryDir& work) {
+// The report's rows and its named sets.
+struct RunData {
+    std::shared_ptr<SpooledRows> rows;
+    RunSets sets;
+};
+
+void checkRows(const RunData& data) {
+    checkRows(data.rows);
+    checkSets(data.sets);
+}
+
+RunData prepare(ReportDocument& q, const Options& o, QTemporaryDir& work) {
     loadReport(q, o, work);
-    auto rows = loadData(q, o);
+    RunData data;
+    data.rows = loadData(q, o);
+    data.sets = loadSets(q, o);
     q.SetState(rs_Preview);
     throwIfStopped(); // stopped while the rows were read: no output is opened
-    return rows;
+    return data;
 }
 
 int32_t pageCount(const ReportDocument& q) { return std::max<int32_t>(1, q.MaxPages()); }
@@ -582,12 +769,21 @@ int burst(const Options& o) {
     inputs.add(o.report);
     if (auto data = o.get("--data")) inputs.add(*data);
     if (auto db = o.get("--db")) inputs.addDatabase(*db);
+    addSetInputs(inputs, o, DataConnection());
     for (const std::string& attached : o.attachments) inputs.add(attached);
     BurstHooks hooks;
     hooks.inputs = &inputs;
-    hooks.loadReport = [&o, &settings](ReportDocument& q, QTemporaryDir& work) {
+    // Each worker reads the named sets for its own document: a query bound per master row keeps
+    // its connection, which one thread uses at a time.
+    auto workerSets = std::make_shared<std::map<const ReportDocument*, RunSets>>();
+    hooks.loadReport = [&o, &settings, workerSets](ReportDocument& q, QTemporaryDir& work) {
         loadReport(q, o, work);
         if (settings.zoom >= 0) q.SetZooming(static_cast<qsl_Zoom>(settings.zoom));
+        (*workerSets)[&q] = loadSets(q, o);
+    };
+    hooks.documentError = [workerSets](const ReportDocument& q) {
+        const auto it = workerSets->find(&q);
+        return it == workerSets->end() ? std::string() : it->second.error();
     };
     hooks.loadRows = [&o](ReportDocument& q) { return loadData(q, o); };
     // Each document is finished once begun: a stop takes effect between documents.

@@ -44,7 +44,8 @@ QToolButton* commandButton(QWidget* parent, const QString& iconName) {
 } // namespace
 
 DataPanel::DataPanel(QWidget* parent)
-    : QWidget(parent), m_summary(new QLabel(this)), m_columns(new ColumnList(this)), m_table(new QTableWidget(this)) {
+    : QWidget(parent), m_summary(new QLabel(this)), m_sets(new QLabel(this)), m_columns(new ColumnList(this)),
+      m_table(new QTableWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* buttons = new QHBoxLayout;
@@ -52,6 +53,9 @@ DataPanel::DataPanel(QWidget* parent)
     open->setObjectName("data-open");
     auto* query = commandButton(this, "database");
     query->setObjectName("data-query");
+    auto* set = commandButton(this, "data");
+    set->setObjectName("data-add-set");
+    set->setToolButtonStyle(Qt::ToolButtonIconOnly); // the dock keeps its width: its tip names it
     m_report = commandButton(this, "report-from-data");
     m_report->setObjectName("data-report");
     m_clear = commandButton(this, "clear");
@@ -59,12 +63,17 @@ DataPanel::DataPanel(QWidget* parent)
     m_clear->setToolButtonStyle(Qt::ToolButtonIconOnly);
     buttons->addWidget(open);
     buttons->addWidget(query);
+    buttons->addWidget(set);
     buttons->addWidget(m_report);
     buttons->addStretch(1);
     buttons->addWidget(m_clear);
     layout->addLayout(buttons);
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
+    m_sets->setObjectName("data-sets");
+    m_sets->setWordWrap(true);
+    m_sets->setVisible(false);
+    layout->addWidget(m_sets);
 
     m_columns->setObjectName("data-columns");
     m_columns->setFlow(QListView::LeftToRight);
@@ -84,6 +93,7 @@ DataPanel::DataPanel(QWidget* parent)
 
     connect(open, &QToolButton::clicked, this, &DataPanel::openRequested);
     connect(query, &QToolButton::clicked, this, &DataPanel::queryRequested);
+    connect(set, &QToolButton::clicked, this, &DataPanel::setRequested);
     connect(m_report, &QToolButton::clicked, this, &DataPanel::reportRequested);
     connect(m_clear, &QToolButton::clicked, this, &DataPanel::clearRequested);
     connect(m_columns, &QListWidget::itemDoubleClicked, this,
@@ -101,6 +111,8 @@ void DataPanel::retranslate() {
     };
     say("data-open", tr("Open JSON/CSV…"), tr("Read rows from a JSON or CSV file"));
     say("data-query", tr("Query a database…"), tr("Read rows from a database query"));
+    say("data-add-set", tr("Add a set…"),
+        tr("Read a second set of rows from a JSON or CSV file, for a detail field's lines"));
     say("data-report", tr("New report"), tr("Lay out a list report for these rows"));
     say("data-clear", QString(), tr("Forget the rows"));
     m_columns->setToolTip(
@@ -149,6 +161,25 @@ void DataPanel::showRows(const DataRows& rows) {
             if (rows.numeric[c]) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, static_cast<int>(c), cell);
         }
+}
+
+void DataPanel::showSets(const std::vector<NamedSet>& sets) {
+    QStringList lines;
+    for (const NamedSet& set : sets) {
+        const QString name = QString::fromStdString(set.kept.Name).toHtmlEscaped();
+        const QString from = QFileInfo(QString::fromStdString(set.kept.File.empty() ? set.kept.Url : set.kept.File))
+                                 .fileName()
+                                 .toHtmlEscaped();
+        if (set.lines)
+            lines << tr("<b>%1</b>: a query per master row, from %2").arg(name, from);
+        else if (set.loaded())
+            lines << tr("<b>%1</b>: %2 rows from %3")
+                         .arg(name, QLocale().toString(static_cast<qlonglong>(set.rows.rows().size())), from);
+        else
+            lines << tr("<b>%1</b>: not read, from %2").arg(name, from);
+    }
+    m_sets->setText(lines.isEmpty() ? QString() : tr("Named sets:") + "<br>" + lines.join("<br>"));
+    m_sets->setVisible(!lines.isEmpty());
 }
 
 } // namespace quillstone::studio

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -9,6 +10,7 @@ class QToolButton;
 namespace quillstone::studio {
 
 struct DataRows;
+struct NamedSet;
 
 // The data dock: where the rows come from, their count, the column keys (double-click or drag one
 // onto the data field to add a column bound to it) and the first rows in a table.
@@ -17,10 +19,13 @@ class DataPanel : public QWidget {
 public:
     explicit DataPanel(QWidget* parent = nullptr);
     void showRows(const DataRows& rows);
+    // The named sets beside the rows, one a line: name, rows and where they come from.
+    void showSets(const std::vector<NamedSet>& sets);
 
     QTableWidget* table() const { return m_table; }
     QListWidget* columns() const { return m_columns; }
     QLabel* summary() const { return m_summary; }
+    QLabel* sets() const { return m_sets; }
 
     // Rows shown in the table at most; the count names them all.
     static constexpr int kShownRows = 200;
@@ -31,6 +36,7 @@ protected:
 signals:
     void openRequested();
     void queryRequested();
+    void setRequested();
     void clearRequested();
     void reportRequested();
     void columnChosen(const QString& key);
@@ -38,6 +44,7 @@ signals:
 private:
     void retranslate();
     QLabel* m_summary;
+    QLabel* m_sets;
     QListWidget* m_columns;
     QTableWidget* m_table;
     QToolButton* m_report;

@@ -27,6 +27,15 @@ struct DataRows {
     bool isNumeric(const std::string& column) const;
 };
 
+// A named set beside the report's rows (a detail field's lines), as the report keeps it: its rows
+// when they were read whole, or the lines of each master row from a query bound to its columns.
+struct NamedSet {
+    DataConnection::Set kept;
+    DataRows rows;
+    std::shared_ptr<DetailSource> lines;
+    bool loaded() const { return !rows.empty() || lines != nullptr; }
+};
+
 // Reads a JSON or CSV rows file (the kind by its extension; separator 0 takes a comma, or a tab
 // for .tsv). False with the reader's one-line reason naming the file and the line.
 bool readRowsFile(const QString& path, char separator, DataRows& out, QString& reason);

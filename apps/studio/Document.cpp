@@ -130,8 +130,13 @@ QString layoutFingerprint(const Quillstone& q) {
 }
 
 bool sameConnection(const DataConnection& a, const DataConnection& b) {
+    const auto sameSet = [](const DataConnection::Set& x, const DataConnection::Set& y) {
+        return x.Name == y.Name && x.File == y.File && x.Separator == y.Separator && x.Url == y.Url &&
+               x.Query == y.Query && x.Parameters == y.Parameters;
+    };
     return a.File == b.File && a.Separator == b.Separator && a.Url == b.Url && a.Query == b.Query &&
-           a.Parameters == b.Parameters;
+           a.Parameters == b.Parameters &&
+           std::equal(a.Sets.begin(), a.Sets.end(), b.Sets.begin(), b.Sets.end(), sameSet);
 }
 
 void startNewLayout(Quillstone& q) {

@@ -98,11 +98,15 @@ bool columnHoldsNumbers(const Quillstone& q, const DataRows& data, const std::st
 std::string groupColumnAt(const Quillstone& q, int level) {
     auto elements = q.GetElementItems();
     if (!elements) return {};
-    for (const auto& e : *elements)
+    for (const auto& e : *elements) {
+        // The header and footer of a detail field's lines group nothing.
+        const auto source = elements->Item(e->GetProperty("DATASOURCE"));
+        if (source && kindOf(*source) == qsl_DetailField) continue;
         if (isBandType(kindOf(*e)) && QString::fromStdString(e->GetProperty("GROUPLEVEL", "1")).toInt() == level) {
             const std::string column = e->GetProperty("GROUPKEY");
             return column.empty() ? e->Key() : column;
         }
+    }
     return {};
 }
 

@@ -175,6 +175,82 @@ void addGroups(Quillstone& q, const DataRows& data, const QStringList& groupBy, 
     }
 }
 
+// The detail field of a master–detail report in the data field's row, under the row's own line:
+// the set's columns but the key spread over the width, a header of their names that repeats on the
+// next page and a footer with the subtotals of the columns that get one. The bands stand below the
+// field's first row (they flow with the lines wherever they are drawn). The summary, when the report
+// has one, totals the same columns over every line.
+void addDetail(Quillstone& q, ElementClass& field, const NamedSet& set, const std::string& key,
+               const ElementPtr& summary, int left, int right, int fieldBottom) {
+    const DataRows& lines = set.rows;
+    std::vector<std::string> columns;
+    for (const std::string& c : lines.columns)
+        if (c != key) columns.push_back(c);
+    if (columns.empty()) return;
+    const std::string name = set.kept.Name;
+    auto detail = addElement(q, elementKey(q, "Lines", {}), qsl_DetailField, left, 0, right, 0);
+    detail->SetProperty("DATASOURCE", field.Key());
+    detail->SetProperty("DETAILSET", name);
+    detail->SetProperty("DETAILLINK", key + "=" + key);
+    detail->SetProperty("DATAFIELDHEIGHT", std::to_string(kRowHeight));
+    detail->SetProperty("ALTBACKCOLOR", "16249582");
+    SetPageBox(*q.GetElementItems(), *detail, {left, field.Y1() + kRowHeight, right, field.Y1() + 2 * kRowHeight});
+    const int indent = left + 24; // the lines stand in from their row
+    const double width = static_cast<double>(right - indent) / static_cast<double>(columns.size());
+    int top = field.Y1() + 2 * kRowHeight + kGap;
+    auto header = addElement(q, elementKey(q, "LinesHeader", {}), qsl_GroupHeader, left, top, right, top + kRowHeight);
+    header->SetProperty("DATASOURCE", detail->Key());
+    header->SetProperty("REPEATHEADER", "1");
+    const int footerTop = top + kRowHeight + kGap;
+    ElementPtr footer; // only when a column gets a subtotal
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int x1 = indent + static_cast<int>(std::lround(width * static_cast<double>(c)));
+        const int x2 = indent + static_cast<int>(std::lround(width * static_cast<double>(c + 1)));
+        const std::string& column = columns[c];
+        const bool number = lines.isNumeric(column);
+        const char* align = number ? "2" : "3";
+        auto caption = addText(q, elementKey(q, "LineHead", column), x1 + kGap / 2, top + 2, x2 - kGap / 2,
+                               top + kRowHeight - 2, QString::fromStdString(column), 9, true);
+        caption->SetProperty("DATASOURCE", header->Key());
+        caption->SetProperty("ALIGNMENT", align);
+        auto cell = addText(q, elementKey(q, "Line", column), x1 + kGap / 2, 2, x2 - kGap / 2, kRowHeight - 2,
+                            QString(), 9, false);
+        cell->SetProperty("DATASOURCE", detail->Key()); // its Y1 and Y2 count from the top of a line
+        cell->SetProperty("DATAKEY", column);
+        cell->SetProperty("ALIGNMENT", align);
+        if (!proposeTotal(lines, column)) continue;
+        const bool money = proposeMoney(lines, column);
+        if (!footer) {
+            footer = addElement(q, elementKey(q, "LinesFooter", {}), qsl_GroupFooter, left, footerTop, right,
+                                footerTop + kRowHeight);
+            footer->SetProperty("DATASOURCE", detail->Key());
+        }
+        auto sum = addText(q, elementKey(q, "LineSum", column), x1 + kGap / 2, footerTop + 2, x2 - kGap / 2,
+                           footerTop + kRowHeight - 2, QStringLiteral("[SUM:%1]").arg(QString::fromStdString(column)),
+                           9, true);
+        sum->SetProperty("DATASOURCE", footer->Key());
+        sum->SetProperty("ALIGNMENT", "2");
+        sum->SetProperty("TOPBORDER", "1");
+        sum->SetProperty("BORDERSIZE", "1");
+        if (money) {
+            sum->SetProperty("FORMATTYPE", std::to_string(nf_Number));
+            sum->SetProperty("CUSTOMFORMAT", kMoneyFormat);
+            cell->SetProperty("FORMATTYPE", std::to_string(nf_Number));
+            cell->SetProperty("CUSTOMFORMAT", kMoneyFormat);
+        }
+        if (!summary) continue;
+        auto all = addText(
+            q, elementKey(q, "AllLines", column), x1 + kGap / 2, fieldBottom + 8, x2 - kGap / 2, fieldBottom + 28,
+            QStringLiteral("[SUM:%1.%2]").arg(QString::fromStdString(name), QString::fromStdString(column)), 10, true);
+        all->SetProperty("DATASOURCE", summary->Key());
+        all->SetProperty("ALIGNMENT", "2");
+        if (money) {
+            all->SetProperty("FORMATTYPE", std::to_string(nf_Number));
+            all->SetProperty("CUSTOMFORMAT", kMoneyFormat);
+        }
+    }
+}
+
 } // namespace
 
 bool proposeTotal(const DataRows& data, const std::string& column) {
@@ -192,8 +268,17 @@ bool proposeMoney(const DataRows& data, const std::string& column) {
     return writtenAsMoney(data, column) || (isMoneyName(name) && !allWhole(data, column));
 }
 
-ListReportOptions proposeListReport(const DataRows& data) {
+ListReportOptions proposeListReport(const DataRows& data, const std::vector<NamedSet>& sets) {
     ListReportOptions o;
+    for (const NamedSet& set : sets) {
+        if (!o.offeredSet.isEmpty() || set.rows.columns.empty()) continue;
+        for (const std::string& c : data.columns)
+            if (std::find(set.rows.columns.begin(), set.rows.columns.end(), c) != set.rows.columns.end()) {
+                o.offeredSet = o.detailSet = QString::fromStdString(set.kept.Name);
+                o.offeredKey = o.detailKey = QString::fromStdString(c);
+                break;
+            }
+    }
     const QString base = QFileInfo(data.source).completeBaseName();
     if (!base.isEmpty()) o.title = base;
     o.columns = columnsOf(data);
@@ -229,7 +314,8 @@ QString reportFileName(const QString& title) {
     return name.left(120) + QStringLiteral(".qsr");
 }
 
-size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options) {
+size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options,
+                       const std::vector<NamedSet>& sets) {
     startNewLayout(q);
     const PaperSize paper = paperSize(options.paper, options.landscape);
     auto page = q.EditItem("MAINLAYOUT");
@@ -291,12 +377,27 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
     band->SetProperty("BORDERCOLOR", "8421504");
 
     const int footerTop = bottom - 20;
-    const bool totals = std::find(totalled.begin(), totalled.end(), true) != totalled.end();
+    const NamedSet* detail = nullptr;
+    for (const NamedSet& set : sets)
+        if (!options.detailSet.isEmpty() && !set.rows.columns.empty() &&
+            QString::fromStdString(set.kept.Name).compare(options.detailSet, Qt::CaseInsensitive) == 0 &&
+            std::find(set.rows.columns.begin(), set.rows.columns.end(), options.detailKey.toStdString()) !=
+                set.rows.columns.end() &&
+            std::find(columns.begin(), columns.end(), options.detailKey.toStdString()) != columns.end())
+            detail = &set;
+    // The summary totals the rows' columns and the lines' (those that get a subtotal).
+    const bool lineTotals =
+        detail && std::any_of(detail->rows.columns.begin(), detail->rows.columns.end(), [&](const std::string& c) {
+            return c != options.detailKey.toStdString() && proposeTotal(detail->rows, c);
+        });
+    const bool totals = lineTotals || std::find(totalled.begin(), totalled.end(), true) != totalled.end();
     const int summaryHeight = totals ? 34 : 0;
     const int fieldTop = headerBottom + 4;
     const int fieldBottom = std::max(fieldTop + kRowHeight, footerTop - 8 - summaryHeight);
     auto field = addElement(q, "Rows", qsl_DataField, left, fieldTop, right, fieldBottom);
     field->SetProperty("DATAFIELDHEIGHT", std::to_string(kRowHeight));
+    // A master row holds its own line and, under it, the first line of its detail field.
+    if (detail) field->SetProperty("DATAFIELDHEIGHT", std::to_string(2 * kRowHeight));
 
     ElementPtr summary;
     if (totals) {
@@ -351,6 +452,7 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
             summaryUsed = x2 - inset;
         }
     }
+    if (detail) addDetail(q, *field, *detail, options.detailKey.toStdString(), summary, left, right, fieldBottom);
     QStringList subtotals; // the group footers total what the summary totals
     for (size_t c = 0; c < count; ++c)
         if (totalled[c]) subtotals << QString::fromStdString(columns[c]);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillstone {
 class Quillstone;
@@ -11,6 +12,7 @@ class Quillstone;
 namespace quillstone::studio {
 
 struct DataRows;
+struct NamedSet;
 
 struct ListReportOptions {
     QString title = QStringLiteral("Report");
@@ -31,6 +33,11 @@ struct ListReportOptions {
     // The columns written as money, with two decimals and thousands separated; none: those
     // proposeMoney picks.
     std::optional<QStringList> money;
+    // A master–detail report: under each row its lines from the named set detailSet, those whose
+    // column detailKey holds the row's value of it (both sorted by it); empty for a list. The set
+    // and key offered are those of the first named set that shares a column with the rows.
+    QString detailSet, detailKey;
+    QString offeredSet, offeredKey;
 };
 
 // Whether a column's total means something: a column of numbers whose name says amount or
@@ -43,7 +50,9 @@ bool proposeTotal(const DataRows& data, const std::string& column);
 bool proposeMoney(const DataRows& data, const std::string& column);
 // What the dialog starts from: the title of the rows' file, every column, the proposed totals and
 // money columns, the columns to group by.
-ListReportOptions proposeListReport(const DataRows& data);
+// With named sets beside the rows, a master–detail report is offered (and proposed) when one of them
+// shares a column with the rows.
+ListReportOptions proposeListReport(const DataRows& data, const std::vector<NamedSet>& sets = {});
 // The file name a report of this title is first saved under: the title without the characters
 // that file names cannot hold, and ".qsr"; "Report.qsr" for a title that leaves nothing.
 QString reportFileName(const QString& title);
@@ -60,7 +69,11 @@ int columnContentWidth(const DataRows& data, const std::string& column, bool mon
 // between neighbours, a summary with the chosen totals ("[SUM:KEY]"), group headers and footers
 // with subtotals of the same columns, and a footer "Page [PAGE] / [MAXPAGES]". Columns are placed
 // in the data field's first row, as the studio shows them while designing. Every element prints.
-// The title is also the document's ("DOCTITLE"). The number of columns laid out.
-size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options);
+// The title is also the document's ("DOCTITLE"). With a detail set (one of sets), each row holds a
+// detail field with the set's other columns under it, a header of their names that repeats where
+// the lines continue on the next page and a footer with the subtotals of its amounts; the summary
+// totals the lines too ("[SUM:SET.KEY]"). The number of columns laid out.
+size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOptions& options,
+                       const std::vector<NamedSet>& sets = {});
 
 } // namespace quillstone::studio

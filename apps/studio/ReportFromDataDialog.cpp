@@ -89,6 +89,15 @@ ReportFromDataDialog::ReportFromDataDialog(const ListReportOptions& initial, QWi
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
     form->addRow(QString(), hint);
+    // Two sets that share a column: each row with its lines under it.
+    if (!initial.offeredSet.isEmpty()) {
+        m_detail = new QCheckBox(
+            tr("Under each row, its lines from the set %1 (linked by %2)").arg(initial.offeredSet, initial.offeredKey),
+            this);
+        m_detail->setObjectName(QStringLiteral("report-detail"));
+        m_detail->setChecked(!initial.detailSet.isEmpty());
+        form->addRow(QString(), m_detail);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));
@@ -114,6 +123,8 @@ ListReportOptions ReportFromDataDialog::options() const {
         if (item->data(kTotal, Qt::CheckStateRole).toInt() == Qt::Checked) *o.totals << c;
         if (item->data(kMoney, Qt::CheckStateRole).toInt() == Qt::Checked) *o.money << c;
     }
+    o.detailSet = m_detail && m_detail->isChecked() ? o.offeredSet : QString();
+    o.detailKey = o.detailSet.isEmpty() ? QString() : o.offeredKey;
     o.groupBy.clear();
     for (QComboBox* list : {m_groupBy.first, m_groupBy.second}) {
         const QString c = list->currentData().toString();

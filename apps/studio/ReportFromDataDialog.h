@@ -30,6 +30,7 @@ private:
     QLineEdit* m_title;
     QComboBox* m_paper;
     QCheckBox* m_landscape;
+    QCheckBox* m_detail = nullptr; // master–detail, when a named set shares a column with the rows
     QTreeWidget* m_columns;
     std::pair<QComboBox*, QComboBox*> m_groupBy;
 };

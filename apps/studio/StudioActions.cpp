@@ -125,6 +125,8 @@ const ActionText kActionTexts[] = {
     {"data-open", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Open JSON/CSV…"), nullptr},
     {"data-query", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Query a Database…"),
      QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Read rows from an SQLite file or a PostgreSQL server")},
+    {"data-add-set", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Add a Named Set…"),
+     QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "Read a second set of rows for a detail field's lines")},
     {"csv-auto", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Comma (tab for .tsv)"), nullptr},
     {"csv-semicolon", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Semicolon"), nullptr},
     {"csv-tab", QT_TRANSLATE_NOOP("quillstone::studio::StudioWindow", "&Tab"), nullptr},
@@ -241,7 +243,7 @@ void StudioWindow::buildFileActions() {
             const QString path = m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
             if (path.isEmpty() || !loadData(path)) return;
         }
-        if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data))) newReportFromData(*options);
+        if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data, m_sets))) newReportFromData(*options);
     });
     connect(addAction("file-close", QString(), QString(), QKeySequence::Close), &QAction::triggered, this,
             [this] { newDocument(); });
@@ -352,6 +354,10 @@ void StudioWindow::buildDataActions() {
             const QString path = m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
             if (!path.isEmpty()) loadData(path);
         });
+    connect(addAction("data-add-set", QString(), "data"), &QAction::triggered, this, [this] {
+        const QString path = m_prompts->openFileName(this, tr("Add a named set"), startFolder("data"), tr(kDataFilter));
+        if (!path.isEmpty()) addDataSet(path);
+    });
     connect(addAction("data-query", QString(), "database"), &QAction::triggered, this, [this] { queryDatabase(); });
     // The CSV field separator ("" takes the file's kind: a comma, a tab for .tsv).
     auto* separators = new QActionGroup(this);
@@ -491,6 +497,7 @@ void StudioWindow::buildMenus() {
     QMenu* data = menu(menuBar(), "menu-data");
     data->addAction(action("data-open"));
     data->addAction(action("data-query"));
+    data->addAction(action("data-add-set"));
     QMenu* separator = menu(data, "menu-separator");
     for (const char* name : {"csv-auto", "csv-semicolon", "csv-tab"}) separator->addAction(action(name));
     data->addAction(action("data-clear"));

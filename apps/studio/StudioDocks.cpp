@@ -63,6 +63,7 @@ void StudioWindow::buildDocks() {
     QDockWidget* data = dock("dock-data", QString(), m_dataPanel, end);
     connect(m_dataPanel, &DataPanel::openRequested, action("data-open"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::queryRequested, action("data-query"), &QAction::trigger);
+    connect(m_dataPanel, &DataPanel::setRequested, action("data-add-set"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::clearRequested, this, [this] { clearData(); });
     connect(m_dataPanel, &DataPanel::reportRequested, action("file-report-from-data"), &QAction::trigger);
     connect(m_dataPanel, &DataPanel::columnChosen, this, [this](const QString& key) { addColumnFor(key); });
@@ -86,7 +87,8 @@ void StudioWindow::retranslateDocks() {
                                       {"dock-data", QT_TR_NOOP("Data")}})
         if (auto* d = findChild<QDockWidget*>(QString::fromLatin1(name))) d->setWindowTitle(tr(title));
     m_cancel->setText(tr("Cancel"));
-    m_dataPanel->showRows(m_data); // its summary of the rows
+    m_dataPanel->showRows(m_data); // its summary of the rows and of the named sets
+    m_dataPanel->showSets(m_sets);
 }
 
 void StudioWindow::mirrorDocks() {

@@ -3,8 +3,10 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QUrl>
+#include <algorithm>
 #include <quillstone.h>
 
 #include "DataPanel.h"
@@ -96,6 +98,7 @@ bool StudioWindow::openReport(const QString& path) {
     documentLoaded(m_file);
     statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(m_file)), 5000);
     reloadKeptData(kept);
+    reloadKeptSets(kept.Sets);
     // The rows the report opened with (its own, or those the studio held for a report without a
     // connection) are no change to it.
     m_savedConnection = m_connection;
@@ -187,7 +190,7 @@ bool StudioWindow::loadData(const QString& path) {
         return false;
     }
     m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
-    m_connection = DataConnection{};
+    resetConnection();
     m_connection.File = QFileInfo(path).absoluteFilePath().toStdString();
     m_connection.Separator = separator.isEmpty() ? '\0' : separator.at(0).toLatin1();
     useData(std::move(rows));
@@ -204,9 +207,11 @@ DataConnection StudioWindow::takeDataConnection() {
         if (!page->Properties()) return kept;
         auto properties = page->Properties()->GetItems();
         const QStringList names{"DATAFILE", "DATASEPARATOR", "DATAURL", "DATAQUERY", "DATAPARAMS"};
-        for (int32_t i = properties->Count(); i >= 1; --i)
-            if (names.contains(QString::fromStdString(properties->Item(i)->Key()), Qt::CaseInsensitive))
-                properties->Remove(i);
+        static const QRegularExpression set("^DATASET[0-9]+$", QRegularExpression::CaseInsensitiveOption);
+        for (int32_t i = properties->Count(); i >= 1; --i) {
+            const QString name = QString::fromStdString(properties->Item(i)->Key());
+            if (names.contains(name, Qt::CaseInsensitive) || set.match(name).hasMatch()) properties->Remove(i);
+        }
     }
     return kept;
 }
@@ -269,7 +274,7 @@ bool StudioWindow::queryDatabase() {
         return readQuery(c, rows, reason) ? QString() : tr("The query gave no rows: %1.").arg(reason);
     });
     if (!choice) return false;
-    m_connection = DataConnection{};
+    resetConnection();
     m_connection.Url = choice->url.toStdString();
     m_connection.Query = choice->sql.toStdString();
     for (const QString& parameter : choice->parameters) {
@@ -296,13 +301,113 @@ void StudioWindow::useData(DataRows rows) {
 
 void StudioWindow::clearData() {
     m_connection = DataConnection{};
+    m_sets.clear();
+    showSets();
     useData(DataRows{});
+}
+
+void StudioWindow::resetConnection() {
+    std::vector<DataConnection::Set> sets = std::move(m_connection.Sets);
+    m_connection = DataConnection{};
+    m_connection.Sets = std::move(sets);
+}
+
+void StudioWindow::showSets() {
+    m_dataPanel->showSets(m_sets);
+    if (isPreview()) preparePreviewControl();
+}
+
+bool StudioWindow::addDataSet(const QString& path, const QString& name) {
+    QString setName = name;
+    if (setName.isEmpty()) {
+        const auto asked =
+            m_prompts->askText(this, tr("Add a named set"),
+                               tr("The name a detail field's DETAILSET gives this set (letters, digits and _):"),
+                               QFileInfo(path).completeBaseName());
+        if (!asked) return false;
+        setName = asked->trimmed();
+    }
+    static const QRegularExpression plain("^[A-Za-z_][A-Za-z0-9_]*$");
+    if (!plain.match(setName).hasMatch()) {
+        showError(tr("Add a named set"), tr("“%1” is no name for a set: use letters, digits and _.").arg(setName));
+        return false;
+    }
+    const QString separator = m_settings.value("Data/separator");
+    NamedSet set;
+    QString reason;
+    if (!readRowsFile(path, separator.isEmpty() ? '\0' : separator.at(0).toLatin1(), set.rows, reason)) {
+        showError(tr("Add a named set"), tr("The rows could not be read: %1.").arg(reason));
+        return false;
+    }
+    set.kept.Name = setName.toStdString();
+    set.kept.File = QFileInfo(path).absoluteFilePath().toStdString();
+    set.kept.Separator = separator.isEmpty() ? '\0' : separator.at(0).toLatin1();
+    const auto same = [&](const NamedSet& s) {
+        return QString::fromStdString(s.kept.Name).compare(setName, Qt::CaseInsensitive) == 0;
+    };
+    const auto at = std::find_if(m_sets.begin(), m_sets.end(), same);
+    if (at != m_sets.end())
+        *at = std::move(set);
+    else
+        m_sets.push_back(std::move(set));
+    m_connection.Sets.clear();
+    for (const NamedSet& s : m_sets) m_connection.Sets.push_back(s.kept);
+    m_settings.setLastFolder("data", QFileInfo(path).absolutePath());
+    showSets();
+    sync();
+    return true;
+}
+
+void StudioWindow::reloadKeptSets(const std::vector<DataConnection::Set>& kept) {
+    m_sets.clear();
+    m_connection.Sets = kept;
+    QStringList problems;
+    for (const DataConnection::Set& k : kept) {
+        NamedSet set;
+        set.kept = k;
+        const QString name = QString::fromStdString(k.Name);
+        QString reason;
+        if (!k.File.empty()) {
+            const QString path = QString::fromStdString(k.File);
+            if (!QFileInfo::exists(path))
+                problems << tr("the set %1's file %2 is missing").arg(name, QDir::toNativeSeparators(path));
+            else if (!readRowsFile(path, k.Separator, set.rows, reason))
+                problems << tr("the set %1 could not be read: %2").arg(name, reason);
+        } else if (!k.Query.empty()) {
+            // A query from a file is the file's author's SQL: it runs only when the person agrees.
+            if (!m_prompts->askYesNo(this, tr("Run the report's query"),
+                                     tr("This report reads the set %1 from a database. Run its query now?").arg(name),
+                                     QString::fromStdString(k.Url) + "\n\n" + QString::fromStdString(k.Query))) {
+                problems << tr("the set %1's query was not run").arg(name);
+            } else {
+                const DataQuery query = k.ToQuery();
+                const auto names = DataSource::QueryParameters(k.Query);
+                const bool perMaster = std::any_of(names.begin(), names.end(), [&](const std::string& p) {
+                    return std::none_of(query.Parameters.begin(), query.Parameters.end(),
+                                        [&](const auto& given) { return given.first == p || given.first == ":" + p; });
+                });
+                if (perMaster) {
+                    set.lines = DataSource::LinesQuery(query); // bound to each master row's columns
+                } else {
+                    QueryChoice choice{QString::fromStdString(k.Url), QString::fromStdString(k.Query), {}};
+                    for (const auto& [p, value] : k.Parameters)
+                        choice.parameters << QString::fromStdString(p) + '=' + QString::fromStdString(value);
+                    if (!readQuery(choice, set.rows, reason))
+                        problems << tr("the set %1's query gave no rows: %2").arg(name, reason);
+                }
+            }
+        }
+        m_sets.push_back(std::move(set));
+    }
+    showSets();
+    if (!problems.isEmpty())
+        statusBar()->showMessage(tr("The report opened without some of its sets: %1.").arg(problems.join("; ")));
 }
 
 bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     if (!maybeSave()) return false;
     resetDocument();
-    const size_t columns = buildListReport(*m_control, m_data, options);
+    const size_t columns = buildListReport(*m_control, m_data, options, m_sets);
     m_suggestedName = reportFileName(options.title);
     m_control->Refresh();
     m_follower.remember(*m_control);

@@ -38,6 +38,13 @@ Quillstone& StudioWindow::shown() const { return isPreview() ? *m_previewControl
 void StudioWindow::preparePreviewControl() {
     preparePreview(*m_control, *m_previewControl);
     m_previewControl->AddDataItems(m_data.table); // the rows, and "[SUM:KEY]" and the other column facts
+    m_previewControl->ClearDataSets();
+    for (const NamedSet& set : m_sets) {
+        if (set.lines)
+            m_previewControl->AddDataSet(set.kept.Name, set.lines);
+        else if (set.loaded())
+            m_previewControl->AddDataSet(set.kept.Name, set.rows.table);
+    }
     m_previewControl->SetState(rs_Preview);
 }
 

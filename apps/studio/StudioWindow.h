@@ -63,6 +63,9 @@ public:
     bool loadData(const QString& path);
     bool queryDatabase();
     void clearData();
+    // Reads a JSON or CSV rows file as a named set (a detail field's "DETAILSET"), under a name
+    // asked for when name is empty; a set of that name is replaced. Kept with the report.
+    bool addDataSet(const QString& path, const QString& name = QString());
     // Lays out a list report for the loaded data, after asking about unsaved changes.
     bool newReportFromData(const ListReportOptions& options);
     bool exportPdf(const QString& path);
@@ -99,6 +102,8 @@ public:
     // connection to its rows did (saving would keep the new one in the file).
     bool isDirty() const;
     const DataRows& data() const { return m_data; }
+    // The named sets beside the rows (a detail field's lines), as the data dock lists them.
+    const std::vector<NamedSet>& dataSets() const { return m_sets; }
     PropertyPanel& properties() const { return *m_properties; }
     OutlinePanel& outline() const { return *m_outline; }
     DataPanel& dataPanel() const { return *m_dataPanel; }
@@ -171,6 +176,12 @@ private:
     // query); a rows file that is gone or a query that fails is said in the status bar. Without
     // a connection the rows the studio holds stay.
     void reloadKeptData(const DataConnection& kept);
+    // Reads the named sets the report keeps (asking before running a query); what cannot be read
+    // is said in the status bar and stays kept.
+    void reloadKeptSets(const std::vector<DataConnection::Set>& kept);
+    // The report's rows come from a new place: the connection keeps the named sets.
+    void resetConnection();
+    void showSets();
     void openRecentMenu();
     QString suggestedReportPath() const;
     // Where a file dialog for the kind of file starts (see StudioSettings::lastFolder).
@@ -255,6 +266,7 @@ private:
     bool m_fileIsReport = false; // m_file is a report file (a bare layout is saved under a new name)
     QString m_savedLayout;       // the fingerprint of the layout as last saved or opened
     DataRows m_data;
+    std::vector<NamedSet> m_sets;     // in the order m_connection.Sets keeps them
     DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
     DataConnection m_savedConnection; // the connection as the report was last saved or opened
     BandFollower m_follower;

@@ -19,6 +19,9 @@ const char* const kSeparator = "DATASEPARATOR";
 const char* const kUrl = "DATAURL";
 const char* const kQuery = "DATAQUERY";
 const char* const kParams = "DATAPARAMS";
+const char* const kSetPrefix = "DATASET";
+// Sets a report keeps; the properties past this are not read.
+constexpr int kMaxSets = 64;
 
 std::string separatorText(char separator) {
     if (separator == '\t') return "tab";
@@ -50,7 +53,57 @@ std::vector<std::pair<std::string, std::string>> decodeParameters(const std::str
     return parameters;
 }
 
+std::string encoded(const std::string& text) {
+    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+}
+
+// A file kept relative to the report's folder, and read back against it.
+std::string keptPath(const std::string& file, const std::string& folder) {
+    if (file.empty() || folder.empty() || !QFileInfo(QString::fromStdString(file)).isAbsolute()) return file;
+    return QDir(QString::fromStdString(folder)).relativeFilePath(QString::fromStdString(file)).toStdString();
+}
+std::string readPath(const std::string& file, const std::string& folder) {
+    if (file.empty()) return file;
+    const QString path = QString::fromStdString(file);
+    return QFileInfo(path).isAbsolute() || folder.empty()
+               ? file
+               : QDir::cleanPath(QDir(QString::fromStdString(folder)).filePath(path)).toStdString();
+}
+
+std::string setRecord(const DataConnection::Set& set, const std::string& folder) {
+    std::string text = "name=" + encoded(set.Name);
+    if (!set.File.empty()) {
+        text += "&file=" + encoded(keptPath(set.File, folder));
+        if (set.Separator) text += "&separator=" + encoded(separatorText(set.Separator));
+    } else {
+        text += "&url=" + encoded(set.Url) + "&query=" + encoded(set.Query);
+        if (!set.Parameters.empty()) text += "&params=" + encoded(encodeParameters(set.Parameters));
+    }
+    return text;
+}
+
+DataConnection::Set readSet(const std::string& record, const std::string& folder) {
+    DataConnection::Set set;
+    for (const auto& [field, value] : decodeParameters(record)) {
+        if (field == "name") set.Name = value;
+        if (field == "file") set.File = readPath(value, folder);
+        if (field == "separator" && !DataSource::ParseSeparator(value, set.Separator)) set.Separator = 0;
+        if (field == "url") set.Url = value;
+        if (field == "query") set.Query = value;
+        if (field == "params") set.Parameters = decodeParameters(value);
+    }
+    return set;
+}
+
 } // namespace
+
+DataFileOptions DataConnection::Set::FileOptions() const {
+    DataFileOptions options;
+    options.Separator = Separator;
+    return options;
+}
+
+DataQuery DataConnection::Set::ToQuery() const { return DataQuery{Url, Query, Parameters}; }
 
 DataFileOptions DataConnection::FileOptions() const {
     DataFileOptions options;
@@ -64,17 +117,17 @@ DataConnection DataConnection::Read(const ElementCollection& Layout, const std::
     DataConnection c;
     const auto page = Layout.Item(kMainLayout);
     if (!page) return c;
-    const std::string file = page->GetProperty(kFile);
-    if (!file.empty()) {
-        const QString path = QString::fromStdString(file);
-        c.File = QFileInfo(path).isAbsolute() || ReportFolder.empty()
-                     ? file
-                     : QDir::cleanPath(QDir(QString::fromStdString(ReportFolder)).filePath(path)).toStdString();
-    }
+    c.File = readPath(page->GetProperty(kFile), ReportFolder);
     if (!DataSource::ParseSeparator(page->GetProperty(kSeparator), c.Separator)) c.Separator = 0;
     c.Url = page->GetProperty(kUrl);
     c.Query = page->GetProperty(kQuery);
     c.Parameters = decodeParameters(page->GetProperty(kParams));
+    for (int n = 1; n <= kMaxSets; ++n) {
+        const std::string record = page->GetProperty(kSetPrefix + std::to_string(n));
+        if (record.empty()) break;
+        Set set = readSet(record, ReportFolder);
+        if (!set.Name.empty()) c.Sets.push_back(std::move(set));
+    }
     return c;
 }
 
@@ -88,9 +141,21 @@ bool DataConnection::Write(ElementCollection& Layout, const std::string& ReportF
     if (!File.empty() && !Url.empty())
         return refuse(libraryText("DataFile", "a report keeps a rows file or a database query, not both"));
     if (databaseUrlHoldsPassword(Url)) return refuse(databasePasswordAdvice());
-    std::string file = File;
-    if (!file.empty() && !ReportFolder.empty() && QFileInfo(QString::fromStdString(file)).isAbsolute())
-        file = QDir(QString::fromStdString(ReportFolder)).relativeFilePath(QString::fromStdString(file)).toStdString();
+    if (Sets.size() > static_cast<size_t>(kMaxSets))
+        return refuse(libraryText("DataFile", "a report keeps at most %1 named sets").arg(std::to_string(kMaxSets)));
+    for (size_t i = 0; i < Sets.size(); ++i) {
+        const Set& set = Sets[i];
+        if (set.Name.empty()) return refuse(libraryText("DataFile", "a named set needs a name"));
+        for (size_t j = 0; j < i; ++j)
+            if (QString::fromStdString(Sets[j].Name).compare(QString::fromStdString(set.Name), Qt::CaseInsensitive) ==
+                0)
+                return refuse(libraryText("DataFile", "two sets are named %1").arg(set.Name));
+        if (!set.File.empty() && !set.Url.empty())
+            return refuse(
+                libraryText("DataFile", "the set %1 keeps a rows file or a database query, not both").arg(set.Name));
+        if (databaseUrlHoldsPassword(set.Url)) return refuse(databasePasswordAdvice());
+    }
+    const std::string file = keptPath(File, ReportFolder);
     const std::pair<const char*, std::string> values[] = {
         {kFile, file},
         {kSeparator, File.empty() ? std::string() : separatorText(Separator)},
@@ -100,6 +165,17 @@ bool DataConnection::Write(ElementCollection& Layout, const std::string& ReportF
     // A property not set before is not added empty, so a layout without a connection stays as it was.
     for (const auto& [key, value] : values)
         if (!value.empty() || !page->GetProperty(key).empty()) page->SetProperty(key, value);
+    // The sets one to a property; those of a longer list kept before are emptied.
+    for (int n = 1; n <= kMaxSets; ++n) {
+        const std::string key = kSetPrefix + std::to_string(n);
+        const size_t i = static_cast<size_t>(n - 1);
+        if (i < Sets.size())
+            page->SetProperty(key, setRecord(Sets[i], ReportFolder));
+        else if (!page->GetProperty(key).empty())
+            page->SetProperty(key, "");
+        else
+            break;
+    }
     if (Error) Error->clear();
     return true;
 }

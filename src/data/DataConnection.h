@@ -13,8 +13,11 @@ namespace quillstone {
 /// The data a report keeps with itself, in properties of its page element "MAINLAYOUT": a rows
 /// file ("DATAFILE", stored relative to the report's folder, with its CSV separator in
 /// "DATASEPARATOR"), or a database query ("DATAURL", "DATAQUERY" and the parameters in
-/// "DATAPARAMS" as URL-query-encoded NAME=VALUE pairs). A password is never kept: a URL holding
-/// one is refused. Reading and writing only touch the layout; nothing is opened or run here.
+/// "DATAPARAMS" as URL-query-encoded NAME=VALUE pairs). Named sets beside the report's rows (a
+/// detail field's lines) are kept the same way, one to a property "DATASET1", "DATASET2", ...,
+/// each a URL-query-encoded record ("name=lines&file=lines.csv"). A password is never kept: a URL
+/// holding one is refused. Reading and writing only touch the layout; nothing is opened or run
+/// here.
 ///
 /// \code
 /// DataConnection data = DataConnection::Read(*report.ElementItems(), "/srv/reports");
@@ -31,16 +34,31 @@ struct QS_EXPORT DataConnection {
     std::string Query;
     std::vector<std::pair<std::string, std::string>> Parameters;
 
-    // Neither a rows file nor a database.
+    /// A named set: a rows file or a database query, kept as the report's own rows are.
+    struct QS_EXPORT Set {
+        std::string Name;
+        std::string File;
+        char Separator = 0;
+        std::string Url;
+        std::string Query;
+        std::vector<std::pair<std::string, std::string>> Parameters;
+        DataFileOptions FileOptions() const;
+        DataQuery ToQuery() const;
+    };
+    // The named sets, in order; their names are unique without regard to case.
+    std::vector<Set> Sets;
+
+    // Neither a rows file nor a database for the report's own rows (named sets aside).
     bool IsEmpty() const { return File.empty() && Url.empty(); }
     DataFileOptions FileOptions() const;
     DataQuery ToQuery() const;
 
     // The connection the layout keeps; empty for a layout without one.
     static DataConnection Read(const ElementCollection& Layout, const std::string& ReportFolder);
-    // Keeps the connection in the layout's page element (an empty one clears it), the file
+    // Keeps the connection in the layout's page element (an empty one clears it), the files
     // relative to ReportFolder when it is given. False, with the reason in Error and the layout
-    // unchanged, for a URL that holds a password, a file beside a URL, or a layout without a page.
+    // unchanged, for a URL that holds a password, a file beside a URL, a set without a name or with
+    // a name another one has, or a layout without a page.
     bool Write(ElementCollection& Layout, const std::string& ReportFolder, std::string* Error = nullptr) const;
 };
 

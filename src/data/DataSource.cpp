@@ -6,6 +6,7 @@
 #include "data/CsvRowReader.h"
 #include "data/DataLimits.h"
 #include "data/JsonRowReader.h"
+#include "data/QueryLines.h"
 #include "data/SqlRowReader.h"
 #include "platform/CodePage.h"
 #include "platform/LibraryText.h"
@@ -100,6 +101,12 @@ DataTable DataSource::LoadQuery(const DataQuery& Query) { return OpenQuery(Query
 std::shared_ptr<SpooledRows> DataSource::PullFile(const std::string& Path, const DataFileOptions& Options) {
     return std::make_shared<SpooledRows>(*OpenFile(Path, Options));
 }
+
+std::shared_ptr<DetailSource> DataSource::LinesQuery(const DataQuery& Query) {
+    return std::make_shared<QueryLines>(Query);
+}
+
+std::vector<std::string> DataSource::QueryParameters(const std::string& Sql) { return SqlRowReader::placeholders(Sql); }
 
 std::shared_ptr<SpooledRows> DataSource::PullQuery(const DataQuery& Query) {
     return std::make_shared<SpooledRows>(*OpenQuery(Query));

@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <quillstone/data/DataQuery.h>
 #include <quillstone/data/DataTable.h>
 #include <quillstone/data/RowReader.h>
 #include <quillstone/data/SpooledRows.h>
+#include <quillstone/render/DetailSource.h>
 
 #include <quillstone/platform/Export.h>
 #include <quillstone/platform/QtText.h>
@@ -55,6 +57,14 @@ public:
     // out of memory, and each page's rows are read back when it is drawn (see SpooledRows).
     static std::shared_ptr<SpooledRows> PullFile(const std::string& Path, const DataFileOptions& Options = {});
     static std::shared_ptr<SpooledRows> PullQuery(const DataQuery& Query);
+
+    // The lines of each master row from a query whose parameters without a value in Query are
+    // bound to the master row's columns of the same names: for a detail field's named set.
+    //   AddDataSet("lines", DataSource::LinesQuery({"sqlite:shop.db",
+    //              "SELECT ITEM, AMOUNT FROM lines WHERE ORDER_ID = :ORDER_ID"}));
+    static std::shared_ptr<DetailSource> LinesQuery(const DataQuery& Query);
+    // The ":name" parameters a query names, in order of first use, without the colon.
+    static std::vector<std::string> QueryParameters(const std::string& Sql);
 
     // Reads a separator as people write it: ",", ";", "tab" (or "\t"), "comma", "semicolon".
     static bool ParseSeparator(const std::string& Text, char& Separator);

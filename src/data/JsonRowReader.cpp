@@ -39,6 +39,7 @@ int hexValue(int c) {
 struct JsonRowReader::Cell {
     std::string caption;
     std::string value;
+    std::string lines; // a nested array's text
     OleColor backColor = 0;
     bool object = false;
 };
@@ -152,13 +153,37 @@ bool JsonRowReader::readObjectRow(DataItemCollection& row) {
                            if (!readCell(cell)) return false;
                            auto added = AddCell(row, key, cell.caption, cell.backColor);
                            if (cell.object) added->TagObject()->SetValue(cell.value);
+                           if (!cell.lines.empty()) added->TagObject()->SetValue(cell.lines);
                            return true;
                        });
 }
 
 bool JsonRowReader::readCell(Cell& cell) {
     if (peek() == '{') return readCellObject(cell);
+    if (peek() == '[') return readNested(cell.lines);
     return readText(cell.caption);
+}
+
+void JsonRowReader::record(int c) {
+    if (m_record->size() < m_recordLimit)
+        m_record->push_back(static_cast<char>(c));
+    else
+        m_recordOver = true;
+}
+
+bool JsonRowReader::readNested(std::string& text) {
+    text.clear();
+    m_record = &text;
+    m_recordLimit = room();
+    m_recordOver = false;
+    const bool ok = skipValue(1);
+    m_record = nullptr;
+    if (!ok) return false;
+    if (m_recordOver) {
+        text.clear();
+        return tooLong(libraryText("DataFile", "a nested array is longer than %1"));
+    }
+    return true;
 }
 
 bool JsonRowReader::readCellObject(Cell& cell) {

@@ -12,8 +12,9 @@ namespace quillstone {
 // Rows from a JSON file: an array of objects from column key to a cell. A cell is a string or a
 // number shown as it stands (true, false and null as "true", "false" and an empty cell), or an
 // object with "caption" (the text shown), "value" (an image key) and "backColor" (a number or
-// "#RRGGBB"). The array is read one row at a time, never held whole; a row, its cells and texts
-// stay within the limits of data/DataLimits.h.
+// "#RRGGBB"). A nested array (an order's "lines") shows nothing; its text is kept as the cell
+// item's value, where a detail field reads its rows. The array is read one row at a time, never held whole; a row, its
+// cells and texts stay within the limits of data/DataLimits.h.
 class JsonRowReader final : public RowReader {
 public:
     JsonRowReader(std::unique_ptr<ByteSource> in, std::string name);
@@ -27,8 +28,10 @@ private:
     int next() {
         const int c = m_in->get();
         if (c == '\n') ++m_line;
+        if (m_record && c >= 0) record(c);
         return c;
     }
+    void record(int c);
     int peek() { return m_in->peek(); }
     void skipBlanks();
     bool error(const std::string& message);
@@ -47,6 +50,8 @@ private:
     bool readNumber(std::string& text, double& value);
     bool readLiteral(std::string& text);
     bool skipValue(int depth);
+    // A nested array of rows in a cell ("lines": [...]), kept as its text for a detail field.
+    bool readNested(std::string& text);
     // Bytes a string or number may still take in the row at hand (see DataLimits.h).
     size_t room() const;
     bool tooLong(const LibraryText& what);
@@ -57,6 +62,9 @@ private:
     int64_t m_row = 0;
     int64_t m_rowBytes = 0; // texts of the row at hand so far
     enum class State { Start, First, Later, Done } m_state = State::Start;
+    std::string* m_record = nullptr; // where the bytes read go while a nested array is kept
+    size_t m_recordLimit = 0;
+    bool m_recordOver = false;
 };
 
 } // namespace quillstone

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -246,14 +247,14 @@ public:
         if (!command("BEGIN READ ONLY")) return false;
         m_begun = true;
 
-        PGresult* prepared = pq().PQprepare(m_connection, "", statement.sql.c_str(),
+        PGresult* prepared = pq().PQprepare(m_connection, kStatement, statement.sql.c_str(),
                                             static_cast<int>(statement.parameters.size()), nullptr);
         const bool ok = pq().PQresultStatus(prepared) == PGRES_COMMAND_OK;
         if (!ok) refuse(resultMessage(prepared, m_connection));
         pq().PQclear(prepared);
         if (!ok) return false;
 
-        PGresult* described = pq().PQdescribePrepared(m_connection, "");
+        PGresult* described = pq().PQdescribePrepared(m_connection, kStatement);
         if (pq().PQresultStatus(described) != PGRES_COMMAND_OK) {
             refuse(resultMessage(described, m_connection));
             pq().PQclear(described);
@@ -268,14 +269,23 @@ public:
         if (columns == 0) return refuse(libraryText("Database", "the query returns no rows (a report reads a SELECT)"));
         if (columns > kMaxColumns) return refuse(sql::tooManyColumns(static_cast<size_t>(columns)));
 
-        std::vector<const char*> parameters;
-        for (const auto& p : statement.parameters) parameters.push_back(p.second.c_str());
-        if (!pq().PQsendQueryPrepared(m_connection, "", static_cast<int>(parameters.size()), parameters.data(), nullptr,
-                                      nullptr, 0))
-            return refuse(sql::oneLine(pq().PQerrorMessage(m_connection)));
-        // One row at a time: the rows of a large result are never held together.
-        pq().PQsetSingleRowMode(m_connection);
-        return true;
+        m_names.clear();
+        for (const auto& p : statement.parameters) m_names.push_back(p.first);
+        return send(statement.parameters);
+    }
+
+    bool rerun(const std::vector<std::pair<std::string, std::string>>& parameters) override {
+        // The rows of the last run that were not read go first; the connection is then free.
+        while (PGresult* left = pq().PQgetResult(m_connection)) pq().PQclear(left);
+        m_done = false;
+        m_error.clear();
+        // A run that was read to its end was rolled back: the next one has a read-only transaction
+        // of its own. The statement, prepared under a name, outlives the rollback.
+        if (!m_begun) {
+            if (!command("BEGIN READ ONLY")) return false;
+            m_begun = true;
+        }
+        return send(parameters);
     }
 
     bool next(std::vector<std::string>& cells) override {
@@ -322,6 +332,23 @@ public:
     }
 
 private:
+    // Runs the prepared statement with the values in the order the server numbers its parameters.
+    bool send(const std::vector<std::pair<std::string, std::string>>& given) {
+        std::vector<const char*> parameters;
+        for (const std::string& name : m_names) {
+            const auto value = std::find_if(given.begin(), given.end(), [&](const auto& p) { return p.first == name; });
+            if (value == given.end())
+                return refuse(libraryText("Database", "no value for the parameter :%1").arg(name));
+            parameters.push_back(value->second.c_str());
+        }
+        if (!pq().PQsendQueryPrepared(m_connection, kStatement, static_cast<int>(parameters.size()), parameters.data(),
+                                      nullptr, nullptr, 0))
+            return refuse(sql::oneLine(pq().PQerrorMessage(m_connection)));
+        // One row at a time: the rows of a large result are never held together.
+        pq().PQsetSingleRowMode(m_connection);
+        return true;
+    }
+
     bool command(const std::string& text) {
         PGresult* result = pq().PQexec(m_connection, text.c_str());
         const bool ok = pq().PQresultStatus(result) == PGRES_COMMAND_OK;
@@ -338,7 +365,12 @@ private:
         return refuse(why);
     }
 
+    // The query's statement, under a name: a statement without one ends with the next simple query
+    // (the ROLLBACK after a run), and a query run once per master row is prepared once.
+    static constexpr const char* kStatement = "quillstone_query";
+
     PGconn* m_connection = nullptr;
+    std::vector<std::string> m_names; // of the parameters, in the server's order
     std::vector<Oid> m_types;
     std::chrono::milliseconds m_limit{0};
     bool m_done = false;

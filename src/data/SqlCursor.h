@@ -27,6 +27,10 @@ public:
     // The next row's cell texts; false at the end of the rows or on an error (error() then says
     // why, in one line).
     virtual bool next(std::vector<std::string>& cells) = 0;
+    // Runs the statement again with other values for its parameters (by name, without the colon),
+    // on the same connection: the rows of the last run that were not read are dropped. False with
+    // error() saying why.
+    virtual bool rerun(const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
     const std::string& error() const { return m_error; }
 
 protected:

@@ -24,9 +24,10 @@ namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// The URL as it may be shown: a password written into it (as user:password@ or as an option) is
-// left out.
-std::string shownUrl(const std::string& url) {
+} // namespace
+
+// A password written into the URL (as user:password@ or as an option) is left out.
+std::string SqlRowReader::shownUrl(const std::string& url) {
     std::string shown = url;
     const size_t scheme = shown.find("://");
     if (scheme != std::string::npos) {
@@ -48,8 +49,6 @@ std::string shownUrl(const std::string& url) {
     }
     return shown.substr(0, query) + (kept.empty() ? std::string() : "?" + kept);
 }
-
-} // namespace
 
 struct SqlRowReader::Connection {
     std::unique_ptr<SqlCursor> cursor;
@@ -159,16 +158,22 @@ std::vector<std::string> SqlRowReader::placeholders(const std::string& sql) {
     return names;
 }
 
-void SqlRowReader::open(const DataQuery& q) {
-    const std::string& where = Source();
+std::unique_ptr<SqlCursor> SqlRowReader::openCursor(const DataQuery& q, const std::string& where, std::string& error) {
     DatabaseTarget t;
     std::string problem;
-    if (!parseDatabaseUrl(q.Url, t, problem)) return fail(problem);
+    if (!parseDatabaseUrl(q.Url, t, problem)) {
+        error = problem;
+        return nullptr;
+    }
+    const auto refuse = [&](const std::string& why) {
+        error = why;
+        return nullptr;
+    };
 
     if (t.sqlite) {
         const QFileInfo info(QString::fromStdString(t.file));
-        if (!info.exists()) return fail(libraryText("Database", "no such file: %1").arg(t.file));
-        if (!info.isFile()) return fail(libraryText("Database", "%1 is not a database file").arg(t.file));
+        if (!info.exists()) return refuse(libraryText("Database", "no such file: %1").arg(t.file));
+        if (!info.isFile()) return refuse(libraryText("Database", "%1 is not a database file").arg(t.file));
     }
 
     // Every parameter the query names needs a value, and every value a parameter.
@@ -178,29 +183,38 @@ void SqlRowReader::open(const DataQuery& q) {
         const std::string name = startsWith(given, ":") ? given.substr(1) : given;
         bool known = false;
         for (const auto& k : names) known = known || k == name;
-        if (!known) return fail(libraryText("Database", "%1: the query has no parameter :%2").arg(where).arg(name));
+        if (!known) return refuse(libraryText("Database", "%1: the query has no parameter :%2").arg(where).arg(name));
         for (const auto& v : values)
             if (v.first == name)
-                return fail(libraryText("Database", "%1: the parameter :%2 is given twice").arg(where).arg(name));
+                return refuse(libraryText("Database", "%1: the parameter :%2 is given twice").arg(where).arg(name));
         values.emplace_back(name, value);
     }
     SqlStatement statement{q.Sql, {}, sql::timeLimit(q.TimeLimit)};
     for (const auto& k : names) {
         auto v = std::find_if(values.begin(), values.end(), [&](const auto& given) { return given.first == k; });
         if (v == values.end())
-            return fail(libraryText("Database", "%1: no value for the parameter :%2").arg(where).arg(k));
+            return refuse(libraryText("Database", "%1: no value for the parameter :%2").arg(where).arg(k));
         statement.parameters.push_back(*v); // in the order the query names them
     }
 
     // Values are bound, never pasted into the SQL text. No password is ever set here: the
     // PostgreSQL client library takes it from PGPASSWORD or the password file itself.
+    std::unique_ptr<SqlCursor> cursor;
     if (t.sqlite) {
-        m_connection->cursor = openSqliteQuery(t.file, statement, problem);
+        cursor = openSqliteQuery(t.file, statement, problem);
     } else {
         statement.sql = numberedPlaceholders(q.Sql, names);
-        m_connection->cursor = openPostgresQuery(t.postgres, statement, problem);
+        cursor = openPostgresQuery(t.postgres, statement, problem);
     }
-    if (!m_connection->cursor) return fail(where + ": " + problem);
+    if (!cursor) return refuse(where + ": " + problem);
+    return cursor;
+}
+
+void SqlRowReader::open(const DataQuery& q) {
+    const std::string& where = Source();
+    std::string problem;
+    m_connection->cursor = openCursor(q, where, problem);
+    if (!m_connection->cursor) return fail(problem);
 
     std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
     for (const std::string& key : m_connection->cursor->columns()) {

@@ -244,6 +244,18 @@ public:
         return true;
     }
 
+    bool rerun(const std::vector<std::pair<std::string, std::string>>& parameters) override {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        m_done = false;
+        m_timedOut = false;
+        m_error.clear();
+        m_deadline = std::chrono::steady_clock::now() + m_limit;
+        SqlStatement statement;
+        statement.parameters = parameters;
+        return bind(statement);
+    }
+
 private:
     static int authorize(void* self, int action, const char* first, const char* second, const char*, const char*) {
         auto* cursor = static_cast<SqliteCursor*>(self);

@@ -37,6 +37,7 @@ class QuillstonePrivate;
 class QuillstoneRelay;
 class ReportPreview;
 class RowSource;
+class DetailSource;
 
 /// The designer control. A host places it on a window, builds or loads a layout, hands it data
 /// rows and previews, prints, exports and saves the report. The report itself is a ReportDocument
@@ -307,6 +308,13 @@ public:
     // (see RowSource). Its system texts replace those of the table or source handed over before.
     // Rows handed over with AddDataItems later replace the source.
     void SetRowSource(std::shared_ptr<RowSource> Source);
+    // Named sets beside the report's rows, for a detail field's "DETAILSET"; see
+    // ReportDocument::AddDataSet.
+    void AddDataSet(const std::string& Name, std::shared_ptr<RowSource> Rows);
+    void AddDataSet(const std::string& Name, const DataTable& Table);
+    void AddDataSet(const std::string& Name, std::shared_ptr<DetailSource> Lines);
+    std::vector<std::string> DataSetNames() const;
+    void ClearDataSets();
     // The rows of a Qt item model (a table model, a sort or filter proxy), read a page at a time
     // through ItemModelRows: its top-level rows, its columns keyed by their horizontal header
     // texts, each cell's Role (Qt::DisplayRole, or Qt::EditRole for the values under a display

@@ -75,6 +75,20 @@ void QuillstonePrivate::rowModelChanged() {
     });
 }
 
+void Quillstone::AddDataSet(const std::string& Name, std::shared_ptr<RowSource> Rows) {
+    d->doc.AddDataSet(Name, std::move(Rows));
+}
+
+void Quillstone::AddDataSet(const std::string& Name, const DataTable& Table) { d->doc.AddDataSet(Name, Table); }
+
+void Quillstone::AddDataSet(const std::string& Name, std::shared_ptr<DetailSource> Lines) {
+    d->doc.AddDataSet(Name, std::move(Lines));
+}
+
+std::vector<std::string> Quillstone::DataSetNames() const { return d->doc.DataSetNames(); }
+
+void Quillstone::ClearDataSets() { d->doc.ClearDataSets(); }
+
 void Quillstone::Refresh() {
     d->layoutView(); // the part of the canvas in view, for the zoom and page size drawn now
     d->doc.Refresh();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/DataSource.h"
 #include "data/DataTable.h"
 #include "document/DocumentRenderHost.h"
 #include "document/ReportDocumentPrivate.h"
@@ -17,7 +18,9 @@
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "render/DataItemCollection.h"
+#include "render/DetailFeed.h"
 #include "render/Placement.h"
+#include "render/RenderLimits.h"
 #include "render/RowSource.h"
 #include "text/TextFit.h"
 
@@ -32,10 +35,24 @@ double zoomFactor(int32_t level) {
 
 ReportDocumentPrivate::ReportDocumentPrivate() : buildCode(ReportDocument::DefaultBuildCode()) {}
 
+// The rows of a nested array in a cell ("lines": [{...}, ...]), read as a JSON rows file is; a text
+// that is no such array gives what it holds up to its first fault.
+std::vector<DataItemCollectionPtr> ReportDocumentPrivate::nestedRows(const std::string& text) {
+    std::vector<DataItemCollectionPtr> rows;
+    DataFileOptions options;
+    options.Format = df_Json;
+    DataSource::OpenBytes(text, "lines", options)->ForEach([&](const std::shared_ptr<DataItemCollection>& row) {
+        rows.push_back(row);
+        return static_cast<int64_t>(rows.size()) <= kMaxLinesPerMaster;
+    });
+    return rows;
+}
+
 RenderEngine& ReportDocumentPrivate::renderEngine() {
     if (!render) {
         render = std::make_unique<RenderEngine>(std::make_unique<DocumentRenderHost>(*this));
         render->SetPainter(std::make_shared<ElementPainters>());
+        render->setNestedRowsParser(&nestedRows);
     }
     return *render;
 }
@@ -368,6 +385,26 @@ void ReportDocument::SetRowSource(std::shared_ptr<RowSource> Source) {
     d->setDataFacts(Source ? Source->SystemTexts() : std::vector<std::pair<std::string, std::string>>());
     d->renderEngine().setRowSource(std::move(Source));
 }
+
+void ReportDocument::AddDataSet(const std::string& Name, std::shared_ptr<RowSource> Rows) {
+    d->renderEngine().dataSets().add(DataSetEntry{Name, std::move(Rows), nullptr});
+}
+
+void ReportDocument::AddDataSet(const std::string& Name, const DataTable& Table) {
+    AddDataSet(Name, std::make_shared<HeldRowSource>(Table.Rows()));
+}
+
+void ReportDocument::AddDataSet(const std::string& Name, std::shared_ptr<DetailSource> Lines) {
+    d->renderEngine().dataSets().add(DataSetEntry{Name, nullptr, std::move(Lines)});
+}
+
+std::vector<std::string> ReportDocument::DataSetNames() const {
+    std::vector<std::string> names;
+    for (const auto& set : d->renderEngine().dataSets().all()) names.push_back(set.Name);
+    return names;
+}
+
+void ReportDocument::ClearDataSets() { d->renderEngine().dataSets().clear(); }
 
 void ReportDocument::BeginDocument(std::shared_ptr<RowSource> Rows) {
     ReportDocumentPrivate::Call call(*d);

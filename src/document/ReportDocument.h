@@ -23,6 +23,7 @@ namespace quillstone {
 
 class DataItemCollection;
 class DataTable;
+class DetailSource;
 class ImageCollection;
 class Page;
 class Pages;
@@ -158,6 +159,18 @@ public:
     void AddDataItems(const DataTable& Table);
     // Rows pulled a page at a time; its system texts replace those of the data before.
     void SetRowSource(std::shared_ptr<RowSource> Source);
+    // A set of rows beside the report's rows, under a name that a detail field's "DETAILSET"
+    // names ("lines", "payments"; compared without regard to case): rows read in step with the
+    // master rows, both sorted by the column "DETAILLINK" links, or lines handed over per master
+    // row (DataSource::LinesQuery binds a query's parameters to the master row's columns). A name
+    // that is taken is replaced; the sets take effect at the next preview, as rows do, and stay
+    // for every document a batch begins.
+    void AddDataSet(const std::string& Name, std::shared_ptr<RowSource> Rows);
+    void AddDataSet(const std::string& Name, const DataTable& Table);
+    void AddDataSet(const std::string& Name, std::shared_ptr<DetailSource> Lines);
+    // The names of the sets, in the order they were added; and all of them dropped.
+    std::vector<std::string> DataSetNames() const;
+    void ClearDataSets();
     // Makes the next output a report of its own on these rows, such as one group of a batch
     // (RowGroups): drawn through the same page loop as a whole report, with its own pages,
     // "[PAGE]" and "[MAXPAGES]", summary and column facts. The layout is put back as it stood at

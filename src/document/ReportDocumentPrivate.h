@@ -20,6 +20,7 @@ public:
     ReportDocumentPrivate();
 
     RenderEngine& renderEngine();
+    static std::vector<DataItemCollectionPtr> nestedRows(const std::string& text);
     ElementCollectionPtr ensureElements();
     void removeDynamicElements();
     void setDataFacts(const std::vector<std::pair<std::string, std::string>>& texts);

@@ -23,15 +23,21 @@ enum qsComponent : int32_t {
     // Bands of the data field: printed where a group of rows starts and where it ends.
     qsl_GroupHeader = 7,
     qsl_GroupFooter = 8,
+    // Inside the data field's row: the lines of one master row from a second set of rows.
+    qsl_DetailField = 9,
+    // A grid of totals: row keys down, column keys across, an aggregate of a value in each cell.
+    qsl_CrossTab = 10,
     qsl_Selection = 99,
 };
 
 // A group header or footer: a container of the data field that flows with its rows.
 inline bool isBandType(int32_t type) { return type == qsl_GroupHeader || type == qsl_GroupFooter; }
 
-// An element of one of these kinds is a container that the data field does not repeat as a column
-// of its rows.
-inline bool isDataFieldContainer(int32_t type) { return type == qsl_SummaryField || isBandType(type); }
+// An element of one of these kinds is never a column that the data field repeats in its rows: a
+// container (the summary, a band, a detail field with its own columns) or a cross-tab.
+inline bool isDataFieldContainer(int32_t type) {
+    return type == qsl_SummaryField || isBandType(type) || type == qsl_DetailField || type == qsl_CrossTab;
+}
 
 // The page-setup element that every layout holds first: page size, margins, paper and
 // orientation, picture embedding.

@@ -310,7 +310,7 @@ void ElementPainters::FieldFrame(DrawRecord& r) {
     s.Box(b.left() + 1, b.top() + 1, b.right() - 1, b.bottom() - 1, kButtonFace);
     s.SetDrawStyle(0);
     s.Line(b.left(), b.bottom() - 1, b.right() - 1, b.bottom() - 1, kButtonShadow);
-    if (r.Element->Type() == qsl_DataField) {
+    if (r.Element->Type() == qsl_DataField || r.Element->Type() == qsl_DetailField) {
         const double row = dataRowHeight(*r.Element) * r.Scale;
         if (row >= 1 && b.height() > row) {
             const double y = std::round(b.top() + row);

@@ -58,11 +58,60 @@ std::vector<ElementPtr> membersOf(const ElementCollection& elements, const Eleme
     return members;
 }
 
+// The column of the lines that a total's key "SET.KEY" names, empty for any other key.
+std::string lineColumn(const std::string& key, const std::string& set) {
+    if (set.empty() || key.size() <= set.size() + 1 || key[set.size()] != '.') return {};
+    return equalsNoCase(key.substr(0, set.size()), set) ? key.substr(set.size() + 1) : std::string();
+}
+
+std::vector<std::string> lineColumns(const std::vector<std::string>& keys, const std::string& set) {
+    std::vector<std::string> columns;
+    for (const auto& key : keys) columns.push_back(lineColumn(key, set));
+    return columns;
+}
+
+void readDetail(const ElementCollection& elements, const ElementPtr& field, DetailPlan& detail) {
+    detail.Field = field;
+    detail.Set = field->GetProperty("DETAILSET");
+    const std::string link = field->GetProperty("DETAILLINK");
+    if (!link.empty()) {
+        const size_t eq = link.find('=');
+        const auto trimmed = [](std::string text) {
+            const size_t first = text.find_first_not_of(' ');
+            const size_t last = text.find_last_not_of(' ');
+            return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+        };
+        // "ORDER_ID" alone links columns of the same name.
+        detail.MasterKey = trimmed(link.substr(0, eq));
+        detail.LineKey = eq == std::string::npos ? detail.MasterKey : trimmed(link.substr(eq + 1));
+    }
+    qRect box;
+    if (field->readBox(box)) {
+        detail.Top = box.Top;
+        detail.Bottom = std::max(box.Top, box.Bottom);
+    }
+    detail.LineHeight = std::max(1, roundHalfEven(dataRowHeight(*field)));
+    detail.AlternateColor = alternateColor(*field);
+    for (const auto& m : membersOf(elements, *field)) {
+        if (isDataFieldContainer(m->Type())) continue;
+        if (m->GetInt("CANGROW", 0) == 1) detail.Growing.push_back(static_cast<int32_t>(detail.Members.size()));
+        detail.Members.push_back(m);
+    }
+}
+
 } // namespace
+
+ElementPtr detailFieldOf(const ElementCollection& elements, const ElementClass& dataField) {
+    const std::string key = dataField.Key();
+    for (const auto& e : elements)
+        if (e->Type() == qsl_DetailField && equalsNoCase(e->GetProperty("DATASOURCE"), key)) return e;
+    return nullptr;
+}
 
 bool layoutFlows(const ElementCollection& elements, const ElementClass& dataField,
                  const std::vector<ElementPtr>& members) {
     if (!alternateColor(dataField).empty()) return true;
+    if (detailFieldOf(elements, dataField)) return true;
     for (const auto& m : members)
         if (m->GetInt("CANGROW", 0) == 1) return true;
     for (const auto& e : elements) {
@@ -85,6 +134,17 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
     plan.SplitRows = dataField.GetInt("CANSPLIT", 1) != 0;
     for (size_t n = 0; n < members.size(); ++n)
         if (members[n]->GetInt("CANGROW", 0) == 1) plan.Growing.push_back(static_cast<int32_t>(n));
+    if (const ElementPtr detail = detailFieldOf(elements, dataField)) {
+        readDetail(elements, detail, plan.Detail);
+        for (const auto& e : elements)
+            if (e->Type() == qsl_DetailField && e != detail &&
+                equalsNoCase(e->GetProperty("DATASOURCE"), dataField.Key()))
+                plan.Notes.push_back(
+                    {qnote_GroupBandLeftOut, e->Key(),
+                     libraryText("BandPlan", "detail field %1 is not printed: a row holds one detail field")
+                         .arg(e->Key())});
+    }
+    const std::string detailKey = plan.hasDetail() ? plan.Detail.Field->Key() : std::string();
 
     // Bands by level, in paint order; the first header and the first footer of a level count.
     std::map<int32_t, GroupSpec> levels;
@@ -92,6 +152,35 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
         const int32_t type = e->Type();
         if (!isBandType(type)) continue;
         const bool header = type == qsl_GroupHeader;
+        if (!detailKey.empty() && equalsNoCase(e->GetProperty("DATASOURCE"), detailKey)) {
+            // A band of the detail field: printed around each master row's lines.
+            int32_t& slot = header ? plan.Detail.Header : plan.Detail.Footer;
+            if (slot >= 0) {
+                plan.Notes.push_back(
+                    {qnote_GroupBandLeftOut, e->Key(),
+                     (header ? libraryText("BandPlan", "band %1 is not printed: detail field %2 already has a header")
+                             : libraryText("BandPlan", "band %1 is not printed: detail field %2 already has a footer"))
+                         .arg(e->Key())
+                         .arg(detailKey)});
+                continue;
+            }
+            BandSpec band;
+            band.Band = e;
+            band.Header = header;
+            band.Detail = true;
+            qRect box;
+            if (e->readBox(box)) {
+                band.Top = box.Top;
+                band.Height = std::max(0, box.Bottom - box.Top);
+            }
+            band.Members = membersOf(elements, *e);
+            band.Repeat = header && e->GetInt("REPEATHEADER", 0) == 1;
+            band.KeepTogether = false;
+            band.IfEmpty = e->GetInt("PRINTIFEMPTY", 0) == 1;
+            slot = static_cast<int32_t>(plan.Bands.size());
+            plan.Bands.push_back(std::move(band));
+            continue;
+        }
         const std::string key = e->GetProperty("GROUPKEY");
         if (key.empty()) {
             plan.Notes.push_back(
@@ -150,9 +239,21 @@ FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dat
     for (const auto& band : plan.Bands)
         for (const auto& m : band.Members)
             if (isText(*m))
-                fieldKeys(m->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"}, plan.GroupTallyKeys);
+                fieldKeys(m->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"},
+                          band.Detail ? plan.Detail.BandTallyKeys : plan.GroupTallyKeys);
     for (const auto& e : elements)
         if (isText(*e)) fieldKeys(e->propertyText("CAPTION"), {kPageSumField, kRunSumField}, plan.PageTallyKeys);
+    const std::string& set = plan.Detail.Set;
+    if (plan.hasDetail()) {
+        std::vector<std::string> totals;
+        for (const auto& e : elements)
+            if (isText(*e)) fieldKeys(e->propertyText("CAPTION"), {"SUM", "COUNT", "MIN", "MAX", "AVG"}, totals);
+        for (const auto& key : totals)
+            if (!lineColumn(key, set).empty()) plan.ReportTallyKeys.push_back(key);
+    }
+    plan.GroupTallyLines = lineColumns(plan.GroupTallyKeys, plan.hasDetail() ? set : std::string());
+    plan.PageTallyLines = lineColumns(plan.PageTallyKeys, plan.hasDetail() ? set : std::string());
+    plan.ReportTallyLines = lineColumns(plan.ReportTallyKeys, set);
     return plan;
 }
 

@@ -30,6 +30,25 @@ struct BandSpec {
     bool KeepTogether = true; // "KEEPTOGETHER": never the last thing on a page without its first row
     bool ResetPage = false;   // "RESETPAGE": "[PAGE]" and "[MAXPAGES]" count the group's pages
     bool KeepLastRow = false; // footer "KEEPLASTROW": never the first thing on a page without its group's last row
+    bool Detail = false;      // a header or footer of the detail field's lines, not of a group
+    bool IfEmpty = false;     // a detail band "PRINTIFEMPTY": printed for a master row without lines too
+};
+
+// The detail field inside the data field's row: the lines of each master row, from a named set
+// ("DETAILSET") read in step with the master rows ("DETAILLINK" MASTER=LINE), asked per master row,
+// or from the master row's column holding a nested array.
+struct DetailPlan {
+    ElementPtr Field;
+    std::string Set;                  // "DETAILSET"
+    std::string MasterKey, LineKey;   // "DETAILLINK": both empty for lines not read in step
+    int32_t Top = 0, Bottom = 0;      // the field's "Y1" and "Y2": offsets inside the master row
+    int32_t LineHeight = 1;           // its "DATAFIELDHEIGHT", at least 1
+    std::vector<ElementPtr> Members;  // the line templates (elements whose "DATASOURCE" names it)
+    std::vector<int32_t> Growing;     // members with "CANGROW" 1
+    std::string AlternateColor;       // "ALTBACKCOLOR" of the detail field; empty when none
+    int32_t Header = -1, Footer = -1; // index into FlowPlan::Bands, -1 when it has none
+    // Columns whose totals over a master row's lines its bands show ("[SUM:AMOUNT]" in its footer).
+    std::vector<std::string> BandTallyKeys;
 };
 
 // One level of grouping: the rows break into groups where "GROUPKEY"'s value changes.
@@ -55,17 +74,28 @@ struct FlowPlan {
     int32_t ResetLevel = -1;                 // group index whose pages "[PAGE]" counts, -1: none
     bool KeepLastRow = false;                // a footer has "KEEPLASTROW"
     bool SplitRows = true; // "CANSPLIT" of the data field (1): a growing row continues on the next page
+    // The detail field, when the data field's row has one (Detail.Field not null).
+    DetailPlan Detail;
+    // By GroupTallyKeys and PageTallyKeys: the column of the lines a key "SET.KEY" totals, empty for
+    // a column of the master rows.
+    std::vector<std::string> GroupTallyLines, PageTallyLines;
+    // "[SUM:SET.KEY]" and its kin anywhere but in a group band: over every line of the report.
+    std::vector<std::string> ReportTallyKeys, ReportTallyLines;
     // Bands the output leaves out, and why, one note each.
     std::vector<LibraryNote> Notes;
 
     int32_t areaHeight() const { return AreaBottom > AreaTop ? AreaBottom - AreaTop : 0; }
+    bool hasDetail() const { return Detail.Field != nullptr; }
 };
 
 // True when the data field's rows flow instead of filling fixed row slots: the layout has a group
-// band, a growing column, an alternate row colour or a page total. A layout without them keeps
-// its row slots exactly as before.
+// band, a growing column, an alternate row colour, a page total or a detail field. A layout
+// without them keeps its row slots exactly as before.
 bool layoutFlows(const ElementCollection& elements, const ElementClass& dataField,
                  const std::vector<ElementPtr>& members);
+
+// The detail field of the data field: the first element of that kind whose "DATASOURCE" names it.
+ElementPtr detailFieldOf(const ElementCollection& elements, const ElementClass& dataField);
 
 // Reads the plan of the data field; members are its row templates by member index.
 FlowPlan readFlowPlan(const ElementCollection& elements, const ElementClass& dataField,

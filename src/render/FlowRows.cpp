@@ -10,21 +10,32 @@ FlowRows::FlowRows(std::vector<DataItemCollectionPtr> held)
 FlowRows::FlowRows(RowSourcePtr source, int64_t count)
     : m_source(std::move(source)), m_count(std::max<int64_t>(0, count)) {}
 
-const DataItemCollection* FlowRows::row(int64_t i) { return fetch(i, m_window); }
+const DataItemCollection* FlowRows::row(int64_t i) {
+    const DataItemCollectionPtr* r = fetch(i, m_window);
+    return r ? r->get() : nullptr;
+}
 
-const DataItemCollection* FlowRows::single(int64_t i) { return fetch(i, 1); }
+const DataItemCollection* FlowRows::single(int64_t i) {
+    const DataItemCollectionPtr* r = fetch(i, 1);
+    return r ? r->get() : nullptr;
+}
+
+DataItemCollectionPtr FlowRows::shared(int64_t i, bool single) {
+    const DataItemCollectionPtr* r = fetch(i, single ? 1 : m_window);
+    return r ? *r : nullptr;
+}
 
 void FlowRows::release() {
     for (Window& w : m_windows) w = Window{};
 }
 
-const DataItemCollection* FlowRows::fetch(int64_t i, int32_t count) {
+const DataItemCollectionPtr* FlowRows::fetch(int64_t i, int32_t count) {
     if (i < 0 || i >= m_count) return nullptr;
-    if (!m_source) return m_held[static_cast<size_t>(i)].get();
+    if (!m_source) return &m_held[static_cast<size_t>(i)];
     for (Window& w : m_windows)
         if (w.First >= 0 && i >= w.First && i < w.First + static_cast<int64_t>(w.Rows.size())) {
             w.Used = ++m_clock;
-            return w.Rows[static_cast<size_t>(i - w.First)].get();
+            return &w.Rows[static_cast<size_t>(i - w.First)];
         }
     Window& w = *std::min_element(std::begin(m_windows), std::end(m_windows),
                                   [](const Window& a, const Window& b) { return a.Used < b.Used; });
@@ -39,7 +50,7 @@ const DataItemCollection* FlowRows::fetch(int64_t i, int32_t count) {
     }
     // A window always covers what was asked, so that a short answer is not asked again row by row.
     w.Rows.resize(static_cast<size_t>(n));
-    return w.Rows.front().get();
+    return &w.Rows.front();
 }
 
 } // namespace quillstone

@@ -31,6 +31,8 @@ public:
     const DataItemCollection* row(int64_t i);
     // Row i alone: a single row out of the way of the current window costs one row, not a window.
     const DataItemCollection* single(int64_t i);
+    // Row i as row() reads it, shared: for a caller that keeps it beyond the next read.
+    DataItemCollectionPtr shared(int64_t i, bool single = false);
     // Lets the rows read so far go.
     void release();
 
@@ -40,7 +42,7 @@ private:
         std::vector<DataItemCollectionPtr> Rows;
         uint64_t Used = 0;
     };
-    const DataItemCollection* fetch(int64_t i, int32_t count);
+    const DataItemCollectionPtr* fetch(int64_t i, int32_t count);
 
     std::vector<DataItemCollectionPtr> m_held;
     RowSourcePtr m_source;

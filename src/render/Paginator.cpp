@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "render/DataItemCollection.h"
+#include "render/DetailFeed.h"
 #include "render/FlowRows.h"
 #include "render/RenderLimits.h"
 
@@ -17,11 +18,19 @@ const std::string& cellText(const DataItemCollection* row, const std::string& ke
     return cell ? cell->Value() : kEmpty; // the row keeps the cell alive
 }
 
-// The row's cells of keys, each read once however many tallies take it.
+// The row's cells of keys, each read once however many tallies take it. lines gives, by key, the
+// column of a master row's lines a key totals ("lines.AMOUNT"), empty for a column of the rows: a
+// line counts into the first, a row into the others.
 void readCells(std::vector<ColumnTally::Cell>& cells, const std::vector<std::string>& keys,
-               const DataItemCollection* row) {
+               const std::vector<std::string>& lines, bool line, const DataItemCollection* row) {
     cells.resize(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k) cells[k] = ColumnTally::Cell::of(cellText(row, keys[k]));
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const std::string* column = k < lines.size() && !lines[k].empty() ? &lines[k] : nullptr;
+        if (line)
+            cells[k] = column ? ColumnTally::Cell::of(cellText(row, *column)) : ColumnTally::Cell();
+        else
+            cells[k] = column ? ColumnTally::Cell() : ColumnTally::Cell::of(cellText(row, keys[k]));
+    }
 }
 
 void tallyRow(std::vector<ColumnTally>& tallies, const std::vector<ColumnTally::Cell>& cells) {
@@ -38,6 +47,8 @@ struct Paginator::Pass {
     bool Placed = false;     // a block of the stream is on the page (repeated headers do not count)
     bool Content = false;    // a row, a footer or the summary is on the page
     int32_t Rows = 0;
+    int32_t Lines = 0;     // master rows' lines
+    int32_t TailCount = 0; // master rows' tails
     int64_t Copies = 0;
     std::vector<int32_t> BandCount;
     std::vector<int64_t> FirstOrdinal; // the groups of the page's first block
@@ -50,6 +61,8 @@ struct Paginator::Pass {
     std::vector<int32_t>* PartHeights = nullptr;
     std::vector<std::pair<int64_t, int32_t>>* Tails = nullptr;
     std::vector<bool>* CutBands = nullptr;
+    std::vector<ColumnTally>* ReportTotals = nullptr;
+    int64_t* CutLines = nullptr;
     int32_t Page = 0; // the page being laid (0-based)
     // The last row measured, so that keeping a header with its first row measures the row once.
     int64_t MeasuredRow = -1;
@@ -61,6 +74,13 @@ Paginator::Paginator(const FlowPlan& plan, int32_t rowSlots, int32_t summaryHeig
                      std::vector<int32_t> bandCopies)
     : m_plan(plan), m_levels(static_cast<int32_t>(plan.Groups.size())), m_rowSlots(std::max(1, rowSlots)),
       m_summaryHeight(summaryHeight), m_rowCopies(rowCopies), m_bandCopies(std::move(bandCopies)) {}
+
+void Paginator::setDetail(DetailFeed* feed, int32_t lineSlots, int32_t lineCopies, LineGrowth growth) {
+    m_feed = feed;
+    m_lineSlots = std::max(1, lineSlots);
+    m_lineCopies = lineCopies;
+    m_lineGrowth = std::move(growth);
+}
 
 const ColumnTally* Paginator::groupTotals(int32_t level, int64_t ordinal) const {
     const size_t keys = m_plan.GroupTallyKeys.size();
@@ -108,6 +128,9 @@ void Paginator::enterRow(State& s, int64_t row, FlowRows& rows) const {
     s.Step = 0;
     s.Opened = false;
     s.Resume.clear();
+    s.Part = HeadPart;
+    s.Line = 0;
+    s.HasLines = false;
     s.Break = breakLevel(s, row, rows);
 }
 
@@ -199,7 +222,7 @@ bool Paginator::splitHere(const State& s, FlowRows& rows, const Split* split, Pa
     return true;
 }
 
-void Paginator::repeatHeaders(const State& s, Pass& pass) const {
+void Paginator::repeatHeaders(const State& s, FlowRows& rows, Pass& pass) const {
     int32_t level = 0;
     int32_t continuing = 0; // the groups open at this point that already printed their header
     switch (stepOf(s, level)) {
@@ -221,6 +244,16 @@ void Paginator::repeatHeaders(const State& s, Pass& pass) const {
         if (h >= 0 && m_plan.Bands[static_cast<size_t>(h)].Repeat)
             height += m_plan.Bands[static_cast<size_t>(h)].Height;
     }
+    // A master row whose lines go on here repeats its detail header under them.
+    int32_t detail = -1;
+    if (m_plan.hasDetail() && continuing == m_levels && stepOf(s, level) == Step::Row && s.HasLines &&
+        (s.Part == LinesPart || s.Part == FooterPart)) {
+        detail = m_plan.Detail.Header;
+        if (detail >= 0 && m_plan.Bands[static_cast<size_t>(detail)].Repeat)
+            height += m_plan.Bands[static_cast<size_t>(detail)].Height;
+        else
+            detail = -1;
+    }
     // Headers that would fill the page alone are not repeated: the page would hold nothing else.
     if (height == 0 || height >= m_plan.areaHeight()) return;
     for (int32_t l = 0; l < continuing; ++l) {
@@ -234,6 +267,18 @@ void Paginator::repeatHeaders(const State& s, Pass& pass) const {
         b.Row = s.FirstRow[i];
         b.Ordinal = s.Ordinal[i];
         placeBand(b, h, pass);
+    }
+    if (detail >= 0) {
+        FlowBlock b;
+        b.What = FlowBlock::DetailHeader;
+        b.Repeated = true;
+        b.Row = s.Row;
+        b.LineFrom = s.LineFrom;
+        if (pass.Out && m_feed) {
+            m_feed->open(s.Row, rows.row(s.Row), s.LineFrom);
+            b.Totals = lineTotals();
+        }
+        placeBand(b, detail, pass);
     }
 }
 
@@ -271,15 +316,194 @@ void Paginator::placeRow(State& s, int32_t height, int32_t full, std::vector<int
     // Totals count a row once, on the page where it starts.
     if (resumed) return;
     ++s.InGroup;
-    const DataItemCollection* r = rows.row(s.Row);
+    countRow(rows.row(s.Row), false, s, pass);
+}
+
+void Paginator::countRow(const DataItemCollection* r, bool line, State& s, Pass& pass) const {
     if (!m_plan.PageTallyKeys.empty()) {
-        readCells(pass.Cells, m_plan.PageTallyKeys, r);
+        readCells(pass.Cells, m_plan.PageTallyKeys, m_plan.PageTallyLines, line, r);
         tallyRow(s.Running, pass.Cells);
         if (pass.Out) tallyRow(pass.Out->PageTotals, pass.Cells);
     }
     if (pass.Paginating && !m_plan.GroupTallyKeys.empty()) {
-        readCells(pass.Cells, m_plan.GroupTallyKeys, r);
+        readCells(pass.Cells, m_plan.GroupTallyKeys, m_plan.GroupTallyLines, line, r);
         for (auto& open : *pass.Open) tallyRow(open, pass.Cells);
+    }
+    if (pass.Paginating && line && !m_plan.ReportTallyKeys.empty()) {
+        readCells(pass.Cells, m_plan.ReportTallyKeys, m_plan.ReportTallyLines, true, r);
+        tallyRow(*pass.ReportTotals, pass.Cells);
+    }
+}
+
+int32_t Paginator::lineHeight(const DataItemCollection& line) const {
+    int64_t extra = 0;
+    if (m_lineGrowth && !m_plan.Detail.Growing.empty()) extra = std::max(0, m_lineGrowth(line));
+    return static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, m_plan.Detail.LineHeight + extra));
+}
+
+std::vector<ColumnTally> Paginator::lineTotals() const {
+    const std::vector<std::string>& keys = m_plan.Detail.BandTallyKeys;
+    std::vector<ColumnTally> totals(keys.size());
+    if (!m_feed || keys.empty()) return totals;
+    for (int64_t i = 0;; ++i) {
+        const DataItemCollectionPtr line = m_feed->line(i);
+        if (!line) break;
+        for (size_t k = 0; k < keys.size(); ++k) totals[k].Add(cellText(line.get(), keys[k]));
+    }
+    return totals;
+}
+
+bool Paginator::detailBand(int32_t band, bool hasLines) const {
+    return band >= 0 && (hasLines || m_plan.Bands[static_cast<size_t>(band)].IfEmpty);
+}
+
+bool Paginator::layMaster(State& s, FlowRows& rows, const Growth* growth, Pass& pass) const {
+    const DetailPlan& d = m_plan.Detail;
+    const int64_t area = m_plan.areaHeight();
+    const auto fits = [&](int64_t h) { return pass.Used + h <= area; };
+    const auto firstBlock = [&] {
+        if (!pass.Placed) pass.FirstOrdinal = s.Ordinal;
+        pass.Placed = true;
+    };
+    const auto band = [&](int32_t b) -> const BandSpec& { return m_plan.Bands[static_cast<size_t>(b)]; };
+    const DataItemCollection* master = rows.row(s.Row);
+    if (m_feed) {
+        m_feed->open(s.Row, master, s.LineFrom);
+        if (s.Part == HeadPart) {
+            s.LineFrom = m_feed->start();
+            s.HasLines = m_feed->line(0) != nullptr;
+        }
+    }
+    const auto line = [&](int64_t i) { return m_feed ? m_feed->line(i) : nullptr; };
+    const auto block = [&](FlowBlock::Kind kind) {
+        FlowBlock b;
+        b.What = kind;
+        b.Row = s.Row;
+        b.LineFrom = s.LineFrom;
+        return b;
+    };
+    for (;;) {
+        switch (s.Part) {
+        case HeadPart: {
+            if (pass.Rows >= m_rowSlots) return true;
+            if (pass.Placed && pass.Copies + m_rowCopies > kMaxCopiesPerPage) return true;
+            const int32_t full = rowHeight(s.Row, rows, growth, pass);
+            const int32_t head = std::max(0, d.Top + (full - m_plan.RowHeight));
+            // The head goes with the detail header and the first line, or with the footer of no lines.
+            int64_t needed = head;
+            if (detailBand(d.Header, s.HasLines)) needed += band(d.Header).Height;
+            if (s.HasLines)
+                needed += lineHeight(*line(0));
+            else if (detailBand(d.Footer, false))
+                needed += band(d.Footer).Height;
+            if (pass.Placed && !fits(needed)) return true;
+            firstBlock();
+            FlowBlock b = block(FlowBlock::Data);
+            b.Top = pass.Used;
+            b.Height = head;
+            b.Growth = full - m_plan.RowHeight;
+            b.Shaded = s.InGroup % 2 == 1;
+            if (pass.Paginating) {
+                if (!fits(head)) {
+                    if (*pass.CutRows == 0) *pass.FirstCut = s.Row;
+                    ++*pass.CutRows;
+                }
+                if (full > m_plan.RowHeight)
+                    pass.Grown->emplace_back(static_cast<int32_t>(s.Row), full - m_plan.RowHeight);
+            }
+            pass.Used = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, static_cast<int64_t>(pass.Used) + head));
+            ++pass.Rows;
+            pass.Copies += m_rowCopies;
+            if (pass.Out) pass.Out->Blocks.push_back(std::move(b));
+            ++s.InGroup;
+            countRow(master, false, s, pass);
+            pass.Content = true;
+            s.Part = HeaderPart;
+            break;
+        }
+        case HeaderPart: {
+            if (detailBand(d.Header, s.HasLines)) {
+                const int64_t needed = band(d.Header).Height + (s.HasLines ? lineHeight(*line(0)) : 0);
+                if (pass.Placed &&
+                    (!fits(needed) || pass.Copies + m_bandCopies[static_cast<size_t>(d.Header)] > kMaxCopiesPerPage))
+                    return true;
+                firstBlock();
+                FlowBlock b = block(FlowBlock::DetailHeader);
+                if (pass.Out) b.Totals = lineTotals();
+                placeBand(b, d.Header, pass);
+            }
+            s.Part = LinesPart;
+            s.Line = 0;
+            break;
+        }
+        case LinesPart: {
+            for (DataItemCollectionPtr l = line(s.Line); l; l = line(s.Line)) {
+                if (pass.Lines >= m_lineSlots) return true;
+                if (pass.Placed && pass.Copies + m_lineCopies > kMaxCopiesPerPage) return true;
+                const int32_t h = lineHeight(*l);
+                if (pass.Placed && !fits(h)) return true;
+                firstBlock();
+                FlowBlock b = block(FlowBlock::Line);
+                b.LineIndex = s.Line;
+                b.Top = pass.Used;
+                b.Height = h;
+                b.Growth = h - d.LineHeight;
+                b.Shaded = s.Line % 2 == 1;
+                if (pass.Paginating && !fits(h)) ++*pass.CutLines;
+                pass.Used = static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, static_cast<int64_t>(pass.Used) + h));
+                ++pass.Lines;
+                pass.Copies += m_lineCopies;
+                countRow(l.get(), true, s, pass);
+                if (pass.Out) {
+                    b.LineRow = std::move(l);
+                    pass.Out->Blocks.push_back(std::move(b));
+                }
+                pass.Content = true;
+                ++s.Line;
+            }
+            s.Part = FooterPart;
+            break;
+        }
+        case FooterPart: {
+            if (detailBand(d.Footer, s.HasLines)) {
+                if (pass.Placed && (!fits(band(d.Footer).Height) ||
+                                    pass.Copies + m_bandCopies[static_cast<size_t>(d.Footer)] > kMaxCopiesPerPage))
+                    return true;
+                firstBlock();
+                FlowBlock b = block(FlowBlock::DetailFooter);
+                if (pass.Out) b.Totals = lineTotals();
+                placeBand(b, d.Footer, pass);
+                pass.Content = true;
+            }
+            s.Part = TailPart;
+            break;
+        }
+        default: {
+            const int32_t tail = std::max(0, m_plan.RowHeight - d.Bottom);
+            if (tail > 0) {
+                if (pass.TailCount > m_rowSlots) return true;
+                if (pass.Placed && (!fits(tail) || pass.Copies + m_rowCopies > kMaxCopiesPerPage)) return true;
+                firstBlock();
+                FlowBlock b = block(FlowBlock::Tail);
+                b.Top = pass.Used;
+                b.Height = tail;
+                pass.Used += tail;
+                ++pass.TailCount;
+                pass.Copies += m_rowCopies;
+                if (pass.Out) pass.Out->Blocks.push_back(std::move(b));
+                pass.Content = true;
+            }
+            const int64_t next = m_feed ? m_feed->end() : 0;
+            if (s.Row + 1 < m_rowCount) {
+                enterRow(s, s.Row + 1, rows);
+                s.LineFrom = next;
+            } else {
+                s.Ending = true;
+                s.Step = 0;
+            }
+            return false;
+        }
+        }
     }
 }
 
@@ -303,7 +527,7 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
         if (!pass.Placed) pass.FirstOrdinal = s.Ordinal;
         pass.Placed = true;
     };
-    if (!firstPage) repeatHeaders(s, pass);
+    if (!firstPage) repeatHeaders(s, rows, pass);
     for (;;) {
         int32_t level = 0;
         switch (stepOf(s, level)) {
@@ -347,8 +571,21 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
                     // A row taller than a page under these headers continues on the next page
                     // anyway: the header needs room for its first lines only.
                     const int32_t row = rowHeight(s.Row, rows, growth, pass);
-                    const bool continues = m_plan.SplitRows && !m_plan.Growing.empty() && row > area - needed;
-                    needed += continues ? std::min(row, m_plan.RowHeight) : row;
+                    if (m_plan.hasDetail()) {
+                        // A master row keeps its head, its detail header and its first line together.
+                        const DetailPlan& d = m_plan.Detail;
+                        needed += std::max(0, d.Top + (row - m_plan.RowHeight));
+                        if (m_feed) {
+                            m_feed->open(s.Row, rows.row(s.Row), s.LineFrom);
+                            if (const DataItemCollectionPtr first = m_feed->line(0)) {
+                                if (d.Header >= 0) needed += m_plan.Bands[static_cast<size_t>(d.Header)].Height;
+                                needed += lineHeight(*first);
+                            }
+                        }
+                    } else {
+                        const bool continues = m_plan.SplitRows && !m_plan.Growing.empty() && row > area - needed;
+                        needed += continues ? std::min(row, m_plan.RowHeight) : row;
+                    }
                 }
                 if (newPage && pass.Content) return true;
                 if (pass.Placed && (!fits(needed) || pass.Copies + copies > kMaxCopiesPerPage)) return true;
@@ -365,6 +602,10 @@ bool Paginator::lay(State& s, bool firstPage, FlowRows& rows, const Growth* grow
         }
         case Step::Row: {
             openGroups(s, rows, pass);
+            if (m_plan.hasDetail()) {
+                if (layMaster(s, rows, growth, pass)) return true;
+                break;
+            }
             if (pass.Rows >= m_rowSlots) return true;
             if (pass.Placed && pass.Copies + m_rowCopies > kMaxCopiesPerPage) return true;
             const bool resumed = !s.Resume.empty();
@@ -429,6 +670,9 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth, const Split& spli
     m_partHeights.clear();
     m_tails.clear();
     m_cutBands.assign(m_plan.Bands.size(), false);
+    m_reportTotals.assign(m_plan.ReportTallyKeys.size(), ColumnTally());
+    m_cutLines = 0;
+    if (m_feed) m_feed->setCounting(true);
     std::vector<std::vector<ColumnTally>> open(static_cast<size_t>(m_levels),
                                                std::vector<ColumnTally>(m_plan.GroupTallyKeys.size()));
 
@@ -462,6 +706,8 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth, const Split& spli
         pass.PartHeights = &m_partHeights;
         pass.Tails = &m_tails;
         pass.CutBands = &m_cutBands;
+        pass.ReportTotals = &m_reportTotals;
+        pass.CutLines = &m_cutLines;
         pass.Page = static_cast<int32_t>(m_index.size()) - 1;
         m_partHeights.push_back(0);
         const bool firstPage = m_index.size() == 1;
@@ -482,6 +728,7 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth, const Split& spli
         if (!more || m_index.size() >= static_cast<size_t>(INT32_MAX - 1)) break;
     }
 
+    if (m_feed) m_feed->setCounting(false);
     // A page belongs to the group of its first block; a group's pages are numbered among themselves.
     m_groupPages.resize(m_index.size());
     const auto number = [&](const std::vector<int64_t>& groups, bool outerLevel) {
@@ -499,6 +746,19 @@ void Paginator::paginate(FlowRows& rows, const Growth& growth, const Split& spli
     };
     number(outer, true);
     number(reset, false);
+}
+
+int64_t Paginator::linesFrom(int64_t index, FlowRows& rows) const {
+    // The last page that starts at or before the master row holds its head or goes on with it.
+    const auto after = std::upper_bound(m_index.begin(), m_index.end(), index,
+                                        [](int64_t row, const State& s) { return row < s.Row; });
+    if (after == m_index.begin()) return 0;
+    const State& start = *(after - 1);
+    if (start.Row == index) return start.LineFrom;
+    const FlowPage page = layPage(static_cast<int32_t>(after - m_index.begin()) - 1, rows);
+    for (const FlowBlock& b : page.Blocks)
+        if (b.Row == index && b.What == FlowBlock::Data) return b.LineFrom;
+    return 0;
 }
 
 FlowPage Paginator::layPage(int32_t page, FlowRows& rows) const {

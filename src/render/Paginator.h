@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +12,15 @@
 namespace quillstone {
 
 class DataItemCollection;
+class DetailFeed;
 class FlowRows;
 
 // One thing laid out on a page of a flowing data field: a data row, a group header or footer, or
-// the summary.
+// the summary; with a detail field, a master row is its head (a Data block: its row down to the
+// detail field), its lines between the detail field's header and footer, and its tail (its row
+// under the detail field).
 struct FlowBlock {
-    enum Kind : uint8_t { Data, Header, Footer, Summary };
+    enum Kind : uint8_t { Data, Header, Footer, Summary, Line, DetailHeader, DetailFooter, Tail };
     Kind What = Data;
     bool Repeated = false; // a header printed again at the top of a page its group continues on
     bool Shaded = false;   // a row: every second row of its group takes the alternate colour
@@ -30,6 +34,13 @@ struct FlowBlock {
     // FlowPlan::Growing) starts and ends on this page, in bytes of the text shown. From empty: the
     // row's first part; To empty: its last. Both empty: the row is whole on the page.
     std::vector<int32_t> From, To;
+    // A master row's line, a detail band or a tail: where the master row's lines begin in a set read
+    // in step; a line: its place among them and its cells.
+    int64_t LineFrom = 0;
+    int64_t LineIndex = -1;
+    std::shared_ptr<DataItemCollection> LineRow;
+    // A detail band: the totals of its master row's lines, by DetailPlan::BandTallyKeys.
+    std::vector<ColumnTally> Totals;
 };
 
 // The part of a row from where it resumes that a height holds: its height and where the next part
@@ -61,11 +72,16 @@ public:
     // holds; available INT32_MAX: the whole rest.
     using Split = std::function<RowPart(int64_t index, const DataItemCollection* row, const std::vector<int32_t>& from,
                                         int32_t available)>;
+    // The height a master row's line needs beyond the line height (its growing columns' text).
+    using LineGrowth = std::function<int32_t(const DataItemCollection& line)>;
 
     // summaryHeight < 0: the report has no summary. rowSlots bounds the rows of a page;
     // rowCopies and bandCopies (by band) are the copies a row and a band take, bounded per page.
     Paginator(const FlowPlan& plan, int32_t rowSlots, int32_t summaryHeight, int32_t rowCopies,
               std::vector<int32_t> bandCopies);
+    // With a detail field: where the master rows' lines come from, how many lines a page holds,
+    // the copies a line takes, and how much a line grows (null: lines keep their height).
+    void setDetail(DetailFeed* feed, int32_t lineSlots, int32_t lineCopies, LineGrowth growth);
 
     // The one pass over every row; the row heights come from growth, the parts of rows that
     // continue on the next page from split (null: rows never split).
@@ -94,6 +110,12 @@ public:
     int64_t firstCutRow() const { return m_firstCutRow; }
     // Bands (by index into FlowPlan::Bands) cut at the area's bottom edge somewhere.
     const std::vector<bool>& cutBands() const { return m_cutBands; }
+    // The totals of every line of the report, by FlowPlan::ReportTallyKeys.
+    const std::vector<ColumnTally>& reportTotals() const { return m_reportTotals; }
+    // Lines cut at the area's bottom edge: how many.
+    int64_t cutLines() const { return m_cutLines; }
+    // Where the lines of master row index begin in a set read in step, as the pass found it.
+    int64_t linesFrom(int64_t index, FlowRows& rows) const;
 
 private:
     // Where the layout is in the stream of blocks: at a row (with the footers and headers that come
@@ -112,7 +134,15 @@ private:
         std::vector<ColumnTally> Running;
         // Not empty: the row continues from a page before, its growing columns' text from here.
         std::vector<int32_t> Resume;
+        // A master row with a detail field: the part it is at (its head, the detail header, its
+        // lines, the detail footer, its tail), its next line, where its lines begin in a set read
+        // in step, and whether it has any.
+        int32_t Part = 0;
+        int64_t Line = 0;
+        int64_t LineFrom = 0;
+        bool HasLines = false;
     };
+    enum MasterPart : int32_t { HeadPart, HeaderPart, LinesPart, FooterPart, TailPart };
     enum class Step { Footer, Header, Row, Summary, Done };
     struct Pass; // one page being laid
 
@@ -131,9 +161,18 @@ private:
     int32_t restHeight(const State& s, FlowRows& rows, const Split* split, Pass& pass) const;
     // Lays one page from s; true when another page follows.
     bool lay(State& s, bool firstPage, FlowRows& rows, const Growth* growth, const Split* split, Pass& pass) const;
-    void repeatHeaders(const State& s, Pass& pass) const;
+    void repeatHeaders(const State& s, FlowRows& rows, Pass& pass) const;
     void placeRow(State& s, int32_t height, int32_t full, std::vector<int32_t> to, FlowRows& rows, Pass& pass) const;
     void placeBand(FlowBlock& b, int32_t band, Pass& pass) const;
+    // Counts a row's cells into the page's and the open groups' totals.
+    void countRow(const DataItemCollection* r, bool line, State& s, Pass& pass) const;
+    // Lays the master row at s (with a detail field) from the part it is at; true when the page is
+    // full, false when the master row is done and the next row entered.
+    bool layMaster(State& s, FlowRows& rows, const Growth* growth, Pass& pass) const;
+    int32_t lineHeight(const DataItemCollection& line) const;
+    // The totals a detail band shows, over the lines of the master row the feed has open.
+    std::vector<ColumnTally> lineTotals() const;
+    bool detailBand(int32_t band, bool hasLines) const;
 
     const FlowPlan& m_plan;
     int32_t m_levels = 0;
@@ -157,6 +196,13 @@ private:
     std::vector<int32_t> m_partHeights;
     std::vector<std::pair<int64_t, int32_t>> m_tails;
     std::vector<bool> m_cutBands;
+
+    DetailFeed* m_feed = nullptr;
+    int32_t m_lineSlots = 1;
+    int32_t m_lineCopies = 0;
+    LineGrowth m_lineGrowth;
+    std::vector<ColumnTally> m_reportTotals;
+    int64_t m_cutLines = 0;
 };
 
 } // namespace quillstone

@@ -1,5 +1,8 @@
 #include "render/Placement.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "model/PagePlacement.h"
 #include "model/SummaryLayout.h"
 #include "model/Vocabulary.h"
@@ -20,8 +23,17 @@ Misplacement misplacement(const ElementCollection& elements, const ElementClass&
         if (auto container = elements.Item(source)) {
             // A column stands in the first row of its data field (PageBox), which it must fill no
             // more than; any other member stands inside its container's whole box.
-            const bool whole = e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type());
-            const std::optional<qRect> box = whole ? container->Box() : FirstRowBox(*container);
+            // A column of a detail field stands in the detail field's first line, where that
+            // stands in its data field's first row.
+            const bool line = container->Type() == qsl_DetailField && e.Type() != qsl_SummaryField;
+            const bool whole = !line && (e.Type() == qsl_SummaryField || isDataFieldContainer(container->Type()));
+            std::optional<qRect> box = whole ? container->Box() : FirstRowBox(*container);
+            if (line) {
+                box = PageBox(elements, *container);
+                if (box)
+                    box->Bottom = static_cast<int32_t>(std::clamp<int64_t>(
+                        int64_t{box->Top} + roundHalfEven(dataRowHeight(*container)), INT32_MIN, INT32_MAX));
+            }
             if (box && (left < scaled(box->Left, scale) || top < scaled(box->Top, scale) ||
                         right > scaled(box->Right, scale) || bottom > scaled(box->Bottom, scale)))
                 return whole ? Misplacement::OutsideContainer : Misplacement::OutsideRow;

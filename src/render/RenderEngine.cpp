@@ -333,6 +333,7 @@ void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const E
                                    m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(held)));
     m_flow = std::make_unique<FlowLayout>(std::move(plan), std::move(members), std::move(columns), *m_data,
                                           std::move(rows), m_host->textEvents());
+    feedDetail();
     m_flow->paginate(perPage, summaryHeight);
     for (const auto& note : m_flow->notes(key)) showNote(note);
     m_flow->makeCopies(*elements, *field);
@@ -344,6 +345,35 @@ void RenderEngine::buildFlowLayout(const ElementCollectionPtr& elements, const E
         m_data->SetSummaryOnPage(m_flow->summaryPage());
         moveSummaryCopy(elements, *summaryCopy, m_flow->summaryTop());
     }
+}
+
+void RenderEngine::feedDetail() {
+    if (!m_flow->plan().hasDetail()) return;
+    const DetailPlan& d = m_flow->plan().Detail;
+    const std::string key = d.Field->Key();
+    std::unique_ptr<DetailFeed> feed;
+    bool wholeMasters = false;
+    if (const DataSetEntry* set = m_sets.find(d.Set)) {
+        if (set->Lines) {
+            feed = sourceLinesFeed(set->Lines);
+            wholeMasters = true; // a source may read any column of the master row
+        } else if (set->Rows && !d.MasterKey.empty()) {
+            feed = std::make_unique<MergeLinesFeed>(set->Rows, d.MasterKey, d.LineKey);
+        } else {
+            showNote({qnote_RowsCut, key,
+                      libraryText("RenderEngine", "detail field %1 reads the set %2 without a DETAILLINK "
+                                                  "(MASTERCOLUMN=LINECOLUMN): its master rows print without lines")
+                          .arg(key)
+                          .arg(d.Set)});
+        }
+    } else if (!d.Set.empty()) {
+        feed = nestedLinesFeed(d.Set, m_parseNested);
+    } else {
+        showNote({qnote_RowsCut, key,
+                  libraryText("RenderEngine", "detail field %1 names no DETAILSET: its master rows print without lines")
+                      .arg(key)});
+    }
+    m_flow->setDetailFeed(std::move(feed), wholeMasters);
 }
 
 void RenderEngine::hideDataBound(const ElementCollectionPtr& elements) {
@@ -700,6 +730,7 @@ void RenderEngine::paintElement(DrawRecord& record) {
     case qsl_SummaryField:
     case qsl_GroupHeader:
     case qsl_GroupFooter:
+    case qsl_DetailField:
         painter.FieldFrame(record);
         break;
     case qsl_barcode: {

@@ -13,6 +13,7 @@
 #include "platform/KeyedList.h"
 #include "platform/Picture.h"
 #include "render/DataMetric.h"
+#include "render/DetailFeed.h"
 #include "render/RenderLimits.h"
 #include "render/RowSource.h"
 
@@ -51,6 +52,12 @@ public:
     // its rows fill: the others stay hidden on every page it has. New rows end it.
     void setCopiesForRowsOnly() { m_copiesForRowsOnly = true; }
     const RowSourcePtr& rowSource() const { return m_source; }
+    // The named sets beside the report's rows (a detail field's lines), taking effect at the next
+    // preview as rows do; and how a cell holding a nested array of rows is read.
+    DataSets& dataSets() { return m_sets; }
+    void setNestedRowsParser(NestedRowsParser parse) { m_parseNested = std::move(parse); }
+    // The data field's flowing pages, when its rows flow; null otherwise.
+    FlowLayout* flowLayout() const { return m_flow.get(); }
     const std::vector<std::shared_ptr<DataItemCollection>>& dataRows() const { return m_rows; }
     bool hasDataRows() const { return m_hasRows; }
     // Entering the preview: the data set is dropped and rebuilt by the next preview pass.
@@ -137,6 +144,8 @@ private:
     ElementPtr flowingField(const ElementCollectionPtr& elements, std::vector<ElementPtr>& members) const;
     void buildFlowLayout(const ElementCollectionPtr& elements, const ElementPtr& field,
                          std::vector<ElementPtr> members);
+    // Where the detail field of the flowing data field takes its lines from.
+    void feedDetail();
     void hideDataBound(const ElementCollectionPtr& elements);
     void fillCurrentPage(const ElementCollectionPtr& elements);
     // The cell overrides of the current page's rows, pulled from the row source.
@@ -171,6 +180,8 @@ private:
     std::shared_ptr<ElementPainter> m_painter;
     std::vector<std::shared_ptr<DataItemCollection>> m_rows;
     RowSourcePtr m_source;
+    DataSets m_sets;
+    NestedRowsParser m_parseNested;
     // The source the current data set was built from: a source handed over while previewing
     // takes effect at the next entry into the preview, as held rows do.
     RowSourcePtr m_pullSource;

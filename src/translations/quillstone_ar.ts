@@ -19,6 +19,18 @@
         <source>group band %1 is not printed: level %2 already has a footer</source>
         <translation>شريط المجموعة %1 لا يُطبع: للمستوى %2 تذييل بالفعل</translation>
     </message>
+    <message>
+        <source>detail field %1 is not printed: a row holds one detail field</source>
+        <translation>لا يُطبع حقل التفاصيل %1: يحمل الصف حقل تفاصيل واحدًا</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a header</source>
+        <translation>لا يُطبع الشريط %1: لحقل التفاصيل %2 رأس بالفعل</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a footer</source>
+        <translation>لا يُطبع الشريط %1: لحقل التفاصيل %2 تذييل بالفعل</translation>
+    </message>
 </context>
 <context>
     <name>BarCode</name>
@@ -293,6 +305,26 @@
         <source>read error</source>
         <translation>خطأ في القراءة</translation>
     </message>
+    <message>
+        <source>a report keeps at most %1 named sets</source>
+        <translation>يحفظ التقرير %1 مجموعة مسماة على الأكثر</translation>
+    </message>
+    <message>
+        <source>a named set needs a name</source>
+        <translation>تحتاج المجموعة المسماة إلى اسم</translation>
+    </message>
+    <message>
+        <source>two sets are named %1</source>
+        <translation>مجموعتان باسم %1</translation>
+    </message>
+    <message>
+        <source>the set %1 keeps a rows file or a database query, not both</source>
+        <translation>تحفظ المجموعة %1 ملف صفوف أو استعلام قاعدة بيانات، لا كليهما</translation>
+    </message>
+    <message>
+        <source>a nested array is longer than %1</source>
+        <translation>مصفوفة متداخلة أطول من %1</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -460,6 +492,14 @@
         <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
         <translation>تعذّر الاتصال: لا يمكن تحميل مكتبة عميل PostgreSQL %1 (%2)</translation>
     </message>
+    <message>
+        <source>no value for the parameter :%1</source>
+        <translation>لا قيمة للمعامل ‎:%1</translation>
+    </message>
+    <message>
+        <source>%1: the master rows have no column %2 for the parameter :%2</source>
+        <translation>%1: لا عمود %2 في الصفوف الرئيسية للمعامل ‎:%2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -489,6 +529,18 @@
     <message>
         <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
         <translation>شريط المجموعة %1 لا يتسع في منطقة بيانات %2 ويُقص عند حافتها السفلية</translation>
+    </message>
+    <message>
+        <source>master row %1 has more than %2 lines in %3; the rest are left out</source>
+        <translation>للصف الرئيسي %1 أكثر من %2 بندًا في %3؛ ويُترك الباقي</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 belong to no master row and are left out (the master rows and the lines must both be sorted by %3)</source>
+        <translation>%1 بندًا من %2 لا تنتمي إلى أي صف رئيسي وتُترك (يجب فرز الصفوف الرئيسية والبنود كليهما حسب %3)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 do not fit in the data area of %3 and are cut at its bottom edge</source>
+        <translation>%1 بندًا من %2 لا تتسع لها منطقة بيانات %3 وتُقطع عند حافتها السفلى</translation>
     </message>
 </context>
 <context>
@@ -553,6 +605,14 @@
     <message>
         <source>the text of %1 is taller than its box and is cut at its edge</source>
         <translation>نص %1 أطول من إطاره ويُقص عند حافته</translation>
+    </message>
+    <message>
+        <source>detail field %1 reads the set %2 without a DETAILLINK (MASTERCOLUMN=LINECOLUMN): its master rows print without lines</source>
+        <translation>يقرأ حقل التفاصيل %1 المجموعة %2 دون DETAILLINK (MASTERCOLUMN=LINECOLUMN): تُطبع صفوفه الرئيسية دون بنود</translation>
+    </message>
+    <message>
+        <source>detail field %1 names no DETAILSET: its master rows print without lines</source>
+        <translation>لا يسمي حقل التفاصيل %1 أي DETAILSET: تُطبع صفوفه الرئيسية دون بنود</translation>
     </message>
 </context>
 <context>

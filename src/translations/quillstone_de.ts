@@ -19,6 +19,18 @@
         <source>group band %1 is not printed: level %2 already has a footer</source>
         <translation>Gruppenband %1 wird nicht gedruckt: Ebene %2 hat bereits einen Fuß</translation>
     </message>
+    <message>
+        <source>detail field %1 is not printed: a row holds one detail field</source>
+        <translation>Detailfeld %1 wird nicht gedruckt: eine Zeile enthält ein Detailfeld</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a header</source>
+        <translation>Band %1 wird nicht gedruckt: Detailfeld %2 hat bereits einen Kopf</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a footer</source>
+        <translation>Band %1 wird nicht gedruckt: Detailfeld %2 hat bereits einen Fuß</translation>
+    </message>
 </context>
 <context>
     <name>BarCode</name>
@@ -293,6 +305,26 @@
         <source>read error</source>
         <translation>Lesefehler</translation>
     </message>
+    <message>
+        <source>a report keeps at most %1 named sets</source>
+        <translation>ein Bericht behält höchstens %1 benannte Datensätze</translation>
+    </message>
+    <message>
+        <source>a named set needs a name</source>
+        <translation>ein benannter Datensatz braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>two sets are named %1</source>
+        <translation>zwei Datensätze heißen %1</translation>
+    </message>
+    <message>
+        <source>the set %1 keeps a rows file or a database query, not both</source>
+        <translation>der Datensatz %1 behält eine Zeilendatei oder eine Datenbankabfrage, nicht beides</translation>
+    </message>
+    <message>
+        <source>a nested array is longer than %1</source>
+        <translation>ein verschachteltes Array ist länger als %1</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -460,6 +492,14 @@
         <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
         <translation>keine Verbindung möglich: die PostgreSQL-Clientbibliothek %1 kann nicht geladen werden (%2)</translation>
     </message>
+    <message>
+        <source>no value for the parameter :%1</source>
+        <translation>kein Wert für den Parameter :%1</translation>
+    </message>
+    <message>
+        <source>%1: the master rows have no column %2 for the parameter :%2</source>
+        <translation>%1: die Hauptzeilen haben keine Spalte %2 für den Parameter :%2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -489,6 +529,18 @@
     <message>
         <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
         <translation>Gruppenband %1 passt nicht in den Datenbereich von %2 und wird an dessen unterem Rand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>master row %1 has more than %2 lines in %3; the rest are left out</source>
+        <translation>Hauptzeile %1 hat mehr als %2 Positionen in %3; der Rest wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 belong to no master row and are left out (the master rows and the lines must both be sorted by %3)</source>
+        <translation>%1 Positionen von %2 gehören zu keiner Hauptzeile und werden ausgelassen (Hauptzeilen und Positionen müssen beide nach %3 sortiert sein)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 do not fit in the data area of %3 and are cut at its bottom edge</source>
+        <translation>%1 Positionen von %2 passen nicht in den Datenbereich von %3 und werden an seiner Unterkante abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -553,6 +605,14 @@
     <message>
         <source>the text of %1 is taller than its box and is cut at its edge</source>
         <translation>der Text von %1 ist höher als sein Rahmen und wird an dessen Rand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>detail field %1 reads the set %2 without a DETAILLINK (MASTERCOLUMN=LINECOLUMN): its master rows print without lines</source>
+        <translation>Detailfeld %1 liest den Datensatz %2 ohne DETAILLINK (MASTERCOLUMN=LINECOLUMN): seine Hauptzeilen werden ohne Positionen gedruckt</translation>
+    </message>
+    <message>
+        <source>detail field %1 names no DETAILSET: its master rows print without lines</source>
+        <translation>Detailfeld %1 nennt kein DETAILSET: seine Hauptzeilen werden ohne Positionen gedruckt</translation>
     </message>
 </context>
 <context>

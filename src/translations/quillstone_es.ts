@@ -19,6 +19,18 @@
         <source>group band %1 is not printed: level %2 already has a footer</source>
         <translation>la banda de grupo %1 no se imprime: el nivel %2 ya tiene un pie</translation>
     </message>
+    <message>
+        <source>detail field %1 is not printed: a row holds one detail field</source>
+        <translation>el campo de detalle %1 no se imprime: una fila contiene un solo campo de detalle</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a header</source>
+        <translation>la banda %1 no se imprime: el campo de detalle %2 ya tiene un encabezado</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a footer</source>
+        <translation>la banda %1 no se imprime: el campo de detalle %2 ya tiene un pie</translation>
+    </message>
 </context>
 <context>
     <name>BarCode</name>
@@ -293,6 +305,26 @@
         <source>read error</source>
         <translation>error de lectura</translation>
     </message>
+    <message>
+        <source>a report keeps at most %1 named sets</source>
+        <translation>un informe guarda como máximo %1 conjuntos con nombre</translation>
+    </message>
+    <message>
+        <source>a named set needs a name</source>
+        <translation>un conjunto con nombre necesita un nombre</translation>
+    </message>
+    <message>
+        <source>two sets are named %1</source>
+        <translation>dos conjuntos se llaman %1</translation>
+    </message>
+    <message>
+        <source>the set %1 keeps a rows file or a database query, not both</source>
+        <translation>el conjunto %1 guarda un archivo de filas o una consulta de base de datos, no ambos</translation>
+    </message>
+    <message>
+        <source>a nested array is longer than %1</source>
+        <translation>una matriz anidada es más larga que %1</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -460,6 +492,14 @@
         <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
         <translation>no se puede conectar: no se puede cargar la biblioteca cliente de PostgreSQL %1 (%2)</translation>
     </message>
+    <message>
+        <source>no value for the parameter :%1</source>
+        <translation>ningún valor para el parámetro :%1</translation>
+    </message>
+    <message>
+        <source>%1: the master rows have no column %2 for the parameter :%2</source>
+        <translation>%1: las filas maestras no tienen la columna %2 para el parámetro :%2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -489,6 +529,18 @@
     <message>
         <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
         <translation>la banda de grupo %1 no cabe en el área de datos de %2 y se corta en su borde inferior</translation>
+    </message>
+    <message>
+        <source>master row %1 has more than %2 lines in %3; the rest are left out</source>
+        <translation>la fila maestra %1 tiene más de %2 líneas en %3; el resto se omite</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 belong to no master row and are left out (the master rows and the lines must both be sorted by %3)</source>
+        <translation>%1 líneas de %2 no pertenecen a ninguna fila maestra y se omiten (las filas maestras y las líneas deben ordenarse ambas por %3)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 do not fit in the data area of %3 and are cut at its bottom edge</source>
+        <translation>%1 líneas de %2 no caben en el área de datos de %3 y se cortan en su borde inferior</translation>
     </message>
 </context>
 <context>
@@ -553,6 +605,14 @@
     <message>
         <source>the text of %1 is taller than its box and is cut at its edge</source>
         <translation>el texto de %1 es más alto que su cuadro y se corta en su borde</translation>
+    </message>
+    <message>
+        <source>detail field %1 reads the set %2 without a DETAILLINK (MASTERCOLUMN=LINECOLUMN): its master rows print without lines</source>
+        <translation>el campo de detalle %1 lee el conjunto %2 sin DETAILLINK (MASTERCOLUMN=LINECOLUMN): sus filas maestras se imprimen sin líneas</translation>
+    </message>
+    <message>
+        <source>detail field %1 names no DETAILSET: its master rows print without lines</source>
+        <translation>el campo de detalle %1 no nombra ningún DETAILSET: sus filas maestras se imprimen sin líneas</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>group band %1 is not printed: level %2 already has a footer</source>
         <translation>la bande de groupe %1 n&apos;est pas imprimée : le niveau %2 a déjà un pied</translation>
     </message>
+    <message>
+        <source>detail field %1 is not printed: a row holds one detail field</source>
+        <translation>le champ de détail %1 n’est pas imprimé : une ligne contient un seul champ de détail</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a header</source>
+        <translation>la bande %1 n’est pas imprimée : le champ de détail %2 a déjà un en-tête</translation>
+    </message>
+    <message>
+        <source>band %1 is not printed: detail field %2 already has a footer</source>
+        <translation>la bande %1 n’est pas imprimée : le champ de détail %2 a déjà un pied</translation>
+    </message>
 </context>
 <context>
     <name>BarCode</name>
@@ -293,6 +305,26 @@
         <source>read error</source>
         <translation>erreur de lecture</translation>
     </message>
+    <message>
+        <source>a report keeps at most %1 named sets</source>
+        <translation>un rapport garde au plus %1 jeux nommés</translation>
+    </message>
+    <message>
+        <source>a named set needs a name</source>
+        <translation>un jeu nommé a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>two sets are named %1</source>
+        <translation>deux jeux s’appellent %1</translation>
+    </message>
+    <message>
+        <source>the set %1 keeps a rows file or a database query, not both</source>
+        <translation>le jeu %1 garde un fichier de lignes ou une requête de base de données, pas les deux</translation>
+    </message>
+    <message>
+        <source>a nested array is longer than %1</source>
+        <translation>un tableau imbriqué est plus long que %1</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -460,6 +492,14 @@
         <source>cannot connect: the PostgreSQL client library %1 cannot be loaded (%2)</source>
         <translation>connexion impossible : la bibliothèque cliente PostgreSQL %1 ne peut pas être chargée (%2)</translation>
     </message>
+    <message>
+        <source>no value for the parameter :%1</source>
+        <translation>aucune valeur pour le paramètre :%1</translation>
+    </message>
+    <message>
+        <source>%1: the master rows have no column %2 for the parameter :%2</source>
+        <translation>%1 : les lignes maîtres n’ont pas de colonne %2 pour le paramètre :%2</translation>
+    </message>
 </context>
 <context>
     <name>ElementPainters</name>
@@ -489,6 +529,18 @@
     <message>
         <source>group band %1 does not fit in the data area of %2 and is cut at its bottom edge</source>
         <translation>la bande de groupe %1 ne tient pas dans la zone de données de %2 et est coupée à son bord inférieur</translation>
+    </message>
+    <message>
+        <source>master row %1 has more than %2 lines in %3; the rest are left out</source>
+        <translation>la ligne maître %1 a plus de %2 lignes dans %3 ; le reste est omis</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 belong to no master row and are left out (the master rows and the lines must both be sorted by %3)</source>
+        <translation>%1 lignes de %2 n’appartiennent à aucune ligne maître et sont omises (les lignes maîtres et les lignes doivent toutes deux être triées par %3)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 do not fit in the data area of %3 and are cut at its bottom edge</source>
+        <translation>%1 lignes de %2 ne tiennent pas dans la zone de données de %3 et sont coupées à son bord inférieur</translation>
     </message>
 </context>
 <context>
@@ -553,6 +605,14 @@
     <message>
         <source>the text of %1 is taller than its box and is cut at its edge</source>
         <translation>le texte de %1 est plus haut que son cadre et est coupé à son bord</translation>
+    </message>
+    <message>
+        <source>detail field %1 reads the set %2 without a DETAILLINK (MASTERCOLUMN=LINECOLUMN): its master rows print without lines</source>
+        <translation>le champ de détail %1 lit le jeu %2 sans DETAILLINK (MASTERCOLUMN=LINECOLUMN) : ses lignes maîtres sont imprimées sans lignes</translation>
+    </message>
+    <message>
+        <source>detail field %1 names no DETAILSET: its master rows print without lines</source>
+        <translation>le champ de détail %1 ne nomme aucun DETAILSET : ses lignes maîtres sont imprimées sans lignes</translation>
     </message>
 </context>
 <context>

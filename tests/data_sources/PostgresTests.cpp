@@ -17,6 +17,7 @@
 
 #include "DataTestSupport.h"
 #include "SalesData.h"
+#include "data/DataCells.h"
 #include "platform/Numbers.h"
 #include "support/TestSupport.h"
 
@@ -355,4 +356,27 @@ TEST_F(PostgresServer, APasswordFileOthersMayReadIsNamedInTheProgramsOneLine) {
     EXPECT_TRUE(err.startsWith("quillstone: ") && err.contains("the password file " + file + " was not read"))
         << err.toStdString();
     EXPECT_FALSE(err.contains(qgetenv("PGPASSWORD"))) << "the secret is never shown";
+}
+
+TEST_F(PostgresServer, LinesOfEachMasterRowComeFromOnePreparedStatement) {
+    const QString error = withServer([](QSqlDatabase& db) { return createSales(db, true); });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // :REGION from each master row, :from given once; the statement runs again for each master row.
+    auto lines = DataSource::LinesQuery(
+        {url,
+         "SELECT id AS \"ID\" FROM sales WHERE region = :REGION AND shipped >= :from ORDER BY id LIMIT 50",
+         {{"from", "2026-03-01"}}});
+    for (const char* region : {"North", "East", "North", "Nowhere' OR '1'='1"}) {
+        SCOPED_TRACE(region);
+        auto row = std::make_shared<DataItemCollection>();
+        AddCell(*row, "REGION", region);
+        std::vector<std::string> want;
+        for (const Sale& s : salesRows())
+            if (s.region == region && s.shipped.isValid() && s.shipped >= QDate(2026, 3, 1) && want.size() < 50)
+                want.push_back(std::to_string(s.id));
+        std::vector<std::string> got;
+        for (const auto& line : lines->Lines(*row)) got.push_back(line->Find("ID")->Value());
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(lines->Error(), "");
+    }
 }

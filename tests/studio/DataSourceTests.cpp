@@ -2,6 +2,7 @@
 // library's data sources.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -249,4 +250,51 @@ TEST_F(Studio, OtherRowsInAnOpenedReportAreAskedAboutBeforeTheyGo) {
     open();
     ASSERT_TRUE(window->openReport(file("orders.qsr")));
     EXPECT_EQ(window->data().rows().size(), 1u) << "saved when asked, with the rows of b.csv";
+}
+
+// A second set of rows for the invoice example's detail field: added from the data dock under the
+// name its DETAILSET gives, listed there, filling the lines of the preview and the PDF, kept with
+// the report and read again when it opens; forgetting the rows forgets the sets.
+TEST_F(Studio, NamedSetsFillTheLinesAndAreKeptWithTheReport) {
+    const QString example = QStringLiteral(QS_SOURCE_DIR "/examples/invoices/");
+    for (const char* name : {"invoices.qsl", "orders.csv", "lines.csv"})
+        ASSERT_TRUE(QFile::copy(example + name, file(name)));
+    ASSERT_TRUE(window->openReport(file("invoices.qsl")));
+    ASSERT_TRUE(window->loadData(file("orders.csv")));
+    prompts->fileNames.push_back(file("lines.csv"));
+    prompts->texts.push_back(QStringLiteral("lines"));
+    window->action("data-add-set")->trigger();
+    ASSERT_EQ(window->dataSets().size(), 1u);
+    auto* panel = window->findChild<DataPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->sets()->text().contains("lines")) << panel->sets()->text().toStdString();
+    EXPECT_TRUE(panel->sets()->text().contains("140")) << "the set's rows are counted";
+
+    const auto invoiceText = [&](const QString& name) {
+        EXPECT_TRUE(window->exportPdf(file(name)));
+        return pdfText(file(name));
+    };
+    const QString made = invoiceText("made.pdf");
+    EXPECT_TRUE(made.contains("Invoice total")) << made.toStdString();
+    EXPECT_TRUE(made.contains("160.40")) << "the first invoice's lines are summed";
+    EXPECT_TRUE(made.contains("All invoices, 140 lines"));
+
+    ASSERT_TRUE(window->saveAs(file("invoices.qsr")));
+    open(); // a restart: the studio holds no rows and no sets
+    ASSERT_TRUE(window->openReport(file("invoices.qsr")));
+    ASSERT_EQ(window->dataSets().size(), 1u);
+    EXPECT_TRUE(window->dataSets()[0].loaded());
+    EXPECT_FALSE(window->isDirty());
+    EXPECT_EQ(invoiceText("opened.pdf").toStdString(), made.toStdString());
+
+    // Other rows for the report keep its sets; a name that is no name is refused.
+    ASSERT_TRUE(window->loadData(file("orders.csv")));
+    EXPECT_EQ(window->dataSets().size(), 1u);
+    EXPECT_FALSE(window->addDataSet(file("lines.csv"), QStringLiteral("two words")));
+    EXPECT_EQ(prompts->errors.size(), 1u);
+    window->clearData();
+    EXPECT_TRUE(window->dataSets().empty());
+    panel = window->findChild<DataPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->sets()->isHidden());
 }

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "DataRows.h"
 #include "NewElements.h"
@@ -187,4 +191,56 @@ TEST_F(Studio, ANewReportFromDataIsFirstSavedUnderItsTitle) {
     prompts->fileNames.push_back(file("kept.qsr"));
     window->action("file-save")->trigger();
     EXPECT_TRUE(prompts->dialogStart.endsWith("/Orders of May.qsr")) << prompts->dialogStart.toStdString();
+}
+
+// Orders and a named set of their lines that share ORDER_ID: "New report from data" offers each
+// order with its lines under it, and the report sums each order's lines and every line, checked
+// against the lines added up here.
+TEST_F(Studio, ANewReportFromTwoSetsThatShareAKeyHasEachRowsLines) {
+    const QString example = QStringLiteral(QS_SOURCE_DIR "/examples/invoices/");
+    ASSERT_TRUE(window->loadData(example + "orders.csv"));
+    ASSERT_TRUE(window->addDataSet(example + "lines.csv", QStringLiteral("lines")));
+    const ListReportOptions proposal = proposeListReport(window->data(), window->dataSets());
+    EXPECT_EQ(proposal.offeredSet, "lines");
+    EXPECT_EQ(proposal.offeredKey, "ORDER_ID");
+    EXPECT_EQ(proposal.detailSet, "lines") << "offered and proposed";
+    EXPECT_TRUE(proposeListReport(window->data()).offeredSet.isEmpty()) << "no set, no offer";
+    {
+        ReportFromDataDialog dialog(proposal);
+        auto* detail = dialog.findChild<QCheckBox*>("report-detail");
+        ASSERT_NE(detail, nullptr);
+        EXPECT_TRUE(detail->text().contains("lines"));
+        detail->setChecked(false);
+        EXPECT_TRUE(dialog.options().detailSet.isEmpty());
+    }
+
+    prompts->listReport = proposal;
+    prompts->listReport->title = QStringLiteral("Orders");
+    window->action("file-report-from-data")->trigger();
+    for (const auto& e : *q().GetElementItems()) EXPECT_EQ(q().PlacementProblem(e->Key()), "") << e->Key();
+    ASSERT_TRUE(window->exportPdf(file("orders.pdf")));
+    const QString text = pdfText(file("orders.pdf"));
+
+    // Each order's lines and their sum (the amount is a line's last field), and all of them.
+    QFile lines(example + "lines.csv");
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    lines.readLine();
+    std::map<QString, int64_t> perOrder;
+    int64_t all = 0;
+    while (!lines.atEnd()) {
+        const QString line = QString::fromUtf8(lines.readLine()).trimmed();
+        if (line.isEmpty()) continue;
+        const int64_t cents = std::llround(line.section(',', -1).toDouble() * 100);
+        perOrder[line.section(',', 0, 0)] += cents;
+        all += cents;
+    }
+    const auto money = [](int64_t cents) { return QLocale(QLocale::English).toString(cents / 100.0, 'f', 2); };
+    for (const auto& [order, cents] : perOrder) {
+        // Its sum before the next order's number.
+        const QRegularExpression shown(QRegularExpression::escape(order) + "(?:(?!INV-)[\\s\\S])*\\b" +
+                                       QRegularExpression::escape(money(cents)) + "\\b");
+        EXPECT_TRUE(shown.match(text).hasMatch()) << order.toStdString() << " " << money(cents).toStdString();
+    }
+    EXPECT_TRUE(text.contains(money(all))) << money(all).toStdString();
+    EXPECT_TRUE(text.contains("Tent pegs")) << "the lines' own columns";
 }

@@ -85,8 +85,12 @@ struct ScriptedPrompts : Prompts {
     std::optional<ListReportOptions> chooseListReport(QWidget*, const ListReportOptions&) override {
         return listReport;
     }
+    std::deque<QString> texts; // answers to text questions; none (cancelled) when none is left
     std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override {
-        return std::nullopt;
+        if (texts.empty()) return std::nullopt;
+        QString t = texts.front();
+        texts.pop_front();
+        return t;
     }
     std::deque<bool> answers; // to yes-or-no questions; no when none is left
     QString lastDetails;      // what the last yes-or-no question listed

@@ -833,6 +833,30 @@ The … button lists every field.</source>
         <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
         <translation>انقر نقرًا مزدوجًا على عمود، أو اسحبه إلى حقل البيانات، لإدراج عمود مرتبط به بين الأعمدة هناك مع عنوانه</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>إضافة مجموعة…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>قراءة مجموعة ثانية من الصفوف من ملف JSON أو CSV لبنود حقل التفاصيل</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: استعلام لكل صف رئيسي، من %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2 صفًا من %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: لم تُقرأ، من %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>المجموعات المسماة:</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1092,6 +1116,10 @@ The … button lists every field.</source>
     <message>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>تبدأ المجموعات حيث تتغير قيمة من صف إلى الصف التالي: يجب أن تصل الصفوف مرتبة حسب هذه الأعمدة (في الاستعلام، باستخدام ORDER BY).</translation>
+    </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>تحت كل صف، بنوده من المجموعة %1 (مرتبطة بـ %2)</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +1977,50 @@ Key (empty: plain text):</source>
     <message>
         <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
         <translation>هل تريد سدّ الفراغ؟ تنتقل الأعمدة التي على يمين المحذوف إلى اليسار مع عناوينها ومجاميعها.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>إ&amp;ضافة مجموعة مسماة…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>قراءة مجموعة ثانية من الصفوف لبنود حقل التفاصيل</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>إضافة مجموعة مسماة</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>الاسم الذي يعطيه DETAILSET لحقل التفاصيل لهذه المجموعة (حروف وأرقام و_):</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>«%1» ليس اسمًا لمجموعة: استخدم الحروف والأرقام و_.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>ملف المجموعة %1 ‏%2 مفقود</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>تعذرت قراءة المجموعة %1: %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>يقرأ هذا التقرير المجموعة %1 من قاعدة بيانات. أتشغيل استعلامها الآن؟</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>لم يُشغَّل استعلام المجموعة %1</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>لم يُعطِ استعلام المجموعة %1 صفوفًا: %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>فُتح التقرير دون بعض مجموعاته: %1.</translation>
     </message>
 </context>
 <context>

@@ -833,6 +833,30 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
         <translation>Doppelklicken Sie eine Spalte oder ziehen Sie sie auf das Datenfeld, um dort zwischen den Spalten eine daran gebundene Spalte mit Überschrift einzufügen</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>Datensatz hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>Einen zweiten Satz Zeilen aus einer JSON- oder CSV-Datei lesen, für die Positionen eines Detailfelds</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: eine Abfrage je Hauptzeile, aus %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2 Zeilen aus %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: nicht gelesen, aus %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>Benannte Datensätze:</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1092,6 +1116,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
     <message>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Gruppen beginnen, wo sich ein Wert von einer Zeile zur nächsten ändert: Die Zeilen müssen nach diesen Spalten sortiert ankommen (in einer Abfrage mit ORDER BY).</translation>
+    </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Unter jeder Zeile ihre Positionen aus dem Datensatz %1 (verknüpft über %2)</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +1977,50 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
         <translation>Die Lücke schließen? Die Spalten rechts der gelöschten rücken mit ihren Überschriften und Summen nach links.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>Benannten Datensatz &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>Einen zweiten Satz Zeilen für die Positionen eines Detailfelds lesen</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>Benannten Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>Der Name, den das DETAILSET eines Detailfelds diesem Datensatz gibt (Buchstaben, Ziffern und _):</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>„%1“ ist kein Name für einen Datensatz: Buchstaben, Ziffern und _ verwenden.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>die Datei %2 des Datensatzes %1 fehlt</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>der Datensatz %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>Dieser Bericht liest den Datensatz %1 aus einer Datenbank. Seine Abfrage jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>die Abfrage des Datensatzes %1 wurde nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>die Abfrage des Datensatzes %1 ergab keine Zeilen: %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>Der Bericht wurde ohne einige seiner Datensätze geöffnet: %1.</translation>
     </message>
 </context>
 <context>

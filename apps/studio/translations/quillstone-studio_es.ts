@@ -833,6 +833,30 @@ El botón … enumera todos los campos.</translation>
         <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
         <translation>Haga doble clic en una columna, o arrástrela al campo de datos, para insertar allí entre las columnas una columna vinculada a ella, con su encabezado</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>Añadir un conjunto…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>Leer un segundo conjunto de filas de un archivo JSON o CSV, para las líneas de un campo de detalle</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: una consulta por fila maestra, de %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2 filas de %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: no leído, de %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>Conjuntos con nombre:</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1092,6 +1116,10 @@ El botón … enumera todos los campos.</translation>
     <message>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Los grupos empiezan donde un valor cambia de una fila a la siguiente: las filas deben llegar ordenadas por estas columnas (en una consulta, con ORDER BY).</translation>
+    </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Bajo cada fila, sus líneas del conjunto %1 (enlazadas por %2)</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +1977,50 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
         <translation>¿Cerrar el hueco? Las columnas a la derecha de la eliminada se desplazan a la izquierda, con sus encabezados y totales.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>&amp;Añadir un conjunto con nombre…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>Leer un segundo conjunto de filas para las líneas de un campo de detalle</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>Añadir un conjunto con nombre</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>El nombre que el DETAILSET de un campo de detalle da a este conjunto (letras, dígitos y _):</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>«%1» no es un nombre de conjunto: use letras, dígitos y _.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>falta el archivo %2 del conjunto %1</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>no se pudo leer el conjunto %1: %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>Este informe lee el conjunto %1 de una base de datos. ¿Ejecutar su consulta ahora?</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>la consulta del conjunto %1 no se ejecutó</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>la consulta del conjunto %1 no dio filas: %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>El informe se abrió sin algunos de sus conjuntos: %1.</translation>
     </message>
 </context>
 <context>

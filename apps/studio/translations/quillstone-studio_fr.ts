@@ -833,6 +833,30 @@ Le bouton … liste tous les champs.</translation>
         <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
         <translation>Double-cliquez sur une colonne, ou faites-la glisser sur le champ de données, pour insérer entre les colonnes à cet endroit une colonne liée à elle, avec son en-tête</translation>
     </message>
+    <message>
+        <source>Add a set…</source>
+        <translation>Ajouter un jeu…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows from a JSON or CSV file, for a detail field&apos;s lines</source>
+        <translation>Lire un second jeu de lignes depuis un fichier JSON ou CSV, pour les lignes d’un champ de détail</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a query per master row, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : une requête par ligne maître, depuis %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2 rows from %3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : %2 lignes depuis %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: not read, from %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : non lu, depuis %2</translation>
+    </message>
+    <message>
+        <source>Named sets:</source>
+        <translation>Jeux nommés :</translation>
+    </message>
 </context>
 <context>
     <name>quillstone::studio::DialogPrompts</name>
@@ -1092,6 +1116,10 @@ Le bouton … liste tous les champs.</translation>
     <message>
         <source>Groups start where a value changes from one row to the next: the rows must arrive sorted by these columns (in a query, ORDER BY them).</source>
         <translation>Les groupes commencent là où une valeur change d&apos;une ligne à la suivante : les lignes doivent arriver triées selon ces colonnes (dans une requête, avec ORDER BY).</translation>
+    </message>
+    <message>
+        <source>Under each row, its lines from the set %1 (linked by %2)</source>
+        <translation>Sous chaque ligne, ses lignes du jeu %1 (liées par %2)</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +1977,50 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
         <translation>Fermer le vide ? Les colonnes à droite de celle supprimée se décalent à gauche, avec leurs en-têtes et leurs totaux.</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Named Set…</source>
+        <translation>&amp;Ajouter un jeu nommé…</translation>
+    </message>
+    <message>
+        <source>Read a second set of rows for a detail field&apos;s lines</source>
+        <translation>Lire un second jeu de lignes pour les lignes d’un champ de détail</translation>
+    </message>
+    <message>
+        <source>Add a named set</source>
+        <translation>Ajouter un jeu nommé</translation>
+    </message>
+    <message>
+        <source>The name a detail field&apos;s DETAILSET gives this set (letters, digits and _):</source>
+        <translation>Le nom que le DETAILSET d’un champ de détail donne à ce jeu (lettres, chiffres et _) :</translation>
+    </message>
+    <message>
+        <source>“%1” is no name for a set: use letters, digits and _.</source>
+        <translation>« %1 » n’est pas un nom de jeu : utilisez des lettres, des chiffres et _.</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s file %2 is missing</source>
+        <translation>le fichier %2 du jeu %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>the set %1 could not be read: %2</source>
+        <translation>le jeu %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>This report reads the set %1 from a database. Run its query now?</source>
+        <translation>Ce rapport lit le jeu %1 depuis une base de données. Exécuter sa requête maintenant ?</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query was not run</source>
+        <translation>la requête du jeu %1 n’a pas été exécutée</translation>
+    </message>
+    <message>
+        <source>the set %1&apos;s query gave no rows: %2</source>
+        <translation>la requête du jeu %1 n’a donné aucune ligne : %2</translation>
+    </message>
+    <message>
+        <source>The report opened without some of its sets: %1.</source>
+        <translation>Le rapport s’est ouvert sans certains de ses jeux : %1.</translation>
     </message>
 </context>
 <context>

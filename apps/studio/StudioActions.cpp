@@ -243,7 +243,8 @@ void StudioWindow::buildFileActions() {
             const QString path = m_prompts->openFileName(this, tr("Open rows"), startFolder("data"), tr(kDataFilter));
             if (path.isEmpty() || !loadData(path)) return;
         }
-        if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data, m_sets))) newReportFromData(*options);
+        if (auto options = m_prompts->chooseListReport(this, proposeListReport(m_data, m_sets)))
+            newReportFromData(*options);
     });
     connect(addAction("file-close", QString(), QString(), QKeySequence::Close), &QAction::triggered, this,
             [this] { newDocument(); });

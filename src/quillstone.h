@@ -16,6 +16,7 @@
 #include <quillstone/data/RowGroups.h>
 #include <quillstone/data/RowReader.h>
 #include <quillstone/data/SpooledRows.h>
+#include <quillstone/designer/ColumnEdits.h>
 #include <quillstone/designer/Quillstone.h>
 #include <quillstone/designer/QuillstoneEvents.h>
 #include <quillstone/designer/QuillstoneTypes.h>

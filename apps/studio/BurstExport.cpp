@@ -283,10 +283,15 @@ void BurstExportDialog::update() {
                            (m_pdf->isChecked() || m_xlsx->isChecked()));
 }
 
+void sayBurstExport(QAction& action) {
+    action.setText(BurstExportDialog::tr("Export One &File Per…"));
+    action.setStatusTip(BurstExportDialog::tr("Write one document for each value of a column of the rows"));
+}
+
 QAction* burstExportAction(StudioWindow& window) {
-    auto* action = new QAction(BurstExportDialog::tr("Export One &File Per…"), &window);
+    auto* action = new QAction(&window);
     action->setObjectName("file-export-per-value");
-    action->setStatusTip(BurstExportDialog::tr("Write one document for each value of a column of the rows"));
+    sayBurstExport(*action);
     QObject::connect(action, &QAction::triggered, &window, [&window] {
         if (window.data().rows().empty()) {
             window.statusBar()->showMessage(BurstExportDialog::tr("Load rows first: the documents are cut from them."),

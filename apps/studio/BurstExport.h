@@ -60,6 +60,8 @@ private:
 
 // File ▸ Export One File Per…: the dialog, then the documents with progress and cancel. The
 // action belongs to the window and is named "file-export-per-value".
+// Gives the action its text and tip in the language now installed.
+void sayBurstExport(QAction& action);
 QAction* burstExportAction(StudioWindow& window);
 
 } // namespace quillstone::studio

@@ -1,5 +1,6 @@
 #include "DataPanel.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,11 +34,9 @@ protected:
     }
 };
 
-QToolButton* commandButton(QWidget* parent, const QString& iconName, const QString& text, const QString& tip) {
+QToolButton* commandButton(QWidget* parent, const QString& iconName) {
     auto* b = new QToolButton(parent);
     b->setIcon(icon(iconName));
-    b->setText(text);
-    b->setToolTip(tip);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     return b;
@@ -50,17 +49,16 @@ DataPanel::DataPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* buttons = new QHBoxLayout;
-    auto* open = commandButton(this, "data", tr("Open JSON/CSV…"), tr("Read rows from a JSON or CSV file"));
+    auto* open = commandButton(this, "data");
     open->setObjectName("data-open");
-    auto* query = commandButton(this, "database", tr("Query a database…"), tr("Read rows from a database query"));
+    auto* query = commandButton(this, "database");
     query->setObjectName("data-query");
-    auto* set = commandButton(this, "data", tr("Add a set…"),
-                              tr("Read a second set of rows from a JSON or CSV file, for a detail field's lines"));
+    auto* set = commandButton(this, "data");
     set->setObjectName("data-add-set");
     set->setToolButtonStyle(Qt::ToolButtonIconOnly); // the dock keeps its width: its tip names it
-    m_report = commandButton(this, "report-from-data", tr("New report"), tr("Lay out a list report for these rows"));
+    m_report = commandButton(this, "report-from-data");
     m_report->setObjectName("data-report");
-    m_clear = commandButton(this, "clear", QString(), tr("Forget the rows"));
+    m_clear = commandButton(this, "clear");
     m_clear->setObjectName("data-clear");
     m_clear->setToolButtonStyle(Qt::ToolButtonIconOnly);
     buttons->addWidget(open);
@@ -85,7 +83,6 @@ DataPanel::DataPanel(QWidget* parent)
     m_columns->setDragEnabled(true);
     m_columns->setDragDropMode(QAbstractItemView::DragOnly);
     m_columns->setMaximumHeight(64);
-    m_columns->setToolTip(tr("Double-click a column, or drag it onto the data field, to add a column bound to it"));
     layout->addWidget(m_columns);
 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,7 +98,31 @@ DataPanel::DataPanel(QWidget* parent)
     connect(m_clear, &QToolButton::clicked, this, &DataPanel::clearRequested);
     connect(m_columns, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit columnChosen(item->text()); });
+    retranslate();
     showRows(DataRows{});
+}
+
+void DataPanel::retranslate() {
+    const auto say = [this](const char* name, const QString& text, const QString& tip) {
+        if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name))) {
+            if (b != m_clear) b->setText(text);
+            b->setToolTip(tip);
+        }
+    };
+    say("data-open", tr("Open JSON/CSV…"), tr("Read rows from a JSON or CSV file"));
+    say("data-query", tr("Query a database…"), tr("Read rows from a database query"));
+    say("data-add-set", tr("Add a set…"),
+        tr("Read a second set of rows from a JSON or CSV file, for a detail field's lines"));
+    say("data-report", tr("New report"), tr("Lay out a list report for these rows"));
+    say("data-clear", QString(), tr("Forget the rows"));
+    m_columns->setToolTip(
+        tr("Double-click a column, or drag it onto the data field, to insert a column bound to it between the "
+           "columns there, with its heading"));
+}
+
+void DataPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void DataPanel::showRows(const DataRows& rows) {

@@ -30,6 +30,9 @@ public:
     // Rows shown in the table at most; the count names them all.
     static constexpr int kShownRows = 200;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void openRequested();
     void queryRequested();
@@ -39,6 +42,7 @@ signals:
     void columnChosen(const QString& key);
 
 private:
+    void retranslate();
     QLabel* m_summary;
     QLabel* m_sets;
     QListWidget* m_columns;

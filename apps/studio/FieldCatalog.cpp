@@ -93,7 +93,12 @@ std::vector<FieldEntry> fieldEntries(const FieldSources& sources) {
     add(cfk_Page, text(QT_TRANSLATE_NOOP("FieldCatalog", "Page numbers")));
     add(cfk_GroupPage, text(QT_TRANSLATE_NOOP("FieldCatalog", "Page numbers")));
     add(cfk_Clock, text(QT_TRANSLATE_NOOP("FieldCatalog", "Date and time")));
-    for (size_t c = 0; c < sources.columns.size(); ++c) {
+    // The numeric columns first, so that each heading is listed once.
+    std::vector<size_t> order;
+    for (const bool numbers : {true, false})
+        for (size_t c = 0; c < sources.columns.size(); ++c)
+            if ((c < sources.numeric.size() && sources.numeric[c]) == numbers) order.push_back(c);
+    for (const size_t c : order) {
         const QString column = QString::fromStdString(sources.columns[c]);
         const bool numeric = c < sources.numeric.size() && sources.numeric[c];
         // The sum and its kin first, the count (the only one that means something for a column of
@@ -103,8 +108,11 @@ std::vector<FieldEntry> fieldEntries(const FieldSources& sources) {
                 TallyKind kind;
                 const bool count = tallyKindOf(f.Name, kind) && kind == TallyKind::Count;
                 if (!f.Keyed() || count != counts || (!numeric && !count)) continue;
-                entries.push_back({text(QT_TRANSLATE_NOOP("FieldCatalog", "Totals")), column,
-                                   QString::fromStdString(f.Text(sources.columns[c])), describe(f, column), false});
+                // A column of texts has no totals: its count is listed apart, after them.
+                entries.push_back({numeric ? text(QT_TRANSLATE_NOOP("FieldCatalog", "Totals"))
+                                           : text(QT_TRANSLATE_NOOP("FieldCatalog", "Counts of text columns")),
+                                   column, QString::fromStdString(f.Text(sources.columns[c])), describe(f, column),
+                                   false});
             }
     }
     for (const auto& [key, value] : sources.systemTexts)

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,11 @@ FieldPicker::FieldPicker(std::vector<FieldEntry> entries, QWidget* parent)
         if (item->data(0, kEntryRole).isValid()) accept();
     });
     connect(m_filter, &QLineEdit::textChanged, this, &FieldPicker::showMatching);
+    // Enter in the search box inserts what it found; Down goes on to the list.
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] {
+        if (chosen()) accept();
+    });
+    m_filter->installEventFilter(this);
 
     // Headings in the order of the entries; the totals of each column under a heading of its own.
     QTreeWidgetItem* group = nullptr;
@@ -76,6 +82,16 @@ FieldPicker::FieldPicker(std::vector<FieldEntry> entries, QWidget* parent)
     resize(560, 520);
 }
 
+bool FieldPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filter && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        m_tree->setFocus();
+        if (m_tree->selectedItems().isEmpty()) selectFirstShown();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 std::optional<FieldEntry> FieldPicker::chosen() const {
     const auto items = m_tree->selectedItems();
     if (items.isEmpty()) return std::nullopt;
@@ -89,6 +105,19 @@ void FieldPicker::selectionChanged() {
     m_insert->setEnabled(entry.has_value());
     m_description->setText(entry ? entry->text + QStringLiteral(": ") + entry->description
                                  : tr("Choose a field to insert at the cursor of the caption."));
+}
+
+void FieldPicker::selectFirstShown() {
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (!(*it)->isHidden() && (*it)->data(0, kEntryRole).isValid()) {
+            bool shown = true;
+            for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) shown = shown && !p->isHidden();
+            if (!shown) continue;
+            m_tree->setCurrentItem(*it);
+            m_tree->scrollToItem(*it);
+            return;
+        }
+    m_tree->clearSelection();
 }
 
 void FieldPicker::showMatching(const QString& words) {
@@ -108,6 +137,9 @@ void FieldPicker::showMatching(const QString& words) {
         return any;
     };
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) show(m_tree->topLevelItem(i));
+    // What the words found is chosen at once (the first of several), so that Enter inserts it.
+    const auto current = m_tree->selectedItems();
+    if (!words.isEmpty() && (current.isEmpty() || current.front()->isHidden())) selectFirstShown();
 }
 
 } // namespace quillstone::studio

@@ -24,8 +24,12 @@ public:
     QTreeWidget* tree() const { return m_tree; }
     QLineEdit* filter() const { return m_filter; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showMatching(const QString& words);
+    void selectFirstShown();
     void selectionChanged();
 
     std::vector<FieldEntry> m_entries;

@@ -3,9 +3,11 @@
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <quillstone.h>
 
 #include "DataRows.h"
+#include "ReportFromData.h"
 
 namespace quillstone::studio {
 
@@ -130,6 +132,7 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
     auto header = addElement(q, keys.header, qsl_GroupHeader, left, top, right, top + kBandHeight);
     header->SetProperty("GROUPKEY", column);
     header->SetProperty("GROUPLEVEL", lvl);
+    header->SetProperty("REPEATHEADER", "1"); // a group that goes on onto the next page says which it is
     const int indent = left + 4 + (level - 1) * kIndent;
     auto value =
         addMember(q, freeKey(q, "GroupValue" + lvl), keys.header, indent, top + 3,
@@ -145,18 +148,25 @@ GroupBandKeys addGroupBands(Quillstone& q, const DataRows& data, const std::stri
     q.EditItem(keys.footer)->SetProperty("GROUPLEVEL", lvl);
     const int y1 = footerTop + 3, y2 = footerTop + kBandHeight - 3;
     int firstSum = right;
-    for (const auto& c : dataColumns(q)) {
+    // Left to right, so that a subtotal wider than its column takes room from the left only up to
+    // the one before it.
+    std::vector<std::pair<qRect, ElementPtr>> placed;
+    for (const auto& c : dataColumns(q))
+        if (const auto box = c->Box()) placed.emplace_back(*box, c); // a column whose place cannot be read gets none
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.Left < b.first.Left; });
+    int usedRight = indent;
+    for (const auto& [box, c] : placed) {
         const std::string key = c->GetProperty("DATAKEY");
         if (sameKey(key, column) || !isNumericColumn(*c, data)) continue; // a year grouped by is no amount
         if (totals && !totals->contains(QString::fromStdString(key), Qt::CaseInsensitive)) continue;
-        int x1 = 0, x2 = 0;
-        try {
-            x1 = c->X1(), x2 = c->X2();
-        } catch (const Error&) {
-            continue; // a column whose place cannot be read gets no subtotal
-        }
-        auto sum = addMember(q, freeKey(q, "Subtotal" + lvl, key), keys.footer, x1, y1, x2, y2,
-                             QStringLiteral("[SUM:%1]").arg(QString::fromStdString(key)));
+        const QString code = QStringLiteral("[SUM:%1]").arg(QString::fromStdString(key));
+        // As wide as its code at least, which the design shows: a right-aligned sum grows to the left.
+        const int x2 = box.Right;
+        const int needed = static_cast<int>(std::ceil(textWidth(code, true))) + 6;
+        const int x1 = std::max(std::min(box.Left, x2 - needed), std::min(box.Left, usedRight + 4));
+        usedRight = x2;
+        auto sum = addMember(q, freeKey(q, "Subtotal" + lvl, key), keys.footer, x1, y1, x2, y2, code);
         sum->SetProperty("ALIGNMENT", "2");
         sum->SetProperty("TOPBORDER", "1");
         sum->SetProperty("BORDERSIZE", "1");

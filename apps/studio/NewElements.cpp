@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataRows.h"
+#include "ReportFromData.h"
 
 namespace quillstone::studio {
 
@@ -110,82 +111,152 @@ void applyNewElementDefaults(Quillstone& q, const std::string& key, int kind, bo
     const auto box = e->Box();
     if (!box) return; // a box that is not numeric: nothing to place
     kindDefaults(*e, kind, column);
-    if (column) {
+    if (column)
         bindColumn(q, *e, *box, data);
-    } else if (kind == qsl_text || kind == qsl_Image || kind == qsl_barcode) {
-        const std::string summary = summaryAround(q, box->Left, box->Top, box->Right, box->Bottom);
-        if (!summary.empty()) e->SetProperty("DATASOURCE", summary);
-    }
+    else
+        joinContainer(q, key);
 }
 
-std::string summaryAround(Quillstone& q, int x1, int y1, int x2, int y2) {
-    const std::string summary = q.getSummaryField();
-    auto s = summary.empty() ? nullptr : q.EditItem(summary);
-    const auto box = s ? s->Box() : std::nullopt;
-    if (!box) return {};
-    const bool inside = x1 >= box->Left && x2 <= box->Right && y1 >= box->Top && y2 <= box->Bottom;
-    return inside ? summary : std::string();
+bool showsPlaceholder(const ElementClass& e) {
+    const std::string caption = e.GetProperty("CAPTION");
+    return caption.empty() || caption == "Text" || caption == "12345678" || caption == e.GetProperty("DATAKEY");
 }
 
-ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& dataKey, std::optional<QPointF> at) {
-    const std::string field = q.getDataField();
-    auto f = field.empty() ? nullptr : q.EditItem(field);
-    const auto box = f ? f->Box() : std::nullopt;
-    if (!box) return {ColumnAdded::Problem::NoDataField, {}};
-    if (at && !(at->x() >= box->Left && at->x() <= box->Right && at->y() >= box->Top && at->y() <= box->Bottom))
-        return {ColumnAdded::Problem::OutsideDataField, {}};
-    // Where it was dropped, unless a column is there: then, as without a point, after the last
-    // column. A column never lies on another; the field widens for it within the page.
-    constexpr int kWidth = 100, kGap = 4;
-    std::vector<std::pair<int, int>> spans;
-    int lastRight = box->Left - kGap;
-    const int rowHeight = rowHeightOf(*f, 1);
-    // In line with the columns there are (those of the rightmost); the first as a drawn one sits.
-    int top = box->Top + 2, bottom = box->Top + rowHeight - 2;
-    if (bottom - top < 4) top = box->Top, bottom = box->Top + rowHeight;
-    if (auto members = q.getDataFieldMembers())
-        for (const auto& m : *members)
-            if (auto e = q.EditItem(m->Key()))
-                if (const auto own = PageBox(*q.GetElementItems(), *e)) {
-                    spans.emplace_back(own->Left, own->Right);
-                    if (own->Right >= lastRight && e->Type() == qsl_text) top = own->Top, bottom = own->Bottom;
-                    lastRight = std::max(lastRight, own->Right);
-                }
-    const auto takenAt = [&spans](int from) {
-        return std::any_of(spans.begin(), spans.end(),
-                           [from](const auto& s) { return from < s.second && from + kWidth > s.first; });
-    };
-    int x = lastRight + kGap;
-    if (at && !takenAt(static_cast<int>(std::lround(at->x())))) x = static_cast<int>(std::lround(at->x()));
-    if (x + kWidth > box->Right) {
-        auto page = q.EditItem("MAINLAYOUT");
-        const int pageWidth = page ? QString::fromStdString(page->GetProperty("WIDTH", "794")).toInt() : 794;
-        if (x + kWidth > pageWidth) return {ColumnAdded::Problem::NoRoom, {}};
-        f->SetX2(x + kWidth);
+namespace {
+bool holds(const qRect& outer, const qRect& inner) {
+    return inner.Left >= outer.Left && inner.Right <= outer.Right && inner.Top >= outer.Top &&
+           inner.Bottom <= outer.Bottom;
+}
+bool meets(const qRect& a, const qRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+bool isContainerKind(int kind) { return kind == qsl_DataField || isDataFieldContainer(kind); }
+} // namespace
+
+std::string containerAround(const Quillstone& q, const qRect& box) {
+    auto elements = q.GetElementItems();
+    if (!elements) return {};
+    std::string found;
+    int64_t smallest = 0;
+    for (const auto& e : *elements) {
+        if (!isDataFieldContainer(e->Type())) continue;
+        const auto b = e->Box();
+        if (!b || !holds(*b, box)) continue;
+        const int64_t area = int64_t{b->Right - b->Left} * (b->Bottom - b->Top);
+        if (found.empty() || area < smallest) found = e->Key(), smallest = area;
     }
-    std::string name = "Col";
+    if (!found.empty()) return found;
+    for (const auto& e : *elements)
+        if (e->Type() == qsl_DataField)
+            if (const auto row = FirstRowBox(*e); row && holds(*row, box)) return e->Key();
+    return {};
+}
+
+bool joinContainer(Quillstone& q, const std::string& key) {
+    auto elements = q.GetElementItems();
+    auto e = elements ? elements->Item(key) : nullptr;
+    const auto box = e ? PageBox(*elements, *e) : std::nullopt;
+    if (!box || isContainerKind(e->Type()) || key == "MAINLAYOUT") return false;
+    const std::string now = e->GetProperty("DATASOURCE");
+    const std::string target = containerAround(q, *box);
+    if (QString::fromStdString(now).compare(QString::fromStdString(target), Qt::CaseInsensitive) == 0) return false;
+    // A member that still meets its container stays in it (its red frame says it sticks out).
+    if (auto old = now.empty() ? nullptr : elements->Item(now)) {
+        const auto area = old->Type() == qsl_DataField ? FirstRowBox(*old) : old->Box();
+        if (isContainerKind(old->Type()) && area && meets(*area, *box)) return false;
+    }
+    e->SetProperty("DATASOURCE", target);
+    SetPageBox(*elements, *e, *box);
+    return true;
+}
+
+namespace {
+// A key of the prefix and the data key's letters and digits, free in the layout.
+std::string freeKeyFor(const Quillstone& q, const char* prefix, const QString& dataKey) {
+    std::string name = prefix;
     for (QChar c : dataKey)
         if (c.isLetterOrNumber() && c.toLatin1()) name += c.toLatin1();
     std::string k = name;
     for (int n = 2; q.ElementExist(k); ++n) k = name + std::to_string(n);
-    q.AddItem(k);
-    auto e = q.EditItem(k);
-    e->SetProperty("TYPE", "1");
-    e->SetX1(x);
-    e->SetX2(x + kWidth);
+    return k;
+}
+
+// The look of a text (its font and colour), taken from another.
+void takeLook(ElementClass& e, const ElementClass& model) {
+    for (const char* p :
+         {"FONTFACE", "FONTSIZE", "BOLD", "ITALIC", "UNDERLINE", "FONTCOLOR", "BACKCOLOR", "USEBACKCOLOR", "LEFTBORDER",
+          "TOPBORDER", "RIGHTBORDER", "BOTTOMBORDER", "BORDERSIZE", "BORDERCOLOR"}) {
+        const std::string v = model.GetProperty(p);
+        if (!v.empty()) e.SetProperty(p, v);
+    }
+}
+} // namespace
+
+ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& dataKey, std::optional<QPointF> at,
+                          ColumnRoom full) {
+    const std::string field = q.getDataField();
+    auto f = field.empty() ? nullptr : q.EditItem(field);
+    auto layout = q.GetElementItems();
+    const auto box = f ? f->Box() : std::nullopt;
+    if (!box || !layout) return {ColumnAdded::Problem::NoDataField, {}, {}};
+    if (at) {
+        // In the data field, or in the row of headings just above it.
+        int top = box->Top;
+        for (const auto& c : RowColumns(*layout, *f))
+            if (auto heading = ColumnHeading(*layout, *c))
+                if (const auto h = heading->Box()) top = std::min(top, h->Top);
+        if (!(at->x() >= box->Left && at->x() <= box->Right && at->y() >= top && at->y() <= box->Bottom))
+            return {ColumnAdded::Problem::OutsideDataField, {}, {}};
+    }
     const std::string shown = dataKey.toStdString();
-    for (const auto& [property, value] :
-         std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},
-                                                                    {"FONTFACE", "Arial"},
-                                                                    {"FONTSIZE", "10"},
-                                                                    {"CAPTION", shown},
-                                                                    {"DATASOURCE", field},
-                                                                    {"DATAKEY", shown},
-                                                                    {"ALIGNMENT", data.isNumeric(shown) ? "2" : "3"}})
-        e->SetProperty(property, value);
-    // In line with the columns there are, in the field's first row.
-    SetPageBox(*q.GetElementItems(), *e, {x, top, x + kWidth, bottom});
-    return {ColumnAdded::Problem::None, k};
+    const bool numeric = data.isNumeric(shown);
+    const int width = std::min(240, columnContentWidth(data, shown));
+    ColumnAdded added{ColumnAdded::Problem::NoRoom, {}, {}};
+    q.EditAsOneStep([&] {
+        const auto slot =
+            MakeColumnRoom(*layout, *f, at ? std::optional<int32_t>(std::lround(at->x())) : std::nullopt, width, full);
+        if (!slot) return;
+        added.problem = ColumnAdded::Problem::None;
+        added.key = freeKeyFor(q, "Col", dataKey);
+        q.AddItem(added.key);
+        auto e = q.EditItem(added.key);
+        e->SetProperty("TYPE", "1");
+        for (const auto& [property, value] :
+             std::initializer_list<std::pair<const char*, std::string>>{{"ONPRINTER", "1"},
+                                                                        {"FONTFACE", "Arial"},
+                                                                        {"FONTSIZE", "10"},
+                                                                        {"CAPTION", shown},
+                                                                        {"DATASOURCE", field},
+                                                                        {"DATAKEY", shown},
+                                                                        {"ALIGNMENT", numeric ? "2" : "3"}})
+            e->SetProperty(property, value);
+        if (slot->ColumnModel) takeLook(*e, *slot->ColumnModel);
+        SetPageBox(*layout, *e, slot->Box);
+        if (!slot->HeadingBox || !slot->HeadingModel) return;
+        added.heading = freeKeyFor(q, "Head", dataKey);
+        q.AddItem(added.heading);
+        auto h = q.EditItem(added.heading);
+        h->SetProperty("TYPE", "1");
+        h->SetProperty("ONPRINTER", "1");
+        takeLook(*h, *slot->HeadingModel);
+        h->SetProperty("CAPTION", shown);
+        h->SetProperty("ALIGNMENT", numeric ? "2" : "3"); // a heading reads as its column
+        SetPageBox(*layout, *h, *slot->HeadingBox);
+    });
+    return added;
+}
+
+std::optional<QPointF> pointAfterColumn(const Quillstone& q, const std::string& key) {
+    auto layout = q.GetElementItems();
+    auto f = layout ? layout->Item(q.getDataField()) : nullptr;
+    const auto row = f ? FirstRowBox(*f) : std::nullopt;
+    if (!row) return std::nullopt;
+    for (const auto& c : RowColumns(*layout, *f)) {
+        auto heading = ColumnHeading(*layout, *c);
+        const bool named = c->Key() == key || (heading && heading->Key() == key);
+        if (const auto box = PageBox(*layout, *c); named && box) return QPointF(box->Right, row->Top + 1);
+    }
+    return std::nullopt;
 }
 
 void addImageElement(Quillstone& q, const std::string& key, int x, int y, int pictureWidth, int pictureHeight) {

@@ -2,11 +2,8 @@
 #include <QPointF>
 #include <QString>
 #include <optional>
+#include <quillstone.h>
 #include <string>
-
-namespace quillstone {
-class Quillstone;
-}
 
 namespace quillstone::studio {
 
@@ -22,27 +19,46 @@ std::string baseNameFor(int kind, bool column);
 // Gives a freshly drawn element what a report author expects: it prints, a text is readable and
 // says what it is, a box has its frame, a barcode a sample value. A column (drawn with the Column
 // tool) goes into the data field's first row, bound to the first data key that no column shows
-// yet (numbers aligned right); a text, image or barcode drawn inside the summary becomes one of
-// its members. An element whose box is not numeric keeps it and gets the kind's defaults.
+// yet (numbers aligned right); anything else drawn wholly inside a group band, the summary or the
+// data field's first row joins it (containerAround). An element whose box is not numeric keeps it
+// and gets the kind's defaults.
 void applyNewElementDefaults(Quillstone& q, const std::string& key, int kind, bool column, const DataRows& data);
 
-// The summary field when the box lies inside it; empty otherwise.
-std::string summaryAround(Quillstone& q, int x1, int y1, int x2, int y2);
+// The container an element with this box on the page belongs in: the group band or summary that
+// holds it wholly (the smallest, when they nest), else the data field whose first row does; empty
+// when none does.
+std::string containerAround(const Quillstone& q, const qRect& box);
+
+// After the element was drawn, dropped or moved: it joins the container it now lies wholly in, and
+// leaves the one it lies wholly outside of, keeping its place on the page. Containers (data field,
+// summary, bands) join nothing. True when its container changed.
+bool joinContainer(Quillstone& q, const std::string& key);
+
+// The element's caption is sample text that a data column's name replaces when it is bound: empty,
+// the sample a new text or barcode starts with, or the name of the column it was bound to.
+bool showsPlaceholder(const ElementClass& e);
 
 // What adding a column of the data to the data field came to.
 struct ColumnAdded {
     enum class Problem { None, NoDataField, OutsideDataField, NoRoom };
     Problem problem = Problem::None;
-    std::string key; // the new column's key when it was added
+    std::string key;     // the new column's key when it was added
+    std::string heading; // its heading's, when the columns beside it have headings
 };
 
-// Adds a column showing the data key to the data field: at a point of the page (which must lie in
-// the data field) unless a column is there, else after its last column; the row's full height,
-// 100 units wide, numbers aligned right. It never lies on another column: the data field widens
-// for it, and without room on the page nothing is added (NoRoom). Its key is "Col" and the key's
-// letters and digits, made free.
+// Adds a column showing the data key to the data field, with a heading like its neighbour's when
+// they have one, as one undo step: at a point of the page (in the data field, or in the row of
+// headings above it) it goes between the columns there, without one after the last column. The
+// columns right of it make room by moving (the field widens within the margins); a full row makes
+// room as full says (see MakeColumnRoom). The column is as wide as its name and values need, in
+// line with its neighbours, reads as they do (its font), numbers aligned right. Its key is "Col"
+// and the key's letters and digits, made free; the heading's "Head" and the same.
 ColumnAdded addDataColumn(Quillstone& q, const DataRows& data, const QString& dataKey,
-                          std::optional<QPointF> at = std::nullopt);
+                          std::optional<QPointF> at = std::nullopt, ColumnRoom full = cr_Narrow);
+
+// The point that puts a new column right after this column (for addDataColumn); none when the key
+// is no column of the data field.
+std::optional<QPointF> pointAfterColumn(const Quillstone& q, const std::string& key);
 
 // Adds an image element under a free key with its top left corner at (x, y), as large as the
 // picture up to 400 units a side, fitting its picture. The picture itself is set with setPicture.

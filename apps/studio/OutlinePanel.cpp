@@ -1,5 +1,6 @@
 #include "OutlinePanel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -120,6 +121,11 @@ void OutlinePanel::select(const std::vector<std::string>& keys) {
         }
     if (current) m_tree->scrollToItem(current);
     m_quiet = false;
+}
+
+void OutlinePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) m_shape.clear(); // the kinds' names: built again at the next update
 }
 
 void OutlinePanel::setEditable(bool editable) { m_tree->setEnabled(editable); }

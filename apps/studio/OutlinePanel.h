@@ -31,6 +31,9 @@ public:
     QTreeWidget* tree() const { return m_tree; }
     QTreeWidgetItem* item(const QString& key) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     // The person selected these elements in the tree; empty for the page.
     void selectionChosen(const std::vector<std::string>& keys);

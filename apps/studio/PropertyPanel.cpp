@@ -133,10 +133,14 @@ public:
             PropertyPanel* panel = &m_panel;
             QObject::connect(e->more, &QToolButton::clicked, e, [e, panel] {
                 QPointer<ButtonEditor> editor(e);
-                FieldPicker picker(fieldEntries(panel->fieldSources()), panel);
-                if (picker.exec() != QDialog::Accepted || !editor) return;
-                const auto entry = picker.chosen();
-                if (!entry) return;
+                // The picker belongs to the editor: choosing in it leaves the editor open, so the
+                // author goes on typing and inserting ("Page [PAGE] of [MAXPAGES]"). Were the
+                // editor closed meanwhile, it would take the picker with it.
+                QPointer<FieldPicker> picker = new FieldPicker(fieldEntries(panel->fieldSources()), e);
+                const bool accepted = picker->exec() == QDialog::Accepted;
+                const auto entry = picker ? picker->chosen() : std::nullopt;
+                delete picker.data();
+                if (!accepted || !editor || !entry) return;
                 // The author goes on typing after the field; Enter or leaving the row takes it.
                 const CaptionEdit edit = insertField(editor->line->text(), editor->line->cursorPosition(), *entry);
                 editor->line->setText(edit.text);
@@ -305,6 +309,13 @@ PropertyPanel::PropertyPanel(Prompts& prompts, QWidget* parent)
         if (info && info->kind == EditorKind::Flag && item->checkState(1) != Qt::PartiallyChecked)
             commit(info->name, item->checkState(1) == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
     });
+}
+
+void PropertyPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    m_tree->setHeaderLabels({tr("Property"), tr("Value")});
+    rebuild(); // the rows' names, groups and choices
 }
 
 void PropertyPanel::showElements(const Quillstone& q, const std::vector<std::string>& keys) {

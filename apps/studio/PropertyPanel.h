@@ -63,6 +63,9 @@ public:
     // The font properties that differ from the elements' own, as one edit (none when none do).
     void commitFont(const QFont& font);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     // Set each name to its value on the elements with these keys (the page when keys is empty).
     void edited(const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values);

@@ -43,6 +43,21 @@ private:
     QImage m_device;
 };
 
+const char* const kMoneyFormat = "#,##0.00";
+
+// The widest of the column's name (bold) and its values in the first rows, as shown.
+double widestText(Measure& measure, const DataRows& data, const std::string& column, bool money) {
+    const ValueFormatter formatter;
+    double w = measure.width(QString::fromStdString(column), 10, true);
+    const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
+    for (size_t r = 0; r < sample; ++r) {
+        QString text = data.cell(r, column);
+        if (money) text = QString::fromStdString(formatter.Format(text.toStdString(), nf_Number, kMoneyFormat));
+        w = std::max(w, measure.width(text, 10, false));
+    }
+    return w;
+}
+
 ElementPtr addText(Quillstone& q, const std::string& key, int x1, int y1, int x2, int y2, const QString& caption,
                    int points, bool bold) {
     auto e = addElement(q, key, qsl_text, x1, y1, x2, y2);
@@ -54,7 +69,6 @@ ElementPtr addText(Quillstone& q, const std::string& key, int x1, int y1, int x2
 }
 
 constexpr int kGap = 14; // between neighbouring columns: a right-aligned number never meets the text beside it
-const char* const kMoneyFormat = "#,##0.00";
 
 // The words of a column name in capitals: "net_sales" and "netSales" give NET and SALES.
 QStringList nameWords(const QString& name) {
@@ -280,6 +294,16 @@ ListReportOptions proposeListReport(const DataRows& data, const std::vector<Name
     return o;
 }
 
+double textWidth(const QString& text, bool bold) {
+    Measure measure;
+    return measure.width(text, 10, bold);
+}
+
+int columnContentWidth(const DataRows& data, const std::string& column, bool money) {
+    Measure measure;
+    return std::max(kMinColumn, static_cast<int>(std::ceil(widestText(measure, data, column, money))) + kPadding);
+}
+
 QString reportFileName(const QString& title) {
     QString name;
     for (const QChar c : title.simplified())
@@ -329,16 +353,9 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
     // Column widths from the widest header or cell text as shown, then spread over the printable
     // width; the gap between neighbours comes on top.
     Measure measure;
-    const ValueFormatter formatter;
     std::vector<double> widths(count);
-    const size_t sample = std::min<size_t>(data.rows().size(), kSampleRows);
     for (size_t c = 0; c < count; ++c) {
-        double w = measure.width(QString::fromStdString(columns[c]), 10, true);
-        for (size_t r = 0; r < sample; ++r) {
-            QString text = data.cell(r, columns[c]);
-            if (money[c]) text = QString::fromStdString(formatter.Format(text.toStdString(), nf_Number, kMoneyFormat));
-            w = std::max(w, measure.width(text, 10, false));
-        }
+        double w = widestText(measure, data, columns[c], money[c]);
         if (totalled[c]) w *= 1.15; // room for a total larger than any row
         widths[c] = std::max<double>(kMinColumn, std::ceil(w) + kPadding) + kGap;
     }
@@ -393,6 +410,7 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
     };
     double x = left;
     bool labelled = false;
+    int summaryUsed = left; // the right edge of the last total or label in the summary
     for (size_t c = 0; c < count; ++c) {
         const int x1 = static_cast<int>(std::lround(x)), x2 = static_cast<int>(std::lround(x + widths[c]));
         x += widths[c];
@@ -413,8 +431,14 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
         if (money[c]) moneyFormat(column);
         if (!summary) continue;
         if (totalled[c]) {
-            auto sum = addText(q, elementKey(q, "Sum", key), x1 + inset, fieldBottom + 8, x2 - inset, fieldBottom + 28,
-                               QStringLiteral("[SUM:%1]").arg(name), 10, true);
+            // At least as wide as its code, which the design shows: a right-aligned total grows to the left.
+            const QString code = QStringLiteral("[SUM:%1]").arg(name);
+            const int needed = static_cast<int>(std::ceil(textWidth(code, true))) + 6;
+            const int sumLeft =
+                std::max(std::min(x1 + inset, x2 - inset - needed), std::min(x1 + inset, summaryUsed + 4));
+            summaryUsed = x2 - inset;
+            auto sum = addText(q, elementKey(q, "Sum", key), sumLeft, fieldBottom + 8, x2 - inset, fieldBottom + 28,
+                               code, 10, true);
             sum->SetProperty("DATASOURCE", summary->Key());
             sum->SetProperty("ALIGNMENT", "2");
             sum->SetProperty("TOPBORDER", "1");
@@ -425,6 +449,7 @@ size_t buildListReport(Quillstone& q, const DataRows& data, const ListReportOpti
                                  QCoreApplication::translate("ReportFromData", "Total"), 10, true);
             label->SetProperty("DATASOURCE", summary->Key());
             labelled = true;
+            summaryUsed = x2 - inset;
         }
     }
     if (detail) addDetail(q, *field, *detail, options.detailKey.toStdString(), summary, left, right, fieldBottom);

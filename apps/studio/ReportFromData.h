@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quillstone {
@@ -55,6 +56,12 @@ ListReportOptions proposeListReport(const DataRows& data, const std::vector<Name
 // The file name a report of this title is first saved under: the title without the characters
 // that file names cannot hold, and ".qsr"; "Report.qsr" for a title that leaves nothing.
 QString reportFileName(const QString& title);
+
+// The width of a text as a report draws it in 10 pt Arial (bold or not), in layout units.
+double textWidth(const QString& text, bool bold);
+// The width a column showing the data key needs: its name in bold and its widest value (in the
+// first rows) as shown, written as money when asked, with a little air; never below 36 units.
+int columnContentWidth(const DataRows& data, const std::string& column, bool money = false);
 
 // Lays out a complete list report for the data on an empty control in the design state: a title,
 // a header row of the column names, a data field with one column per chosen data key sized to its

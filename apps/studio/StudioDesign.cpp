@@ -21,18 +21,21 @@
 namespace quillstone::studio {
 
 bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
-    const ColumnAdded added =
-        isPreview() ? ColumnAdded{ColumnAdded::Problem::NoDataField, {}} : addDataColumn(*m_control, m_data, key, at);
+    // Without a point (a double click in the data dock): after the selected column or heading.
+    if (!at && !isPreview())
+        if (const auto keys = selectedKeys(); keys.size() == 1) at = pointAfterColumn(*m_control, keys.front());
+    const ColumnAdded added = isPreview() ? ColumnAdded{ColumnAdded::Problem::NoDataField, {}, {}}
+                                          : addDataColumn(*m_control, m_data, key, at, fullRow());
     switch (added.problem) {
     case ColumnAdded::Problem::None:
         selectElements({added.key});
         return true;
     case ColumnAdded::Problem::OutsideDataField:
-        statusBar()->showMessage(tr("Drop a column on the data field."), 5000);
+        statusBar()->showMessage(tr("Drop a column on the data field or on the headings above it."), 5000);
         return false;
     case ColumnAdded::Problem::NoRoom:
-        showError(tr("Add a column"), tr("The data field has no room for another column within the page: make "
-                                         "its columns narrower or the page wider."));
+        showError(tr("Add a column"), tr("The data field's row has no room for another column, even with every column "
+                                         "narrowed: make the page wider or remove a column first."));
         return false;
     case ColumnAdded::Problem::NoDataField:
         break;
@@ -44,6 +47,10 @@ bool StudioWindow::addColumnFor(const QString& key, std::optional<QPointF> at) {
     else
         showError(tr("Add a column"), why);
     return false;
+}
+
+ColumnRoom StudioWindow::fullRow() const {
+    return m_settings.value("Edit/fullRow") == QLatin1String("move") ? cr_Move : cr_Narrow;
 }
 
 bool StudioWindow::addGroup() {
@@ -282,8 +289,44 @@ void StudioWindow::selectAll() {
 }
 
 void StudioWindow::deleteSelection() {
-    if (isPreview() || selectedKeys().empty()) return;
-    m_control->Delete();
+    const std::vector<std::string> keys = isPreview() ? std::vector<std::string>{} : selectedKeys();
+    auto layout = m_control->GetElementItems();
+    if (keys.empty() || !layout) return;
+    // A column goes with its heading and totals; the columns right of it may close the gap.
+    std::vector<std::pair<qRect, ElementPtr>> columns;
+    for (const std::string& key : keys)
+        if (auto e = layout->Item(key); e && ColumnField(*layout, *e))
+            if (const auto box = PageBox(*layout, *e)) columns.emplace_back(*box, e);
+    if (columns.empty()) {
+        m_control->Delete();
+        return;
+    }
+    QStringList names;
+    for (const auto& [box, column] : columns) names << QString::fromStdString(column->Key());
+    const bool close = m_prompts->askYesNo(
+        this, tr("Delete"),
+        tr("Close the gap? The columns right of the deleted one move left, with their headings and totals."),
+        names.join('\n'));
+    // Right to left, so that each gap is closed by the columns that are still right of it.
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const auto& a, const auto& b) { return a.first.Left > b.first.Left; });
+    m_control->EditAsOneStep([&] {
+        const auto remove = [this](const std::vector<std::string>& doomed) {
+            m_control->ClearSelection();
+            for (const std::string& k : doomed)
+                if (m_control->ElementExist(k)) m_control->SetSelection(k);
+            if (auto list = m_control->GetSelectedElementItems(); list && list->Count() > 0) m_control->Delete();
+        };
+        for (const auto& [box, column] : columns) {
+            std::vector<std::string> doomed{column->Key()};
+            for (const auto& companion : ColumnCompanions(*layout, *column)) doomed.push_back(companion->Key());
+            if (close) CloseColumnGap(*layout, *column);
+            remove(doomed);
+        }
+        remove(keys); // the rest of the selection
+    });
+    m_columnFollower.remember(*m_control);
+    sync();
 }
 
 void StudioWindow::bringToFront(bool front) {
@@ -327,32 +370,43 @@ void StudioWindow::applyProperties(const std::vector<std::string>& keys,
             for (const std::string& k : keys)
                 if (auto e = m_control->EditItem(k))
                     if (const auto box = PageBox(*layout, *e)) keptPlaces.emplace_back(e, *box);
-    for (const auto& [name, value] : values) {
-        const std::string n = name.toStdString(), v = value.toStdString();
-        if (keys.empty()) {
-            setPageProperty(*m_control, n, v);
-        } else if (layout && (n == "X1" || n == "Y1" || n == "X2" || n == "Y2")) {
-            for (const std::string& k : keys)
-                if (auto e = m_control->EditItem(k))
-                    if (!setPageEdge(*layout, *e, n, v)) e->SetProperty(n, v);
-        } else if (name == "NAME") {
-            if (!renameElement(*m_control, keys.front(), v))
-                showError(tr("Rename"), tr("“%1” cannot be renamed to “%2”: another element has that name, or the "
-                                           "name is empty or holds < or >.")
-                                            .arg(QString::fromStdString(keys.front()), value));
-        } else if (name == "IMAGEPATH") {
-            for (const std::string& k : keys) setImage(k, value);
-        } else if (selection && values.size() == 1) {
-            m_control->EditItems(n, v); // one edit of every selected element
-        } else if (selection) {
-            together.emplace_back(n, v);
-        } else {
-            for (const std::string& k : keys)
-                if (auto e = m_control->EditItem(k)) e->SetProperty(n, v);
+    // Every edit of the dock is one undo step, whatever it takes.
+    m_control->EditAsOneStep([&] {
+        for (const auto& [name, value] : values) {
+            const std::string n = name.toStdString(), v = value.toStdString();
+            if (keys.empty()) {
+                setPageProperty(*m_control, n, v);
+            } else if (layout && (n == "X1" || n == "Y1" || n == "X2" || n == "Y2")) {
+                for (const std::string& k : keys)
+                    if (auto e = m_control->EditItem(k))
+                        if (!setPageEdge(*layout, *e, n, v)) e->SetProperty(n, v);
+            } else if (name == "NAME") {
+                if (!renameElement(*m_control, keys.front(), v))
+                    showError(tr("Rename"), tr("“%1” cannot be renamed to “%2”: another element has that name, or the "
+                                               "name is empty or holds < or >.")
+                                                .arg(QString::fromStdString(keys.front()), value));
+            } else if (name == "IMAGEPATH") {
+                for (const std::string& k : keys) setImage(k, value);
+            } else if (name == "DATAKEY") {
+                // A placeholder caption (a new element's sample text, or the column it showed before)
+                // becomes the name of the column it is bound to, as the design shows bound columns.
+                for (const std::string& k : keys)
+                    if (auto e = m_control->EditItem(k)) {
+                        if (showsPlaceholder(*e)) e->SetProperty("CAPTION", v);
+                        e->SetProperty(n, v);
+                    }
+            } else if (selection && values.size() == 1) {
+                m_control->EditItems(n, v); // one edit of every selected element
+            } else if (selection) {
+                together.emplace_back(n, v);
+            } else {
+                for (const std::string& k : keys)
+                    if (auto e = m_control->EditItem(k)) e->SetProperty(n, v);
+            }
         }
-    }
-    if (!together.empty()) m_control->EditItems(together);
-    if (layout) SetPageBoxes(*layout, keptPlaces);
+        if (!together.empty()) m_control->EditItems(together);
+        if (layout) SetPageBoxes(*layout, keptPlaces);
+    });
     if (keys.empty()) offerToBringInside(offBefore);
     m_control->Refresh();
     sync();

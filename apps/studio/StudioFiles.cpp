@@ -63,6 +63,7 @@ void StudioWindow::resetDocument() {
 void StudioWindow::documentLoaded(const QString& file) {
     m_control->Refresh();
     m_follower.remember(*m_control);
+    m_columnFollower.remember(*m_control);
     markSaved();
     m_shownKeys = {"-"}; // shows the (new) page's properties
     m_outline->update(*m_control, true);
@@ -109,7 +110,11 @@ bool StudioWindow::openReport(const QString& path) {
 }
 
 QString StudioWindow::startFolder(const QString& kind) const {
-    return m_settings.lastFolder(kind, m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+    // Before a folder is chosen in this session: the report's, else the one its rows came from.
+    QStringList nearby;
+    if (!m_file.isEmpty()) nearby << QFileInfo(m_file).absolutePath();
+    if (!m_connection.File.empty()) nearby << QFileInfo(QString::fromStdString(m_connection.File)).absolutePath();
+    return m_settings.lastFolder(kind, nearby);
 }
 
 QString StudioWindow::suggestedReportPath() const {
@@ -406,6 +411,7 @@ bool StudioWindow::newReportFromData(const ListReportOptions& options) {
     m_suggestedName = reportFileName(options.title);
     m_control->Refresh();
     m_follower.remember(*m_control);
+    m_columnFollower.remember(*m_control);
     m_savedLayout.clear(); // a new document with content: unsaved
     m_savedConnection = m_connection;
     m_shownKeys = {"-"};

@@ -1,16 +1,20 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <algorithm>
 #include <quillstone.h>
 
@@ -235,19 +239,42 @@ bool StudioWindow::print(const QString& printer, const PrintOptions& options) {
 
 // The page viewer scrolls with the wheel and leaves Ctrl + wheel to the window: a zoom level per
 // notch, as in design.
+namespace {
+// Keys a text box needs itself even with Ctrl: undoing and redoing its typing, the clipboard,
+// selecting all of it, and moving and deleting by words. Its other Ctrl and Alt keys (the line's
+// start and end on some desktops, say) give way to the window's shortcuts.
+bool textBoxNeeds(QKeyEvent* key) {
+    if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return true;
+    for (const auto standard :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+          QKeySequence::SelectAll, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord})
+        if (key->matches(standard)) return true;
+    return false;
+}
+
+bool isTextBox(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QTextEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o) ||
+           qobject_cast<const QComboBox*>(o);
+}
+} // namespace
+
+// The window's shortcuts work wherever the focus is: a text box of the window (the preview's page
+// number, a property being typed) keeps only the keys it needs itself.
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_previewControl->ReportPreview1() || event->type() != QEvent::Wheel || !isPreview() || m_busy)
+    if (event->type() != QEvent::ShortcutOverride || !isTextBox(watched))
         return QMainWindow::eventFilter(watched, event);
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier)) return QMainWindow::eventFilter(watched, event);
-    m_previewWheel += wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
-    while (m_previewWheel >= 120 || m_previewWheel <= -120) {
-        const bool in = m_previewWheel > 0;
-        m_previewWheel += in ? -120 : 120;
-        m_previewControl->KeyPressZoom(in);
-    }
-    updateZoomLabel();
-    return true;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QWidget* window = widget ? widget->window() : nullptr;
+    const bool ours = window == this || (window && window->parentWidget() == this); // or a floating dock
+    if (!ours || textBoxNeeds(key)) return QMainWindow::eventFilter(watched, event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const auto& [name, a] : m_actions)
+        if (a->isEnabled() && a->shortcuts().contains(pressed)) return true; // not taken: the shortcut runs
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace quillstone::studio

@@ -1,6 +1,7 @@
 #include "StudioSettings.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -64,6 +65,17 @@ void StudioSettings::restoreWindow(QMainWindow& window) const {
 void StudioSettings::saveWindow(const QMainWindow& window) {
     m_settings->setValue("Window/geometry", window.saveGeometry());
     m_settings->setValue("Window/state", window.saveState());
+    m_settings->setValue("Window/direction", window.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr");
+}
+
+Qt::LayoutDirection StudioSettings::windowDirection(const QMainWindow& window) const {
+    const QString kept = m_settings->value("Window/direction").toString();
+    if (kept == "rtl") return Qt::RightToLeft;
+    if (kept == "ltr") return Qt::LeftToRight;
+    if (m_settings->value("Window/state").toByteArray().isEmpty()) return window.layoutDirection();
+    const auto* tools = window.findChild<QDockWidget*>("dock-toolbox");
+    return tools && window.dockWidgetArea(const_cast<QDockWidget*>(tools)) == Qt::RightDockWidgetArea ? Qt::RightToLeft
+                                                                                                      : Qt::LeftToRight;
 }
 
 bool StudioSettings::readControl(Quillstone& q) const {
@@ -113,15 +125,18 @@ void StudioSettings::addRecentFile(const QString& path) {
     }
 }
 
-QString StudioSettings::lastFolder(const QString& kind, const QString& documentFolder) const {
+QString StudioSettings::lastFolder(const QString& kind, const QStringList& nearby) const {
     const QString folder = m_settings->value("Folders/" + kind).toString();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-    if (!documentFolder.isEmpty() && QFileInfo(documentFolder).isDir()) return documentFolder;
-    return QDir::homePath();
+    const bool usable = !folder.isEmpty() && QFileInfo(folder).isDir();
+    if (usable && m_usedThisSession.contains(kind)) return folder;
+    for (const QString& near : nearby)
+        if (!near.isEmpty() && QFileInfo(near).isDir()) return near;
+    return usable ? folder : QDir::homePath();
 }
 
 void StudioSettings::setLastFolder(const QString& kind, const QString& folder) {
     m_settings->setValue("Folders/" + kind, folder);
+    if (!m_usedThisSession.contains(kind)) m_usedThisSession << kind;
 }
 
 QString StudioSettings::language() const { return m_settings->value(QStringLiteral("View/language")).toString(); }

@@ -53,6 +53,9 @@ public:
 
     void restoreWindow(QMainWindow& window) const;
     void saveWindow(const QMainWindow& window);
+    // The layout direction the kept window state was saved in. A state kept before the direction was
+    // (or none) counts as made for the direction its toolbox dock ("dock-toolbox") starts lines in.
+    Qt::LayoutDirection windowDirection(const QMainWindow& window) const;
 
     // The control's properties; false when none were saved yet (a first start).
     bool readControl(Quillstone& q) const;
@@ -62,9 +65,11 @@ public:
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
 
-    // The folder a file dialog for a kind of file ("report", "data", "export", "picture") starts
-    // in: the last one used while it exists, else the open document's folder (given), else home.
-    QString lastFolder(const QString& kind, const QString& documentFolder = QString()) const;
+    // Where a file dialog for a kind of file ("report", "data", "export", "picture") starts: the
+    // folder last used for it in this session, else the first of nearby (the document's folder,
+    // the rows' folder) that exists, else the one last used in an earlier session, else home. A
+    // folder that no longer exists is passed over.
+    QString lastFolder(const QString& kind, const QStringList& nearby = {}) const;
     void setLastFolder(const QString& kind, const QString& folder);
 
     // The language chosen in View ▸ Language ("de"); empty for the system's.
@@ -79,6 +84,7 @@ public:
 private:
     QString recentFile() const;
     QString m_problem;
+    QStringList m_usedThisSession;             // kinds of file whose folder was chosen in this session
     QString m_recentFile;                      // beside the settings file, also when that was refused
     std::unique_ptr<QTemporaryDir> m_fallback; // this session's settings when the file was refused
     std::unique_ptr<QSettings> m_settings;     // reading the control's properties goes through a bag

@@ -1,5 +1,6 @@
 #include "StudioWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <quillstone.h>
+#include <utility>
 
 #include "GroupBands.h"
 #include "Icons.h"
@@ -44,7 +46,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_pageBar = new QToolBar(tr("Pages"), centre);
+    m_pageBar = new QToolBar(centre);
     m_pageBar->setObjectName("page-bar");
     m_pageBar->setIconSize(QSize(20, 20));
     layout->addWidget(m_pageBar);
@@ -53,7 +55,8 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_control->setObjectName("designer");
     m_control->setFocusPolicy(Qt::StrongFocus); // clicks on the canvas bring keys (Escape) to it
     m_control->SetCentrePage(true);             // as the preview shows its page
-    m_control->SetClickSelectsAlone(true);      // a click selects what it hits; Shift adds
+    m_control->SetClickSelectsAlone(true);      // a click selects what it hits
+    m_control->SetItemViewClicks(true);         // Ctrl adds, Shift selects a range, as in the outline
     m_previewControl = new Quillstone(m_stack);
     m_previewControl->setObjectName("preview");
     m_stack->addWidget(m_control);
@@ -73,6 +76,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     buildToolBars();
     buildDocks();
     buildStatusBar();
+    retranslate();
 
     // The control's settings: on a first start, a grid to snap to on a calm background.
     if (!m_settings.readControl(*m_control)) {
@@ -88,7 +92,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     m_previewControl->SetMessageHandler(messages);
     connectControl(*m_control);
     connectControl(*m_previewControl);
-    m_previewControl->ReportPreview1()->installEventFilter(this); // Ctrl + wheel zooms the preview
+    qApp->installEventFilter(this); // shortcuts wherever the focus is (see eventFilter)
     m_control->SetState(rs_Design);
     m_control->SetOLEDropMode(1); // column names and pictures are dropped on the page
     connect(m_control, &QWidget::customContextMenuRequested, this,
@@ -97,6 +101,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
     startNewLayout(*m_control);
     m_control->Refresh();
     m_follower.remember(*m_control);
+    m_columnFollower.remember(*m_control);
     m_savedLayout = layoutFingerprint(*m_control);
 
     // Most of the screen on a first start; afterwards where the person left it.
@@ -105,6 +110,9 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
         resize(std::max(1024, available.width() * 9 / 10), std::max(700, available.height() * 9 / 10));
     }
     m_settings.restoreWindow(*this);
+    // Docks kept from a session in a language written the other way are mirrored for this one,
+    // once the window is shown (the kept state is laid out then).
+    m_mirrorKeptDocks = m_settings.windowDirection(*this) != layoutDirection();
     m_pageBar->hide();
     sync();
     if (!m_settings.problem().isEmpty())
@@ -113,6 +121,7 @@ StudioWindow::StudioWindow(std::unique_ptr<Prompts> prompts, QWidget* parent)
 }
 
 StudioWindow::~StudioWindow() {
+    qApp->removeEventFilter(this);
     // The controls outlive this part of the window: nothing they signal while they go reaches it.
     m_control->disconnect(this);
     m_previewControl->disconnect(this);
@@ -128,6 +137,9 @@ void StudioWindow::connectControl(Quillstone& control) {
     connect(&control, &Quillstone::pointerPosition, this, &StudioWindow::onPointer);
     connect(&control, &Quillstone::elementMoving, this,
             [this](const QString&, int x1, int y1, int x2, int y2, bool) { onMoving(x1, y1, x2, y2); });
+    if (&control == m_control)
+        connect(&control, &Quillstone::elementMoved, this,
+                [this](const QString& key, int, int, int, int) { m_movedKeys.insert(key.toStdString()); });
     connect(&control, &Quillstone::elementCreating, this, [this](qsComponent& kind, QString& name) {
         name = QString::fromStdString(baseNameFor(kind, m_columnPending));
     });
@@ -171,10 +183,18 @@ void StudioWindow::showError(const QString& title, const QString& text) {
 void StudioWindow::onSelectionChanged() { requestSync(); }
 
 void StudioWindow::onLayoutChanged() {
-    // Group bands follow their data field at once, within the gesture that moved it.
+    // A column's heading and totals, and the group bands of a data field, follow at once, within
+    // the gesture that moved them (one undo step); what was moved into a band joins it.
     if (!isPreview() && !m_following) {
         m_following = true;
-        if (m_follower.follow(*m_control)) QTimer::singleShot(0, m_control, [c = m_control] { c->Refresh(); });
+        bool followed = false;
+        if (!m_movedKeys.empty()) {
+            const std::set<std::string> moved = std::exchange(m_movedKeys, {});
+            followed = m_columnFollower.follow(*m_control, moved, selectedKeys().size() == 1);
+        }
+        followed = m_follower.follow(*m_control) || followed;
+        m_columnFollower.remember(*m_control);
+        if (followed) QTimer::singleShot(0, m_control, [c = m_control] { c->Refresh(); });
         m_following = false;
     }
     requestSync();
@@ -253,10 +273,26 @@ void StudioWindow::updateTitle() {
     setWindowModified(isDirty());
 }
 
+void StudioWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    // A language written the other way puts the docks on the other side, where lines start.
+    if (event->type() == QEvent::LayoutDirectionChange && layoutDirection() != m_docksDirection) {
+        m_docksDirection = layoutDirection();
+        mirrorDocks();
+    }
+}
+
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_started) return;
     m_started = true;
+    if (m_mirrorKeptDocks) {
+        // Laid out again now that the window shows, then mirrored.
+        m_mirrorKeptDocks = false;
+        restoreState(m_settings.raw().value("Window/state").toByteArray());
+        mirrorDocks();
+    }
     // Once laid out, the page is shown whole unless a zoom was chosen by hand before; the preview
     // shows its page whole unless the author zoomed it.
     const auto fits = [this](const char* key, bool byDefault) {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <quillstone.h>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ColumnFollower.h"
 #include "DataRows.h"
 #include "Document.h"
 #include "Prompts.h"
@@ -79,9 +81,12 @@ public:
     void applyProperties(const std::vector<std::string>& keys, const std::vector<std::pair<QString, QString>>& values);
     // Selects these elements on the canvas (the page when empty), as the outline does.
     void selectElements(const std::vector<std::string>& keys);
-    // Adds a column bound to the data key to the data field: after its last column, or at a
-    // point of the page (which must lie in the data field).
+    // Adds a column bound to the data key, with its heading, to the data field: at a point of the
+    // page (in the data field or its row of headings) between the columns there, else after the
+    // selected column, else after the last one; a full row makes room as fullRow() says.
     bool addColumnFor(const QString& key, std::optional<QPointF> at = std::nullopt);
+    // How a full row makes room for an inserted column (Edit ▸ When a Row Is Full).
+    ColumnRoom fullRow() const;
     // The Group tool: asks for a column and a level, then adds a group header and footer of that
     // level to the data field (one undo step) and selects them. False when there is no data field,
     // nothing to group by, the level is taken or the person cancelled.
@@ -115,6 +120,7 @@ public:
     StudioSettings& settings() { return m_settings; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -143,10 +149,17 @@ private:
                        const QKeySequence& shortcut = QKeySequence(), const QString& tip = QString());
     void updateActions();
     void paste();
+    // Says every text of the window again in the language now installed.
+    void retranslate();
 
     // ---- docks and the status bar (StudioDocks.cpp) ----
     void buildDocks();
     void buildStatusBar();
+    void retranslateDocks();
+    // Puts the docks of one side on the other, as a change of the layout direction asks.
+    void mirrorDocks();
+    // Shows the page's properties in the Properties dock, at the row of this property.
+    void showPageProperty(const QString& name);
 
     // ---- documents and data (StudioFiles.cpp) ----
     // Asks to save unsaved changes; false when the person cancelled.
@@ -257,8 +270,12 @@ private:
     DataConnection m_connection;      // where m_data came from, kept with the report when it is saved
     DataConnection m_savedConnection; // the connection as the report was last saved or opened
     BandFollower m_follower;
+    ColumnFollower m_columnFollower;
+    std::set<std::string> m_movedKeys;         // what the control moved in the gesture under way
     std::vector<std::string> m_shownKeys{"-"}; // what the properties dock shows; "-" until it shows anything
     bool m_started = false;
+    Qt::LayoutDirection m_docksDirection = Qt::LeftToRight; // the direction the docks are placed for
+    bool m_mirrorKeptDocks = false;                         // the kept docks were placed for the other direction
     bool m_syncing = false;
     bool m_syncAgain = false;
     bool m_syncPending = false;
@@ -266,7 +283,6 @@ private:
     bool m_busy = false;
     bool m_cancelRequested = false;
     bool m_columnPending = false;
-    int m_previewWheel = 0; // Ctrl + wheel turned in the preview short of a notch
 };
 
 } // namespace quillstone::studio

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,8 +74,6 @@ Toolbox::Toolbox(QWidget* parent) : QWidget(parent), m_group(new QButtonGroup(th
         b->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(t.icon));
         b->setIcon(icon(QString::fromLatin1(t.icon)));
         b->setIconSize(QSize(24, 24));
-        b->setText(tr(t.label));
-        b->setToolTip(tr(t.tip));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setCheckable(true);
         b->setAutoRaise(true);
@@ -84,15 +83,31 @@ Toolbox::Toolbox(QWidget* parent) : QWidget(parent), m_group(new QButtonGroup(th
         layout->addWidget(b);
     }
     layout->addStretch(1);
-    auto* hint = new QLabel(tr("Choose a tool, then drag on the page."), this);
+    auto* hint = new QLabel(this);
+    hint->setObjectName("toolbox-hint");
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
     layout->addWidget(hint);
+    retranslate();
     button(Tool::Pointer)->setChecked(true);
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         m_tool = static_cast<Tool>(id);
         emit toolChosen(m_tool);
     });
+}
+
+void Toolbox::retranslate() {
+    for (const auto& t : kTools)
+        if (QToolButton* b = button(t.tool)) {
+            b->setText(tr(t.label));
+            b->setToolTip(tr(t.tip));
+        }
+    if (auto* hint = findChild<QLabel*>("toolbox-hint")) hint->setText(tr("Choose a tool, then drag on the page."));
+}
+
+void Toolbox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void Toolbox::setTool(Tool tool) {

@@ -23,7 +23,11 @@ public:
 signals:
     void toolChosen(Tool tool);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QButtonGroup* m_group;
     Tool m_tool = Tool::Pointer;
 };

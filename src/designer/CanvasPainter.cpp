@@ -76,6 +76,16 @@ void CanvasPainter::paintCornerMarks(Surface& canvas, int32_t l, int32_t t, int3
     p.fillRect(QRect(l, b - n + 1, 1, n), c);
 }
 
+void CanvasPainter::paintGrownHeight(Surface& canvas, int32_t l, int32_t t, int32_t r, int32_t grownBottom) {
+    constexpr OleColor kGrown = 0xD06F2F; // a calm blue, apart from the red of a warning
+    const int32_t style = canvas.DrawStyle();
+    canvas.SetDrawStyle(2);
+    canvas.Line(l, t, l, grownBottom, kGrown);
+    canvas.Line(r, t, r, grownBottom, kGrown);
+    canvas.Line(l, grownBottom, r, grownBottom, kGrown);
+    canvas.SetDrawStyle(style);
+}
+
 void CanvasPainter::paintMargins(Surface& canvas, const ElementClass& page, double factor) {
     const int32_t w = roundHalfEven(page.GetDouble("WIDTH", 10) * factor);
     const int32_t h = roundHalfEven(page.GetDouble("HEIGHT", 10) * factor);

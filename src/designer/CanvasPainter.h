@@ -17,6 +17,9 @@ public:
     void paintGrid(Surface& canvas, double factor, int32_t gridSize);
     // Two 5-pixel lines from each corner along the two edges that meet there.
     static void paintCornerMarks(Surface& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // A dashed outline of the box a growing text takes when drawn (from its top to grownBottom),
+    // where it is taller than the box drawn.
+    static void paintGrownHeight(Surface& canvas, int32_t left, int32_t top, int32_t right, int32_t grownBottom);
     // Dotted guides at the four margins of the page; a margin under one pixel gets none.
     static void paintMargins(Surface& canvas, const ElementClass& page, double factor);
 

@@ -218,6 +218,7 @@ qsl_Zoom Quillstone::Zooming() const { return d->doc.Zooming(); }
 
 void Quillstone::SetZooming(qsl_Zoom v) {
     QuillstonePrivate::PropertyWatch watch{*d};
+    const auto anchor = d->previewCentre(); // a preview zooms about the middle of its view
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui) QApplication::setOverrideCursor(Qt::WaitCursor);
     auto& doc = DocumentInternals::d(d->doc);
@@ -227,6 +228,7 @@ void Quillstone::SetZooming(qsl_Zoom v) {
     d->notifyChanged("zooming");
     if (d->stateApplied() && !LockUpdate()) Refresh();
     d->layoutView();
+    d->keepPreviewAnchor(anchor);
     if (gui) QApplication::restoreOverrideCursor();
 }
 
@@ -618,16 +620,22 @@ double Quillstone::ZoomFactor() const { return d->factor(); }
 void Quillstone::SetZoomFactor(double Factor) {
     if (!(Factor >= kMinZoomFactor && Factor <= kMaxZoomFactor)) return;
     QuillstonePrivate::PropertyWatch watch{*d};
+    const auto anchor = d->previewCentre();
     auto& doc = DocumentInternals::d(d->doc);
     if (Factor != d->factor()) d->m_scroll = {};
     doc.freeZoom = Factor;
     if (d->stateApplied() && !LockUpdate()) Refresh();
     d->layoutView();
+    d->keepPreviewAnchor(anchor);
 }
 
 bool Quillstone::ClickSelectsAlone() const { return d->m_clickSelectsAlone; }
 
 void Quillstone::SetClickSelectsAlone(bool Alone) { d->m_clickSelectsAlone = Alone; }
+
+bool Quillstone::ItemViewClicks() const { return d->m_itemViewClicks; }
+
+void Quillstone::SetItemViewClicks(bool On) { d->m_itemViewClicks = On; }
 
 bool Quillstone::CentrePage() const { return d->m_centrePage; }
 

@@ -218,6 +218,13 @@ public:
     // the element alone, leaving adding to Shift. Not saved with the control's properties.
     bool ClickSelectsAlone() const;
     void SetClickSelectsAlone(bool Alone);
+    // Clicks with Ctrl or Shift select as the platform's item views (lists, trees, icon views) do:
+    // Ctrl+click adds the element or takes it away, and Shift+click selects every element that
+    // lies wholly inside the box from the anchor (the element last clicked without Shift) to the
+    // clicked one. False (the default) keeps Shift+click adding or taking away one element and
+    // Ctrl+click selecting nothing. Not saved with the control's properties.
+    bool ItemViewClicks() const;
+    void SetItemViewClicks(bool On);
     bool SetSelection(const std::string& Key);
     bool RefreshSelection();
     void SetSelectionCoordinates(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
@@ -273,6 +280,10 @@ public:
     // Why Paste would add nothing now (pr_None when it would paste), so that a host can say so
     // without reading the clipboard itself.
     PasteRefusal PasteRefusalReason() const;
+    // Runs the host's edits as one undo step: what was changed before is a step of its own, and
+    // everything Edits changes (through EditItem, AddItem, Delete or any other command) is undone
+    // and redone together. Outside the design state the edits run without a step.
+    void EditAsOneStep(const std::function<void()>& Edits);
 
     // ---- report files and pictures ----
     // Each returns false exactly when it records a reason in getLastError(): a file that is no

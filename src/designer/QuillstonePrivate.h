@@ -23,6 +23,7 @@
 class QPainter;
 class QScrollBar;
 class QTimer;
+class QWheelEvent;
 
 namespace quillstone {
 
@@ -106,6 +107,8 @@ public:
 
     Selection m_selection;
     bool m_clickSelectsAlone = false; // a plain click never adds to a selected element
+    bool m_itemViewClicks = false;    // Ctrl+click toggles, Shift+click selects from the anchor
+    std::string m_anchor;             // the element a Shift+click range starts from
     std::vector<std::string> m_announcedSelection;
     ElementPtr m_active;
     qsComponent m_createKind = qsl_Nothing;
@@ -130,6 +133,7 @@ public:
     QTimer* m_autoScrollTimer = nullptr;
     QPoint m_lastDragPoint;  // widget point of the latest left-button drag event
     int32_t m_wheelZoom = 0; // eighths of a degree turned with Ctrl towards the next zoom step
+    int32_t m_wheelPage = 0; // eighths of a degree turned past the end of a preview page
     UndoHistory m_history;
 
     // The document's settings and layout as the control's code reads them.
@@ -186,6 +190,8 @@ public:
     void startCreation(canvas::Point p);
     void startRubberBand(canvas::Point p);
     void clickElement(const ElementPtr& hit, Qt::KeyboardModifiers mods, canvas::Point p);
+    // Ctrl+click and Shift+click as item views take them (m_itemViewClicks).
+    void itemViewClick(const ElementPtr& hit, bool range);
     void startMove(const ElementPtr& hit, canvas::Point p);
     void selectInBand(const CRect& band);
     bool finishCreation();
@@ -204,6 +210,17 @@ public:
     void layoutView();
     void scrollBy(int32_t dx, int32_t dy);
     void zoomAt(const QPoint& widgetPoint, bool zoomIn);
+    // The preview (Quillstone_view.cpp): the wheel turns the page past either end of one, and a
+    // zoom keeps the point of the page at a point of the viewer where it is.
+    void previewWheel(QWheelEvent* event);
+    struct PreviewAnchor {
+        bool on = false;
+        QPoint view;         // in the viewer
+        double x = 0, y = 0; // the share of the page picture's width and height there
+    };
+    PreviewAnchor previewAnchor(const QPoint& viewerPoint) const;
+    PreviewAnchor previewCentre() const;
+    void keepPreviewAnchor(const PreviewAnchor& anchor);
     void ensureVisible(const std::string& key);
     bool acceptsDrops() const;
     void autoScroll();
@@ -218,6 +235,7 @@ public:
     // Records the layout as an undo step when it changed since the last one. An UndoStep guard
     // records when it is made (what the host changed before) and when it ends (the action).
     void recordStep();
+    int32_t m_stepDepth = 0; // inside EditAsOneStep: the commands record no steps of their own
     void resetHistory();
     void restoreStep(const LayoutSnapshot& state);
     void announceHistory(bool wasUndo, bool wasRedo, int32_t wasCount);

@@ -167,7 +167,7 @@ void QuillstonePrivate::announceHistory(bool wasUndo, bool wasRedo, int32_t wasC
 
 void QuillstonePrivate::recordStep() {
     // Only the design layout has a history; the preview adds row copies that are no step.
-    if (state() != rs_Design) return;
+    if (state() != rs_Design || m_stepDepth > 0) return;
     const bool u = m_history.canUndo(), r = m_history.canRedo();
     const int32_t n = m_history.undoCount();
     if (m_history.record(elements().get())) announceHistory(u, r, n);
@@ -186,6 +186,23 @@ bool Quillstone::CanUndo() const {
 
 bool Quillstone::CanRedo() const {
     return d->state() == rs_Design && d->m_history.canRedo() && !d->m_history.differs(d->elements().get());
+}
+
+void Quillstone::EditAsOneStep(const std::function<void()>& Edits) {
+    QuillstonePrivate::SelectionWatch watch{*d};
+    if (!Edits) return;
+    d->recordStep(); // what the host changed before is a step of its own
+    struct Depth {
+        int32_t& depth;
+        explicit Depth(int32_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth inside(d->m_stepDepth);
+        Edits();
+    }
+    d->recordStep();
+    Refresh();
 }
 
 bool Quillstone::Undo() {

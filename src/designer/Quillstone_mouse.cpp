@@ -201,8 +201,13 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
     m_active = hit;
     q->update();
     const bool shift = mods == Qt::ShiftModifier;
+    if (m_itemViewClicks && (shift || mods == Qt::ControlModifier)) {
+        itemViewClick(hit, shift);
+        return;
+    }
     if (!shift && mods != Qt::NoModifier) return;
     std::string key = hit->Key();
+    if (!shift) m_anchor = key;
     const bool selected = m_selection.Contains(key);
     if (selected && !shift) {
         startMove(hit, p);
@@ -226,6 +231,41 @@ void QuillstonePrivate::clickElement(const ElementPtr& hit, Qt::KeyboardModifier
         }
         if (m_createKind == qsl_Nothing) q->unsetCursor();
     }
+}
+
+// Ctrl+click adds or takes away the element and makes it the anchor; Shift+click selects what lies
+// wholly inside the box from the anchor to the element, as a rubber band over both would.
+void QuillstonePrivate::itemViewClick(const ElementPtr& hit, bool range) {
+    const std::string key = hit->Key();
+    const ElementPtr anchor = range && !m_anchor.empty() ? elements()->Item(m_anchor) : nullptr;
+    const auto from = anchor ? PageBox(*elements(), *anchor) : std::nullopt;
+    const auto to = PageBox(*elements(), *hit);
+    if (range && from && to) {
+        const qRect box{std::min(from->Left, to->Left), std::min(from->Top, to->Top), std::max(from->Right, to->Right),
+                        std::max(from->Bottom, to->Bottom)};
+        std::vector<std::string> keys;
+        for (const auto& e : *elements()) {
+            if (!keys::selectable(*e)) continue;
+            const auto b = PageBox(*elements(), *e);
+            const bool inside =
+                b && b->Left >= box.Left && b->Right <= box.Right && b->Top >= box.Top && b->Bottom <= box.Bottom;
+            if (inside || e == anchor || e == hit) keys.push_back(e->Key());
+        }
+        selectAfterChange(keys);
+        return;
+    }
+    m_anchor = key;
+    if (!range && m_selection.Contains(key)) {
+        m_selection.Remove(key);
+        if (m_selection.Count() == 1) q->ElementSetFocus(m_selection.Entries().front().Key);
+        return;
+    }
+    if (range) m_selection.Clear(); // no anchor yet: the element alone
+    if (!m_selection.Contains(key)) m_selection.Add(*elements(), *hit);
+    if (m_selection.Count() == 1)
+        raiseActivateAndFocus(key);
+    else
+        m_events.DocumentFocus();
 }
 
 // The displacement of a move in layout units: the snapped pointer's travel divided by the zoom,

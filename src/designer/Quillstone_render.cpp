@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "data/ItemModelRows.h"
 #include "designer/QuillstonePrivate.h"
@@ -11,6 +12,7 @@
 #include "preview/ReportPreview.h"
 #include "preview/ReportPreviewPrivate.h"
 #include "render/RenderEngine.h"
+#include "text/TextFit.h"
 
 namespace quillstone {
 
@@ -245,6 +247,13 @@ void QuillstonePrivate::paintGrid(Surface& canvas, double scale) {
 
 void QuillstonePrivate::paintElementMarks(Surface& canvas, const DrawRecord& r) {
     CanvasPainter::paintCornerMarks(canvas, r.Left, r.Top, r.Right, r.Bottom);
+    // A text that grows shows the height it takes when drawn, while the author edits it.
+    const ElementPtr& e = r.Element;
+    if (!e || e->Type() != qsl_text || (e->GetInt("AUTOSIZE", 0) != 1 && e->GetInt("CANGROW", 0) != 1)) return;
+    const TextFit fit = MeasureTextFit(*e);
+    if (fit.Fits()) return;
+    const int32_t grown = r.Top + static_cast<int32_t>(std::lround(fit.Needed * r.Scale));
+    if (grown > r.Bottom) CanvasPainter::paintGrownHeight(canvas, r.Left, r.Top, r.Right, grown);
 }
 
 void QuillstonePrivate::paintMargins(Surface& canvas, double scale) {

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <climits>
+#include <cmath>
 
 #include "designer/Interaction.h"
 #include "designer/KeyCommands.h"
@@ -19,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "preview/PreviewKeys.h"
 #include "preview/ReportPreview.h"
+#include "preview/ReportPreviewPrivate.h"
 
 namespace quillstone {
 
@@ -132,6 +135,10 @@ std::string Quillstone::PlacementProblem(const std::string& Key) const { return 
 // ---------------------------------------------------------------- wheel and zoom
 
 void Quillstone::wheelEvent(QWheelEvent* event) {
+    if (d->userMode() && d->state() == rs_Preview) {
+        d->previewWheel(event);
+        return;
+    }
     if (!d->userMode() || d->state() != rs_Design) {
         event->ignore();
         return;
@@ -174,6 +181,79 @@ void QuillstonePrivate::zoomAt(const QPoint& widgetPoint, bool zoomIn) {
     const canvas::Point scroll = m_scroll;
     q->SetZooming(static_cast<qsl_Zoom>(level));
     setScroll(view::zoomAbout({v.x(), v.y()}, scroll, padding(), before, after));
+}
+
+// The viewer leaves the wheel to the control when it can scroll no further (or the page fits the
+// view): a notch down turns to the next page, shown from its top, a notch up to the previous one,
+// shown from its bottom, as a document reader does. With Ctrl it zooms about the pointer.
+void QuillstonePrivate::previewWheel(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    const int turn = angle.y() != 0 ? angle.y() : angle.x();
+    const QPoint at = m_preview->mapFrom(q, event->position().toPoint());
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_wheelPage = 0;
+        m_wheelZoom += turn;
+        while (m_wheelZoom >= 120 || m_wheelZoom <= -120) {
+            const bool in = m_wheelZoom > 0;
+            m_wheelZoom += in ? -120 : 120;
+            const int32_t level = steppedLevel(in);
+            if (level == zooming() && factor() == zoomFactor(level)) continue;
+            const PreviewAnchor anchor = previewAnchor(at);
+            q->SetZooming(static_cast<qsl_Zoom>(level));
+            keepPreviewAnchor(anchor);
+        }
+        event->accept();
+        return;
+    }
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
+    if (sideways || doc.MaxPages() < 1) {
+        event->ignore();
+        return;
+    }
+    m_wheelZoom = 0;
+    // Turned the other way, the notches towards a page are forgotten.
+    if ((m_wheelPage > 0) != (turn > 0)) m_wheelPage = 0;
+    m_wheelPage += turn;
+    ReportPreviewPrivate& viewer = ReportPreviewPrivate::of(*m_preview);
+    while (m_wheelPage >= 120 || m_wheelPage <= -120) {
+        const bool back = m_wheelPage > 0;
+        m_wheelPage += back ? -120 : 120;
+        const QPoint scroll = m_preview->ScrollOffset();
+        const int32_t page = doc.CurrentPage();
+        if ((back ? page <= 1 : page >= doc.MaxPages()) || !(back ? doc.PreviousPage() : doc.NextPage())) {
+            m_wheelPage = 0; // the first or last page: nothing further
+            break;
+        }
+        showRendered();
+        viewer.scrollTo(QPoint(scroll.x(), back ? INT32_MAX : 0));
+    }
+    event->accept();
+}
+
+QuillstonePrivate::PreviewAnchor QuillstonePrivate::previewAnchor(const QPoint& viewerPoint) const {
+    PreviewAnchor a;
+    const QSize picture = ReportPreviewPrivate::of(*m_preview).pictureSize();
+    if (state() != rs_Preview || picture.isEmpty()) return a;
+    const QPoint onPicture = viewerPoint - m_preview->PicturePosition() + m_preview->ScrollOffset();
+    a.on = true;
+    a.view = viewerPoint;
+    a.x = static_cast<double>(onPicture.x()) / picture.width();
+    a.y = static_cast<double>(onPicture.y()) / picture.height();
+    return a;
+}
+
+QuillstonePrivate::PreviewAnchor QuillstonePrivate::previewCentre() const {
+    const QSize view = ReportPreviewPrivate::of(*m_preview).viewSize();
+    return previewAnchor(QPoint(view.width() / 2, view.height() / 2));
+}
+
+void QuillstonePrivate::keepPreviewAnchor(const PreviewAnchor& a) {
+    ReportPreviewPrivate& viewer = ReportPreviewPrivate::of(*m_preview);
+    const QSize picture = viewer.pictureSize();
+    if (!a.on || state() != rs_Preview || picture.isEmpty()) return;
+    const QPoint onPicture(static_cast<int>(std::lround(a.x * picture.width())),
+                           static_cast<int>(std::lround(a.y * picture.height())));
+    viewer.scrollTo(onPicture - (a.view - m_preview->PicturePosition()));
 }
 
 // ---------------------------------------------------------------- drop

@@ -198,11 +198,20 @@ QSize ReportPreviewPrivate::pictureSize() const {
 
 QRect ReportPreviewPrivate::visiblePart() const { return q->isVisible() ? partInView() : QRect(); }
 
+QSize ReportPreviewPrivate::viewSize() const {
+    return QSize(q->width() - (m_ver->isHidden() ? 0 : m_ver->width()),
+                 q->height() - (m_hor->isHidden() ? 0 : m_hor->height()));
+}
+
 QRect ReportPreviewPrivate::partInView() const {
-    const int viewW = q->width() - (m_ver->isHidden() ? 0 : m_ver->width());
-    const int viewH = q->height() - (m_hor->isHidden() ? 0 : m_hor->height());
-    const QRect inView(q->ScrollOffset(), QSize(viewW - m_position.x(), viewH - m_position.y()));
+    const QSize view = viewSize();
+    const QRect inView(q->ScrollOffset(), QSize(view.width() - m_position.x(), view.height() - m_position.y()));
     return inView & QRect(QPoint(0, 0), pictureSize());
+}
+
+void ReportPreviewPrivate::scrollTo(const QPoint& offset) {
+    if (!m_hor->isHidden()) m_hor->setValue(std::clamp(offset.x(), 0, m_hor->maximum()));
+    if (!m_ver->isHidden()) m_ver->setValue(std::clamp(offset.y(), 0, m_ver->maximum()));
 }
 
 void ReportPreview::paintEvent(QPaintEvent*) {
@@ -346,8 +355,9 @@ void ReportPreview::keyPressEvent(QKeyEvent* event) {
         d->scrollByKey(event->key());
 }
 
-// The wheel scrolls the picture (sideways with Shift or a sideways wheel); with Ctrl it is left
-// to the host, which zooms.
+// The wheel scrolls the picture (sideways with Shift or a sideways wheel); with Ctrl, or past the
+// end the picture scrolls to, it is left to the parent (the designer control zooms, and turns the
+// page).
 void ReportPreview::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         event->ignore();
@@ -368,8 +378,12 @@ void ReportPreview::wheelEvent(QWheelEvent* event) {
         const int turn = angle.y() != 0 ? angle.y() : angle.x();
         move = -turn * QApplication::wheelScrollLines() * bar->singleStep() / 120;
     }
-    bar->setValue(std::clamp(bar->value() + move, bar->minimum(), bar->maximum()));
-    event->accept();
+    const int before = bar->value();
+    bar->setValue(std::clamp(before + move, bar->minimum(), bar->maximum()));
+    if (bar->value() == before && move != 0)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void ReportPreview::keyReleaseEvent(QKeyEvent* event) {

@@ -31,6 +31,9 @@ public:
     QRect visiblePart() const;
     // The part the viewer's area holds, shown or not.
     QRect partInView() const;
+    // Scrolls to the offset, as far as the bars reach; the size of the area that shows the picture.
+    void scrollTo(const QPoint& offset);
+    QSize viewSize() const;
 
     ReportPreview* q;
     SinkRef<ReportPreviewEvents> m_events;

@@ -10,6 +10,7 @@
 #include "GroupBands.h"
 #include "LayoutEdits.h"
 #include "NewElements.h"
+#include "ReportFromData.h"
 
 using namespace quillstone;
 using namespace quillstone::studio;
@@ -89,34 +90,49 @@ TEST_F(AuthoringRules, ADrawnColumnMovesIntoTheFirstRowAndShowsTheNextUnusedKey)
     EXPECT_EQ(baseNameFor(qsl_SummaryField, false), "Summary");
 }
 
-TEST_F(AuthoringRules, AColumnOfTheDataGoesIntoFreeRoomOfTheDataFieldOrSaysWhyNot) {
+TEST_F(AuthoringRules, AColumnOfTheDataIsInsertedIntoTheRowOrSaysWhyNot) {
     EXPECT_EQ(addDataColumn(q, data, "Item").problem, ColumnAdded::Problem::NoDataField);
-    addElement(q, "Rows", qsl_DataField, 40, 300, 400, 500);
-    EXPECT_EQ(addDataColumn(q, data, "Item", QPointF(500, 310)).problem, ColumnAdded::Problem::OutsideDataField);
+    auto page = q.EditItem("MAINLAYOUT");
+    page->SetProperty("WIDTH", "300"); // room for a few columns only
+    addElement(q, "Rows", qsl_DataField, 40, 300, 200, 500)->SetProperty("DATAFIELDHEIGHT", "20");
+    EXPECT_EQ(addDataColumn(q, data, "Item", QPointF(250, 310)).problem, ColumnAdded::Problem::OutsideDataField);
     EXPECT_EQ(q.GetElementItems()->Count(), 2) << "nothing added";
 
     const ColumnAdded first = addDataColumn(q, data, "Item");
     ASSERT_EQ(first.problem, ColumnAdded::Problem::None);
     EXPECT_EQ(first.key, "ColItem");
-    EXPECT_EQ(box(first.key), (std::array{40, 302, 140, 318})) << "inside the first row, as the wizard places one";
+    EXPECT_TRUE(first.heading.empty()) << "no heading where its neighbours have none";
+    const int itemWidth = columnContentWidth(data, "Item");
+    EXPECT_EQ(box(first.key), (std::array{40, 302, 40 + itemWidth, 318})) << "in the first row, as wide as it needs";
     EXPECT_EQ(property(first.key, "DATAKEY"), "Item");
     EXPECT_EQ(property(first.key, "DATASOURCE"), "Rows");
-    const ColumnAdded second = addDataColumn(q, data, "Amount", QPointF(100, 310));
-    EXPECT_EQ(box(second.key), (std::array{144, 302, 244, 318})) << "dropped on a column: after the last one";
-    EXPECT_EQ(property(second.key, "ALIGNMENT"), "2");
-    const ColumnAdded again = addDataColumn(q, data, "Item", QPointF(350.4, 310));
+    // Dropped on the left half of a column: before it; the column moves on by the new one's width.
+    const ColumnAdded second = addDataColumn(q, data, "Amount", QPointF(42, 310));
+    const int amountWidth = columnContentWidth(data, "Amount");
+    EXPECT_EQ(box(second.key), (std::array{40, 302, 40 + amountWidth, 318}));
+    EXPECT_EQ(box(first.key)[0], 40 + amountWidth + 4) << "moved on, with a gap";
+    EXPECT_EQ(property(second.key, "ALIGNMENT"), "2") << "numbers align right";
+    const ColumnAdded again = addDataColumn(q, data, "Item");
     EXPECT_EQ(again.key, "ColItem2") << "a free key";
-    EXPECT_EQ(box(again.key), (std::array{350, 302, 450, 318})) << "where it was dropped";
-    EXPECT_EQ(box("Rows"), (std::array{40, 300, 450, 500})) << "the field widened for it";
-    for (int i = 0; i < 3; ++i) addDataColumn(q, data, "Code");
-    const ColumnAdded full = addDataColumn(q, data, "Code");
-    EXPECT_EQ(full.problem, ColumnAdded::Problem::NoRoom) << "past the page's right edge";
+    EXPECT_EQ(box(again.key)[0], box(first.key)[2] + 4) << "without a point: after the last column";
+    EXPECT_EQ(box("Rows")[2], std::max(200, box(again.key)[2])) << "the field reaches as far as its row";
+
+    // A full row narrows its columns to make room, until they would be narrower than four units.
+    ColumnAdded added;
+    int count = 3;
+    while ((added = addDataColumn(q, data, "Code")).problem == ColumnAdded::Problem::None && count < 100) ++count;
+    EXPECT_EQ(added.problem, ColumnAdded::Problem::NoRoom);
+    EXPECT_GT(count, 8);
     std::vector<std::array<int, 4>> columns;
     const auto members = q.getDataFieldMembers();
     for (const auto& m : *members) columns.push_back(box(m->Key()));
-    for (size_t i = 0; i < columns.size(); ++i)
+    ASSERT_EQ(columns.size(), static_cast<size_t>(count));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_LE(columns[i][2], 300) << "within the page " << i;
+        EXPECT_GE(columns[i][2] - columns[i][0], 4) << i;
         for (size_t j = i + 1; j < columns.size(); ++j)
             EXPECT_TRUE(columns[i][2] <= columns[j][0] || columns[j][2] <= columns[i][0]) << "no overlap " << i << j;
+    }
 }
 
 TEST_F(AuthoringRules, PicturesAndDroppedImages) {

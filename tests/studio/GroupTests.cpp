@@ -58,19 +58,19 @@ std::vector<double> expectedSums(const QJsonArray& rows, const QStringList& grou
 
 // The bold numbers the preview shows under a column's heading, page after page, top to bottom:
 // the group footers' and the summary's sums of the column (its heading names its data key and
-// starts where its cells and sums do).
+// ends where its cells and sums do).
 std::vector<double> shownSums(Quillstone& preview, const std::string& column) {
     std::vector<double> sums;
     auto pages = preview.ExportItems();
     if (!pages) return sums;
     for (const auto& page : *pages) {
-        float left = -1;
+        float right = -1;
         for (const auto& item : *page->SubPages())
-            if (item->ItemType() == PageItem::Text && item->TextElements()->Caption() == column) left = item->X1();
+            if (item->ItemType() == PageItem::Text && item->TextElements()->Caption() == column) right = item->X2();
         std::vector<std::shared_ptr<PageItem>> items;
         for (const auto& item : *page->SubPages())
             if (item->ItemType() == PageItem::Text && item->TextElements()->Bold() &&
-                std::abs(item->X1() - left) < 0.5f)
+                std::abs(item->X2() - right) < 0.5f)
                 items.push_back(item);
         std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->Y1() < b->Y1(); });
         for (const auto& item : items) {
@@ -102,11 +102,11 @@ protected:
         options.groupBy = groupBy;
         ASSERT_TRUE(window->newReportFromData(options));
     }
-    // The left edge of the data field's column that shows a data key.
-    float columnLeft(const std::string& dataKey) {
+    // The right edge of the data field's column that shows a data key.
+    float columnRight(const std::string& dataKey) {
         for (const auto& e : *q().GetElementItems())
             if (e->GetProperty("DATAKEY") == dataKey && e->GetProperty("DATASOURCE") == q().getDataField())
-                return static_cast<float>(e->X1());
+                return static_cast<float>(e->X2());
         ADD_FAILURE() << "no column " << dataKey;
         return -1;
     }
@@ -149,7 +149,9 @@ TEST_F(Groups, TheGroupToolMakesAHeaderAndFooterWhoseSubtotalsAddUp) {
         ++sums;
         const std::string key = caption.substr(5, caption.size() - 6);
         EXPECT_TRUE(window->data().isNumeric(key)) << key;
-        EXPECT_EQ(static_cast<float>(e->X1()), columnLeft(key)) << key;
+        // Under its column, ending where it ends (a sum wider than its column grows to the left).
+        EXPECT_EQ(static_cast<float>(e->X2()), columnRight(key)) << key;
+        EXPECT_LE(static_cast<float>(e->X1()), columnRight(key) - 20) << key;
     }
     EXPECT_EQ(sums, 3) << "QTY, PRICE and AMOUNT";
     // The outline lists each band's members under it: the value; the three sums and their label.

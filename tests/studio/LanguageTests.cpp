@@ -1,10 +1,12 @@
 // The studio in other languages: its menus, docks and dialogs translated, right-to-left
 // languages mirrored, and the chosen language kept for the next start.
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
 
+#include "DataPanel.h"
 #include "Languages.h"
 #include "PropertyCatalog.h"
 #include "StudioFixture.h"
@@ -61,6 +63,7 @@ TEST_F(StudioLanguage, GermanShowsGermanMenusDocksAndProperties) {
 }
 
 TEST_F(StudioLanguage, ArabicMirrorsTheWindowAndEnglishRestoresIt) {
+    window->settings().saveWindow(*window); // docks kept from a session in English
     EXPECT_EQ(useLanguage(QStringLiteral("ar")), "ar");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << "the translation says RTL";
     open();
@@ -81,9 +84,29 @@ TEST_F(StudioLanguage, ArabicMirrorsTheWindowAndEnglishRestoresIt) {
 
 TEST_F(StudioLanguage, TheChosenLanguageSurvivesARestart) {
     EXPECT_TRUE(window->action("language-system")->isChecked()) << "a first start follows the system";
+    // The open window speaks the chosen language at once.
+    const auto toolbox = [&] { return window->findChild<QDockWidget*>("dock-toolbox"); };
+    const QString example = QStringLiteral(QS_SOURCE_DIR "/examples/invoices/");
+    ASSERT_TRUE(window->loadData(example + "orders.csv"));
+    ASSERT_TRUE(window->addDataSet(example + "lines.csv", QStringLiteral("lines")));
     window->action("language-fr")->trigger();
-    EXPECT_EQ(menuTitles().front(), "&File") << "this session keeps its language";
-    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty()) << "and says when the choice takes effect";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menuTitles().front(), "&Fichier");
+    EXPECT_EQ(toolbox()->windowTitle(), "Outils");
+    EXPECT_EQ(window->action("data-add-set")->text(), QString::fromUtf8("&Ajouter un jeu nommé…"));
+    const QString sets = window->findChild<DataPanel*>()->sets()->text();
+    EXPECT_TRUE(sets.startsWith(QString::fromUtf8("Jeux nommés"))) << "the dock's sets too: " << sets.toStdString();
+    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty()) << "and says so";
+    // A language written the other way mirrors the window, its docks too; and back.
+    window->action("language-ar")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->dockWidgetArea(toolbox()), Qt::RightDockWidgetArea) << "the toolbox where lines start";
+    EXPECT_EQ(window->dockWidgetArea(window->findChild<QDockWidget*>("dock-properties")), Qt::LeftDockWidgetArea);
+    window->action("language-fr")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window->dockWidgetArea(toolbox()), Qt::LeftDockWidgetArea);
 
     // A restart, as the program makes it: the saved language first, then the window.
     window.reset();

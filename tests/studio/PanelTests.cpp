@@ -188,8 +188,8 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     ASSERT_NE(combo, nullptr);
     EXPECT_GE(combo->findText("DESCRIPTION"), 0);
 
-    // A column name dragged from the dock onto the data field becomes a column where it fell, in
-    // one undo step; dropped beside the field it makes nothing.
+    // A column name dragged from the dock onto the data field becomes a column in the row where it
+    // fell, in one undo step; dropped beside the field it makes nothing.
     const auto dropData = [&](QMimeData& data, int x, int y) {
         QDragEnterEvent enter(at(x, y), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&q(), &enter); // makes the control the drop's target
@@ -211,7 +211,7 @@ TEST_F(Studio, TheDataDockShowsTheRowsAndBindsColumns) {
     const std::string dropped = selected().front();
     EXPECT_EQ(property(dropped, "DATASOURCE"), field);
     EXPECT_EQ(property(dropped, "DATAKEY"), "PRICE");
-    EXPECT_EQ(property(dropped, "X1"), "300");
+    EXPECT_EQ(pageBox(dropped).Left, pageBox(column).Right + 4) << "next to the column left of where it fell";
     EXPECT_GE(pageBox(dropped).Top, 150) << "in the field's first row";
     EXPECT_EQ(pageBox(dropped).Top, pageBox(column).Top) << "in line with the column there is";
     EXPECT_EQ(pageBox(dropped).Bottom, pageBox(column).Bottom);

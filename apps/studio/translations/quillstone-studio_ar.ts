@@ -179,6 +179,10 @@ The … button lists every field.</source>
 والنص الذي هو عملية حسابية بين قوسين متعرجين، مثل {[SUM:AMOUNT]*1.2}، يعرض نتيجتها.
 الزر … يسرد كل الحقول.</translation>
     </message>
+    <message>
+        <source>Counts of text columns</source>
+        <translation>أعداد أعمدة النصوص</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>
@@ -806,10 +810,6 @@ The … button lists every field.</source>
         <translation>تجاهل الصفوف</translation>
     </message>
     <message>
-        <source>Double-click a column, or drag it onto the data field, to add a column bound to it</source>
-        <translation>انقر نقرًا مزدوجًا على عمود أو اسحبه إلى حقل البيانات لإضافة عمود مرتبط به</translation>
-    </message>
-    <message>
         <source>No data yet. Open a rows file to preview the report with data.</source>
         <translation>لا توجد بيانات بعد. افتح ملف صفوف لمعاينة التقرير مع البيانات.</translation>
     </message>
@@ -828,6 +828,10 @@ The … button lists every field.</source>
     <message>
         <source>%1: text</source>
         <translation>%1: نص</translation>
+    </message>
+    <message>
+        <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
+        <translation>انقر نقرًا مزدوجًا على عمود، أو اسحبه إلى حقل البيانات، لإدراج عمود مرتبط به بين الأعمدة هناك مع عنوانه</translation>
     </message>
     <message>
         <source>Add a set…</source>
@@ -1309,16 +1313,8 @@ The … button lists every field.</source>
         <translation>تقرير جديد من البيانات…</translation>
     </message>
     <message>
-        <source>Lay out a list report for the loaded rows</source>
-        <translation>إنشاء تقرير قائمة للصفوف المحمّلة</translation>
-    </message>
-    <message>
         <source>New report from data</source>
         <translation>تقرير جديد من البيانات</translation>
-    </message>
-    <message>
-        <source>Load rows first (Data ▸ Open JSON/CSV…).</source>
-        <translation>حمّل الصفوف أولًا (البيانات ◂ فتح JSON/CSV…).</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1579,10 +1575,6 @@ Key (empty: plain text):</source>
         <translation>لغة النظام</translation>
     </message>
     <message>
-        <source>The studio speaks the chosen language from its next start.</source>
-        <translation>سيستخدم الاستوديو اللغة المختارة عند تشغيله التالي.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
         <translation>البيانات</translation>
     </message>
@@ -1701,10 +1693,6 @@ Key (empty: plain text):</source>
     <message>
         <source>Add a column</source>
         <translation>إضافة عمود</translation>
-    </message>
-    <message>
-        <source>Drop a column on the data field.</source>
-        <translation>أفلت عمودًا على حقل البيانات.</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
@@ -1847,10 +1835,6 @@ Key (empty: plain text):</source>
         <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
-        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
-        <translation>لا يتّسع حقل البيانات لعمود آخر داخل الصفحة: اجعل أعمدته أضيق أو الصفحة أعرض.</translation>
-    </message>
-    <message>
         <source>Outside the page now: %1</source>
         <translation>صار خارج الصفحة الآن: %1</translation>
     </message>
@@ -1901,6 +1885,98 @@ Key (empty: plain text):</source>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>لم تتم طباعة شيء: الصفحات المختارة ليست في التقرير (الصفحات 1 إلى %1).</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for the loaded rows (without rows, open them first)</source>
+        <translation>تخطيط تقرير قائمة للصفوف المحمّلة (دون صفوف، افتحها أولًا)</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow Every Column</source>
+        <translation>&amp;تضييق كل الأعمدة</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row makes room by narrowing every column of the row</source>
+        <translation>العمود المُدرج في صف ممتلئ يُفسح مكانًا بتضييق كل أعمدة الصف</translation>
+    </message>
+    <message>
+        <source>&amp;Move the Columns On</source>
+        <translation>&amp;دفع الأعمدة</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row pushes the columns right of it past the margin</source>
+        <translation>العمود المُدرج في صف ممتلئ يدفع الأعمدة التي على يمينه إلى ما بعد الهامش</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup…</source>
+        <translation>إعداد ال&amp;صفحة…</translation>
+    </message>
+    <message>
+        <source>The paper, its orientation and the margins</source>
+        <translation>الورق واتجاهه والهوامش</translation>
+    </message>
+    <message>
+        <source>&amp;Data Connection…</source>
+        <translation>اتصال ال&amp;بيانات…</translation>
+    </message>
+    <message>
+        <source>Where the report&apos;s rows come from: a file or a query</source>
+        <translation>مصدر صفوف التقرير: ملف أو استعلام</translation>
+    </message>
+    <message>
+        <source>&amp;Group the Rows…</source>
+        <translation>&amp;تجميع الصفوف…</translation>
+    </message>
+    <message>
+        <source>Add a group header and footer by a column</source>
+        <translation>إضافة رأس وتذييل مجموعة حسب عمود</translation>
+    </message>
+    <message>
+        <source>&amp;Locale…</source>
+        <translation>الإ&amp;عدادات المحلية…</translation>
+    </message>
+    <message>
+        <source>How the report writes numbers and dates</source>
+        <translation>كيف يكتب التقرير الأرقام والتواريخ</translation>
+    </message>
+    <message>
+        <source>Document &amp;Information…</source>
+        <translation>&amp;معلومات المستند…</translation>
+    </message>
+    <message>
+        <source>The title, author, subject and keywords of the PDF</source>
+        <translation>عنوان ملف PDF ومؤلفه وموضوعه وكلماته المفتاحية</translation>
+    </message>
+    <message>
+        <source>When a &amp;Row Is Full</source>
+        <translation>عندما يمتلئ ال&amp;صف</translation>
+    </message>
+    <message>
+        <source>A report from data is laid out for rows, and none are loaded yet. Open a rows file now?</source>
+        <translation>يُخطَّط التقرير من البيانات لصفوف، ولم يُحمَّل أي منها بعد. هل تريد فتح ملف صفوف الآن؟</translation>
+    </message>
+    <message>
+        <source>A database query: Data ▸ Query a Database…</source>
+        <translation>استعلام قاعدة بيانات: البيانات ▸ الاستعلام من قاعدة بيانات…</translation>
+    </message>
+    <message>
+        <source>The studio speaks the chosen language now and from its next start.</source>
+        <translation>يتحدث الاستوديو اللغة المختارة الآن ومن التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Drop a column on the data field or on the headings above it.</source>
+        <translation>أفلت العمود على حقل البيانات أو على العناوين فوقه.</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s row has no room for another column, even with every column narrowed: make the page wider or remove a column first.</source>
+        <translation>لا يتسع صف حقل البيانات لعمود آخر حتى مع تضييق كل الأعمدة: وسّع الصفحة أو احذف عمودًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
+        <translation>هل تريد سدّ الفراغ؟ تنتقل الأعمدة التي على يمين المحذوف إلى اليسار مع عناوينها ومجاميعها.</translation>
     </message>
     <message>
         <source>&amp;Add a Named Set…</source>

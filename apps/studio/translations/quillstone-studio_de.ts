@@ -179,6 +179,10 @@ The … button lists every field.</source>
 ein Text, der eine Berechnung in geschweiften Klammern ist, etwa {[SUM:AMOUNT]*1.2}, zeigt ihr Ergebnis.
 Die Schaltfläche … listet alle Felder auf.</translation>
     </message>
+    <message>
+        <source>Counts of text columns</source>
+        <translation>Anzahl der Textspalten</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>
@@ -806,10 +810,6 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <translation>Zeilen verwerfen</translation>
     </message>
     <message>
-        <source>Double-click a column, or drag it onto the data field, to add a column bound to it</source>
-        <translation>Doppelklicken Sie auf eine Spalte oder ziehen Sie sie in den Datenbereich, um eine daran gebundene Spalte hinzuzufügen</translation>
-    </message>
-    <message>
         <source>No data yet. Open a rows file to preview the report with data.</source>
         <translation>Noch keine Daten. Öffnen Sie eine Zeilendatei, um den Bericht mit Daten in der Vorschau zu sehen.</translation>
     </message>
@@ -828,6 +828,10 @@ Die Schaltfläche … listet alle Felder auf.</translation>
     <message>
         <source>%1: text</source>
         <translation>%1: Text</translation>
+    </message>
+    <message>
+        <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
+        <translation>Doppelklicken Sie eine Spalte oder ziehen Sie sie auf das Datenfeld, um dort zwischen den Spalten eine daran gebundene Spalte mit Überschrift einzufügen</translation>
     </message>
     <message>
         <source>Add a set…</source>
@@ -1309,16 +1313,8 @@ Die Schaltfläche … listet alle Felder auf.</translation>
         <translation>Neuer Bericht aus &amp;Daten…</translation>
     </message>
     <message>
-        <source>Lay out a list report for the loaded rows</source>
-        <translation>Einen Listenbericht für die geladenen Zeilen anlegen</translation>
-    </message>
-    <message>
         <source>New report from data</source>
         <translation>Neuer Bericht aus Daten</translation>
-    </message>
-    <message>
-        <source>Load rows first (Data ▸ Open JSON/CSV…).</source>
-        <translation>Laden Sie zuerst Zeilen (Daten ▸ JSON/CSV öffnen…).</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1579,10 +1575,6 @@ Schlüssel (leer: Klartext):</translation>
         <translation>&amp;System</translation>
     </message>
     <message>
-        <source>The studio speaks the chosen language from its next start.</source>
-        <translation>Das Studio spricht die gewählte Sprache ab dem nächsten Start.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
         <translation>&amp;Daten</translation>
     </message>
@@ -1701,10 +1693,6 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Add a column</source>
         <translation>Spalte hinzufügen</translation>
-    </message>
-    <message>
-        <source>Drop a column on the data field.</source>
-        <translation>Legen Sie eine Spalte im Datenbereich ab.</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
@@ -1847,10 +1835,6 @@ Schlüssel (leer: Klartext):</translation>
         <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
-        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
-        <translation>Im Datenfeld ist innerhalb der Seite kein Platz für eine weitere Spalte: Machen Sie seine Spalten schmaler oder die Seite breiter.</translation>
-    </message>
-    <message>
         <source>Outside the page now: %1</source>
         <translation>Jetzt außerhalb der Seite: %1</translation>
     </message>
@@ -1901,6 +1885,98 @@ Schlüssel (leer: Klartext):</translation>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>Nichts wurde gedruckt: Die gewählten Seiten gibt es im Bericht nicht (Seiten 1 bis %1).</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for the loaded rows (without rows, open them first)</source>
+        <translation>Einen Listenbericht für die geladenen Zeilen anlegen (ohne Zeilen zuerst welche öffnen)</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow Every Column</source>
+        <translation>Alle Spalten &amp;schmaler machen</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row makes room by narrowing every column of the row</source>
+        <translation>Eine in eine volle Zeile eingefügte Spalte schafft Platz, indem alle Spalten der Zeile schmaler werden</translation>
+    </message>
+    <message>
+        <source>&amp;Move the Columns On</source>
+        <translation>Spalten &amp;weiterschieben</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row pushes the columns right of it past the margin</source>
+        <translation>Eine in eine volle Zeile eingefügte Spalte schiebt die Spalten rechts davon über den Rand hinaus</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup…</source>
+        <translation>&amp;Seite einrichten…</translation>
+    </message>
+    <message>
+        <source>The paper, its orientation and the margins</source>
+        <translation>Das Papier, seine Ausrichtung und die Ränder</translation>
+    </message>
+    <message>
+        <source>&amp;Data Connection…</source>
+        <translation>&amp;Datenverbindung…</translation>
+    </message>
+    <message>
+        <source>Where the report&apos;s rows come from: a file or a query</source>
+        <translation>Woher die Zeilen des Berichts kommen: eine Datei oder eine Abfrage</translation>
+    </message>
+    <message>
+        <source>&amp;Group the Rows…</source>
+        <translation>Zeilen &amp;gruppieren…</translation>
+    </message>
+    <message>
+        <source>Add a group header and footer by a column</source>
+        <translation>Einen Gruppenkopf und -fuß nach einer Spalte hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Locale…</source>
+        <translation>&amp;Gebietsschema…</translation>
+    </message>
+    <message>
+        <source>How the report writes numbers and dates</source>
+        <translation>Wie der Bericht Zahlen und Daten schreibt</translation>
+    </message>
+    <message>
+        <source>Document &amp;Information…</source>
+        <translation>Dokument&amp;informationen…</translation>
+    </message>
+    <message>
+        <source>The title, author, subject and keywords of the PDF</source>
+        <translation>Titel, Autor, Thema und Stichwörter des PDF</translation>
+    </message>
+    <message>
+        <source>When a &amp;Row Is Full</source>
+        <translation>Wenn eine &amp;Zeile voll ist</translation>
+    </message>
+    <message>
+        <source>A report from data is laid out for rows, and none are loaded yet. Open a rows file now?</source>
+        <translation>Ein Bericht aus Daten wird für Zeilen angelegt, und es sind noch keine geladen. Jetzt eine Zeilendatei öffnen?</translation>
+    </message>
+    <message>
+        <source>A database query: Data ▸ Query a Database…</source>
+        <translation>Eine Datenbankabfrage: Daten ▸ Datenbank abfragen…</translation>
+    </message>
+    <message>
+        <source>The studio speaks the chosen language now and from its next start.</source>
+        <translation>Das Studio spricht die gewählte Sprache ab sofort und auch beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Drop a column on the data field or on the headings above it.</source>
+        <translation>Legen Sie eine Spalte auf dem Datenfeld oder auf den Überschriften darüber ab.</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s row has no room for another column, even with every column narrowed: make the page wider or remove a column first.</source>
+        <translation>Die Zeile des Datenfelds hat auch mit schmaleren Spalten keinen Platz für eine weitere Spalte: Machen Sie die Seite breiter oder entfernen Sie zuerst eine Spalte.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
+        <translation>Die Lücke schließen? Die Spalten rechts der gelöschten rücken mit ihren Überschriften und Summen nach links.</translation>
     </message>
     <message>
         <source>&amp;Add a Named Set…</source>

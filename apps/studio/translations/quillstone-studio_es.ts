@@ -179,6 +179,10 @@ The … button lists every field.</source>
 un texto que es un cálculo entre llaves, como {[SUM:AMOUNT]*1.2}, muestra su resultado.
 El botón … enumera todos los campos.</translation>
     </message>
+    <message>
+        <source>Counts of text columns</source>
+        <translation>Recuentos de columnas de texto</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>
@@ -806,10 +810,6 @@ El botón … enumera todos los campos.</translation>
         <translation>Olvidar las filas</translation>
     </message>
     <message>
-        <source>Double-click a column, or drag it onto the data field, to add a column bound to it</source>
-        <translation>Haga doble clic en una columna, o arrástrela al área de datos, para añadir una columna vinculada a ella</translation>
-    </message>
-    <message>
         <source>No data yet. Open a rows file to preview the report with data.</source>
         <translation>Todavía no hay datos. Abra un archivo de filas para ver el informe con datos en la vista previa.</translation>
     </message>
@@ -828,6 +828,10 @@ El botón … enumera todos los campos.</translation>
     <message>
         <source>%1: text</source>
         <translation>%1: texto</translation>
+    </message>
+    <message>
+        <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
+        <translation>Haga doble clic en una columna, o arrástrela al campo de datos, para insertar allí entre las columnas una columna vinculada a ella, con su encabezado</translation>
     </message>
     <message>
         <source>Add a set…</source>
@@ -1309,16 +1313,8 @@ El botón … enumera todos los campos.</translation>
         <translation>Nuevo informe a partir de &amp;datos…</translation>
     </message>
     <message>
-        <source>Lay out a list report for the loaded rows</source>
-        <translation>Diseñar un informe de lista para las filas cargadas</translation>
-    </message>
-    <message>
         <source>New report from data</source>
         <translation>Nuevo informe a partir de datos</translation>
-    </message>
-    <message>
-        <source>Load rows first (Data ▸ Open JSON/CSV…).</source>
-        <translation>Cargue primero unas filas (Datos ▸ Abrir JSON/CSV…).</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1579,10 +1575,6 @@ Clave (vacía: texto sin cifrar):</translation>
         <translation>&amp;Sistema</translation>
     </message>
     <message>
-        <source>The studio speaks the chosen language from its next start.</source>
-        <translation>El estudio usará el idioma elegido a partir del próximo inicio.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
         <translation>&amp;Datos</translation>
     </message>
@@ -1701,10 +1693,6 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Add a column</source>
         <translation>Añadir una columna</translation>
-    </message>
-    <message>
-        <source>Drop a column on the data field.</source>
-        <translation>Suelte una columna en el área de datos.</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
@@ -1847,10 +1835,6 @@ Clave (vacía: texto sin cifrar):</translation>
         <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
-        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
-        <translation>El campo de datos no tiene sitio para otra columna dentro de la página: estreche sus columnas o ensanche la página.</translation>
-    </message>
-    <message>
         <source>Outside the page now: %1</source>
         <translation>Ahora fuera de la página: %1</translation>
     </message>
@@ -1901,6 +1885,98 @@ Clave (vacía: texto sin cifrar):</translation>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>No se imprimió nada: las páginas elegidas no están en el informe (páginas 1 a %1).</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for the loaded rows (without rows, open them first)</source>
+        <translation>Diseñar un informe de lista para las filas cargadas (sin filas, ábralas primero)</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow Every Column</source>
+        <translation>&amp;Estrechar todas las columnas</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row makes room by narrowing every column of the row</source>
+        <translation>Una columna insertada en una fila llena hace sitio estrechando todas las columnas de la fila</translation>
+    </message>
+    <message>
+        <source>&amp;Move the Columns On</source>
+        <translation>&amp;Desplazar las columnas</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row pushes the columns right of it past the margin</source>
+        <translation>Una columna insertada en una fila llena empuja las columnas a su derecha más allá del margen</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup…</source>
+        <translation>Configurar &amp;página…</translation>
+    </message>
+    <message>
+        <source>The paper, its orientation and the margins</source>
+        <translation>El papel, su orientación y los márgenes</translation>
+    </message>
+    <message>
+        <source>&amp;Data Connection…</source>
+        <translation>Conexión de &amp;datos…</translation>
+    </message>
+    <message>
+        <source>Where the report&apos;s rows come from: a file or a query</source>
+        <translation>De dónde vienen las filas del informe: un archivo o una consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Group the Rows…</source>
+        <translation>&amp;Agrupar las filas…</translation>
+    </message>
+    <message>
+        <source>Add a group header and footer by a column</source>
+        <translation>Añadir un encabezado y un pie de grupo según una columna</translation>
+    </message>
+    <message>
+        <source>&amp;Locale…</source>
+        <translation>&amp;Configuración regional…</translation>
+    </message>
+    <message>
+        <source>How the report writes numbers and dates</source>
+        <translation>Cómo escribe el informe los números y las fechas</translation>
+    </message>
+    <message>
+        <source>Document &amp;Information…</source>
+        <translation>&amp;Información del documento…</translation>
+    </message>
+    <message>
+        <source>The title, author, subject and keywords of the PDF</source>
+        <translation>El título, el autor, el asunto y las palabras clave del PDF</translation>
+    </message>
+    <message>
+        <source>When a &amp;Row Is Full</source>
+        <translation>Cuando una &amp;fila está llena</translation>
+    </message>
+    <message>
+        <source>A report from data is laid out for rows, and none are loaded yet. Open a rows file now?</source>
+        <translation>Un informe a partir de datos se diseña para unas filas, y aún no hay ninguna cargada. ¿Abrir ahora un archivo de filas?</translation>
+    </message>
+    <message>
+        <source>A database query: Data ▸ Query a Database…</source>
+        <translation>Una consulta de base de datos: Datos ▸ Consultar una base de datos…</translation>
+    </message>
+    <message>
+        <source>The studio speaks the chosen language now and from its next start.</source>
+        <translation>El estudio habla el idioma elegido desde ahora y en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Drop a column on the data field or on the headings above it.</source>
+        <translation>Suelte una columna sobre el campo de datos o sobre los encabezados de encima.</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s row has no room for another column, even with every column narrowed: make the page wider or remove a column first.</source>
+        <translation>La fila del campo de datos no tiene sitio para otra columna, ni siquiera estrechando todas: haga la página más ancha o quite antes una columna.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
+        <translation>¿Cerrar el hueco? Las columnas a la derecha de la eliminada se desplazan a la izquierda, con sus encabezados y totales.</translation>
     </message>
     <message>
         <source>&amp;Add a Named Set…</source>

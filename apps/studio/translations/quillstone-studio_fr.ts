@@ -179,6 +179,10 @@ The … button lists every field.</source>
 un texte qui est un calcul entre accolades, comme {[SUM:AMOUNT]*1.2}, affiche son résultat.
 Le bouton … liste tous les champs.</translation>
     </message>
+    <message>
+        <source>Counts of text columns</source>
+        <translation>Comptes des colonnes de texte</translation>
+    </message>
 </context>
 <context>
     <name>PropertyCatalog</name>
@@ -806,10 +810,6 @@ Le bouton … liste tous les champs.</translation>
         <translation>Oublier les lignes</translation>
     </message>
     <message>
-        <source>Double-click a column, or drag it onto the data field, to add a column bound to it</source>
-        <translation>Double-cliquez sur une colonne, ou faites-la glisser sur la zone de données, pour ajouter une colonne qui lui est liée</translation>
-    </message>
-    <message>
         <source>No data yet. Open a rows file to preview the report with data.</source>
         <translation>Pas encore de données. Ouvrez un fichier de lignes pour voir l’aperçu du rapport avec des données.</translation>
     </message>
@@ -828,6 +828,10 @@ Le bouton … liste tous les champs.</translation>
     <message>
         <source>%1: text</source>
         <translation>%1 : texte</translation>
+    </message>
+    <message>
+        <source>Double-click a column, or drag it onto the data field, to insert a column bound to it between the columns there, with its heading</source>
+        <translation>Double-cliquez sur une colonne, ou faites-la glisser sur le champ de données, pour insérer entre les colonnes à cet endroit une colonne liée à elle, avec son en-tête</translation>
     </message>
     <message>
         <source>Add a set…</source>
@@ -1309,16 +1313,8 @@ Le bouton … liste tous les champs.</translation>
         <translation>Nouveau rapport à partir des &amp;données…</translation>
     </message>
     <message>
-        <source>Lay out a list report for the loaded rows</source>
-        <translation>Mettre en page un rapport en liste pour les lignes chargées</translation>
-    </message>
-    <message>
         <source>New report from data</source>
         <translation>Nouveau rapport à partir des données</translation>
-    </message>
-    <message>
-        <source>Load rows first (Data ▸ Open JSON/CSV…).</source>
-        <translation>Chargez d’abord des lignes (Données ▸ Ouvrir JSON/CSV…).</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1579,10 +1575,6 @@ Clé (vide : texte en clair) :</translation>
         <translation>&amp;Système</translation>
     </message>
     <message>
-        <source>The studio speaks the chosen language from its next start.</source>
-        <translation>Le studio parlera la langue choisie à son prochain démarrage.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
         <translation>&amp;Données</translation>
     </message>
@@ -1701,10 +1693,6 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Add a column</source>
         <translation>Ajouter une colonne</translation>
-    </message>
-    <message>
-        <source>Drop a column on the data field.</source>
-        <translation>Déposez une colonne sur la zone de données.</translation>
     </message>
     <message>
         <source>Preparing the preview…</source>
@@ -1847,10 +1835,6 @@ Clé (vide : texte en clair) :</translation>
         <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
-        <source>The data field has no room for another column within the page: make its columns narrower or the page wider.</source>
-        <translation>Le champ de données n’a plus de place pour une autre colonne dans la page : rétrécissez ses colonnes ou élargissez la page.</translation>
-    </message>
-    <message>
         <source>Outside the page now: %1</source>
         <translation>Désormais hors de la page : %1</translation>
     </message>
@@ -1901,6 +1885,98 @@ Clé (vide : texte en clair) :</translation>
     <message>
         <source>Nothing was printed: the chosen pages are not in the report (pages 1 to %1).</source>
         <translation>Rien n’a été imprimé : les pages choisies ne sont pas dans le rapport (pages 1 à %1).</translation>
+    </message>
+    <message>
+        <source>Lay out a list report for the loaded rows (without rows, open them first)</source>
+        <translation>Mettre en page un rapport en liste pour les lignes chargées (sans lignes, les ouvrir d’abord)</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow Every Column</source>
+        <translation>&amp;Rétrécir toutes les colonnes</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row makes room by narrowing every column of the row</source>
+        <translation>Une colonne insérée dans une ligne pleine fait de la place en rétrécissant toutes les colonnes de la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Move the Columns On</source>
+        <translation>&amp;Décaler les colonnes</translation>
+    </message>
+    <message>
+        <source>A column inserted into a full row pushes the columns right of it past the margin</source>
+        <translation>Une colonne insérée dans une ligne pleine pousse les colonnes à sa droite au-delà de la marge</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup…</source>
+        <translation>Mise en &amp;page…</translation>
+    </message>
+    <message>
+        <source>The paper, its orientation and the margins</source>
+        <translation>Le papier, son orientation et les marges</translation>
+    </message>
+    <message>
+        <source>&amp;Data Connection…</source>
+        <translation>Connexion aux &amp;données…</translation>
+    </message>
+    <message>
+        <source>Where the report&apos;s rows come from: a file or a query</source>
+        <translation>D’où viennent les lignes du rapport : un fichier ou une requête</translation>
+    </message>
+    <message>
+        <source>&amp;Group the Rows…</source>
+        <translation>&amp;Grouper les lignes…</translation>
+    </message>
+    <message>
+        <source>Add a group header and footer by a column</source>
+        <translation>Ajouter un en-tête et un pied de groupe selon une colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Locale…</source>
+        <translation>&amp;Paramètres régionaux…</translation>
+    </message>
+    <message>
+        <source>How the report writes numbers and dates</source>
+        <translation>Comment le rapport écrit les nombres et les dates</translation>
+    </message>
+    <message>
+        <source>Document &amp;Information…</source>
+        <translation>&amp;Informations du document…</translation>
+    </message>
+    <message>
+        <source>The title, author, subject and keywords of the PDF</source>
+        <translation>Le titre, l’auteur, le sujet et les mots-clés du PDF</translation>
+    </message>
+    <message>
+        <source>When a &amp;Row Is Full</source>
+        <translation>Quand une &amp;ligne est pleine</translation>
+    </message>
+    <message>
+        <source>A report from data is laid out for rows, and none are loaded yet. Open a rows file now?</source>
+        <translation>Un rapport à partir de données se met en page pour des lignes, et aucune n’est encore chargée. Ouvrir un fichier de lignes maintenant ?</translation>
+    </message>
+    <message>
+        <source>A database query: Data ▸ Query a Database…</source>
+        <translation>Une requête de base de données : Données ▸ Interroger une base de données…</translation>
+    </message>
+    <message>
+        <source>The studio speaks the chosen language now and from its next start.</source>
+        <translation>Le studio parle la langue choisie dès maintenant et à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Drop a column on the data field or on the headings above it.</source>
+        <translation>Déposez une colonne sur le champ de données ou sur les en-têtes au-dessus.</translation>
+    </message>
+    <message>
+        <source>The data field&apos;s row has no room for another column, even with every column narrowed: make the page wider or remove a column first.</source>
+        <translation>La ligne du champ de données n’a pas de place pour une autre colonne, même en rétrécissant toutes les colonnes : élargissez la page ou supprimez d’abord une colonne.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close the gap? The columns right of the deleted one move left, with their headings and totals.</source>
+        <translation>Fermer le vide ? Les colonnes à droite de celle supprimée se décalent à gauche, avec leurs en-têtes et leurs totaux.</translation>
     </message>
     <message>
         <source>&amp;Add a Named Set…</source>

@@ -315,7 +315,7 @@ bool writePdfUpdate(QIODevice& out, const QByteArray& tail, qint64 size, const P
         std::vector<AttachedName> names;
         for (size_t i = 0; i < o.Attachments.size(); ++i) {
             const PdfOptions::Attachment& a = o.Attachments[i];
-            const qint64 stream = next++, length = next++, spec = next++;
+            const qint64 stream = next++, length = next++, filespec = next++;
             begin(stream);
             QByteArray head = "<<\n/Type /EmbeddedFile\n";
             if (!a.MimeType.empty()) head += "/Subtype " + pdfName(QByteArray::fromStdString(a.MimeType)) + "\n";
@@ -331,11 +331,11 @@ bool writePdfUpdate(QIODevice& out, const QByteArray& tail, qint64 size, const P
             QByteArray ascii;
             for (QChar c : name)
                 ascii += c.unicode() >= 0x20 && c.unicode() < 0x7F ? static_cast<char>(c.unicode()) : '_';
-            begin(spec);
+            begin(filespec);
             w.write("<<\n/Type /Filespec\n/F " + pdfLiteralString(ascii) + "\n/UF " + pdfTextString(name) +
                     "\n/EF << /F " + QByteArray::number(stream) + " 0 R /UF " + QByteArray::number(stream) +
                     " 0 R >>\n>>\nendobj\n");
-            names.push_back({static_cast<size_t>(spec), name, AttachedName::bytesOf(name)});
+            names.push_back({static_cast<size_t>(filespec), name, AttachedName::bytesOf(name)});
         }
         // Keys of a name tree are unique and in the order of their bytes.
         const auto byBytes = [](const AttachedName& a, const AttachedName& b) {

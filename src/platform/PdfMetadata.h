@@ -68,7 +68,7 @@ QByteArray pdfInfoUpdate(const QByteArray& tail, qint64 size, const PdfOptions& 
 
 // The same update written to out, with the options' attached files: each file deflated into the
 // PDF as it is read (from its Data, or from its Path a piece at a time, so that memory does not
-// grow with its size), its file specification (the name escaped, /F and the Unicode /UF), the
+// grow with its size), its /Filespec dictionary (the name escaped, /F and the Unicode /UF), the
 // tree of their names and a new revision of the catalog that names it. False with a one-line
 // reason in error.
 bool writePdfUpdate(QIODevice& out, const QByteArray& tail, qint64 size, const PdfCatalog& catalog,

@@ -508,12 +508,12 @@ bool Paginator::layMaster(State& s, FlowRows& rows, const Growth* growth, Pass& 
 }
 
 void Paginator::placeBand(FlowBlock& b, int32_t band, Pass& pass) const {
-    const BandSpec& spec = m_plan.Bands[static_cast<size_t>(band)];
+    const BandSpec& shape = m_plan.Bands[static_cast<size_t>(band)];
     b.Top = pass.Used;
-    b.Height = spec.Height;
-    if (pass.Paginating && pass.Used + static_cast<int64_t>(spec.Height) > m_plan.areaHeight())
+    b.Height = shape.Height;
+    if (pass.Paginating && pass.Used + static_cast<int64_t>(shape.Height) > m_plan.areaHeight())
         (*pass.CutBands)[static_cast<size_t>(band)] = true;
-    pass.Used += spec.Height;
+    pass.Used += shape.Height;
     pass.Copies += m_bandCopies[static_cast<size_t>(band)];
     ++pass.BandCount[static_cast<size_t>(band)];
     if (pass.Out) pass.Out->Blocks.push_back(b);
